@@ -7,24 +7,74 @@
 #include "VaryingBytes.h"
 
 // Whole-keyboard stores for the benches: full banks of realistic sizes, or
-// the first part of each bank.
+// the first part of each bank. The programs, multis and FX chains are laid
+// out whole, as the editor's readers take them, so that every load reads
+// them as the editor reads a user's files; their bytes vary where the
+// layout holds any.
 namespace FullBanks {
 
 // Bytes that never spell a tag ('*' never occurs).
 inline QByteArray image(int number, int size) { return VaryingBytes(number, size, "*", '+'); }
 
-// Programs of one to four layers, multis, FX chains with a few boxes,
+// A program of layers layers (1 to 32): the name, the version stamp, the
+// common block (its layer count at 35, a plain program's mode at 132), the
+// organ block's tail, the layer records, the layer end byte, empty
+// description and virtual parameter tables, a classic arpeggiator block and
+// the pad block.
+inline QByteArray program(int number, int layers)
+{
+    QByteArray common = image(number, 133);
+    common.replace(0, 5, QByteArray("NQ4\x03\x03", 5));
+    common[35] = char(layers);
+    common[132] = char(3);
+    QByteArray arp = image(number + 7, 74);
+    arp[41] = 0;
+    QByteArray data = image(number + 1, 20) + QByteArray("NQ4\x04\x05", 5) + common + image(number + 2, 91)
+                      + image(number + 3, 318 * layers);
+    if (layers < 32)
+        data += char(0);
+    return data + QByteArray(8, '\0') + arp + image(number + 4, 22);
+}
+
+// A multi of the older layout with one zone of the smallest kind, then
+// bytes that are not the multi's, to size bytes in all.
+inline QByteArray multi(int number, int size)
+{
+    QByteArray data = image(number, 20) + QByteArray(3, '\0') + char(3) + char(10) + QByteArray(24, '\0') + char(1)
+                      + image(number + 1, 319) + QByteArray(261, '\0');
+    return data + image(number + 2, size - int(data.size()));
+}
+
+// An FX chain of boxes boxes of 71 values each (150 bytes a box), its
+// chain block's settings varying, an empty description table behind them.
+inline QByteArray chain(int number, int boxes)
+{
+    QByteArray block = image(number + 1, 352);
+    block[0] = 0;
+    block[1] = 0;
+    block[2] = char(20); // the base marker behind the two zero bytes
+    block[351] = char(boxes);
+    QByteArray data = image(number, 20) + block;
+    for (int box = 0; box < boxes; ++box) {
+        QByteArray head(8, '\0');
+        head[7] = char(71);
+        data += head + image(number + 2 + box, 142);
+    }
+    return data + QByteArray(4, '\0');
+}
+
+// Programs of one to four layers, multis, FX chains of up to three boxes,
 // 24-byte algorithms, and the other kinds with a modest object in every
 // slot: every bank filled to percent of its numbers.
 inline void fill(NQ4Class& s, int percent = 100)
 {
     const auto upTo = [percent](int last) { return last * percent / 100; };
     for (int n = 1; n <= upTo(2048); ++n) {
-        s.Program[n].DATA = image(n, 568 + 318 * (n % 4));
-        s.Multi[n].DATA = image(n, 1200);
+        s.Program[n].DATA = program(n, 1 + n % 4);
+        s.Multi[n].DATA = multi(n, 1200);
     }
     for (int n = 1; n <= upTo(8100); ++n)
-        s.FXXChain[n].DATA = image(n, 376 + 150 * (n % 4));
+        s.FXXChain[n].DATA = chain(n, n % 4);
     for (int n = 1; n <= upTo(2560); ++n) {
         s.Alg[n].DATA = image(n, 24);
         s.Song[n].DATA = image(n, 64);

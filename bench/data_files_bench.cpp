@@ -1,8 +1,12 @@
 // Saving and loading an all-data file with full banks, and the start-up load
 // of the data folder, which runs inside the splash window's first tick and so
-// has to finish well before the splash closes (1.26 s).
+// has to finish well before the splash closes (1.26 s). Every bank holds
+// objects laid out whole, as the editor writes and reads them, and the user
+// banks end where the editor's start puts their end, so each read takes what
+// the editor takes.
 #include "app/Declaration_Module_Objects.h"
 #include "app/MacModule.h"
+#include "controls/Global_Module.h"
 #include "files/HLQ_FileM_Module.h"
 #include "files/Load_Obj_from_File_Module.h"
 #include "files/NQ4_File_Module.h"
@@ -29,16 +33,21 @@ QCoreApplication& application()
     return app;
 }
 
-// Full banks in the editor's own store.
+// Full banks in the editor's own store, the user banks ending at 2048 as the
+// editor's start sets them.
 void fillDevice()
 {
     application();
+    Global_Module::Bank_USER_Prg_end = 2048;
+    Global_Module::Bank_USER_Mlt_end = 2048;
     if (Declaration_Module::NQ4OBJ)
         return;
     Declaration_Module::NQ4OBJ = std::make_unique<NQ4Class>();
     FullBanks::fill(*Declaration_Module::NQ4OBJ);
 }
 
+// Times the all-data text of full banks built and written whole to a file,
+// as "Save RT9 All Data As..." does.
 void SaveAllDataFile(benchmark::State& state)
 {
     fillDevice();
@@ -55,8 +64,9 @@ void SaveAllDataFile(benchmark::State& state)
 }
 BENCHMARK(SaveAllDataFile)->Unit(benchmark::kMillisecond);
 
-// Reading the file and its program, multi, FX chain and algorithm sections
-// into a store, as the data-file loader does.
+// Times reading a full all-data file and the record readers of its program,
+// multi, FX chain and algorithm banks over it into a store, every record
+// checked against its kind's layout.
 void LoadAllDataFile(benchmark::State& state)
 {
     fillDevice();
@@ -70,13 +80,18 @@ void LoadAllDataFile(benchmark::State& state)
         Load_Obj_from_File_Module::LoadAll({138, 155, 156, 149}, store, text);
         bytes += text.size();
     }
+    if (store.Program[2048].DATA != Declaration_Module::NQ4OBJ->Program[2048].DATA
+        || store.FXXChain[8100].DATA != Declaration_Module::NQ4OBJ->FXXChain[8100].DATA)
+        state.SkipWithError("the file was not read whole");
     state.SetBytesProcessed(bytes);
 }
 BENCHMARK(LoadAllDataFile)->Unit(benchmark::kMillisecond);
 
-// The data-file loader opening an all-data file the editor saved with one
-// user program, multi and FX chain, every other record empty: the empty
-// records cost it their reading, and no object.
+// Times the data-file loader's read of an all-data file the editor saved
+// with one user program, multi and FX chain, every other record empty, into
+// the loader's store, as "Load RT9 Data File" reads it before its question:
+// the empty records cost their reading, and no object. The file must come in
+// whole (its program and multi are user objects the loader reads).
 void OpenSmallAllDataFile(benchmark::State& state)
 {
     fillDevice();
@@ -98,7 +113,9 @@ void OpenSmallAllDataFile(benchmark::State& state)
 }
 BENCHMARK(OpenSmallAllDataFile)->Unit(benchmark::kMicrosecond);
 
-// The splash's first tick: every data file of a full data folder.
+// Times the splash's first tick: every data file of a full data folder read
+// into a fresh store, every record checked against its kind's layout; the
+// store's making is not timed.
 void StartUpLoad(benchmark::State& state)
 {
     fillDevice();
@@ -124,6 +141,9 @@ void StartUpLoad(benchmark::State& state)
         state.ResumeTiming();
         NQ4_File_Module::Load_ALL_NQ4();
     }
+    if (Declaration_Module::NQ4OBJ->Program[2048].DATA != filled->Program[2048].DATA
+        || Declaration_Module::NQ4OBJ->Multi[1025].DATA != filled->Multi[1025].DATA)
+        state.SkipWithError("the data folder was not read whole");
     Declaration_Module::NQ4OBJ = std::move(filled);
     state.SetBytesProcessed(bytes * state.iterations());
     MacModule::app_App_Path = savedPath;

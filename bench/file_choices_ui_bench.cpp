@@ -4,6 +4,7 @@
 // taken at a quarter, half and all of every bank, to show how the cost grows
 // with the file.
 #include "app/Declaration_Module_Objects.h"
+#include "controls/Global_Module.h"
 #include "files/NQ4_File_Module.h"
 #include "files/ui/NQ4_Loader.h"
 #include "library/ui/LibControl.h"
@@ -48,8 +49,16 @@ QString writeFile(const QTemporaryDir& dir, const char* name, int percent,
     return path;
 }
 
+// Times "Load RT9 Data File" from the file chosen to the load-mode question:
+// the all-data file read whole into the loader's store (the user banks
+// ending where the editor's start ends them, every record checked against
+// its kind's layout) and the question's counts taken; the question is
+// cancelled, and closing the window is not timed. A file the loader did not
+// take whole, told in a message, fails the run.
 void BM_ChooseAnAllDataFileToLoad(benchmark::State& state)
 {
+    Global_Module::Bank_USER_Prg_end = 2048;
+    Global_Module::Bank_USER_Mlt_end = 2048;
     QTemporaryDir dir;
     ChoosingDialogs dialogs;
     dialogs.chosen = writeFile(dir, "all.vrt9", int(state.range(0)),
@@ -60,6 +69,7 @@ void BM_ChooseAnAllDataFileToLoad(benchmark::State& state)
         NQ4_Loader::ShowMe();
     }
     Dialogs::setBackend(nullptr);
+    // A file read in part, or refused, is told in a message.
     if (dialogs.messages > 0)
         state.SkipWithError("the file was not read whole");
 }

@@ -9,8 +9,9 @@
 // Whatever the file, nothing reads or writes out of bounds, nothing is
 // thrown, reading a data file never writes one, an object is only filled
 // from the records the file names, no file is told in more than one
-// message (the all-data file in exactly one when it is refused, none when
-// it is taken), every message a loaded file sends is a whole
+// message (the all-data file in exactly one when it is refused, at most one
+// when it is taken: what it left out), what a reader of a whole kind's
+// layout takes is laid out whole, every message a loaded file sends is a whole
 // system-exclusive message, and a settings file is written back within the
 // line limit, line for line, and reads back to what was written.
 #include "app/Declaration_Module.h"
@@ -31,8 +32,10 @@
 #include "master/MasterEQPresets.h"
 #include "midi/MIDI_Module.h"
 #include "model/FXChainClass.h"
+#include "model/MultiZones.h"
 #include "model/NQ4ProgClass.h"
 #include "model/STCollection.h"
+#include "model/StoredProgramImage.h"
 #include "program/ColStrClass.h"
 #include "program/LayMixFavorites.h"
 #include "platform/VirtualMidiBackend.h"
@@ -112,6 +115,13 @@ void checkAndRestore(NQ4Class& store, int type, const std::set<int>& numbers, co
         if (type != TransferType::Program && type != TransferType::Algorithm
             && !text.contains(object->DATA.mid(NameBytes::Field)))
             fail("an object holds bytes the file does not", number);
+        // A kind read against its layout holds only an object laid out whole.
+        const bool whole = type == TransferType::Program  ? ProgramImage::Whole(object->DATA)
+                           : type == TransferType::Multi   ? MultiZones::Whole(object->DATA)
+                           : type == TransferType::FXChain ? ObjFXChainClass::Whole(object->DATA)
+                                                           : true;
+        if (!whole)
+            fail("a reader took an object not laid out whole", number);
     }
     for (const int number : numbers) {
         if (factory)
@@ -312,13 +322,29 @@ void openFile(int reader, int option, const QByteArray& text)
         break;
     default: {
         // The all-data file, read by the data-file loader into its own store
-        // as the user opens one: taken without a word, or refused in one
-        // message with the store as it was.
+        // as the user opens one: taken whole without a word or in part with
+        // one naming what it left out, or refused in one message with the
+        // store as it was. What it takes is laid out whole.
         dialogs->take();
         const bool taken = DataFileLoader::LoadTo_ALLarr(*loaderStore, false, chosenFile);
-        if (dialogs->take() != (taken ? 0 : 1)) {
+        if (!taken && dialogs->take() != 1) {
             dialogs->show();
-            fail("an all-data file taken with a message, or refused without one", taken);
+            fail("an all-data file refused without a message, or with several", taken);
+        }
+        for (const int number : touchedNumbers(TransferType::Program, text)) {
+            const StoredObject* object = loaderStore->Entry(TransferType::Program, number);
+            if (object && object->OK() && !ProgramImage::Whole(object->DATA))
+                fail("the loader took a program not laid out whole", number);
+        }
+        for (const int number : touchedNumbers(TransferType::FXChain, text)) {
+            const StoredObject* object = loaderStore->Entry(TransferType::FXChain, number);
+            if (object && object->OK() && !ObjFXChainClass::Whole(object->DATA))
+                fail("the loader took a chain not laid out whole", number);
+        }
+        for (const int number : touchedNumbers(TransferType::Multi, text)) {
+            const StoredObject* object = loaderStore->Entry(TransferType::Multi, number);
+            if (object && object->OK() && !MultiZones::Whole(object->DATA))
+                fail("the loader took a multi not laid out whole", number);
         }
         for (const int type : {TransferType::Program, TransferType::Multi, TransferType::FXChain, TransferType::Algorithm}) {
             const std::set<int> numbers = touchedNumbers(type, text);

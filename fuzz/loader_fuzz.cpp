@@ -9,13 +9,14 @@
 // the option, the row and the send, the second the object and the number the
 // write dialog chooses, the rest is the file. Whatever the file, nothing
 // reads or writes out of bounds and nothing is thrown; a refused file is
-// told in one message and lists nothing; every listed object holds data;
-// every arrangement row names a zone and a layer the arrangement has; every
-// dependency row is numbered in order; and every message sent or queued is
-// a whole system-exclusive message. With the first byte's top bit the file
-// is chosen in the open dialog, or the dialog is cancelled (nothing is said
-// or taken), or a folder stands where the file was chosen (one message,
-// nothing taken).
+// told in one message and lists nothing; a file taken in part is told in
+// one message that names what was left out, one taken whole in none; every
+// listed object holds data; every arrangement row names a zone and a layer
+// the arrangement has; every dependency row is numbered in order; and every
+// message sent or queued is a whole system-exclusive message. With the
+// first byte's top bit the file is chosen in the open dialog, or the dialog
+// is cancelled (nothing is said or taken), or a folder stands where the file
+// was chosen (one message, nothing taken).
 #include "app/Declaration_Module.h"
 #include "device/SpoolClass.h"
 #include "device/Write_Module.h"
@@ -35,6 +36,7 @@
 #include "FuzzSupport.h"
 
 #include <QCoreApplication>
+#include <QDir>
 
 #include <memory>
 
@@ -241,9 +243,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const bool taken = DataFileLoader::LoadTo_ALLarr(store, road == 1 || road == 2,
                                                      road == 3 ? folderChosen : chosen->path());
     chosen->dialogs.cancelOpen = false;
-    if (chosen->dialogs.take() != (taken || road == 2 ? 0 : 1) || (taken && road >= 2)) {
+    const int said = chosen->dialogs.take();
+    // A file taken is told only when parts of it could not be read: then in
+    // one message that names at least one of them.
+    const QString partly = DataFileLoader::PartlyReadText.arg(QDir::toNativeSeparators(chosen->path()));
+    const bool toldWhatWasLeftOut = said == 1 && chosen->dialogs.lastSaid.first().startsWith(partly)
+                                 && chosen->dialogs.lastSaid.first().size() > partly.size();
+    if ((taken ? said != 0 && !toldWhatWasLeftOut : said != (road == 2 ? 0 : 1)) || (taken && road >= 2)) {
         chosen->dialogs.show();
-        fail("an all-data file taken with a message, or refused without one", taken);
+        fail("an all-data file taken with a message other than the one naming what was left out, or refused "
+             "without one message",
+             taken);
     }
     if (taken)
         goOn(store);

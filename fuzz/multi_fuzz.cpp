@@ -130,7 +130,9 @@ void runZoneJobs(const QByteArray& image, int pick)
 }
 
 // The stored multi's reads and its one writer stay inside the image, and its
-// record reads back what it wrote when the image holds no tag of its own.
+// record reads back what it wrote when the image holds no tag of its own and
+// is laid out whole; one that is not whole is refused, leaving the reader's
+// image as it was.
 void touchStored(const QByteArray& image, int value)
 {
     ObjMultiClass stored;
@@ -146,9 +148,14 @@ void touchStored(const QByteArray& image, int value)
     if (stored.DATA.size() != image.size())
         fail("a zone program write changed the stored multi's size");
     ObjMultiClass read;
+    const QByteArray before = read.DATA;
     read.U_Format_STP(stored.Format_STP(value & 0x3FF));
-    if (!stored.DATA.contains("<Set*-Dat*") && stored.DATA.size() >= 100 && read.DATA != stored.DATA)
-        fail("the stored multi's record did not read back");
+    if (!stored.DATA.contains("<Set*-Dat*") && stored.DATA.size() >= 100) {
+        if (MultiZones::Whole(stored.DATA) && read.DATA != stored.DATA)
+            fail("the stored multi's whole record did not read back");
+        if (!MultiZones::Whole(stored.DATA) && read.DATA != before)
+            fail("a stored multi's record not laid out whole was read");
+    }
 }
 
 } // namespace

@@ -12,10 +12,13 @@
 #include "files/NQ4_File_Module.h"
 #include "files/NQ4_File_Module_Clip.h"
 #include "files/RecordCursor.h"
+#include "files/RecordsLeftOut.h"
 #include "files/TaggedText.h"
 #include "model/FXChainClass.h"
+#include "model/MultiZones.h"
 #include "model/NQ4Class.h"
 #include "model/NQ4ProgClass.h"
+#include "model/StoredProgramImage.h"
 
 #include "FuzzSupport.h"
 
@@ -138,39 +141,46 @@ void loadTheKind(const TaggedText::TagKind& kind, const QByteArray& text, const 
 }
 
 // A stored object's record written around the text as its image reads back
-// to it, unless the text holds the record's own end (its inner closing tag,
-// outer closing tag and number), which nothing without escaping can carry,
-// or is too short for the reader to take (a record under 100 bytes, or an
-// image shorter than the kind's shortest).
+// to it when the text is an image of the kind laid out whole, unless the text
+// holds the record's own end (its inner closing tag, outer closing tag and
+// number), which nothing without escaping can carry, or is too short for the
+// reader to take (a record under 100 bytes); an image not laid out whole never
+// reads back. Read as a record itself, the text gives a whole image it
+// holds, or nothing.
 template <class Object>
 void recordRoundTrips(const QByteArray& text, int number, QByteArray (Object::*write)(int) const,
                       void (Object::*read)(const QByteArray&), const char* innerClose, const char* outerClose,
-                      qsizetype shortestImage, const char* what)
+                      bool (*whole)(const QByteArray&), const char* what)
 {
     Object written;
     written.DATA = text;
     const QByteArray record = (written.*write)(number);
     Object readBack;
     (readBack.*read)(record);
-    const bool carried = record.size() >= 100 && !text.isEmpty() && text.size() >= shortestImage
+    const bool carried = record.size() >= 100 && !text.isEmpty() && whole(text)
                       && !text.contains(innerClose + QByteArray(outerClose) + TaggedText::Number4(number));
     if (carried && readBack.DATA != text)
         fail(what, number);
-    // Read as a record itself, the text gives an image it holds, or nothing.
+    if (!readBack.DATA.isEmpty() && !whole(readBack.DATA))
+        fail("a record gave an image not laid out whole", number);
     Object fromText;
     (fromText.*read)(text);
-    if (!fromText.DATA.isEmpty() && !text.contains(fromText.DATA))
-        fail("a record gave an image the text does not hold", number);
+    if (!fromText.DATA.isEmpty() && (!text.contains(fromText.DATA) || !whole(fromText.DATA)))
+        fail("a record gave an image the text does not hold, or not whole", number);
 }
 
 void readStoredRecords(const QByteArray& text, int number)
 {
-    // A multi image must fill the 100 bytes of a bank record's body with
-    // its inner tags.
     recordRoundTrips(text, number, &ObjMultiClass::Format_STP, &ObjMultiClass::U_Format_STP, "<Set*-Dat*",
-                     "<Set**Dat*", 80, "a multi record did not read back");
+                     "<Set**Dat*", &MultiZones::Whole, "a multi record did not read back");
     recordRoundTrips(text, number, &ObjFXChainClass::Format_FXC, &ObjFXChainClass::U_Format_FXC, "<FX*-*Data",
-                     "<FX***Data", 0, "an FX chain record did not read back");
+                     "<FX***Data", &ObjFXChainClass::Whole, "an FX chain record did not read back");
+    // The whole program record of the file roads: an image it gives is laid
+    // out whole.
+    ObjProgramClass wholeRead;
+    if (wholeRead.U_Format_PRG_Whole(text) != !wholeRead.DATA.isEmpty()
+        || (!wholeRead.DATA.isEmpty() && !ProgramImage::Whole(wholeRead.DATA)))
+        fail("a program record's whole read gave an image not laid out whole", number);
 
     // The program record, current or older: an image of the current form
     // comes from the text, and one built from older sections holds 1 to 32
@@ -221,9 +231,10 @@ void readChainRecord(const QByteArray& text)
     (void)chain.Format_FXC(0);
 }
 
-// The data-file loader's read of an all-data text: whatever the text, it
-// is taken whole or not at all. A text that is not taken leaves the
-// loader's store exactly as it was; one that is taken marks the ROM banks.
+// The data-file loader's read of an all-data text: whatever the text, what
+// it takes is laid out whole, and a record it leaves out is named. A text
+// that is not taken leaves the loader's store exactly as it was; one that is
+// taken, whole or in part, marks the ROM banks.
 // The store is made once and made afresh only after a text was taken, so
 // that an input costs its reading, not the making of a whole store.
 void loadAsTheDataFileLoader(const QByteArray& text)
@@ -234,12 +245,26 @@ void loadAsTheDataFileLoader(const QByteArray& text)
         store = std::make_unique<NQ4Class>();
         store->Program[1025].DATA = "kept";
     }
-    const AllDataLoad result = Load_Obj_from_File_Module::LoadAllData(*store, *Declaration_Module::NQ4OBJ, text);
+    RecordsLeftOut::LeftOut leftOut;
+    const AllDataLoad result
+        = Load_Obj_from_File_Module::LoadAllData(*store, *Declaration_Module::NQ4OBJ, text, &leftOut);
     if ((result == AllDataLoad::TooShort) != (text.size() < Load_Obj_from_File_Module::ShortestAllData))
         fail("a text taken for a short one, or a short one read", int(text.size()));
-    if (result == AllDataLoad::Loaded) {
+    if ((result == AllDataLoad::Partly || result == AllDataLoad::Damaged) == leftOut.empty())
+        fail("a text read in part without naming what it left out, or whole naming some", int(leftOut.Lines().size()));
+    if (result == AllDataLoad::Loaded || result == AllDataLoad::Partly) {
         if (!store->Program[1].ROM || !store->Multi[1024].ROM)
             fail("a load that did not mark the ROM banks", 0);
+        for (int number = 1025; number <= 2048; ++number) {
+            if ((store->Program[number].OK() && !ProgramImage::Whole(store->Program[number].DATA)
+                 && store->Program[number].DATA != "kept")
+                || (store->Multi[number].OK() && !MultiZones::Whole(store->Multi[number].DATA)))
+                fail("a load took an object not laid out whole", number);
+        }
+        for (int number = 1; number <= 8100; ++number) {
+            if (store->FXXChain[number].OK() && !ObjFXChainClass::Whole(store->FXXChain[number].DATA))
+                fail("a load took a chain not laid out whole", number);
+        }
         store.reset();
         return;
     }

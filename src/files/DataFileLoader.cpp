@@ -1,9 +1,12 @@
 #include "files/DataFileLoader.h"
 
+#include "device/Write_Module_Queues.h"
 #include "files/FileKinds.h"
 #include "files/HLQ_FileM_Module.h"
 #include "files/Load_Obj_from_File_Module.h"
 #include "files/ROM_Obj_Module.h"
+#include "files/RecordsLeftOut.h"
+#include "main/KMAINView.h"
 #include "model/NQ4Class.h"
 #include "platform/Dialogs.h"
 
@@ -23,8 +26,15 @@ bool LoadTo_ALLarr(NQ4Class& store, bool ask, const QString& name)
     const QByteArray& text = HLQ_FileM_Module::FILEMANData;
     ROM_Obj_Module::Initialize_ROM_Obj();
     using Load_Obj_from_File_Module::AllDataLoad;
-    switch (Load_Obj_from_File_Module::LoadAllData(store, *ROM_Obj_Module::rom_OBJECT, text)) {
+    RecordsLeftOut::LeftOut leftOut;
+    switch (Load_Obj_from_File_Module::LoadAllData(store, *ROM_Obj_Module::rom_OBJECT, text, &leftOut)) {
     case AllDataLoad::Loaded: return true;
+    // Told before anything can be sent: what could not be read is not in
+    // the store, so no road of the loader sends it, and a program or multi
+    // that uses it lists it as missing.
+    case AllDataLoad::Partly:
+        Dialogs::message(PartlyReadText.arg(shown) + leftOut.Lines().join(QLatin1Char('\n')));
+        return true;
     // A file too short to hold all data (an empty one among them) was
     // chosen all the same: it is told, as a file of another kind is.
     case AllDataLoad::TooShort:
@@ -36,6 +46,13 @@ bool LoadTo_ALLarr(NQ4Class& store, bool ask, const QString& name)
     Dialogs::message(
         QStringLiteral("The file \"%1\" is damaged and could not be read whole. Nothing was loaded from it.").arg(shown));
     return false;
+}
+
+void SendToOriginalLocations(NQ4Class& store)
+{
+    Write_Module::Spool_USER_ALL(store);
+    KMAINView::ShowInBankList(KMAINView::BankList::Programs);
+    KMAINView::ShowInBankList(KMAINView::BankList::Multis);
 }
 
 const QStringList& DependencyHeadings()

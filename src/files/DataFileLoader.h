@@ -14,13 +14,26 @@ class NQ4Class;
 namespace DataFileLoader {
 
 // Runs the open dialog of the all-data kind (ask true, or no name) or reads
-// the named file, and reads the file into store whole or not at all (see
+// the named file, and reads what can be read of it into store (see
 // Load_Obj_from_File_Module::LoadAllData). True when it was read. A
-// cancelled dialog says nothing; a file that cannot be read, or not whole,
-// or that is no all-data file (500 bytes or fewer, an empty one among them,
-// or without a bank section of any kind), is told in one message and leaves
-// the store as it was.
+// cancelled dialog says nothing; a file with parts that cannot be read is
+// loaded without them and they are named in one message (PartlyReadText,
+// %1 the file, then one line each); a file that cannot be read, of which
+// nothing can be read, or that is no all-data file (500 bytes or fewer, an
+// empty one among them, or without a bank section of any kind), is told in
+// one message and leaves the store as it was.
 bool LoadTo_ALLarr(NQ4Class& store, bool ask, const QString& name);
+inline const QString PartlyReadText = QStringLiteral(
+    "The file \"%1\" is damaged. What could be read was loaded; these parts could not be read and were left out, "
+    "so nothing of them is sent:\n");
+
+// "Send to original locations": every user multi, program, FX chain and
+// algorithm of the loaded store to its own number (Write_Module::
+// Spool_USER_ALL). What is sent is the editor's from then on, as after any
+// send: its store holds each queued image (given back for an object the
+// keyboard does not take), and the main window's program and multi lists
+// show them once the run has ended.
+void SendToOriginalLocations(NQ4Class& store);
 
 // The dependency table: a row number, then six pairs of an object's number
 // and name (multis, programs, FX chains, algorithms, key maps, samples).

@@ -20,9 +20,9 @@ constexpr qsizetype ShortestCut = 1000;
 // What a cut keeps in front of the half-way mark.
 constexpr qsizetype KeptBeforeMark = 100;
 
-// The body the editor writes for an empty object of the kind: the inner
-// tags alone for programs, multis and FX chains, nothing for the others.
-const QByteArray& emptyBody(int type)
+} // namespace
+
+const QByteArray& EmptyBody(int type)
 {
     static const auto bodyOf = [](const QByteArray& record) {
         return record.mid(MarkerLength, record.size() - 2 * MarkerLength);
@@ -38,6 +38,10 @@ const QByteArray& emptyBody(int type)
     default: return none;
     }
 }
+
+namespace {
+
+const QByteArray& emptyBody(int type) { return EmptyBody(type); }
 
 } // namespace
 
@@ -135,21 +139,60 @@ void Parser::ReadChecked(int type, int first, int last, const std::function<bool
 {
     const TaggedText::TagKind* kind = TaggedText::KindOf(type);
     records_.clear();
+    leftOut_.clear();
+    takenNumbers_.clear();
     taken_ = 0;
     whole_ = true;
     if (!kind)
         return;
     int refused = 0;
     const QByteArray& empty = emptyBody(type);
+    const std::vector<qsizetype>& opens = Tags().Of(kind->recordOpen);
+    const std::vector<qsizetype>& closes = Tags().Of(kind->recordClose);
     Walk(type, 1, kind->last, [&](int number, const QByteArray& body) {
         if (number < first || number > last)
             return;
-        if (fill(number, body))
-            ++taken_;
-        else if (body != empty)
+        // Two records joined across a damage are neither of them: what the
+        // object would make of the pair is not what either held.
+        if (Joined(opens, closes)) {
             ++refused;
+            leftOut_.push_back(number);
+            return;
+        }
+        if (fill(number, body)) {
+            ++taken_;
+            takenNumbers_.push_back(number);
+        } else if (body != empty) {
+            ++refused;
+            leftOut_.push_back(number);
+        }
     });
     whole_ = ReadWhole(*kind, refused);
+    // Records below the range read are walked past, not read, and are not
+    // named (the keyboard's own banks in a file given to the loader); a
+    // record without a number is named only where no other one is.
+    std::erase_if(leftOut_, [first](int number) { return number >= 0 && number < first; });
+    std::sort(leftOut_.begin(), leftOut_.end());
+    leftOut_.erase(std::unique(leftOut_.begin(), leftOut_.end()), leftOut_.end());
+    if (leftOut_.size() > 1 && leftOut_.front() < 0)
+        leftOut_.erase(leftOut_.begin());
+}
+
+bool Parser::Joined(const std::vector<qsizetype>& opens, const std::vector<qsizetype>& closes)
+{
+    if (records_.empty())
+        return false;
+    const auto [openAt, end] = records_.back();
+    const qsizetype closeAt = end - MarkerLength;
+    // Both record tags are ten bytes, each followed by the four digits.
+    constexpr qsizetype TagLength = MarkerLength - 4;
+    for (const std::vector<qsizetype>* at : {&opens, &closes}) {
+        for (auto p = std::upper_bound(at->begin(), at->end(), openAt); p != at->end() && *p < closeAt; ++p) {
+            if (TaggedText::Number4At(text_, *p + TagLength) >= 0)
+                return true;
+        }
+    }
+    return false;
 }
 
 template <class Objects, class Fill>
@@ -167,10 +210,9 @@ bool Parser::Read(int type, Objects& objects, Fill fill)
 
 bool Parser::ReadWhole(const TaggedText::TagKind& kind, int refused)
 {
-    if (refused > 0)
-        return false;
+    bool whole = refused == 0;
     if (text_.isEmpty())
-        return true;
+        return whole;
     std::vector<std::pair<qsizetype, qsizetype>> read = records_;
     const QByteArray open(kind.recordOpen);
     const QByteArray close(kind.recordClose);
@@ -191,39 +233,50 @@ bool Parser::ReadWhole(const TaggedText::TagKind& kind, int refused)
     std::sort(read.begin(), read.end());
     for (std::size_t i = 1; i < read.size(); ++i) {
         if (read[i].first < read[i - 1].second)
-            return false;
+            whole = false;
     }
     // Every marker of the kind (a record tag and four digits) is the opening
     // or the closing marker of a record read. One that stands outside every
-    // record, or inside one, tells of a record lost: one whose number was
-    // damaged into its neighbour's is read together with that neighbour.
-    // A tag without its digits counts as well when it stands outside.
+    // record, or inside one, tells of a record lost, which is named by the
+    // number the marker carries: one whose number was damaged into its
+    // neighbour's is read together with that neighbour. A tag without its
+    // digits counts as well when it stands outside.
     for (const QByteArray& tag : {open, close}) {
         const bool opening = tag == open;
         for (const qsizetype at : tags.Of(tag)) {
+            const int number = TaggedText::Number4At(text_, at + tag.size());
             auto next = std::upper_bound(read.begin(), read.end(), at,
                                          [](qsizetype p, const auto& r) { return p < r.first; });
-            if (next == read.begin() || at >= std::prev(next)->second)
-                return false;
+            if (next == read.begin() || at >= std::prev(next)->second) {
+                whole = false;
+                leftOut_.push_back(number);
+                continue;
+            }
             const auto& record = *std::prev(next);
             const qsizetype own = opening ? record.first : record.second - MarkerLength;
-            if (at != own && TaggedText::Number4At(text_, at + tag.size()) >= 0)
-                return false;
+            if (at != own && number >= 0) {
+                whole = false;
+                // A number whose record came in is not the one lost.
+                if (std::find(takenNumbers_.begin(), takenNumbers_.end(), number) == takenNumbers_.end())
+                    leftOut_.push_back(number);
+            }
         }
     }
     const qsizetype bankOpen = tags.First(kind.bankOpen);
     if (bankOpen < 0)
-        return !records_.empty();
+        return whole && !records_.empty();
     qsizetype lastEnd = bankOpen + qsizetype(qstrlen(kind.bankOpen));
     for (const auto& r : records_)
         lastEnd = std::max(lastEnd, r.second);
-    return tags.First(kind.bankClose, lastEnd) >= 0;
+    return whole && tags.First(kind.bankClose, lastEnd) >= 0;
 }
 
 bool Parser::LoadTo_Program_All(NQ4Class& store)
 {
+    // A program is kept only when laid out whole, as every reader of a
+    // program record takes it: what the data folder holds is sent as it is.
     return Read(TransferType::Program, store.Program,
-                [](ObjProgramClass& o, const QByteArray& body) { o.U_Format_PRG(body); });
+                [](ObjProgramClass& o, const QByteArray& body) { o.U_Format_PRG_Whole(body); });
 }
 bool Parser::LoadTo_Setup_All(NQ4Class& store)
 {

@@ -18,6 +18,9 @@ class NQ4Class;
 namespace TaggedText {
 struct TagKind;
 }
+namespace RecordsLeftOut {
+struct LeftOut;
+}
 
 // Reads every stored object of one kind out of a text of tagged records into
 // a whole-keyboard object store. The reader of a kind walks the kind's object
@@ -29,6 +32,11 @@ struct TagKind;
 namespace Load_Obj_from_File_Module {
 
 // ---- The parser -------------------------------------------------------------
+
+// The body the editor writes for an empty object of a kind: the inner tags
+// alone for programs, multis and FX chains, nothing for the others. Its
+// object takes nothing from it, and that is no refusal.
+const QByteArray& EmptyBody(int type);
 
 // The parse state of one load: the text being read (LoadedDATA), the search
 // cursor (GETINCX) and the half-way mark (HalfWay). One parser per text, so
@@ -123,8 +131,9 @@ public:
     // every record read (a tag or a number damaged, a record cut short,
     // standing out of order or twice), when a record read holds a marker of
     // the kind other than its own two (a number damaged into the next one's
-    // joins two records), when a record was found that its object refused
-    // or that has no object to go to, when the kind's bank section was
+    // joins two records: such a record is not handed to its object), when a
+    // record was found that its object refused (for the kinds with a layout,
+    // one not laid out whole) or that has no object to go to, when the kind's bank section was
     // opened but its closing tag does not follow the last record, or when a
     // text that is not empty holds neither a record of the kind nor its bank
     // section. The record of an empty object (no body, or its inner tags
@@ -134,6 +143,12 @@ public:
     bool Whole() const { return whole_; }
     // After a reader: how many records filled an object with an image.
     int Taken() const { return taken_; }
+    // After a reader: the numbers of the kind's records in the text that it
+    // left out, ascending and each once: a record its object refused (cut
+    // short, not laid out whole), one read together with its neighbour, and
+    // one whose marker stands alone. -1 stands for records of which no
+    // number can be read, named only where no other record is.
+    const std::vector<int>& LeftOut() const { return leftOut_; }
 
     // Whether an object took a record body through fill: it changed, or it
     // held that very image already, which a fresh object taking the body
@@ -156,6 +171,10 @@ private:
     template <class Objects, class Fill>
     bool Read(int type, Objects& objects, Fill fill);
     bool ReadWhole(const TaggedText::TagKind& kind, int refused);
+    // Whether a marker of the kind (its record tags at these positions, and
+    // four digits) stands inside the record found last, between its own
+    // two: the record was found across a damage.
+    bool Joined(const std::vector<qsizetype>& opens, const std::vector<qsizetype>& closes);
 
     QByteArray text_;
     // Where the kinds' tags stand in text_, found at the first need.
@@ -170,6 +189,8 @@ private:
     std::vector<std::pair<qsizetype, qsizetype>> records_;
     bool whole_ = true;
     int taken_ = 0;
+    std::vector<int> leftOut_;
+    std::vector<int> takenNumbers_; // ascending: the walk goes up
 };
 
 // ---- Whole texts ------------------------------------------------------------
@@ -210,21 +231,27 @@ bool Load_ALL_User(NQ4Class& target, const NQ4Class& reference, const QByteArray
 // What an all-data file given to the data-file loader came to.
 enum class AllDataLoad {
     Loaded,
+    // Parts of the file could not be read (records cut short, not laid out
+    // whole or damaged, a section that does not end): they were left out,
+    // and what could be read was taken.
+    Partly,
     // 500 bytes or fewer: no data file at all, nothing read.
     TooShort,
-    // A section could not be read whole, or one of any kind opens and
-    // never closes (the file was cut short): nothing of the file was taken.
+    // Parts could not be read and nothing else could: nothing was taken.
     Damaged,
     // No bank section of any kind: another kind of file, nothing read.
     Foreign,
 };
 // The all-data text shorter than this is no data file for the loader.
 inline constexpr qsizetype ShortestAllData = 501;
-// Reads an all-data text into the loader's store whole or not at all: the
-// four sections go into a fresh store first, and only when each was read
-// whole are the objects the text held put over the store's objects of the
-// same numbers, with their marks; every other object of the store stays as
-// it was, so a second file merges into the first.
-AllDataLoad LoadAllData(NQ4Class& store, const NQ4Class& reference, const QByteArray& allData);
+// Reads an all-data text into the loader's store: the four sections go into
+// a fresh store first, and then the objects the text held are put over the
+// store's objects of the same numbers, with their marks; every other object
+// of the store stays as it was, so a second file merges into the first. A
+// record that cannot be read (see Parser::Whole) is left out, not the file:
+// leftOut, where given, names every such record and every section that does
+// not end, of any kind.
+AllDataLoad LoadAllData(NQ4Class& store, const NQ4Class& reference, const QByteArray& allData,
+                        RecordsLeftOut::LeftOut* leftOut = nullptr);
 
 } // namespace Load_Obj_from_File_Module

@@ -3,6 +3,7 @@
 #include "controls/Global_Module.h"
 #include "device/ProtocolNumbers.h"
 #include "files/KindTagPositions.h"
+#include "files/RecordsLeftOut.h"
 #include "files/TaggedText.h"
 #include "model/NQ4Class.h"
 
@@ -83,7 +84,8 @@ T* takeRecord(Staged<T>& objects, int number, const QByteArray& body, Fill& fill
 // loads can move its cursor. The ROM numbers' records are walked past, not
 // read.
 template <class Objects, class Fill>
-bool loadUserBank(int type, Objects& objects, int userEnd, const QByteArray& text, Tags tags, Fill fill)
+bool loadUserBank(int type, Objects& objects, int userEnd, const QByteArray& text, Tags tags, Fill fill,
+                  RecordsLeftOut::LeftOut* leftOut)
 {
     markROM(objects);
     Parser parser(text, std::move(tags));
@@ -92,6 +94,8 @@ bool loadUserBank(int type, Objects& objects, int userEnd, const QByteArray& tex
         takeRecord(objects, number, body, fill, took);
         return took;
     });
+    if (leftOut)
+        leftOut->add(type, parser.LeftOut());
     return parser.Whole();
 }
 
@@ -99,7 +103,7 @@ bool loadUserBank(int type, Objects& objects, int userEnd, const QByteArray& tex
 // then equals the reference's object of that number.
 template <class Objects, class Reference, class Fill>
 bool loadAgainstReference(int type, Objects& objects, const Reference& reference, int last, const QByteArray& text,
-                          Tags tags, Fill fill)
+                          Tags tags, Fill fill, RecordsLeftOut::LeftOut* leftOut)
 {
     Parser parser(text, std::move(tags));
     parser.ReadChecked(type, 1, last, [&](int number, const QByteArray& body) {
@@ -109,6 +113,8 @@ bool loadAgainstReference(int type, Objects& objects, const Reference& reference
             object->ROM = true;
         return took;
     });
+    if (leftOut)
+        leftOut->add(type, parser.LeftOut());
     return parser.Whole();
 }
 
@@ -131,35 +137,38 @@ void takeRead(ObjectArray<T>& objects, const Staged<T>& read)
         objects[number] = object;
 }
 
+// The loader sends what it reads: each record is read by its kind's own
+// reader, which takes only an object laid out whole.
 template <class Target>
-bool loadPrograms(Target& target, const QByteArray& text, Tags tags)
+bool loadPrograms(Target& target, const QByteArray& text, Tags tags, RecordsLeftOut::LeftOut* leftOut = nullptr)
 {
-    // The loader sends what it reads: a program not laid out whole is a
-    // record it cannot read, which makes the file damaged.
     return loadUserBank(TransferType::Program, target.Program, Global_Module::Bank_USER_Prg_end, text, std::move(tags),
-                        [](ObjProgramClass& o, const QByteArray& body) { o.U_Format_PRG_Whole(body); });
+                        [](ObjProgramClass& o, const QByteArray& body) { o.U_Format_PRG_Whole(body); }, leftOut);
 }
 
 template <class Target>
-bool loadMultis(Target& target, const QByteArray& text, Tags tags)
+bool loadMultis(Target& target, const QByteArray& text, Tags tags, RecordsLeftOut::LeftOut* leftOut = nullptr)
 {
     return loadUserBank(TransferType::Multi, target.Multi, Global_Module::Bank_USER_Mlt_end, text, std::move(tags),
-                        [](ObjMultiClass& o, const QByteArray& body) { o.U_Format_STP(body); });
+                        [](ObjMultiClass& o, const QByteArray& body) { o.U_Format_STP(body); }, leftOut);
 }
 
 template <class Target>
-bool loadAlgorithms(Target& target, const NQ4Class& reference, const QByteArray& text, Tags tags)
+bool loadAlgorithms(Target& target, const NQ4Class& reference, const QByteArray& text, Tags tags,
+                    RecordsLeftOut::LeftOut* leftOut = nullptr)
 {
     return loadAgainstReference(TransferType::Algorithm, target.Alg, reference.Alg, LastAlgNumber, text,
-                                std::move(tags), [](ObjAlgClass& o, const QByteArray& body) { o.CopyFrom(body); });
+                                std::move(tags), [](ObjAlgClass& o, const QByteArray& body) { o.CopyFrom(body); },
+                                leftOut);
 }
 
 template <class Target>
-bool loadChains(Target& target, const NQ4Class& reference, const QByteArray& text, Tags tags)
+bool loadChains(Target& target, const NQ4Class& reference, const QByteArray& text, Tags tags,
+                RecordsLeftOut::LeftOut* leftOut = nullptr)
 {
     return loadAgainstReference(TransferType::FXChain, target.FXXChain, reference.FXXChain, LastChainNumber, text,
                                 std::move(tags),
-                                [](ObjFXChainClass& o, const QByteArray& body) { o.U_Format_FXC(body); });
+                                [](ObjFXChainClass& o, const QByteArray& body) { o.U_Format_FXC(body); }, leftOut);
 }
 
 } // namespace
@@ -187,9 +196,12 @@ bool LoadTo_USER_FXChain_All(NQ4Class& target, const NQ4Class& reference, const 
 namespace {
 
 // Load_ALL_User with the tags of the all-data text, which tell where every
-// section and every record in them stands.
+// section and every record in them stands. A section that opens and never
+// closes (the file was cut short, or the closing tag is damaged) is read to
+// the end of the text, so that its records before the damage come in.
 template <class Target>
-bool loadAllUser(Target& target, const NQ4Class& reference, const QByteArray& allData, const KindTagPositions& tags)
+bool loadAllUser(Target& target, const NQ4Class& reference, const QByteArray& allData, const KindTagPositions& tags,
+                 RecordsLeftOut::LeftOut* leftOut)
 {
     bool whole = true;
     struct Section {
@@ -198,33 +210,45 @@ bool loadAllUser(Target& target, const NQ4Class& reference, const QByteArray& al
     };
     const auto bank = [&](int type) {
         const TaggedText::TagKind* kind = TaggedText::KindOf(type);
-        // A section that was opened and never closed was cut short: it reads
-        // as no section at all, yet the file is not whole.
-        if (tags.CutShort(*kind))
+        if (tags.CutShort(*kind)) {
             whole = false;
+            if (leftOut)
+                leftOut->unclosed.push_back(type);
+            const qsizetype start = tags.First(kind->bankOpen) + qsizetype(qstrlen(kind->bankOpen));
+            return Section{allData.mid(start),
+                           std::make_shared<const KindTagPositions>(tags.Within(start, allData.size()))};
+        }
         TaggedSection section = tags.SectionOf(*kind, allData);
         return Section{std::move(section.text), std::make_shared<const KindTagPositions>(std::move(section.tags))};
     };
     // Every section is read, whole or not, so what could be read is there.
     const Section programs = bank(TransferType::Program);
-    whole = loadPrograms(target, programs.text, programs.tags) && whole;
+    whole = loadPrograms(target, programs.text, programs.tags, leftOut) && whole;
     const Section multis = bank(TransferType::Multi);
-    whole = loadMultis(target, multis.text, multis.tags) && whole;
+    whole = loadMultis(target, multis.text, multis.tags, leftOut) && whole;
     const Section chains = bank(TransferType::FXChain);
-    whole = loadChains(target, reference, chains.text, chains.tags) && whole;
+    whole = loadChains(target, reference, chains.text, chains.tags, leftOut) && whole;
     const Section algorithms = bank(TransferType::Algorithm);
-    whole = loadAlgorithms(target, reference, algorithms.text, algorithms.tags) && whole;
+    whole = loadAlgorithms(target, reference, algorithms.text, algorithms.tags, leftOut) && whole;
     return whole;
+}
+
+// The four kinds the loader reads.
+bool loaderKind(int type)
+{
+    return type == TransferType::Program || type == TransferType::Multi || type == TransferType::FXChain
+           || type == TransferType::Algorithm;
 }
 
 } // namespace
 
 bool Load_ALL_User(NQ4Class& target, const NQ4Class& reference, const QByteArray& allData)
 {
-    return loadAllUser(target, reference, allData, KindTagPositions(allData));
+    return loadAllUser(target, reference, allData, KindTagPositions(allData), nullptr);
 }
 
-AllDataLoad LoadAllData(NQ4Class& store, const NQ4Class& reference, const QByteArray& allData)
+AllDataLoad LoadAllData(NQ4Class& store, const NQ4Class& reference, const QByteArray& allData,
+                        RecordsLeftOut::LeftOut* leftOut)
 {
     if (allData.size() < ShortestAllData)
         return AllDataLoad::TooShort;
@@ -237,22 +261,31 @@ AllDataLoad LoadAllData(NQ4Class& store, const NQ4Class& reference, const QByteA
     if (std::none_of(kinds.begin(), kinds.end(),
                      [&tags](const TaggedText::TagKind& kind) { return tags.First(kind.bankOpen) >= 0; }))
         return AllDataLoad::Foreign;
-    // A section of any kind that opens and never closes tells of a file cut
-    // short, even past the sections the loader reads.
-    if (std::any_of(kinds.begin(), kinds.end(),
-                    [&tags](const TaggedText::TagKind& kind) { return tags.CutShort(kind); }))
-        return AllDataLoad::Damaged;
+    RecordsLeftOut::LeftOut left;
     // The objects the file holds, and no others: a store of the four kinds
     // would cost the load many times the reading of a small file.
     StagedKinds read;
     try {
-        if (!loadAllUser(read, reference, allData, tags))
-            return AllDataLoad::Damaged;
+        loadAllUser(read, reference, allData, tags, &left);
     } catch (const std::out_of_range&) {
         return AllDataLoad::Damaged;
     }
     if (!holdsRead(store.Program, read.Program) || !holdsRead(store.Multi, read.Multi)
         || !holdsRead(store.FXXChain, read.FXXChain) || !holdsRead(store.Alg, read.Alg))
+        return AllDataLoad::Damaged;
+    // A section of another kind that opens and never closes tells of a file
+    // cut short there, past the sections the loader reads.
+    for (const TaggedText::TagKind& kind : kinds) {
+        if (!loaderKind(kind.type) && tags.CutShort(kind))
+            left.unclosed.push_back(kind.type);
+    }
+    const bool none = read.Program.made().empty() && read.Multi.made().empty() && read.FXXChain.made().empty()
+                      && read.Alg.made().empty();
+    if (leftOut)
+        *leftOut = left;
+    // A file of which nothing could be read where something was damaged
+    // leaves the store as it was.
+    if (none && !left.empty())
         return AllDataLoad::Damaged;
     for (int number = 1; number <= LastROMNumber; ++number) {
         store.Program[number].ROM = true;
@@ -262,7 +295,7 @@ AllDataLoad LoadAllData(NQ4Class& store, const NQ4Class& reference, const QByteA
     takeRead(store.Multi, read.Multi);
     takeRead(store.FXXChain, read.FXXChain);
     takeRead(store.Alg, read.Alg);
-    return AllDataLoad::Loaded;
+    return left.empty() ? AllDataLoad::Loaded : AllDataLoad::Partly;
 }
 
 } // namespace Load_Obj_from_File_Module

@@ -10,6 +10,7 @@
 #include "files/HLQ_FileM_Module.h"
 #include "files/Load_Obj_from_File_Module.h"
 #include "files/Preset_Module.h"
+#include "files/RecordsLeftOut.h"
 #include "model/NQ4Class.h"
 #include "platform/Dialogs.h"
 
@@ -72,7 +73,7 @@ void reportUnreadFiles(const QStringList& unreadable, const QStringList& damaged
         text += nl + nl
                 + QStringLiteral("These hold parts that could not be read. What could be read is loaded, and each "
                                  "file is kept as it was, beside it with \".bak\" added to its name, before it is "
-                                 "first written again:");
+                                 "first written again; the records named were left out:");
         for (const QString& name : damaged)
             text += nl + name;
     }
@@ -184,6 +185,22 @@ QByteArray BankText(int type)
 
 namespace {
 
+// A damaged data file's line in the start-up message: its name and the
+// records of it that were left out, the first few of them.
+QString withRecordsLeftOut(const QString& name, int type, const std::vector<int>& numbers)
+{
+    constexpr std::size_t Named = 8;
+    if (numbers.empty())
+        return name;
+    QStringList records;
+    for (std::size_t i = 0; i < numbers.size() && i < Named; ++i)
+        records << RecordsLeftOut::Line({type, numbers[i]});
+    QString line = name + QStringLiteral(": ") + records.join(QStringLiteral(", "));
+    if (numbers.size() > Named)
+        line += QStringLiteral(" and %1 more").arg(numbers.size() - Named);
+    return line;
+}
+
 // One data file of the start-up load into the store; the file's name joins
 // unreadable or damaged where it could not be read whole.
 void loadDataFile(const DataFile& file, NQ4Class& store, QStringList& unreadable, QStringList& damaged)
@@ -218,7 +235,7 @@ void loadDataFile(const DataFile& file, NQ4Class& store, QStringList& unreadable
         loadFactoryData(file.type, store);
     if (!parser.Whole()) {
         store.MarkDamaged(file.type, text);
-        damaged << name;
+        damaged << withRecordsLeftOut(name, file.type, parser.LeftOut());
     }
     // What the kind's bank holds right after a load from its file: the
     // exit save compares with it, so a run without edits writes nothing

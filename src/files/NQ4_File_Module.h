@@ -15,6 +15,9 @@
 class FXChainClass;
 class NQ4Class;
 class NQ4ProgClass;
+namespace RecordsLeftOut {
+struct LeftOut;
+}
 
 // The editor's files: the device data files of the data folder "RT9 Data",
 // the all-data file, the object bank files, the user program bank file and
@@ -197,8 +200,10 @@ bool Save_Bank_Obj(int kind, bool ask, const QString& path);
 // object by object; objects without a usable record keep what they held. A
 // file that cannot be read is told (HLQ_FileM_Module::NotRead); one whose
 // bank section holds parts that cannot be read, or opens and never closes,
-// is refused whole with DamagedFileText, and image is left as it was. True
-// when the kind's bank section was found and taken in.
+// is refused whole with DamagedFileText, and image is left as it was; a
+// record its object refuses (one not laid out whole) is left out and named
+// (TellRecordsLeftOut). True when the kind's bank section was found and taken
+// in.
 bool LoadTo_Bank_Obj(int kind, NQ4Class& image, bool ask, const QString& path);
 
 // The bank section of a type's kind in a file's text, its bank tags
@@ -216,13 +221,21 @@ bool MarkersPaired(const QByteArray& text, const QByteArray& open, const QByteAr
 // found already (see KindTagPositions); stricter in that no closing marker
 // of another number may stand inside a record.
 bool MarkersPaired(const QByteArray& text, const std::vector<qsizetype>& opens, const std::vector<qsizetype>& closes);
-// Reads the records of a type in a bank text into the store whole or not at
-// all, each by its kind's rule (an algorithm from a body above 15 bytes, an
-// FX chain and a multi by their own record readers, any other kind from a
-// body that is not empty); a body its object does not take, and a record
-// numbered past the kind's last, leave the store as it was. False, nothing
-// read, when the markers do not pair up (MarkersPaired).
-bool ReadBankWhole(int type, NQ4Class& store, const QByteArray& text);
+// Reads the records of a type in a bank text into the store, each by its
+// kind's rule (an algorithm from a body above 15 bytes, an FX chain and a
+// multi by their own record readers, which take only a whole object, any
+// other kind from a body that is not empty); a body its object does not
+// take leaves its object as it was and joins leftOut, where given (but an
+// empty object's record), and a record numbered past the kind's last is
+// passed over. False, nothing read, when the markers do not pair up
+// (MarkersPaired).
+bool ReadBankWhole(int type, NQ4Class& store, const QByteArray& text, RecordsLeftOut::LeftOut* leftOut = nullptr);
+// Said, followed by one line per record (RecordsLeftOut::LeftOut::Lines),
+// when a bank file's records could not be read: the rest of the file is
+// taken, those are not.
+inline const char* RecordsLeftOutText = "These records of the file could not be read and were left out:";
+// Shows that message, once; nothing when nothing was left out.
+void TellRecordsLeftOut(const RecordsLeftOut::LeftOut& leftOut);
 
 // ---- The user program bank file (NQ4_File_Module_UserBank.cpp) --------------
 

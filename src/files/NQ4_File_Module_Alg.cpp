@@ -11,6 +11,7 @@
 #include "files/FileKinds.h"
 #include "files/HLQ_FileM_Module.h"
 #include "files/Load_Obj_from_File_Module.h"
+#include "files/RecordsLeftOut.h"
 #include "files/TaggedText.h"
 #include "main/Program_Banks_Module_Edited.h"
 #include "midi/MIDI_codec_Module.h"
@@ -157,10 +158,13 @@ void LoadTo_Bank_Alg_File(bool ask, const QString& path)
     }
     // Each record goes through the algorithm's own reader, which takes only a
     // body that gives a whole 24-byte image.
-    if (!ReadBankWhole(TransferType::Algorithm, *store, bank)) {
+    RecordsLeftOut::LeftOut leftOut;
+    if (!ReadBankWhole(TransferType::Algorithm, *store, bank, &leftOut)) {
         Dialogs::message(QString::fromLatin1(DamagedFileText));
         return;
     }
+    // Named before any offer to send: what was left out is not in the bank.
+    TellRecordsLeftOut(leftOut);
     AlgWindows::RepaintGrids();
 
     using namespace Declaration_Module;

@@ -7,6 +7,7 @@
 #include "files/KindTagPositions.h"
 #include "files/Load_Obj_from_File_Module.h"
 #include "files/RecordCursor.h"
+#include "files/RecordsLeftOut.h"
 #include "files/TaggedText.h"
 #include "model/NQ4Class.h"
 #include "platform/Dialogs.h"
@@ -90,22 +91,28 @@ const TaggedText::TagKind* bankKind(int code)
     return nullptr;
 }
 
-// Takes one record body into an object by its kind's rule.
+// Takes one record body into an object by its kind's rule; false when the
+// object refused a body that is not an empty object's (for the kinds with a
+// layout, one not laid out whole), which leaves it as it was.
 template <class Object>
-void takeInto(Object& object, const QByteArray& body)
+bool takeInto(int type, Object& object, const QByteArray& body)
 {
-    if constexpr (std::is_same_v<Object, ObjAlgClass>) {
-        // 24 bytes are an image; a longer or shorter body above 15 bytes is
-        // the older packed record, which the algorithm unpacks itself.
-        if (body.size() > 15)
-            object.CopyFrom(body);
-    } else if constexpr (std::is_same_v<Object, ObjFXChainClass>) {
-        object.U_Format_FXC(body);
-    } else if constexpr (std::is_same_v<Object, ObjMultiClass>) {
-        object.U_Format_STP(body);
-    } else if (!body.isEmpty()) {
-        object.CopyFrom(body);
-    }
+    using Load_Obj_from_File_Module::Parser;
+    const auto fill = [](Object& o, const QByteArray& b) {
+        if constexpr (std::is_same_v<Object, ObjAlgClass>) {
+            // 24 bytes are an image; a longer or shorter body above 15 bytes
+            // is the older packed record, which the algorithm unpacks itself.
+            if (b.size() > 15)
+                o.CopyFrom(b);
+        } else if constexpr (std::is_same_v<Object, ObjFXChainClass>) {
+            o.U_Format_FXC(b);
+        } else if constexpr (std::is_same_v<Object, ObjMultiClass>) {
+            o.U_Format_STP(b);
+        } else if (!b.isEmpty()) {
+            o.CopyFrom(b);
+        }
+    };
+    return Parser::Takes(object, body, fill) || body == Load_Obj_from_File_Module::EmptyBody(type);
 }
 
 } // namespace
@@ -148,17 +155,28 @@ bool MarkersPaired(const QByteArray& text, const std::vector<qsizetype>& opens, 
     return true;
 }
 
-bool ReadBankWhole(int type, NQ4Class& store, const QByteArray& text)
+bool ReadBankWhole(int type, NQ4Class& store, const QByteArray& text, RecordsLeftOut::LeftOut* leftOut)
 {
     const TaggedText::TagKind* kind = TaggedText::KindOf(type);
     if (!kind || !MarkersPaired(text, kind->recordOpen, kind->recordClose))
         return false;
     // A record whose body its object does not take leaves the object as it
-    // was, as a missing record does.
-    Load_Obj_from_File_Module::Parser(text).Walk(type, 1, kind->last, [&](int number, const QByteArray& body) {
-        store.VisitEntry(type, number, [&body](auto& object) { takeInto(object, body); });
+    // was, and is named, as is one the reading could not reach.
+    Load_Obj_from_File_Module::Parser parser(text);
+    parser.ReadChecked(type, 1, kind->last, [&](int number, const QByteArray& body) {
+        bool took = true;
+        store.VisitEntry(type, number, [&](auto& object) { took = takeInto(type, object, body); });
+        return took;
     });
+    if (leftOut)
+        leftOut->add(type, parser.LeftOut());
     return true;
+}
+
+void TellRecordsLeftOut(const RecordsLeftOut::LeftOut& leftOut)
+{
+    if (!leftOut.empty())
+        Dialogs::message(QLatin1String(RecordsLeftOutText) + QLatin1Char('\n') + leftOut.Lines().join(QLatin1Char('\n')));
 }
 
 QByteArray BankSection(int type, const QByteArray& text, bool& damaged)
@@ -322,10 +340,16 @@ bool LoadTo_Bank_Obj(int kind, NQ4Class& image, bool ask, const QString& path)
             return false;
         }
     }
+    RecordsLeftOut::LeftOut leftOut;
     for (const auto& record : bodies) {
+        const int number = record.first;
         const QByteArray& body = record.second;
-        image.VisitEntry(bank->type, record.first, [&body](auto& object) { takeInto(object, body); });
+        image.VisitEntry(bank->type, number, [&](auto& object) {
+            if (!takeInto(bank->type, object, body))
+                leftOut.records.push_back({bank->type, number});
+        });
     }
+    TellRecordsLeftOut(leftOut);
     return true;
 }
 

@@ -11,6 +11,7 @@
 #include "files/FileKinds.h"
 #include "files/HLQ_FileM_Module.h"
 #include "files/Load_Obj_from_File_Module.h"
+#include "files/RecordsLeftOut.h"
 #include "main/KMAINView.h"
 #include "midi/MIDI_codec_Module.h"
 #include "model/FXChainClass.h"
@@ -68,10 +69,13 @@ void LoadTo_Bank_Setup(bool ask, const QString& path, bool refresh)
     }
     // Each multi reads its own record; a record too short to hold a multi
     // (that of an empty multi among them) leaves the multi as it was.
-    if (!ReadBankWhole(TransferType::Multi, *store, bank)) {
+    RecordsLeftOut::LeftOut leftOut;
+    if (!ReadBankWhole(TransferType::Multi, *store, bank, &leftOut)) {
         Dialogs::message(QString::fromLatin1(DamagedFileText));
         return;
     }
+    // Named before any offer to send: what was left out is not in the bank.
+    TellRecordsLeftOut(leftOut);
     if (!refresh)
         return;
     KMAINView::ShowInBankList(KMAINView::BankList::Multis);

@@ -8,6 +8,7 @@
 #include "files/FileKinds.h"
 #include "files/HLQ_FileM_Module.h"
 #include "files/RecordCursor.h"
+#include "files/RecordsLeftOut.h"
 #include "library/LibrarianView.h"
 #include "library/Lib_Prg_Module.h"
 #include "main/KMAINView.h"
@@ -42,16 +43,17 @@ const QByteArray BankNumber = QByteArrayLiteral("000");
 
 // The program image a record body carries, read into a program of its own so
 // that nothing changes before the whole file has been read. nullopt for a
-// body too short to carry a program; broken is set when a body long enough to
-// carry one gives none (its inner tags lost, its sections unreadable).
-std::optional<QByteArray> programImage(const QByteArray& body, bool& broken)
+// body too short to carry a program; refused is set when a body long enough
+// to carry one gives none (its inner tags lost, its sections unreadable, an
+// image not laid out whole), a record that is left out and named.
+std::optional<QByteArray> programImage(const QByteArray& body, bool& refused)
 {
+    refused = false;
     if (body.size() < ShortestProgramBody)
         return std::nullopt;
     ObjProgramClass scratch;
-    scratch.U_Format_PRG(body);
-    if (scratch.DATA.isEmpty()) {
-        broken = true;
+    if (!scratch.U_Format_PRG_Whole(body)) {
+        refused = true;
         return std::nullopt;
     }
     return scratch.DATA;
@@ -67,8 +69,10 @@ bool refuseDamaged()
 // number its position gives.
 struct BankRead {
     bool found = false;  // a record of some position, its body empty or not
-    bool broken = false; // a record there but unreadable: the file is refused
+    bool broken = false; // a record's markers out of step: the file is refused
     std::vector<std::pair<int, QByteArray>> images;
+    // The records that hold no readable program, by the number they carry.
+    RecordsLeftOut::LeftOut leftOut;
 };
 
 // A user bank section, positions 1 to 1024 going to programs 1025 to 2048.
@@ -92,11 +96,12 @@ BankRead readUserBank(const QByteArray& section)
         if (!body || body->isEmpty())
             continue;
         read.found = true;
-        const std::optional<QByteArray> image = programImage(*body, read.broken);
-        if (read.broken)
-            return read;
-        if (image)
+        bool refused = false;
+        if (const std::optional<QByteArray> image = programImage(*body, refused))
             read.images.emplace_back(UserOffset + k, *image);
+        else if (refused)
+            // Named by the user program it would have filled.
+            read.leftOut.records.push_back({TransferType::Program, UserOffset + k});
     }
     return read;
 }
@@ -110,6 +115,7 @@ BankRead readOneBank(const QByteArray& section, int bank)
     RecordCursor records(section, RecordOpen, RecordClose);
     auto readPass = [&](auto numberOf) {
         records.Restart();
+        read.leftOut = {};
         bool found = false;
         for (int k = 1; k <= BankPositions && !read.broken; ++k) {
             const int number = numberOf(k);
@@ -121,8 +127,11 @@ BankRead readOneBank(const QByteArray& section, int bank)
             if (body->isEmpty())
                 continue;
             found = true;
-            if (const std::optional<QByteArray> image = programImage(*body, read.broken))
+            bool refused = false;
+            if (const std::optional<QByteArray> image = programImage(*body, refused))
                 images[std::size_t(k)] = *image;
+            else if (refused)
+                read.leftOut.records.push_back({TransferType::Program, number});
         }
         return found;
     };
@@ -214,12 +223,17 @@ bool LoadTo_Bank_Program_USER_Data(bool offer)
         return refuseNoUserBank();
 
     // Every record is read first and the programs change only once the whole
-    // file has proved readable: a broken file never half fills the bank.
+    // file has proved readable: a broken file never half fills the bank. A
+    // record that holds no whole program is left out and named before the
+    // offer to send.
     const BankRead read = readUserBank(section);
     if (read.broken)
         return refuseDamaged();
     if (!read.found)
         return refuseNoUserBank();
+    TellRecordsLeftOut(read.leftOut);
+    if (read.images.empty() && !read.leftOut.empty())
+        return false;
     for (const auto& [number, image] : read.images)
         store->Program[number].CopyFrom(image);
 
@@ -260,6 +274,11 @@ bool LoadTo_Bank_Program_Data_To_Lib()
         return refuseDamaged();
     if (!read.found)
         return refuseNoBank();
+    // Named before anything is filed: a record without a whole program is
+    // never kept in the library.
+    TellRecordsLeftOut(read.leftOut);
+    if (read.images.empty() && !read.leftOut.empty())
+        return false;
 
     // OK sorts; Cancel, the default, files everything under the shown
     // category.

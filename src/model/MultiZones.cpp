@@ -147,6 +147,23 @@ QList<Zone> Walk(const QByteArray& image, Rules rules)
     return zones;
 }
 
+bool Whole(const QByteArray& image)
+{
+    const qint64 first = FirstZone(image);
+    const int count = ZoneCount(image);
+    if (image.size() < first || count > MaxZones)
+        return false;
+    const bool newLayout = NewLayout(image);
+    qint64 p = first;
+    for (int z = 0; z < count; ++z) {
+        Zone zone;
+        p = walkZone(image, p, Rules::StoredMulti, newLayout, zone);
+        if (p > image.size())
+            return false;
+    }
+    return true;
+}
+
 int ZoneProgram(const QByteArray& image, const Zone& zone) { return signed16(image, zone.program); }
 
 int FreeChannel(const QList<int>& channels)

@@ -53,6 +53,14 @@ bool SwitchItemEmpty(const QByteArray& image, qint64 p, Rules rules);
 // most 17. An image shorter than 100 bytes holds none.
 QList<Zone> Walk(const QByteArray& image, Rules rules);
 
+// Whether the image holds the whole multi its own fields lay out: the fixed
+// sections of its layout, a zone count of at most MaxZones and every zone it
+// counts, each as long as its blocks make it (the stored multi's walk). An
+// image cut short anywhere in that, or whose counts or lengths are damaged,
+// is not whole and must never be kept or sent; bytes after the last zone are
+// not the multi's and do not count against it.
+bool Whole(const QByteArray& image);
+
 // The zone's program number: the signed 16-bit big-endian field.
 int ZoneProgram(const QByteArray& image, const Zone& zone);
 

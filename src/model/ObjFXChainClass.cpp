@@ -55,13 +55,60 @@ ObjFXChainClass::BoxTables& ObjFXChainClass::tables()
     return *cache;
 }
 
-int ObjFXChainClass::OFS_BASE() const
+namespace {
+
+// The base offset of an image (ObjFXChainClass::OFS_BASE).
+qsizetype baseOf(const QByteArray& image)
 {
-    for (qsizetype i = NameBytes::Field; i < DATA.size(); ++i) {
-        if (DATA[i] == char(BaseMarker) && DATA[i - 1] == '\0' && DATA[i - 2] == '\0')
-            return int(i);
+    for (qsizetype i = NameBytes::Field; i < image.size(); ++i) {
+        if (image[i] == char(BaseMarker) && image[i - 1] == '\0' && image[i - 2] == '\0')
+            return i;
     }
     return 0;
+}
+
+// The info block: version, record count, then each record's 8-byte head
+// with its text length at 6, and the text.
+constexpr int InfoHead = 4;
+constexpr int InfoRecordHead = 8;
+
+} // namespace
+
+int ObjFXChainClass::OFS_BASE() const { return int(baseOf(DATA)); }
+
+bool ObjFXChainClass::Whole(const QByteArray& image)
+{
+    using BlockBytes::fits;
+    const qsizetype base = baseOf(image);
+    if (base == 0 || !fits(image, base, BoxesBehindBase))
+        return false;
+    const int boxes = byteAt(image, base + BoxCountBehindBase);
+    if (boxes > MaxBoxes)
+        return false;
+    qsizetype p = base + BoxesBehindBase;
+    for (int k = 0; k < boxes; ++k) {
+        if (!fits(image, p, BoxHead))
+            return false;
+        p += BoxHead + 2 * qsizetype(u16At(image, p + 6));
+        if (p > image.size())
+            return false;
+    }
+    // The keyboard may end a chain with its last box; anything behind it is
+    // the info block.
+    if (p == image.size())
+        return true;
+    if (!fits(image, p, InfoHead))
+        return false;
+    const int records = u16At(image, p + 2);
+    p += InfoHead;
+    for (int r = 0; r < records; ++r) {
+        if (!fits(image, p, InfoRecordHead))
+            return false;
+        p += InfoRecordHead + qsizetype(u16At(image, p + 6));
+        if (p > image.size())
+            return false;
+    }
+    return true;
 }
 
 int ObjFXChainClass::FUN_Box_Count()

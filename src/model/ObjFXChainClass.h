@@ -64,6 +64,14 @@ public:
     // Where chain-block byte 2 lies in the image: the first position from 20
     // on holding 20 behind two zero bytes; 0 when there is none.
     int OFS_BASE() const;
+    // Whether an image holds the whole chain its own fields lay out: the
+    // chain block, at most MaxBoxes boxes each as long as its value count
+    // makes it, and, where anything follows the boxes, an info block whose
+    // counted records all lie in the image. An image cut short anywhere in
+    // that, or one whose box count or lengths are damaged, is not whole and
+    // must never be kept or sent; what follows the last counted record is
+    // the info block's own and is kept.
+    static bool Whole(const QByteArray& image);
     // Fills Box_Count, Box_Offset, Box_IDno, Box_Len and OFF_INFO. Without a
     // chain block there are no boxes and the info block is empty.
     void Set_Par_Obj();
@@ -111,8 +119,9 @@ public:
     void AppendRecord(QByteArray& text, int number) const;
     // Takes the image a chain record carries (the text between the outer
     // tags or the whole record), read to the record's own end
-    // (TaggedText::InnerImage), so an image of any bytes reads back whole; a
-    // block that cannot be read leaves the image as it was.
+    // (TaggedText::InnerImage), so an image of any bytes reads back whole,
+    // when it is a whole chain (Whole); a block that cannot be read leaves
+    // the image as it was.
     void U_Format_FXC(const QByteArray& record);
 
     // Queueing as stored object number (StoredObjectSpool.cpp).

@@ -34,10 +34,10 @@ void ObjFXChainClass::U_Format_FXC(const QByteArray& record)
     if (record.size() < ShortestRecord)
         return;
     // A damaged record (its closing tag lost or standing in front of the
-    // image) must not wipe the chain it was read into.
-    const std::optional<QByteArray> image
-        = TaggedText::InnerImage(record, ChainTags);
-    if (image)
+    // image, or an image not laid out whole) must not wipe the chain it was
+    // read into, nor be kept or sent.
+    const std::optional<QByteArray> image = TaggedText::InnerImage(record, ChainTags);
+    if (image && Whole(*image))
         DATA = *image;
 }
 

@@ -28,9 +28,10 @@ public:
     void AppendRecord(QByteArray& text, int number) const;
     // The image between the inner tags of a record body (what stands between
     // the outer tags) or of a whole record, read to the record's own end
-    // (TaggedText::InnerImage), so an image of any bytes reads back whole. A
-    // body of 99 bytes or fewer, or one whose inner tags cannot be found,
-    // leaves the image as it was.
+    // (TaggedText::InnerImage), so an image of any bytes reads back whole,
+    // when it is a whole multi (MultiZones::Whole). A body of 99 bytes or
+    // fewer, one whose inner tags cannot be found or one whose image is not
+    // whole leaves the image as it was.
     void U_Format_STP(const QByteArray& body);
 
     void Spool_Object(int number, bool skipEqual) const;

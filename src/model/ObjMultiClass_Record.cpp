@@ -2,6 +2,7 @@
 #include "model/ObjMultiClass.h"
 
 #include "files/TaggedText.h"
+#include "model/MultiZones.h"
 
 namespace {
 
@@ -12,9 +13,6 @@ const QByteArray MultiImageClose = "<Set*-Dat*";
 const TaggedText::InnerTags MultiTags{MultiRecordOpen, MultiRecordClose, MultiImageOpen, MultiImageClose};
 // A body this short carries no multi: an empty multi's body is 20 bytes.
 constexpr qsizetype ShortestMultiBody = 100;
-// Nor does an image shorter than a body of that length holds between its
-// inner tags: the record written for it could not be read back.
-const qsizetype ShortestMultiImage = ShortestMultiBody - MultiImageOpen.size() - MultiImageClose.size();
 
 } // namespace
 
@@ -33,9 +31,9 @@ void ObjMultiClass::U_Format_STP(const QByteArray& body)
     if (body.size() < ShortestMultiBody)
         return;
     // An empty multi's whole body is 20 bytes, so a long body whose inner
-    // tags enclose nothing is damaged, and must not wipe the multi.
-    const std::optional<QByteArray> image
-        = TaggedText::InnerImage(body, MultiTags);
-    if (image && image->size() >= ShortestMultiImage)
+    // tags enclose nothing is damaged, and must not wipe the multi; nor may
+    // an image that is not laid out whole be kept or sent.
+    const std::optional<QByteArray> image = TaggedText::InnerImage(body, MultiTags);
+    if (image && MultiZones::Whole(*image))
         DATA = *image;
 }

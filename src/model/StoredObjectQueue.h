@@ -12,6 +12,8 @@
 #include "device/SpoolClass.h"
 #include "model/NQ4Class.h"
 
+#include <initializer_list>
+
 namespace StoredObjectQueue {
 
 template <typename T>
@@ -47,11 +49,12 @@ inline IOClass& engine()
     return ObjectModule::I_O_I ? *ObjectModule::I_O_I : writer;
 }
 
-// Queues the object's messages; then the image (DATA, or mDATA for a user
-// send) of the keyboard's copy becomes the object's, undone by the queue
-// unless the keyboard acknowledges every message of the object.
+// Queues the object's messages; then each of images (DATA, and for a user
+// send mDATA too) of the keyboard's copy becomes the object's image, undone
+// by the queue unless the keyboard acknowledges every message of the object.
 template <typename T>
-void queueObject(const T& object, StoreArray<T> array, const Kind& kind, int number, QByteArray StoredObject::*image)
+void queueObject(const T& object, StoreArray<T> array, const Kind& kind, int number,
+                 std::initializer_list<QByteArray StoredObject::*> images)
 {
     SpoolClass* queue = Write_Module::SendSpool.get();
     if (!queue)
@@ -68,21 +71,23 @@ void queueObject(const T& object, StoreArray<T> array, const Kind& kind, int num
     T* copy = keyboardCopy(array, number);
     if (!copy)
         return;
-    if (image == &StoredObject::mDATA && kind.type == TransferType::Algorithm && object.DATA.size() != 24)
-        return;
-    const QByteArray before = copy->*image;
-    const QByteArray queued = object.DATA;
-    copy->*image = queued;
-    NQ4Class* store = Declaration_Module::NQ4OBJ.get();
-    queue->AddUndo(first, last, [store, array, number, image, before, queued] {
-        // Only while the store is the same one and still holds what was
-        // queued; a later change by the user stays.
-        if (Declaration_Module::NQ4OBJ.get() != store)
-            return;
-        T& target = (store->*array)[std::size_t(number)];
-        if (target.*image == queued)
-            target.*image = before;
-    });
+    for (QByteArray StoredObject::*image : images) {
+        if (image == &StoredObject::mDATA && kind.type == TransferType::Algorithm && object.DATA.size() != 24)
+            continue;
+        const QByteArray before = copy->*image;
+        const QByteArray queued = object.DATA;
+        copy->*image = queued;
+        NQ4Class* store = Declaration_Module::NQ4OBJ.get();
+        queue->AddUndo(first, last, [store, array, number, image, before, queued] {
+            // Only while the store is the same one and still holds what was
+            // queued; a later change by the user stays.
+            if (Declaration_Module::NQ4OBJ.get() != store)
+                return;
+            T& target = (store->*array)[std::size_t(number)];
+            if (target.*image == queued)
+                target.*image = before;
+        });
+    }
 }
 
 template <typename T>
@@ -101,15 +106,18 @@ bool spool(const T& object, StoreArray<T> array, const Kind& kind, int number, b
         return false;
     if (skipEqual && equalsKeyboardCopy(object, array, number))
         return true;
-    queueObject(object, array, kind, number, &StoredObject::DATA);
+    queueObject(object, array, kind, number, {&StoredObject::DATA});
     return true;
 }
 
+// A user object sent from a loaded file to its own number: what is sent,
+// the editor holds, as after any other send; mDATA keeps what was last sent
+// from a file.
 template <typename T>
 void spoolUser(const T& object, StoreArray<T> array, const Kind& kind, int number)
 {
     if (object.OK())
-        queueObject(object, array, kind, number, &StoredObject::mDATA);
+        queueObject(object, array, kind, number, {&StoredObject::DATA, &StoredObject::mDATA});
 }
 
 } // namespace StoredObjectQueue

@@ -2,6 +2,7 @@
 // helpers of the text files.
 #include "support/FileSizeLimit.h"
 #include "support/ReadOnlyFolder.h"
+#include "support/Unprivileged.h"
 #include "support/TempFolders.h"
 
 #include "app/Declaration_Module.h"
@@ -161,8 +162,8 @@ TEST_F(FileSaving, SaveFileSaysWhyAWriteFailed)
         QString why;
         bool written = true;
         {
-            const WithoutRoot ordinary;
-            ASSERT_TRUE(ordinary.holds());
+            const Unprivileged ordinary(locked);
+            ASSERT_TRUE(ordinary.ok()) << "root could not give up its ids";
             written = MacModule::Save_File(c.path, "data", &why);
         }
         EXPECT_FALSE(written) << c.name;

@@ -333,7 +333,7 @@ TEST_F(Queues, SpoolAllSendsEveryKindInBankOrder)
     EXPECT_EQ(multiRepaints.size(), 1u);
 }
 
-TEST_F(Queues, UserSendSkipsFactoryObjectsAndKeepsTheKeyboardImages)
+TEST_F(Queues, UserSendSkipsFactoryObjectsAndTheStoreHoldsWhatItSent)
 {
     keyboard().Program[1025].DATA = image("Same", "p");
     file.Program[1025].DATA = image("Same", "p");
@@ -357,14 +357,40 @@ TEST_F(Queues, UserSendSkipsFactoryObjectsAndKeepsTheKeyboardImages)
             kinds.push_back(entry.kind);
     EXPECT_EQ(kinds, (std::vector<int>{155, 138, 149, 149})) << "even an object equal to the keyboard's";
     EXPECT_EQ(shown, std::vector<int>{2});
-    EXPECT_TRUE(keyboard().Multi[1030].DATA.isEmpty());
+    // What was sent and taken is the editor's: its store holds each image,
+    // and keeps it as what was last sent from a file.
+    EXPECT_EQ(keyboard().Multi[1030].DATA, file.Multi[1030].DATA);
     EXPECT_EQ(keyboard().Multi[1030].mDATA, file.Multi[1030].DATA);
     EXPECT_EQ(keyboard().Program[1025].DATA, image("Same", "p"));
     EXPECT_EQ(keyboard().Program[1025].mDATA, file.Program[1025].DATA);
     EXPECT_TRUE(keyboard().Program[1].mDATA.isEmpty());
+    EXPECT_TRUE(keyboard().Program[1].DATA.isEmpty()) << "a factory object is not sent";
+    EXPECT_TRUE(keyboard().FXXChain[1].DATA.isEmpty());
     EXPECT_EQ(keyboard().Alg[1100].mDATA, file.Alg[1100].DATA);
-    EXPECT_TRUE(keyboard().Alg[1101].mDATA.isEmpty()) << "only a 24-byte algorithm image is kept";
+    EXPECT_TRUE(keyboard().Alg[1101].mDATA.isEmpty()) << "only a 24-byte algorithm image is kept as the second";
+    EXPECT_EQ(keyboard().Alg[1100].DATA, file.Alg[1100].DATA);
+    EXPECT_EQ(keyboard().Alg[1101].DATA, file.Alg[1101].DATA);
+
+    // A run the keyboard stops (refusing the program) gives back what it
+    // never took: the multi stays, the program and the algorithms are the
+    // store's own again.
+    keyboard().Multi[1030] = ObjMultiClass();
+    keyboard().Program[1025].DATA = image("Kept", "p");
+    keyboard().Alg[1100].DATA.clear();
+    keyboard().Alg[1101].DATA.clear();
+    file.Program[1025].DATA = image("Other", "p");
+    duringProgress = [](SpoolClass& queue) {
+        // The multi's prepare, its data and its save, then the program's
+        // prepare.
+        for (int entry = 0; entry < 3 && queue.Running(); ++entry)
+            queue.Acknowledge();
+        queue.Refuse(QStringLiteral("refused"));
+    };
+    Write_Module::Spool_USER_ALL(file);
+    EXPECT_EQ(keyboard().Multi[1030].DATA, file.Multi[1030].DATA);
+    EXPECT_EQ(keyboard().Program[1025].DATA, image("Kept", "p"));
     EXPECT_TRUE(keyboard().Alg[1100].DATA.isEmpty());
+    EXPECT_TRUE(keyboard().Alg[1101].DATA.isEmpty());
     EXPECT_TRUE(programRepaints.empty());
     EXPECT_TRUE(multiRepaints.empty());
 }

@@ -9,6 +9,7 @@
 #include "library/ArrangementFixture.h"
 #include "model/ProgramRecordDamage.h"
 #include "model/ProgramRefsFixture.h"
+#include "support/RecordDamage.h"
 #include "emulator/EditorRoad.h"
 #include "emulator/Emulator.h"
 #include "emulator/EmulatorTesting.h"
@@ -250,30 +251,53 @@ TEST_F(ArrangementRoad, ADamagedRecordIsToldOnLoadAndNothingOfItReachesTheKeyboa
     ASSERT_TRUE(multiText.contains("Prog*Dat*>1031"));
     ASSERT_TRUE(programText.contains("Prog*Dat*>1031"));
 
-    // Program 1031's record in either text: its image, cut or with a layer
-    // count of 200, its opening tag, its number and its closing digits.
+    // A record of each kind in either text: its image cut with its tags kept
+    // or a count of its layout damaged, its opening tag, its number and its
+    // closing digits.
     const auto cutImage = [](const QByteArray& t) { return ProgramRecordDamage::cutImage(t, 1031, 300); };
     const auto layers200 = [](const QByteArray& t) { return ProgramRecordDamage::layerCount(t, 1031, 200); };
     const auto cutInside = [](QByteArray t) { return t.left(t.indexOf("Prog*Dat*>1031") + 200); };
     const auto replace = [](const char* from, const char* to) {
         return [=](QByteArray t) { return t.replace(from, to); };
     };
+    const auto cut = [](int type, int number, qsizetype bytes) {
+        return [=](const QByteArray& t) { return RecordDamage::cutImage(t, type, number, bytes); };
+    };
+    const auto setByte = [](int type, int number, qsizetype at, int value) {
+        return [=](const QByteArray& t) { return RecordDamage::setByte(t, type, number, at, value); };
+    };
+    const qsizetype chainTo100 = chainImage("My Chain").size() - 100;
+    const QString damagedFile = QString::fromLatin1(NQ4_File_Module::DamagedFileText);
     const struct {
         const char* damage;
         std::function<QByteArray(QByteArray)> damaged;
         bool multiForm;
+        // The rows marked "!", as the load's message names them; none: the
+        // file is refused whole as damaged.
+        QStringList missing;
     } cases[] = {
-        {"a program image cut 300 bytes short", cutImage, true},
-        {"a layer count of 200", layers200, true},
-        {"cut inside the second program", cutInside, true},
-        {"a record tag damaged", replace("Prog*Dat*>1031", "Prog#Dat*>1031"), true},
-        {"a record number damaged", replace("Prog*Dat*>1031", "Prog*Dat*>1032"), true},
-        {"the closing number's digits damaged", replace("<Prog*Dat*1031", "<Prog*Dat*10?1"), true},
-        {"the program's image cut 300 bytes short", cutImage, false},
-        {"the program's layer count 200", layers200, false},
-        {"the program's tag damaged", replace("Prog*Dat*>1031", "Prog#Dat*>1031"), false},
-        {"the program's number damaged", replace("Prog*Dat*>1031", "Prog*Dat*>9999"), false},
-        {"the program's digits damaged", replace("Prog*Dat*>1031", "Prog*Dat*>1O31"), false},
+        {"a program image cut 300 bytes short", cutImage, true, {"PROG_2 1031 "}},
+        {"a layer count of 200", layers200, true, {"PROG_2 1031 "}},
+        {"cut inside the second program", cutInside, true, {"PROG_2 1031 "}},
+        {"a record tag damaged", replace("Prog*Dat*>1031", "Prog#Dat*>1031"), true, {"PROG_2 1031 "}},
+        {"a record number damaged", replace("Prog*Dat*>1031", "Prog*Dat*>1032"), true, {"PROG_2 1031 "}},
+        {"the closing number's digits damaged", replace("<Prog*Dat*1031", "<Prog*Dat*10?1"), true, {"PROG_2 1031 "}},
+        {"the multi image cut 30 bytes short", cut(MultiType, 1100, 30), true, {}},
+        {"the multi's zone count 17", setByte(MultiType, 1100, 67, 17), true, {}},
+        {"the insert chain cut to 100 bytes", cut(ChainType, 7, chainTo100), true, {"INSRT 0007 "}},
+        {"the insert chain's box count 17", setByte(ChainType, 7, 371, 17), true, {"INSRT 0007 "}},
+        // Read from there to the factory chain's end, the two would make one
+        // chain of 7's bytes with 5's behind them: neither is read.
+        {"the insert chain renumbered to the next record's number", replace("FX***Data>0007", "FX***Data>0005"), true,
+         {"INSRT 0007 ", "AUX1 0005 "}},
+        // Both zones' layers play algorithm 300, read from its first record.
+        {"the algorithm cut by 4 bytes", cut(AlgType, 300, 4), true, {"Lr ALG 1 0300 ", "Lr ALG 1 0300 "}},
+        {"the program's image cut 300 bytes short", cutImage, false, {}},
+        {"the program's layer count 200", layers200, false, {}},
+        {"the program's tag damaged", replace("Prog*Dat*>1031", "Prog#Dat*>1031"), false, {}},
+        {"the program's number damaged", replace("Prog*Dat*>1031", "Prog*Dat*>9999"), false, {}},
+        {"the program's digits damaged", replace("Prog*Dat*>1031", "Prog*Dat*>1O31"), false, {}},
+        {"its algorithm cut by 4 bytes", cut(AlgType, 300, 4), false, {"Lr ALG 1 0300 "}},
     };
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
@@ -290,18 +314,19 @@ TEST_F(ArrangementRoad, ADamagedRecordIsToldOnLoadAndNothingOfItReachesTheKeyboa
         dialogs.messages.clear();
         const int saves = emulator.objects().savesStored();
 
-        if (!c.multiForm) {
-            const ArrangementFiles::Loaded loaded = ArrangementFiles::LoadProgram(false, path, 0);
+        const ArrangementFiles::Loaded loaded
+            = c.multiForm ? ArrangementFiles::LoadMulti(false, path) : ArrangementFiles::LoadProgram(false, path, 0);
+        if (c.missing.isEmpty()) {
             EXPECT_FALSE(loaded.arrangement);
-            EXPECT_EQ(dialogs.messages, QStringList{QString::fromLatin1(NQ4_File_Module::DamagedFileText)});
+            EXPECT_EQ(dialogs.messages, QStringList{damagedFile});
             continue;
         }
-        const ArrangementFiles::Loaded loaded = ArrangementFiles::LoadMulti(false, path);
         ASSERT_TRUE(loaded.arrangement);
         SetupArrangeClass& read = *loaded.arrangement;
         ASSERT_EQ(dialogs.messages.size(), 1) << dialogs.messages.join('\n').toStdString();
-        EXPECT_EQ(dialogs.messages[0], ArrangementFiles::NotAllRead + QStringLiteral("PROG_2 1031 "));
-        // The second zone's row shows "!" and is not ticked; the others are.
+        EXPECT_EQ(dialogs.messages[0], ArrangementFiles::NotAllRead + c.missing.join(QLatin1Char('\n')));
+        // The rows that could not be read show "!" and are not ticked; the
+        // others are.
         int missing = 0;
         for (int row = 0; row < read.DepList.Count(); ++row) {
             const DependencyList::Row& r = read.DepList.At(row);
@@ -309,28 +334,33 @@ TEST_F(ArrangementRoad, ADamagedRecordIsToldOnLoadAndNothingOfItReachesTheKeyboa
             missing += lacks;
             EXPECT_EQ(r.send, !lacks) << r.label.toStdString();
         }
-        EXPECT_EQ(missing, 1);
-        // Nor can a click tick it.
+        EXPECT_EQ(missing, c.missing.size());
+        // Nor can a click tick them.
         for (int row = 0; row < read.DepList.Count(); ++row) {
             ArrangementCommands::SetSend(read, row, true);
             EXPECT_EQ(read.DepList.At(row).send, read.DepList.At(row).status != DependencyList::Missing);
         }
-        EXPECT_FALSE(read.okIDP_PN[1]);
-        EXPECT_TRUE(read.ObjPrg[1].DATA.isEmpty()) << "the damaged program is not kept";
 
         dialogs.messages.clear();
         emulator.received.clear();
         read.SetNo = 1200;
-        read.SendSetupArr(false);
+        if (c.multiForm)
+            read.SendSetupArr(false);
+        else
+            read.SendProgramArr(false);
         QCoreApplication::processEvents();
         EXPECT_TRUE(emulator.received.isEmpty()) << "no byte reaches the keyboard";
         EXPECT_EQ(emulator.objects().savesStored(), saves) << "nothing is stored";
         EXPECT_FALSE(emulator.objects().hasUser(ProgramType, 1031));
         EXPECT_FALSE(emulator.objects().hasUser(MultiType, 1200));
+        EXPECT_FALSE(emulator.objects().hasUser(ChainType, 7));
         EXPECT_TRUE(store().Program[1031].DATA == ProgramRefsFixture::image({.layers = {{.algorithm = 300}}, .name = "Strings"}))
             << "the editor's store keeps its own program";
+        EXPECT_EQ(store().FXXChain[7].DATA, chainImage("My Chain"));
+        EXPECT_EQ(store().Alg[300].DATA, algImage(30));
         ASSERT_EQ(dialogs.messages.size(), 1);
-        EXPECT_TRUE(dialogs.messages[0].startsWith(QStringLiteral("Missing object data: PROG_2 1031")));
+        EXPECT_TRUE(dialogs.messages[0].startsWith(QStringLiteral("Missing object data: ") + c.missing[0].trimmed()))
+            << dialogs.messages[0].toStdString();
     }
 
     // The whole files load without a word and store everything.

@@ -87,8 +87,11 @@ QByteArray storedProgramImage(KeyboardState& k, int number)
     program.organ = k.block(at(Organ)).data;
     for (int i = 0; i < k.layerCount(number, wire::StoredSource); ++i)
         program.layers.append(k.block(at(Layer, i)).data);
-    program.info = k.payloadBlock(at(Info)).value_or(QByteArray());
-    program.vps = k.payloadBlock(at(VirtualParameters)).value_or(QByteArray());
+    // A program always carries both tables, if empty: a version and a count
+    // of nothing.
+    const QByteArray emptyTable(4, '\0');
+    program.info = k.payloadBlock(at(Info)).value_or(emptyTable);
+    program.vps = k.payloadBlock(at(VirtualParameters)).value_or(emptyTable);
     if (k.contains(at(Arp)))
         program.arp = k.block(at(Arp)).data;
     return ObjectServer::makeImage(ProgramObject, k.nameOf(at(Common)), images::programData(program));

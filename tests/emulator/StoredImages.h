@@ -56,8 +56,10 @@ struct Program {
     QByteArray common = QByteArray(133, '\0');   // byte 35 the layer count, 132 the program mode
     QByteArray organ = QByteArray(92, '\0');     // its first byte is common byte 132
     QList<QByteArray> layers;                    // 318 bytes each
-    QByteArray info;                             // the two tables without their length header
-    QByteArray vps;
+    // The two tables without their length header; a program always has
+    // them, of no records at the least.
+    QByteArray info = QByteArray(4, '\0');
+    QByteArray vps = QByteArray(4, '\0');
     QByteArray arp = QByteArray(74, '\0');
     QByteArray pad = QByteArray(22, '\0');
 };

@@ -239,7 +239,9 @@ TEST_F(AlgorithmFiles, BankLoadUpdatesExactlyTheAlgorithmsItHoldsWholeRecordsFor
     EXPECT_EQ(store().Alg[9].DATA, QByteArray(24, '\x09'));
     EXPECT_TRUE(store().Alg[2].DATA.isEmpty());
     EXPECT_TRUE(dialogs.asked.isEmpty());
-    EXPECT_TRUE(dialogs.messages.isEmpty());
+    // The two bodies that hold no 24-byte image are named, not taken.
+    EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("These records of the file could not be read and were left "
+                                                           "out:\nAlgorithm 0008\nAlgorithm 0009")});
 }
 
 TEST_F(AlgorithmFiles, OnlyTheOpenBankWindowAsksToTransmitABankLoad)

@@ -3,6 +3,7 @@
 // kind, and the files that are refused without touching the store.
 #include "support/ScriptedSeams.h"
 #include "support/TempFolders.h"
+#include "support/WholeImages.h"
 
 #include "app/Declaration_Module_Objects.h"
 #include "app/MacModule.h"
@@ -44,15 +45,18 @@ struct BankCase {
     const char* bankOpen;
     const char* recordOpen;
     int lastWritten;     // the writer's last number
-    int imageSize;       // a size each kind keeps unaltered
+    int imageSize;       // a size each kind keeps unaltered; 0: a whole chain
     std::function<QByteArray()> writer;
 };
+
+// An image the case's kind keeps unaltered, told apart by seed.
+QByteArray imageOf(const BankCase& c, int seed) { return c.imageSize ? image(c.imageSize, seed) : WholeImages::chain(seed); }
 
 const std::vector<BankCase>& bankCases()
 {
     static const std::vector<BankCase> cases{
         {1, 149, "Alg**Bank>", "Alg**Data>", 2560, 24, S_Format_NQ4_Alg_Bank},
-        {3, 156, "FX***Bank>", "FX***Data>", 8100, 80, S_Format_NQ4_FX_Chain_Bank},
+        {3, 156, "FX***Bank>", "FX***Data>", 8100, 0, S_Format_NQ4_FX_Chain_Bank},
         {17, 133, "KeyM*Bank>", "KeyM*Dat*>", 5120, 60, S_Format_NQ4_KeyMap_Bank},
         {18, 103, "IntT*Bank>", "IntT*Dat*>", 2560, 33, S_Format_NQ4_PatInt_Bank},
         {19, 163, "PatS*Bank>", "PatS*Dat*>", 2560, 1, S_Format_NQ4_PatShift_Bank},
@@ -94,7 +98,7 @@ TEST_F(BankFiles, EveryKindRoundTripsThroughItsBankFileIntoAFreshStore)
         // The first and last numbers of the range and the edges of a group.
         const std::vector<int> numbers{1, 128, 129, 1000, c.lastWritten};
         for (int n : numbers)
-            data(device(), c.type, n) = image(c.imageSize, n);
+            data(device(), c.type, n) = imageOf(c, n);
 
         const QString file = path("bank.bin");
         if (c.code == 22) // sample settings are read, never saved, by this operation
@@ -157,7 +161,7 @@ TEST_F(BankFiles, EmptyImagesStillWriteOneRecordPerNumber)
 TEST_F(BankFiles, NumbersBeyondTheWritersRangeAreReadWhenAFileCarriesThem)
 {
     const QByteArray sample = image(40, 1);
-    const QByteArray chain = image(90, 2);
+    const QByteArray chain = WholeImages::chain(2);
     const QString samples = path("samples.bin");
     write(samples, "Samp*Bank>" + TaggedText::Record("Samp*Dat*>", "<Samp*Dat*", 5120, sample) + "<Samp*Bank");
     const QString chains = path("chains.bin");
@@ -173,24 +177,36 @@ TEST_F(BankFiles, NumbersBeyondTheWritersRangeAreReadWhenAFileCarriesThem)
 TEST_F(BankFiles, EachKindTakesARecordBodyInByItsOwnRule)
 {
     const QByteArray alg = image(24, 3);
-    const QByteArray chain = image(90, 4);
+    const QByteArray chain = WholeImages::chain(4);
     const QByteArray before = image(24, 9);
+    // What a record that could not be read is named by.
+    const QString leftOutAlg = QStringLiteral("These records of the file could not be read and were left out:\nAlgorithm 0005");
+    const QString leftOutChain = QStringLiteral("These records of the file could not be read and were left out:\nFX Chain 0005");
     const struct {
         const char* name;
         int code;
         int type;
         QByteArray body;
         QByteArray expected; // the object's image after the load; "before" when kept
+        QString told;        // empty: nothing said
     } cases[] = {
-        {"an algorithm of 24 bytes is stored as it is", 1, 149, alg, alg},
-        {"the older packed algorithm record is unpacked", 1, 149, MIDI_codec_Module::Data_Pack_NoF7(alg), alg},
-        {"an algorithm body of 15 bytes is ignored", 1, 149, image(15, 1), before},
-        {"a chain's image stands between its inner tags", 3, 156, "FX*-*Data>" + chain + "<FX*-*Data", chain},
-        {"a chain body of 99 bytes is ignored", 3, 156, "FX*-*Data>" + image(79, 1) + "<FX*-*Data", before},
-        {"a chain body without its inner tag is ignored", 3, 156, image(120, 1), before},
-        {"an empty body keeps a key map", 17, 133, "", before},
-        {"a one-byte shift pattern is an image", 19, 163, "\x05", "\x05"},
-        {"an empty body keeps a song", 21, 112, "", before},
+        {"an algorithm of 24 bytes is stored as it is", 1, 149, alg, alg, {}},
+        {"the older packed algorithm record is unpacked", 1, 149, MIDI_codec_Module::Data_Pack_NoF7(alg), alg, {}},
+        {"an algorithm body of 15 bytes is left out", 1, 149, image(15, 1), before, leftOutAlg},
+        {"an algorithm cut short is left out", 1, 149, alg.chopped(4), before, leftOutAlg},
+        {"a chain's image stands between its inner tags", 3, 156, "FX*-*Data>" + chain + "<FX*-*Data", chain, {}},
+        {"an empty chain's body keeps a chain", 3, 156, "FX*-*Data><FX*-*Data", before, {}},
+        {"a chain body of 99 bytes is left out", 3, 156, "FX*-*Data>" + image(79, 1) + "<FX*-*Data", before,
+         leftOutChain},
+        {"a chain body without its inner tag is left out", 3, 156, image(120, 1), before, leftOutChain},
+        {"a chain cut short, its tags kept, is left out", 3, 156, "FX*-*Data>" + chain.chopped(10) + "<FX*-*Data",
+         before, leftOutChain},
+        {"a chain whose box count runs past it is left out", 3, 156,
+         "FX*-*Data>" + FXChainFixture::Chain("Counted").box(1, 2, {3}).boxCount(2).image() + "<FX*-*Data", before,
+         leftOutChain},
+        {"an empty body keeps a key map", 17, 133, "", before, {}},
+        {"a one-byte shift pattern is an image", 19, 163, "\x05", "\x05", {}},
+        {"an empty body keeps a song", 21, 112, "", before, {}},
     };
     const BankCase* kind = nullptr;
     for (const auto& c : cases) {
@@ -202,8 +218,10 @@ TEST_F(BankFiles, EachKindTakesARecordBodyInByItsOwnRule)
         write(file, kind->bankOpen + TaggedText::Record(open, close, 5, c.body) + "<" + QByteArray(kind->bankOpen).chopped(1));
         NQ4Class store;
         data(store, c.type, 5) = before;
+        dialogs.messages.clear();
         EXPECT_TRUE(LoadTo_Bank_Obj(c.code, store, false, file)) << c.name;
         EXPECT_EQ(data(store, c.type, 5), c.expected) << c.name;
+        EXPECT_EQ(dialogs.messages, c.told.isEmpty() ? QStringList() : QStringList{c.told}) << c.name;
     }
 }
 

@@ -5,9 +5,11 @@
 // both in one message at start. And whatever the start-up load reads, the
 // next save writes back.
 #include "support/FileBytes.h"
+#include "support/RecordDamage.h"
 #include "support/ScriptedSeams.h"
 #include "support/TempFolders.h"
 #include "support/UsersDataFolder.h"
+#include "support/WholeImages.h"
 
 #include "app/Declaration_Module_Objects.h"
 #include "files/FactoryData.h"
@@ -46,9 +48,9 @@ QByteArray filled(const char* what, int number, int size)
 const std::vector<DataKind>& dataKinds()
 {
     static const std::vector<DataKind> kinds{
-        {"Program Data.dat", 138, true, [](int n) { return filled("program ", n, 300); }},
-        {"Setup Data.dat", 155, true, [](int n) { return filled("multi ", n, 300); }},
-        {"FX Chain Data.dat", 156, true, [](int n) { return filled("chain ", n, 200); }},
+        {"Program Data.dat", 138, true, [](int n) { return WholeImages::program(n); }},
+        {"Setup Data.dat", 155, true, [](int n) { return WholeImages::multi(n); }},
+        {"FX Chain Data.dat", 156, true, [](int n) { return WholeImages::chain(n); }},
         {"RT9_Song_Data.dat", 112, false, [](int n) { return filled("song ", n, 40); }},
         {"RT9_Sample_Data.dat", 158, false, [](int n) { return filled("sample ", n, 40); }},
         {"RT9_KeyMap_Data.dat", 133, false, [](int n) { return filled("key map ", n, 40); }},
@@ -68,7 +70,8 @@ const QString UnreadableFiles = QStringLiteral(
     "data stands in for it:");
 const QString DamagedFiles = QStringLiteral(
     "These hold parts that could not be read. What could be read is loaded, and each file is kept as it was, "
-    "beside it with \".bak\" added to its name, before it is first written again:");
+    "beside it with \".bak\" added to its name, before it is first written again; the records named were left "
+    "out:");
 
 class DamagedDataFiles : public ::testing::Test {
 protected:
@@ -116,6 +119,17 @@ protected:
     ScriptedDialogs dialogs;
 };
 
+// How the start's message names a record of a kind.
+QString kindName(int type)
+{
+    static const std::map<int, QString> names{
+        {138, "Program"},          {155, "Multi"},         {156, "FX Chain"},         {112, "Song"},
+        {158, "Sample Setting"},   {133, "Keymap"},        {149, "Algorithm"},        {164, "Velocity Pattern"},
+        {163, "Shift Pattern"},    {168, "Arp Preset"},    {103, "Intonation Table"}, {151, "FX Preset"},
+    };
+    return names.at(type);
+}
+
 QByteArray opening(const TaggedText::TagKind& tags, int number)
 {
     return tags.recordOpen + TaggedText::Number4(number);
@@ -136,14 +150,18 @@ TEST_F(DamagedDataFiles, EachKindKeepsAFileThatCouldNotBeReadWhole)
         std::function<QByteArray(const QByteArray& whole, const TaggedText::TagKind& tags)> damage;
         bool folderInItsPlace = false;
         bool oversized = false;
+        std::vector<int> named = {}; // the records the message names as left out
     } cases[] = {
         {"whole", Harm::None, [](const QByteArray& w, const auto&) { return w; }},
         {"a byte flipped in a record tag", Harm::Parts,
-         [](const QByteArray& w, const auto& t) { return FileBytes::flipped(w, opening(t, 2), 1, 0x01); }},
+         [](const QByteArray& w, const auto& t) { return FileBytes::flipped(w, opening(t, 2), 1, 0x01); }, false,
+         false, {2}},
+        // Read as one across the damage, neither record is taken.
         {"a number flipped into the next one's", Harm::Parts,
-         [](const QByteArray& w, const auto& t) { return FileBytes::flipped(w, opening(t, 2), 13, 0x01); }},
+         [](const QByteArray& w, const auto& t) { return FileBytes::flipped(w, opening(t, 2), 13, 0x01); }, false,
+         false, {2, 3}},
         {"cut inside a record", Harm::Parts,
-         [](const QByteArray& w, const auto& t) { return w.left(w.indexOf(closing(t, 3)) + 5); }},
+         [](const QByteArray& w, const auto& t) { return w.left(w.indexOf(closing(t, 3)) + 5); }, false, false, {3}},
         {"cut between records", Harm::Parts,
          [](const QByteArray& w, const auto& t) { return w.left(w.indexOf(opening(t, 3))); }},
         {"a folder in its place", Harm::Unreadable, nullptr, true},
@@ -178,7 +196,14 @@ TEST_F(DamagedDataFiles, EachKindKeepsAFileThatCouldNotBeReadWhole)
             const QStringList said = start();
             switch (c.harm) {
             case Harm::None: EXPECT_TRUE(said.isEmpty()); break;
-            case Harm::Parts: EXPECT_EQ(said, QStringList{message(DamagedFiles, {kind.file})}); break;
+            case Harm::Parts: {
+                QString line = QLatin1String(kind.file);
+                for (std::size_t i = 0; i < c.named.size(); ++i)
+                    line += (i ? QStringLiteral(", ") : QStringLiteral(": ")) + kindName(kind.type)
+                            + QStringLiteral(" 000") + QString::number(c.named[i]);
+                EXPECT_EQ(said, QStringList{message(DamagedFiles, {line})});
+                break;
+            }
             case Harm::Unreadable: EXPECT_EQ(said, QStringList{message(UnreadableFiles, {kind.file})}); break;
             }
             // Record 1 stands before every damage and is read; a file that
@@ -223,6 +248,71 @@ TEST_F(DamagedDataFiles, EachKindKeepsAFileThatCouldNotBeReadWhole)
             EXPECT_EQ(QDir(folder()).entryList(QDir::Files).size(), kept.size());
             EXPECT_EQ(FileBytes::read(path(kind.file)), NQ4_File_Module::BankText(kind.type));
         }
+    }
+}
+
+// A record that reached the data folder not laid out whole, its tags kept
+// (an image cut short, a count its image does not hold), is the data
+// folder's damage like any other: named at start, never kept in the store
+// (so never sent, nor written back), and the file is kept aside before it
+// is first written again. The start-up load, the save and the data-file
+// loader read the same records.
+TEST_F(DamagedDataFiles, ARecordNotLaidOutWholeIsNamedAtStartAndKeptAside)
+{
+    const struct {
+        const char* damage;
+        int kind; // index into dataKinds()
+        std::function<QByteArray(const QByteArray&)> harm;
+        QString named;
+    } cases[] = {
+        {"a program cut by its last 10 bytes", 0, [](const QByteArray& w) { return RecordDamage::cutImage(w, 138, 2, 10); },
+         "Program Data.dat: Program 0002"},
+        {"a program's layer count 200", 0, [](const QByteArray& w) { return RecordDamage::setByte(w, 138, 2, 60, 200); },
+         "Program Data.dat: Program 0002"},
+        {"a multi cut by 30 bytes", 1, [](const QByteArray& w) { return RecordDamage::cutImage(w, 155, 2, 30); },
+         "Setup Data.dat: Multi 0002"},
+        {"a multi's zone count 17", 1, [](const QByteArray& w) { return RecordDamage::setByte(w, 155, 2, 49, 17); },
+         "Setup Data.dat: Multi 0002"},
+        {"a chain cut from its length to 100 bytes", 2,
+         [](const QByteArray& w) {
+             return RecordDamage::cutImage(w, 156, 2, WholeImages::chain(2).size() - 100);
+         },
+         "FX Chain Data.dat: FX Chain 0002"},
+        {"a chain's box count 17", 2, [](const QByteArray& w) { return RecordDamage::setByte(w, 156, 2, 371, 17); },
+         "FX Chain Data.dat: FX Chain 0002"},
+        {"an algorithm cut by 4 bytes", 6, [](const QByteArray& w) { return RecordDamage::cutImage(w, 149, 2, 4); },
+         "Alg Data.dat: Algorithm 0002"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.damage);
+        const DataKind& kind = dataKinds()[std::size_t(c.kind)];
+        const QByteArray whole = wholeFile(kind);
+        const QByteArray file = c.harm(whole);
+        ASSERT_NE(file, whole);
+        QDir(folder()).removeRecursively();
+        QDir().mkpath(folder());
+        ASSERT_TRUE(FileBytes::write(path(kind.file), file));
+
+        EXPECT_EQ(start(), QStringList{message(DamagedFiles, {c.named})});
+        EXPECT_EQ(store().Entry(kind.type, 1)->DATA, kind.image(1));
+        EXPECT_TRUE(store().Entry(kind.type, 2)->DATA.isEmpty()) << "never kept";
+        EXPECT_EQ(store().Entry(kind.type, 3)->DATA, kind.image(3));
+        // The loader reads what the start-up load reads of the same bytes.
+        const TaggedText::TagKind& tags = *TaggedText::KindOf(kind.type);
+        NQ4Class loaded;
+        Load_Obj_from_File_Module::LoadAllData(loaded, store(), QByteArray(tags.bankOpen) + QByteArray(600, ' ')
+                                                                     + file.mid(qstrlen(tags.bankOpen)));
+        EXPECT_EQ(loaded.Entry(kind.type, 2)->DATA, QByteArray());
+        // And what the editor then saves as all data, the loader reads whole.
+        NQ4Class reread;
+        EXPECT_EQ(Load_Obj_from_File_Module::LoadAllData(reread, store(), NQ4_File_Module::Save_ALL_NQ4("SSS")),
+                  Load_Obj_from_File_Module::AllDataLoad::Loaded);
+
+        NQ4_File_Module::PreSave_App();
+        EXPECT_EQ(FileBytes::read(path(kind.file)), file) << "a quit without edits";
+        editAndSave(kind);
+        EXPECT_EQ(FileBytes::read(path(kind.file + QStringLiteral(".bak"))), file);
+        EXPECT_EQ(FileBytes::read(path(kind.file)), NQ4_File_Module::BankText(kind.type));
     }
 }
 

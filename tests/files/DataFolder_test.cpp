@@ -3,6 +3,7 @@
 #include "files/FileDialogRecorder.h"
 #include "support/ScriptedSeams.h"
 #include "support/TempFolders.h"
+#include "support/WholeImages.h"
 
 #include "app/Declaration_Module.h"
 #include "app/Declaration_Module_Objects.h"
@@ -98,7 +99,7 @@ TEST_F(DataFolder, ExitWritesTheFourBanksAndNothingElse)
 // editor would write differently (here: text around the records).
 TEST_F(DataFolder, ExitWritesABankOnlyWhenItWasLoadedAndHasChangedSince)
 {
-    const QByteArray program = "seven" + QByteArray(200, 'p');
+    const QByteArray program = WholeImages::program(7);
     const QByteArray file = "written by hand Prog*Bank>"
                             + TaggedText::Record("Prog*Dat*>", "<Prog*Dat*", 7, "Prog_Dat*>" + program + "<Prog_Dat*")
                             + "<Prog*Bank and more";
@@ -168,17 +169,27 @@ TEST_F(DataFolder, WhatExitWritesStartUpLoadsBack)
     const QByteArray lineEnds("\r\n\n\r\x1A\x00", 6);
 
     // Each kind's record reader reads only what can be an object of its
-    // kind: programs and chains of 80 bytes and more, 24-byte algorithms.
+    // kind: programs, multis and chains laid out whole, 24-byte algorithms;
+    // where their fields hold any bytes (a description's text, what follows
+    // a multi's last zone), bytes of every value and line ends.
+    const auto programHolding = [](const QByteArray& text) {
+        ProgramImageFixture::Options options;
+        options.info = {{7, 74, text}};
+        return ProgramImageFixture::build(options).image;
+    };
+    const auto chainHolding = [](const QByteArray& text) {
+        return FXChainFixture::Chain("chain").box(1, 2, {3}).info(1, {{5, 74, text}}).image();
+    };
     NQ4Class& s = store();
-    s.Program[1].DATA = QByteArray(300, 'P');
-    s.Program[2].DATA = everyByte;
-    s.Program[1024].DATA = "Prog_Dat*>looks like the inner tag<Prog_Dat*" + QByteArray(60, 'q');
-    s.Program[2048].DATA = lineEnds + QByteArray(200, 'z');
-    s.Multi[1].DATA = QByteArray(500, 'M');
-    s.Multi[2048].DATA = everyByte;
-    s.FXXChain[1].DATA = "chain one" + QByteArray(80, 'c');
-    s.FXXChain[4321].DATA = everyByte;
-    s.FXXChain[8100].DATA = lineEnds + QByteArray(80, 'e');
+    s.Program[1].DATA = WholeImages::program(1, 3);
+    s.Program[2].DATA = programHolding(everyByte);
+    s.Program[1024].DATA = programHolding("Prog_Dat*>looks like the inner tag<Prog_Dat*");
+    s.Program[2048].DATA = programHolding(lineEnds);
+    s.Multi[1].DATA = WholeImages::multi(1);
+    s.Multi[2048].DATA = WholeImages::multi(2048) + everyByte;
+    s.FXXChain[1].DATA = WholeImages::chain(1);
+    s.FXXChain[4321].DATA = chainHolding(everyByte);
+    s.FXXChain[8100].DATA = WholeImages::chain(8100) + lineEnds;
     s.Alg[1].DATA = QByteArray(24, 'A');
     s.Alg[2560].DATA = everyByte.right(24);
     NQ4_File_Module::PreSave_App();
@@ -203,7 +214,7 @@ TEST_F(DataFolder, WhatExitWritesStartUpLoadsBack)
 
 TEST_F(DataFolder, LoadingKeepsObjectsThatTheFilesDoNotHold)
 {
-    const QByteArray five = "five" + QByteArray(96, '5');
+    const QByteArray five = WholeImages::program(5);
     writeData(DataFileNames[0], "Prog*Bank>" + TaggedText::Record("Prog*Dat*>", "<Prog*Dat*", 5,
                                                                  "Prog_Dat*>" + five + "<Prog_Dat*")
                                 + "<Prog*Bank");
@@ -307,9 +318,9 @@ struct StartUpKind {
 
 const std::vector<StartUpKind>& startUpKinds()
 {
-    static const QByteArray program = "seven" + QByteArray(200, 'p');
-    static const QByteArray chain = "seven" + QByteArray(200, 'c');
-    static const QByteArray multi = "seven" + QByteArray(200, 'm');
+    static const QByteArray program = WholeImages::program(7);
+    static const QByteArray chain = WholeImages::chain(7);
+    static const QByteArray multi = WholeImages::multi(7);
     static const QByteArray alg = QByteArray(24, '\x11');
     static const QByteArray other = "object seven";
     auto plain = [](const char* open, const char* close) {
@@ -415,8 +426,8 @@ TEST_F(DataFolder, APresetFileThatHoldsPresetsIsLoadedWhateverItsSize)
 
 TEST_F(DataFolder, BadDataFilesLoadWhatIsWholeAndNeverCrash)
 {
-    const QByteArray one = "one" + QByteArray(200, '1');
-    const QByteArray two = "two" + QByteArray(200, '2');
+    const QByteArray one = WholeImages::program(1);
+    const QByteArray two = WholeImages::program(2);
     const QByteArray whole = "Prog*Bank>"
                              + TaggedText::Record("Prog*Dat*>", "<Prog*Dat*", 1, "Prog_Dat*>" + one + "<Prog_Dat*")
                              + TaggedText::Record("Prog*Dat*>", "<Prog*Dat*", 2, "Prog_Dat*>" + two + "<Prog_Dat*")

@@ -4,6 +4,7 @@
 #include "files/FileDialogRecorder.h"
 #include "support/FileBytes.h"
 #include "support/TempFolders.h"
+#include "support/Unprivileged.h"
 
 #include "app/MacModule.h"
 #include "files/FileKinds.h"
@@ -270,19 +271,24 @@ TEST_F(FileAccess, ASaveThatCannotBeCompletedReportsFalseAndKeepsTheOldFile)
 
 TEST_F(FileAccess, ASaveIntoAReadOnlyFolderReportsFalseAndKeepsTheOldFile)
 {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "running as root, which may write into a read-only folder";
     const QString folder = path(QStringLiteral("locked"));
     ASSERT_TRUE(QDir().mkpath(folder));
     const QString target = folder + QStringLiteral("/bank.t_ab");
     write(target, "old bank");
-    QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther);
     dialogs.chosenPath = target;
     H::FILEMANData = "new bank";
-    const bool written = H::SetFileDial(1, 2, QStringLiteral("x"));
+    bool written = true;
+    {
+        // As a user the folder's permissions bind, whoever runs the test.
+        const Unprivileged user(folder);
+        ASSERT_TRUE(user.ok()) << "root could not give up its ids";
+        written = H::SetFileDial(1, 2, QStringLiteral("x"));
+    }
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     EXPECT_FALSE(written);
     EXPECT_EQ(read(target), QByteArray("old bank"));
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{QStringLiteral("bank.t_ab")});
 }
 
 // Only a missing or an empty file holds nothing of the user's; a file that is
@@ -339,18 +345,25 @@ TEST_F(FileReads, TellAMissingOrEmptyFileFromOneThatCannotBeReadWhole)
 
 TEST_F(FileReads, TellAFileOrFolderWithoutPermissionsFromAMissingOne)
 {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "running as root, which reads files whatever their permissions say";
     write(path(QStringLiteral("locked")), Binary);
-    QFile::setPermissions(path(QStringLiteral("locked")), QFile::WriteOwner);
+    QFile::setPermissions(path(QStringLiteral("locked")), QFile::WriteOwner | QFile::WriteOther);
     QDir().mkpath(path(QStringLiteral("shut")));
     write(path(QStringLiteral("shut/inside")), Binary);
-    QFile::setPermissions(path(QStringLiteral("shut")), QFile::ReadOwner | QFile::WriteOwner);
-    check({"no read permission", path(QStringLiteral("locked")), H::FileRead::Unreadable, H::NoPermission});
-    check({"in a folder that cannot be searched", path(QStringLiteral("shut/inside")), H::FileRead::Unreadable,
-           H::NoFolderAccess});
-    check({"missing from a folder that cannot be searched", path(QStringLiteral("shut/missing")),
-           H::FileRead::Unreadable, H::NoFolderAccess});
+    QFile::setPermissions(path(QStringLiteral("shut")),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther | QFile::WriteOther);
+    write(path(QStringLiteral("readable")), Binary);
+    {
+        // As a user the permissions bind, whoever runs the test.
+        const Unprivileged user(folders.appDir());
+        ASSERT_TRUE(user.ok()) << "root could not give up its ids";
+        check({"no read permission", path(QStringLiteral("locked")), H::FileRead::Unreadable, H::NoPermission});
+        check({"in a folder that cannot be searched", path(QStringLiteral("shut/inside")), H::FileRead::Unreadable,
+               H::NoFolderAccess});
+        check({"missing from a folder that cannot be searched", path(QStringLiteral("shut/missing")),
+               H::FileRead::Unreadable, H::NoFolderAccess});
+        // A file the user may read is read whole, beside them.
+        check({"readable beside them", path(QStringLiteral("readable")), H::FileRead::Whole});
+    }
     QFile::setPermissions(path(QStringLiteral("shut")), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 

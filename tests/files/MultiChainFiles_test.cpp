@@ -2,6 +2,8 @@
 // saved, the chain file's record, and its load straight to the keyboard.
 #include "files/SingleFileFixture.h"
 
+#include "device/MultiImageFixture.h"
+
 #include "emulator/Emulator.h"
 #include "emulator/KeyboardState.h"
 
@@ -21,7 +23,8 @@ namespace {
 
 using device_wire::Header;
 
-QByteArray multiImage(char fill) { return QByteArray("Multi", 5) + QByteArray(120, fill); }
+// A whole multi named for fill; its zone plays program fill.
+QByteArray multiImage(char fill) { return multi_image::multiImage(QByteArray("Multi ") + fill, {{.program = fill}}); }
 
 // A chain of boxes boxes, each box present unless listed in missing.
 FXChainClass chainOf(int boxes, QList<int> missing = {})
@@ -48,8 +51,13 @@ TEST_F(MultiChainFiles, MultiBankLoadTakesWholeRecordsOnlyAndNeverEmptiesAMulti)
     a.DATA = multiImage('a');
     b.DATA = multiImage('b');
     c.DATA = multiImage('c');
-    bank += empty.Format_STP(5) + a.Format_STP(1025) + b.Format_STP(2048) + c.Format_STP(2049);
-    bank += TaggedText::Record("Set**Dat*>", "<Set**Dat*", 7, "Set*-Dat*>short<Set*-Dat*");
+    ObjMultiClass cut, counted;
+    cut.DATA = multiImage('d').chopped(30);
+    counted.DATA = multi_image::multiImage("Counted", {{.program = 1030}}, false, 2);
+    bank += empty.Format_STP(5) + TaggedText::Record("Set**Dat*>", "<Set**Dat*", 7, "Set*-Dat*>short<Set*-Dat*")
+            + a.Format_STP(1025) + cut.Format_STP(1026) + counted.Format_STP(1027) + b.Format_STP(2048)
+            + c.Format_STP(2049);
+    store().Multi[1026].DATA = multiImage('6');
     write(path("multis"), bank + "<Set**Bank");
     F::LoadTo_Bank_Setup(false, path("multis"), false);
     EXPECT_EQ(store().Multi[1025].DATA, a.DATA);
@@ -57,7 +65,15 @@ TEST_F(MultiChainFiles, MultiBankLoadTakesWholeRecordsOnlyAndNeverEmptiesAMulti)
     EXPECT_TRUE(store().Multi[2049].DATA.isEmpty());
     EXPECT_EQ(store().Multi[5].DATA, multiImage('5'));
     EXPECT_EQ(store().Multi[7].DATA, multiImage('7'));
+    // A multi cut short with its tags kept, and one counting a zone it does
+    // not hold, are not laid out whole: left out, and named, as are the short
+    // record and the one beyond the multis.
+    EXPECT_EQ(store().Multi[1026].DATA, multiImage('6'));
+    EXPECT_TRUE(store().Multi[1027].DATA.isEmpty());
+    EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("These records of the file could not be read and were left "
+                                                           "out:\nMulti 0007\nMulti 1026\nMulti 1027\nMulti 2049")});
     EXPECT_TRUE(dialogs.asked.isEmpty());
+    dialogs.messages.clear();
 
     // A file cut before its bank's closing tag changes nothing at all, and
     // is called damaged, not a file without a multi bank.

@@ -3,6 +3,7 @@
 // nothing they cannot read whole, and the cursor and the half-way cut walk a
 // bank in one pass.
 #include "support/FileBytes.h"
+#include "support/WholeImages.h"
 
 #include "files/KindTagPositions.h"
 #include "files/Load_Obj_from_File_Module.h"
@@ -54,12 +55,19 @@ QByteArray imageBytes(int size, int seed)
     return out;
 }
 
-// Each kind's own record writer, and an image of a size the kind holds.
+// Each kind's own record writer, and images the kind holds by a seed: for
+// the kinds read against their layout a whole one, for the others bytes of
+// a size the kind holds.
 struct KindCase {
     int type;
-    int imageSize;
+    std::function<QByteArray(int seed)> image;
     std::function<QByteArray(int number, const QByteArray& image)> record;
 };
+
+std::function<QByteArray(int)> bytesOf(int size)
+{
+    return [size](int seed) { return imageBytes(size, seed); };
+}
 
 template <class T>
 QByteArray formatMe(int number, const QByteArray& image)
@@ -70,38 +78,38 @@ QByteArray formatMe(int number, const QByteArray& image)
 }
 
 const KindCase KindCases[] = {
-    {138, 900,
+    {138, [](int seed) { return WholeImages::program(seed, 1 + seed % 3); },
      [](int n, const QByteArray& image) {
          ObjProgramClass o;
          o.DATA = image;
          return o.Format_PRG(n);
      }},
-    {155, 300,
+    {155, WholeImages::multi,
      [](int n, const QByteArray& image) {
          ObjMultiClass o;
          o.DATA = image;
          return o.Format_STP(n);
      }},
-    {156, 700,
+    {156, WholeImages::chain,
      [](int n, const QByteArray& image) {
          ObjFXChainClass o;
          o.DATA = image;
          return o.Format_FXC(n);
      }},
-    {149, 24,
+    {149, bytesOf(24),
      [](int n, const QByteArray& image) {
          ObjAlgClass o;
          o.DATA = image;
          return o.Format_Alg(n);
      }},
-    {112, 400, formatMe<ObjSongClass>},
-    {158, 120, formatMe<ObjSampleClass>},
-    {133, 150, formatMe<ObjKeyMapClass>},
-    {164, 60, formatMe<ObjPatVelClass>},
-    {163, 60, formatMe<ObjPatShiftClass>},
-    {168, 90, formatMe<ObjArpClass>},
-    {103, 40, formatMe<ObjPatIntClass>},
-    {151, 100, formatMe<ObjFXPresetClass>},
+    {112, bytesOf(400), formatMe<ObjSongClass>},
+    {158, bytesOf(120), formatMe<ObjSampleClass>},
+    {133, bytesOf(150), formatMe<ObjKeyMapClass>},
+    {164, bytesOf(60), formatMe<ObjPatVelClass>},
+    {163, bytesOf(60), formatMe<ObjPatShiftClass>},
+    {168, bytesOf(90), formatMe<ObjArpClass>},
+    {103, bytesOf(40), formatMe<ObjPatIntClass>},
+    {151, bytesOf(100), formatMe<ObjFXPresetClass>},
 };
 
 TEST_F(RecordReaders, EveryKindRoundTripsThroughItsOwnRecord)
@@ -117,13 +125,13 @@ TEST_F(RecordReaders, EveryKindRoundTripsThroughItsOwnRecord)
         const int numbers[] = {1, 2, top / 2, top - 1};
         QByteArray bank = tags.bankOpen;
         for (int n : numbers)
-            bank += c.record(n, imageBytes(c.imageSize, n));
+            bank += c.record(n, c.image(n));
         bank += tags.bankClose;
 
         store().Entry(c.type, 3)->DATA = "kept: the text names no number 3";
         EXPECT_TRUE(LoadAll(c.type, store(), bank));
         for (int n : numbers)
-            EXPECT_EQ(image(c.type, n), imageBytes(c.imageSize, n)) << n;
+            EXPECT_EQ(image(c.type, n), c.image(n)) << n;
         EXPECT_EQ(image(c.type, 3), "kept: the text names no number 3");
         EXPECT_EQ(image(c.type, top), "");
     }
@@ -135,11 +143,11 @@ TEST_F(RecordReaders, OnlyTheKindsOwnRecordsAreRead)
     // picks its own kind out of it.
     QByteArray all;
     for (const KindCase& c : KindCases)
-        all += TaggedText::KindOf(c.type)->bankOpen + c.record(5, imageBytes(c.imageSize, c.type))
+        all += TaggedText::KindOf(c.type)->bankOpen + c.record(5, c.image(c.type))
                + TaggedText::KindOf(c.type)->bankClose;
     for (const KindCase& c : KindCases) {
         LoadAll(c.type, store(), all);
-        EXPECT_EQ(image(c.type, 5), imageBytes(c.imageSize, c.type)) << c.type;
+        EXPECT_EQ(image(c.type, 5), c.image(c.type)) << c.type;
     }
     for (const KindCase& c : KindCases)
         EXPECT_EQ(image(c.type, 6), "") << c.type;
@@ -238,46 +246,56 @@ TEST_F(RecordReaders, AReaderTellsWhetherItReadTheTextWhole)
         o.DATA = image;
         return o.Format_PRG(n);
     };
-    const QByteArray organ = imageBytes(300, 1);
+    const QByteArray organ = WholeImages::program(1);
+    const QByteArray cutProgram = WholeImages::program(2).chopped(10);
+    using Numbers = std::vector<int>;
     const struct {
         const char* name;
         int type;
         QByteArray text;
         bool whole;
         int taken;
+        Numbers leftOut;
     } cases[] = {
-        {"a bank", 112, bank, true, 3},
-        {"records without bank tags", 112, songs, true, 3},
-        {"nothing", 112, "", true, 0},
-        {"an empty bank section", 112, "Song*Bank><Song*Bank", true, 0},
-        {"the record of an empty object", 112, "Song*Bank>" + song(1) + songWith(2, "") + "<Song*Bank", true, 1},
+        {"a bank", 112, bank, true, 3, {}},
+        {"records without bank tags", 112, songs, true, 3, {}},
+        {"nothing", 112, "", true, 0, {}},
+        {"an empty bank section", 112, "Song*Bank><Song*Bank", true, 0, {}},
+        {"the record of an empty object", 112, "Song*Bank>" + song(1) + songWith(2, "") + "<Song*Bank", true, 1, {}},
         {"an image holding the bare tags", 112, "Song*Bank>" + songWith(1, "<Song*Dat*Song*Dat*>") + "<Song*Bank", true,
-         1},
+         1, {}},
         {"records of other kinds around", 112,
-         "Prog*Bank>x<Prog*Bank" + bank + TaggedText::Record("KeyM*Dat*>", "<KeyM*Dat*", 9, "k"), true, 3},
-        {"a byte flipped in an opening tag", 112, flip(bank, "Song*Dat*>0002", 2, 0x01), false, 2},
-        {"a byte flipped in a closing tag", 112, flip(bank, "<Song*Dat*0002", 3, 0x01), false, 2},
-        {"a number flipped into none", 112, flip(bank, "Song*Dat*>0002", 12, 0x40), false, 2},
-        {"a number flipped into the next one's", 112, flip(bank, "Song*Dat*>0002", 13, 0x01), false, 2},
-        {"a closing number flipped into the next one's", 112, flip(bank, "<Song*Dat*0002", 13, 0x01), false, 1},
-        {"cut inside the last record", 112, bank.left(bank.size() - 20), false, 2},
-        {"cut behind the last record", 112, bank.chopped(10), false, 3},
-        {"cut between records", 112, "Song*Bank>" + song(1) + song(2), false, 2},
-        {"a record twice", 112, "Song*Bank>" + song(1) + song(1) + "<Song*Bank", false, 1},
-        {"records out of order", 112, "Song*Bank>" + song(2) + song(1) + "<Song*Bank", false, 1},
-        {"a record beyond the range", 112, "Song*Bank>" + song(1) + song(2561) + "<Song*Bank", false, 1},
-        {"no record and no bank", 112, QByteArray(500, '\0'), false, 0},
+         "Prog*Bank>x<Prog*Bank" + bank + TaggedText::Record("KeyM*Dat*>", "<KeyM*Dat*", 9, "k"), true, 3, {}},
+        {"a byte flipped in an opening tag", 112, flip(bank, "Song*Dat*>0002", 2, 0x01), false, 2, {2}},
+        {"a byte flipped in a closing tag", 112, flip(bank, "<Song*Dat*0002", 3, 0x01), false, 2, {2}},
+        {"a number flipped into none", 112, flip(bank, "Song*Dat*>0002", 12, 0x40), false, 2, {2}},
+        // Read across the damage, record 3 would carry 2's bytes as well:
+        // neither is taken.
+        {"a number flipped into the next one's", 112, flip(bank, "Song*Dat*>0002", 13, 0x01), false, 1, {2, 3}},
+        {"a closing number flipped into the next one's", 112, flip(bank, "<Song*Dat*0002", 13, 0x01), false, 1,
+         {2, 3}},
+        {"cut inside the last record", 112, bank.left(bank.size() - 20), false, 2, {3}},
+        {"cut behind the last record", 112, bank.chopped(10), false, 3, {}},
+        {"cut between records", 112, "Song*Bank>" + song(1) + song(2), false, 2, {}},
+        {"a record twice", 112, "Song*Bank>" + song(1) + song(1) + "<Song*Bank", false, 1, {1}},
+        {"records out of order", 112, "Song*Bank>" + song(2) + song(1) + "<Song*Bank", false, 1, {2}},
+        {"a record beyond the range", 112, "Song*Bank>" + song(1) + song(2561) + "<Song*Bank", false, 1, {2561}},
+        {"no record and no bank", 112, QByteArray(500, '\0'), false, 0, {}},
         {"a preset without an object to go to", 151,
-         "FXpr*Bank>" + TaggedText::Record("FXps*Dat*>", "<FXps*Dat*", 5121, "p") + "<FXpr*Bank", false, 0},
-        {"a program", 138, "Prog*Bank>" + program(1, organ) + "<Prog*Bank", true, 1},
+         "FXpr*Bank>" + TaggedText::Record("FXps*Dat*>", "<FXps*Dat*", 5121, "p") + "<FXpr*Bank", false, 0, {5121}},
+        {"a program", 138, "Prog*Bank>" + program(1, organ) + "<Prog*Bank", true, 1, {}},
         {"empty programs beyond the range, as the bank writer ends", 138,
-         "Prog*Bank>" + program(1, organ) + program(2049, {}) + program(2304, {}) + "<Prog*Bank", true, 1},
+         "Prog*Bank>" + program(1, organ) + program(2049, {}) + program(2304, {}) + "<Prog*Bank", true, 1, {}},
         {"a program beyond the range holding an image", 138,
-         "Prog*Bank>" + program(1, organ) + program(2049, organ) + "<Prog*Bank", false, 1},
+         "Prog*Bank>" + program(1, organ) + program(2049, organ) + "<Prog*Bank", false, 1, {2049}},
         {"a program its object refuses", 138, "Prog*Bank>" + program(1, organ) + program(2, "short") + "<Prog*Bank",
-         false, 1},
+         false, 1, {2}},
+        {"a program cut short, its tags kept", 138,
+         "Prog*Bank>" + program(1, organ) + program(2, cutProgram) + "<Prog*Bank", false, 1, {2}},
         {"an algorithm its object refuses", 149,
-         TaggedText::Record("Alg**Data>", "<Alg**Data", 1, imageBytes(23, 1)), false, 0},
+         TaggedText::Record("Alg**Data>", "<Alg**Data", 1, imageBytes(23, 1)), false, 0, {1}},
+        {"a record whose numbers cannot be read", 112, "Song*Bank>Song*Dat*>00x1ab<Song*Dat*00x1<Song*Bank", false, 0,
+         {-1}},
     };
     for (const auto& c : cases) {
         for (int n = 1; n <= 3; ++n)
@@ -286,6 +304,7 @@ TEST_F(RecordReaders, AReaderTellsWhetherItReadTheTextWhole)
         parser.LoadTo(c.type, store());
         EXPECT_EQ(parser.Whole(), c.whole) << c.name;
         EXPECT_EQ(parser.Taken(), c.taken) << c.name;
+        EXPECT_EQ(parser.LeftOut(), c.leftOut) << c.name;
     }
 
     // A text read again into the store it filled is still whole: objects
@@ -324,9 +343,48 @@ InnerTagKind innerTagKind(int type, const char* open, const char* close, QByteAr
             }};
 }
 
+// A whole image of a kind with inner tags holding tag: where a field of the
+// kind holds any bytes (an info record's text of a program or a chain, a
+// zone's controller item of a multi), or at the image's very end (the step
+// data of a program without its pad, the bytes behind a chain's info block
+// or a multi's last zone).
+QByteArray wholeHolding(int type, const QByteArray& tag, bool atEnd)
+{
+    switch (type) {
+    case 138: {
+        ProgramImageFixture::Options options;
+        if (!atEnd) {
+            options.info = {{7, 74, tag}};
+            return ProgramImageFixture::build(options).image;
+        }
+        options.arpSteps = 12;
+        const ProgramImageFixture::Program built = ProgramImageFixture::build(options);
+        QByteArray image = built.image.left(built.padAt);
+        image.replace(image.size() - tag.size(), tag.size(), tag);
+        return image;
+    }
+    case 155: {
+        QByteArray image = multi_image::multiImage("Tagged", {{.program = 1030, .fat = true}});
+        if (atEnd)
+            return image + tag;
+        // The zone's controller item: 53 bytes from the zone's byte 43.
+        return image.replace(369 + 43 + 10, tag.size(), tag);
+    }
+    default:
+        if (atEnd)
+            return WholeImages::chain(3) + tag;
+        return FXChainFixture::Chain("Tagged").box(1, 2, {3}).info(1, {{5, 74, tag}}).image();
+    }
+}
+
 // Nothing in a record is escaped: an image may spell any tag, its own inner
-// ones included, and still reads back whole, from a bank text, from a whole
-// record and from a record cut between its outer tags.
+// ones included, and still reads back whole, from a whole record and from a
+// record cut between its outer tags, and from a bank text. In a bank, an
+// image that spells a record marker of its kind (a tag and four digits)
+// cannot be told from two records read as one across a damage: it is left
+// out. The record behind it still comes in for programs; the other kinds
+// search for a closing marker from the record before's opening one, and a
+// spelt closing marker of the next number hides that record too.
 TEST_F(RecordReaders, KindsWithInnerTagsReadEveryImageToItsOwnEnd)
 {
     const InnerTagKind kinds[] = {
@@ -345,16 +403,28 @@ TEST_F(RecordReaders, KindsWithInnerTagsReadEveryImageToItsOwnEnd)
             kind.innerClose + kind.innerOpen,
             outerOpen + "0007" + kind.innerOpen,
         };
-        const QByteArray next
-            = TaggedText::Record(outerOpen, outerClose, 8, kind.innerOpen + imageBytes(200, 8) + kind.innerClose);
+        const QByteArray eighth = kind.type == 138 ? WholeImages::program(8)
+                                  : kind.type == 155 ? WholeImages::multi(8)
+                                                     : WholeImages::chain(8);
+        const QByteArray next = TaggedText::Record(outerOpen, outerClose, 8, kind.innerOpen + eighth + kind.innerClose);
         for (const QByteArray& tag : spelt) {
-            const QByteArray base = imageBytes(300, int(tag.size()));
-            for (const QByteArray& held : {tag + base, base.left(150) + tag + base.mid(150), base + tag}) {
-                SCOPED_TRACE((outerOpen + ": " + held.left(40)).constData());
+            const bool marker = tag.contains(outerClose + "0008") || tag.contains(outerOpen + "0007");
+            const bool hidesNext = tag.contains(outerClose + "0008") && kind.type != 138;
+            for (const bool atEnd : {false, true}) {
+                const QByteArray held = wholeHolding(kind.type, tag, atEnd);
+                SCOPED_TRACE((outerOpen + ": " + tag + (atEnd ? " at the end" : " inside")).constData());
+                ASSERT_TRUE(held.contains(tag));
                 const QByteArray record = kind.write(held);
-                LoadAll(kind.type, store(), tags.bankOpen + record + next + tags.bankClose);
-                EXPECT_EQ(image(kind.type, 7), held) << "from a bank";
-                EXPECT_EQ(image(kind.type, 8), imageBytes(200, 8)) << "from a bank";
+                store().Clean(kind.type, 7);
+                store().Clean(kind.type, 8);
+                Parser bank(tags.bankOpen + record + next + tags.bankClose);
+                bank.LoadTo(kind.type, store());
+                EXPECT_EQ(image(kind.type, 7), marker ? QByteArray() : held) << "from a bank";
+                EXPECT_EQ(image(kind.type, 8), hidesNext ? QByteArray() : eighth) << "from a bank";
+                const std::vector<int> leftOut = hidesNext ? std::vector<int>{7, 8}
+                                                 : marker  ? std::vector<int>{7}
+                                                           : std::vector<int>{};
+                EXPECT_EQ(bank.LeftOut(), leftOut);
                 EXPECT_EQ(kind.read(record), held) << "whole record";
                 EXPECT_EQ(kind.read(record.mid(14, record.size() - 28)), held) << "cut between the outer tags";
             }
@@ -375,10 +445,10 @@ TEST_F(RecordReaders, FXPresetRecordsBeyondTheStoreArePassedOver)
 
     // FX chains reach 8100 and get theirs.
     ObjFXChainClass chain;
-    chain.DATA = imageBytes(200, 8100);
+    chain.DATA = WholeImages::chain(8100);
     const QByteArray chains = chain.Format_FXC(8100);
     EXPECT_TRUE(LoadAll(156, store(), chains));
-    EXPECT_EQ(store().FXXChain[8100].DATA, imageBytes(200, 8100));
+    EXPECT_EQ(store().FXXChain[8100].DATA, WholeImages::chain(8100));
 }
 
 TEST_F(RecordReaders, TheCursorWalksForwardAndRestartsAfterAMissingNumber)
@@ -484,7 +554,7 @@ TEST_F(RecordReaders, ReadersSharingOneTextsTagsReadAsEachAlone)
         return QByteArray(open) + records + close;
     };
     ObjProgramClass program;
-    program.DATA = imageBytes(900, 3);
+    program.DATA = WholeImages::program(3, 2);
     const QByteArray songs = TaggedText::Record("Song*Dat*>", "<Song*Dat*", 1, imageBytes(60, 1))
                              + TaggedText::Record("Song*Dat*>", "<Song*Dat*", 2, imageBytes(60, 2));
     const QByteArray keyMaps = TaggedText::Record("KeyM*Dat*>", "<KeyM*Dat*", 1, imageBytes(80, 4))

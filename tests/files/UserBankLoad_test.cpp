@@ -1,14 +1,18 @@
 // The data-file loader's loads: user programs and multis read, the ROM banks
 // marked; algorithms and FX chains read and marked where they equal the
 // built-in object of their number.
+#include "device/MultiImageFixture.h"
+#include "model/FXChainFixture.h"
 #include "model/ProgramImageFixture.h"
 #include "model/ProgramRecordDamage.h"
+#include "support/RecordDamage.h"
 #include "app/Declaration_Module_Objects.h"
 #include "controls/Global_Module.h"
 #include "files/FactoryData.h"
 #include "files/Load_Obj_from_File_Module.h"
 #include "files/NQ4_File_Module.h"
 #include "files/ROM_Obj_Module.h"
+#include "files/RecordsLeftOut.h"
 #include "files/TaggedText.h"
 #include "model/NQ4Class.h"
 
@@ -42,7 +46,13 @@ QByteArray algRecord(int number, const QByteArray& image)
     return TaggedText::Record("Alg**Data>", "<Alg**Data", number, image);
 }
 QByteArray alg(char fill) { return QByteArray(24, fill); }
-QByteArray chain(char fill) { return "chain" + QByteArray(150, fill); }
+// A whole chain named for fill, its box's values fill.
+QByteArray chain(char fill)
+{
+    return FXChainFixture::Chain(QByteArray("chain ") + fill).box(fill, 3, {fill, fill}).info(1, {}).image();
+}
+// A whole multi named for fill.
+QByteArray multi(char fill) { return multi_image::multiImage(QByteArray("multi ") + fill, {{.program = 1025}}); }
 
 class UserBankLoad : public ::testing::Test {
 protected:
@@ -105,7 +115,7 @@ TEST_F(UserBankLoad, AMultiSectionWithoutRecordsOnlyMarksTheROMBank)
     EXPECT_EQ(target.Multi[1025].DATA, "user multi");
     EXPECT_FALSE(target.Multi[1025].ROM);
 
-    const QByteArray image = "multi" + QByteArray(200, 'm');
+    const QByteArray image = multi('m');
     LoadTo_USER_Setup_All(target, reference, multiRecord(1030, image) + multiRecord(3, image));
     EXPECT_EQ(target.Multi[1030].DATA, image);
     EXPECT_FALSE(target.Multi[1030].ROM);
@@ -230,7 +240,7 @@ TEST_F(UserBankLoad, AnAllDataFileSavedByTheEditorLoadsAgainstTheBuiltInStore)
 
     device.Program[5].DATA = numberedImage(5);
     device.Program[1500].DATA = numberedImage(1500);
-    device.Multi[1030].DATA = "multi" + QByteArray(200, 'm');
+    device.Multi[1030].DATA = multi('m');
     device.Alg[1].DATA = builtIn.Alg[1].DATA;
     device.Alg[2].DATA = alg('u');
     device.FXXChain[1].DATA = builtIn.FXXChain[1].DATA;
@@ -254,12 +264,18 @@ TEST_F(UserBankLoad, AnAllDataFileSavedByTheEditorLoadsAgainstTheBuiltInStore)
     EXPECT_FALSE(list.FXXChain[3].ROM);
 }
 
-TEST_F(UserBankLoad, AnAllDataFileIsTakenWholeOrNotAtAll)
+// An all-data file gives what can be read of it: a record that cannot be
+// read (damaged, or not laid out whole with its tags kept) is left out and
+// named, whatever its kind, and never taken; only a file of which nothing
+// can be read, or no data file at all, leaves the store as it was.
+TEST_F(UserBankLoad, AnAllDataFileGivesWhatCanBeReadAndNamesWhatItLeavesOut)
 {
     Declaration_Module::NQ4OBJ = std::make_unique<NQ4Class>();
     NQ4Class& device = *Declaration_Module::NQ4OBJ;
     device.Program[1500].DATA = numberedImage(1500);
     device.Program[1501].DATA = numberedImage(1501);
+    device.Multi[1400].DATA = multi('m');
+    device.FXXChain[1300].DATA = chain('c');
     device.Alg[1200].DATA = alg('u');
     const QByteArray allData = NQ4_File_Module::Save_ALL_NQ4(QStringLiteral("SSS"));
     const qsizetype inPrograms = allData.indexOf("Prog*Dat*>1501") + 200;
@@ -274,44 +290,63 @@ TEST_F(UserBankLoad, AnAllDataFileIsTakenWholeOrNotAtAll)
     programsUnclosed.replace("<Prog*Bank", "<Prog*Bxnk");
     QByteArray chainsUnclosed = allData;
     chainsUnclosed.replace("<FX***Bank", "<FX***Bxnk");
+    // The one record a file holds, damaged: nothing else to read.
+    const QByteArray onlyOne = "Prog*Bank>" + ProgramRecordDamage::cutImage(programRecord(1501, numberedImage(1501)), 1501, 300)
+                               + "<Prog*Bank" + QByteArray(600, ' ');
+    using RecordDamage::cutImage;
 
+    enum Taken { P1500 = 1, P1501 = 2, Multi = 4, Chain = 8, Alg = 16, All = 31, None = 0 };
     const struct {
         const char* name;
         QByteArray text;
         AllDataLoad result;
-        bool taken;
+        int taken;
+        QStringList leftOut;
     } cases[] = {
-        {"as saved", allData, AllDataLoad::Loaded, true},
-        {"500 bytes", allData.left(500), AllDataLoad::TooShort, false},
-        {"empty", QByteArray(), AllDataLoad::TooShort, false},
-        {"truncated inside the programs", allData.left(inPrograms), AllDataLoad::Damaged, false},
+        {"as saved", allData, AllDataLoad::Loaded, All, {}},
+        {"500 bytes", allData.left(500), AllDataLoad::TooShort, None, {}},
+        {"empty", QByteArray(), AllDataLoad::TooShort, None, {}},
+        {"truncated inside the programs", allData.left(inPrograms), AllDataLoad::Partly, P1500,
+         {"Program 1501", "the end of the Program section"}},
         // The loader's four sections whole, the file cut in a later one.
-        {"truncated inside the key maps", allData.left(allData.indexOf("KeyM*Bank>") + 100), AllDataLoad::Damaged,
-         false},
-        {"a record number edited by hand", renumbered, AllDataLoad::Damaged, false},
-        // The loader sends what it reads: a program not laid out whole, its
-        // tags kept, is a record it cannot read.
-        {"a program image cut 300 bytes short", ProgramRecordDamage::cutImage(allData, 1501, 300), AllDataLoad::Damaged,
-         false},
-        {"a program's layer count 200", ProgramRecordDamage::layerCount(allData, 1501, 200), AllDataLoad::Damaged,
-         false},
-        {"the programs' section never closed", programsUnclosed, AllDataLoad::Damaged, false},
-        {"the chains' section never closed", chainsUnclosed, AllDataLoad::Damaged, false},
-        {"binary, no sections", binary, AllDataLoad::Foreign, false},
-        {"none of the four sections", "Song*Bank>" + QByteArray(600, ' ') + "<Song*Bank", AllDataLoad::Loaded,
-         false},
+        {"truncated inside the key maps", allData.left(allData.indexOf("KeyM*Bank>") + 100), AllDataLoad::Partly, All,
+         {"the end of the Keymap section"}},
+        {"a record number edited by hand", renumbered, AllDataLoad::Partly, All & ~P1501, {"Program 1501"}},
+        {"a program image cut 300 bytes short", ProgramRecordDamage::cutImage(allData, 1501, 300), AllDataLoad::Partly,
+         All & ~P1501, {"Program 1501"}},
+        {"a program's layer count 200", ProgramRecordDamage::layerCount(allData, 1501, 200), AllDataLoad::Partly,
+         All & ~P1501, {"Program 1501"}},
+        {"a multi cut 40 bytes short", cutImage(allData, TransferType::Multi, 1400, 40), AllDataLoad::Partly,
+         All & ~Multi, {"Multi 1400"}},
+        {"a chain cut 100 bytes short", cutImage(allData, TransferType::FXChain, 1300, 100), AllDataLoad::Partly,
+         All & ~Chain, {"FX Chain 1300"}},
+        {"an algorithm cut 4 bytes short", cutImage(allData, TransferType::Algorithm, 1200, 4), AllDataLoad::Partly,
+         All & ~Alg, {"Algorithm 1200"}},
+        {"the programs' section never closed", programsUnclosed, AllDataLoad::Partly, All,
+         {"the end of the Program section"}},
+        {"the chains' section never closed", chainsUnclosed, AllDataLoad::Partly, All,
+         {"the end of the FX Chain section"}},
+        {"its only record damaged", onlyOne, AllDataLoad::Damaged, None, {"Program 1501"}},
+        {"binary, no sections", binary, AllDataLoad::Foreign, None, {}},
+        {"none of the four sections", "Song*Bank>" + QByteArray(600, ' ') + "<Song*Bank", AllDataLoad::Loaded, None,
+         {}},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         NQ4Class store;
         store.Program[1500].DATA = "kept";
         store.Program[1600].DATA = "an earlier file's";
-        EXPECT_EQ(LoadAllData(store, reference, c.text), c.result) << c.name;
-        EXPECT_EQ(store.Program[1500].DATA, c.taken ? numberedImage(1500) : QByteArray("kept")) << c.name;
-        EXPECT_EQ(store.Program[1501].DATA, c.taken ? numberedImage(1501) : QByteArray()) << c.name;
-        EXPECT_EQ(store.Alg[1200].DATA, c.taken ? alg('u') : QByteArray()) << c.name;
+        RecordsLeftOut::LeftOut leftOut;
+        EXPECT_EQ(LoadAllData(store, reference, c.text, &leftOut), c.result);
+        EXPECT_EQ(leftOut.Lines(), c.leftOut);
+        EXPECT_EQ(store.Program[1500].DATA, c.taken & P1500 ? numberedImage(1500) : QByteArray("kept"));
+        EXPECT_EQ(store.Program[1501].DATA, c.taken & P1501 ? numberedImage(1501) : QByteArray());
+        EXPECT_EQ(store.Multi[1400].DATA, c.taken & Multi ? multi('m') : QByteArray());
+        EXPECT_EQ(store.FXXChain[1300].DATA, c.taken & Chain ? chain('c') : QByteArray());
+        EXPECT_EQ(store.Alg[1200].DATA, c.taken & Alg ? alg('u') : QByteArray());
         // A second file merges: what it does not hold stays.
-        EXPECT_EQ(store.Program[1600].DATA, QByteArray("an earlier file's")) << c.name;
-        EXPECT_EQ(store.Program[1].ROM, c.result == AllDataLoad::Loaded) << c.name;
+        EXPECT_EQ(store.Program[1600].DATA, QByteArray("an earlier file's"));
+        EXPECT_EQ(store.Program[1].ROM, c.result == AllDataLoad::Loaded || c.result == AllDataLoad::Partly);
     }
 }
 

@@ -3,6 +3,8 @@
 // program library: a saved file loads back, both numberings of the records
 // load, the transmit offer, the library filing and the files that are
 // refused, with one message, without changing anything.
+#include "model/ProgramImageFixture.h"
+#include "support/RecordDamage.h"
 #include "support/ScriptedSeams.h"
 #include "support/TempFolders.h"
 
@@ -31,16 +33,13 @@ namespace {
 
 using namespace NQ4_File_Module;
 
-// A program image long enough to be read back from a record, with its main
-// category at byte 30 and bytes of every value behind it.
-QByteArray programImage(int seed, int category = 3, int size = 400)
+// A whole program image named for its seed, with its main category at byte
+// 30.
+QByteArray programImage(int seed, int category = 3)
 {
-    QByteArray data(size, '\0');
-    for (int i = 0; i < size; ++i)
-        data[i] = char((i * 13 + seed * 7) & 0xFF);
-    data.replace(0, 8, QByteArray("Prog") + TaggedText::Number4(seed));
-    data[30] = char(category);
-    return data;
+    return ProgramImageFixture::named(ProgramImageFixture::oneLayer(), QByteArray("Prog") + TaggedText::Number4(seed),
+                                      category)
+        .image;
 }
 
 QByteArray record(int number, const QByteArray& image)
@@ -233,8 +232,6 @@ TEST_F(UserProgramBank, BadFilesAreRefusedWithNothingChangedAndNothingOffered)
     const QByteArray good = userBank({{1, programImage(1)}, {2, programImage(2)}, {3, programImage(3)}});
     QByteArray lostClose = good;
     lostClose.replace("<Prog*Dat*0002", "");
-    QByteArray lostInnerTag = good;
-    lostInnerTag.replace(lostInnerTag.indexOf("<Prog_Dat*", lostInnerTag.indexOf("Prog*Dat*>0003")), 10, "xxxxxxxxxx");
     QByteArray lostOpen = good;
     lostOpen.replace("Prog*Dat*>0001", "Prog*Dat*>0x01");
     const char* none = NoUserBankText;
@@ -253,7 +250,6 @@ TEST_F(UserProgramBank, BadFilesAreRefusedWithNothingChangedAndNothingOffered)
         {"records with empty bodies", "ProgUBank>000Prog*Dat*>0001<Prog*Dat*0001<ProgUBank000", none},
         {"a record's closing tag lost", lostClose, damaged},
         {"a record's number damaged", lostOpen, damaged},
-        {"a program's inner closing tag edited away", lostInnerTag, damaged},
     };
     for (const auto& c : cases) {
         Declaration_Module::NQ4OBJ = std::make_unique<NQ4Class>();
@@ -270,6 +266,71 @@ TEST_F(UserProgramBank, BadFilesAreRefusedWithNothingChangedAndNothingOffered)
         EXPECT_TRUE(dialogs.asked.isEmpty()) << c.name;
         EXPECT_EQ(repaints + transmits, 0) << c.name;
     }
+}
+
+// A record whose program is not whole (its inner closing tag edited away, a
+// step-arpeggiator program cut by its last 10 bytes with its tags kept, a
+// layer count of 200) is left out on both roads that read a program bank,
+// and named before anything is offered or filed; the others come in.
+TEST_F(UserProgramBank, AProgramThatIsNotWholeIsLeftOutAndNamedOnBothRoads)
+{
+    const QByteArray good = userBank({{1, programImage(1)}, {2, programImage(2)}, {3, programImage(3)}});
+    QByteArray innerTagLost = good;
+    innerTagLost.replace(innerTagLost.indexOf("<Prog_Dat*", innerTagLost.indexOf("Prog*Dat*>0002")), 10, "xxxxxxxxxx");
+    const struct {
+        const char* name;
+        QByteArray text;
+    } damages[] = {
+        {"its inner closing tag edited away", innerTagLost},
+        {"a step arpeggiator program cut by its last 10 bytes", RecordDamage::cutImage(good, 138, 2, 10)},
+        {"a layer count of 200", RecordDamage::setByte(good, 138, 2, 60, 200)},
+    };
+    for (const auto& d : damages) {
+        SCOPED_TRACE(d.name);
+        ASSERT_NE(d.text, good);
+        ASSERT_EQ(programImage(2)[25 + 132], 3) << "not an organ program";
+
+        // The bank browser's FILE > Load User Program Data: positions 1 to 3
+        // are programs 1025 to 1027.
+        Declaration_Module::NQ4OBJ = std::make_unique<NQ4Class>();
+        program(1026) = "held";
+        dialogs.messages.clear();
+        dialogs.asked.clear();
+        dialogs.answers = {Dialogs::No};
+        EXPECT_TRUE(LoadTo_Bank_Program_USER(false, file(d.text), true));
+        EXPECT_EQ(program(1025), programImage(1));
+        EXPECT_EQ(program(1026), "held") << "never kept";
+        EXPECT_EQ(program(1027), programImage(3));
+        EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral(
+                                        "These records of the file could not be read and were left out:\nProgram 1026")});
+        EXPECT_EQ(dialogs.asked, QStringList{TransmitQuestion});
+
+        // Librarian > Import From Program Bank File.
+        Lib_Prg_Module::Reset();
+        dialogs.messages.clear();
+        dialogs.asked.clear();
+        dialogs.answers = {Dialogs::Yes};
+        HLQ_FileM_Module::FILEMANData = d.text;
+        EXPECT_TRUE(LoadTo_Bank_Program_Data_To_Lib());
+        QList<QByteArray> filed;
+        for (const auto& [category, image] : libraryEntries())
+            filed << image;
+        EXPECT_EQ(filed, (QList<QByteArray>{programImage(1), programImage(3)}));
+        EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral(
+                                        "These records of the file could not be read and were left out:\nProgram 1026")});
+        EXPECT_EQ(dialogs.asked, QStringList{SortQuestion});
+    }
+
+    // Nothing whole in the file: named, nothing changed, nothing offered.
+    Declaration_Module::NQ4OBJ = std::make_unique<NQ4Class>();
+    dialogs.messages.clear();
+    dialogs.asked.clear();
+    EXPECT_FALSE(LoadTo_Bank_Program_USER(false, file(RecordDamage::cutImage(userBank({{1, programImage(1)}}), 138, 1, 10)),
+                                          true));
+    EXPECT_EQ(dialogs.messages,
+              QStringList{QStringLiteral("These records of the file could not be read and were left out:\nProgram 1025")});
+    EXPECT_TRUE(dialogs.asked.isEmpty());
+    EXPECT_TRUE(program(1025).isEmpty());
 }
 
 TEST_F(UserProgramBank, ImportReadsRecordsNumberedByBankOrElseByPosition)

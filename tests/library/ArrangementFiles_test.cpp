@@ -3,6 +3,7 @@
 // through the file seam and read back; damaged, foreign and unreadable
 // files give rows of missing data or one message, never an arrangement
 // half read, and are never written.
+#include "library/ArrangementFixture.h"
 #include "device/MultiImageFixture.h"
 #include "model/ProgramRefsFixture.h"
 
@@ -13,6 +14,7 @@
 #include "library/SetupArrangeClass.h"
 #include "model/NQ4Class.h"
 #include "support/ReadOnlyFolder.h"
+#include "support/Unprivileged.h"
 #include "support/ScriptedSeams.h"
 #include "support/TempFolders.h"
 
@@ -26,7 +28,7 @@
 
 namespace arrangement_files_test {
 
-QByteArray chainImage(const QByteArray& name) { return name.leftJustified(20, '\0') + QByteArray(120, '\x21'); }
+QByteArray chainImage(const QByteArray& name) { return ArrangementFixture::chainImage(name, '\x21'); }
 
 std::string statusOf(const SetupArrangeClass& a)
 {
@@ -97,6 +99,11 @@ TEST_F(ArrangementFilesTest, AProgramArrangementFileReadsBackAndDamagedOnesGiveM
     // Renumbered alike at both ends, to a number no program has.
     const QByteArray beyond
         = QByteArray(text).replace("Prog*Dat*>1100", "Prog*Dat*>9999").replace("<Prog*Dat*1100", "<Prog*Dat*9999");
+    const QString notAllRead = QStringLiteral(
+        "These records of the file could not be read. They are marked \"!\" and nothing is sent while they are "
+        "missing:\n");
+    const QString damaged = QStringLiteral("This file is damaged. Nothing was loaded from it.");
+    const QString noArrangement = QStringLiteral("This file holds no program arrangement.");
     const struct {
         const char* file;
         QByteArray bytes;
@@ -106,15 +113,15 @@ TEST_F(ArrangementFilesTest, AProgramArrangementFileReadsBackAndDamagedOnesGiveM
     } cases[] = {
         {"whole", text, "INSRT USER/Lr INS 1 USER/Lr ALG 1 USER", {}},
         {"an algorithm record renumbered by hand", noAlg, "INSRT USER/Lr INS 1 USER/Lr ALG 1 !",
-         ArrangementFiles::NotAllRead + QStringLiteral("Lr ALG 1 2000 ")},
+         notAllRead + QStringLiteral("Lr ALG 1 2000 ")},
         {"cut after the program record", text.left(text.indexOf("FX***Data>7000") + 20), "INSRT !/Lr INS 1 !/Lr ALG 1 !",
-         ArrangementFiles::NotAllRead + QStringLiteral("INSRT 7000 \nLr INS 1 7001 \nLr ALG 1 2000 ")},
-        {"cut inside the program record", text.left(60), "", QString::fromLatin1(NQ4_File_Module::DamagedFileText)},
-        {"the program renumbered 9999", beyond, "", QString::fromLatin1(NQ4_File_Module::DamagedFileText)},
-        {"empty", QByteArray(), "", ArrangementFiles::NoProgramArrangement},
-        {"binary", QByteArray("\xff\x00\x7f\x80", 4).repeated(300), "", ArrangementFiles::NoProgramArrangement},
+         notAllRead + QStringLiteral("INSRT 7000 \nLr INS 1 7001 \nLr ALG 1 2000 ")},
+        {"cut inside the program record", text.left(60), "", damaged},
+        {"the program renumbered 9999", beyond, "", damaged},
+        {"empty", QByteArray(), "", noArrangement},
+        {"binary", QByteArray("\xff\x00\x7f\x80", 4).repeated(300), "", noArrangement},
         {"a multi arrangement", multi_image::multiImage("Multi", {{.program = 1030}}, true), "",
-         ArrangementFiles::NoProgramArrangement},
+         noArrangement},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
@@ -147,8 +154,10 @@ TEST_F(ArrangementFilesTest, ACancelledDialogSaysNothingAndAFolderInTheFilesPlac
     ASSERT_TRUE(QDir().mkpath(folder));
     dialogs.messages.clear();
     EXPECT_EQ(ArrangementFiles::LoadMulti(false, folder).arrangement, nullptr);
-    EXPECT_EQ(dialogs.messages, QStringList{HLQ_FileM_Module::NotReadText(
-                                    QFileInfo(folder).absoluteFilePath(), QString::fromLatin1(HLQ_FileM_Module::NotAFile))});
+    EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("The file \"%1\" could not be read: it is not a file (a "
+                                                           "folder, a pipe or a device stands in its place). Nothing "
+                                                           "was loaded.")
+                                                .arg(QDir::toNativeSeparators(QFileInfo(folder).absoluteFilePath()))});
     EXPECT_TRUE(QFileInfo(folder).isDir());
 }
 
@@ -219,8 +228,8 @@ TEST_F(ArrangementFilesTest, SavesWriteWholeAndAFailedWriteKeepsWhatStoodThere)
             dialogs.chosenPath = c.dialog ? c.path : QString();
             bool written = false;
             if (c.path.startsWith(locked)) {
-                const WithoutRoot ordinary;
-                ASSERT_TRUE(ordinary.holds());
+                const Unprivileged ordinary(locked);
+                ASSERT_TRUE(ordinary.ok()) << "root could not give up its ids";
                 written = saver.save(c.dialog, c.dialog ? QStringLiteral("Two Zones") : c.path);
             } else {
                 written = saver.save(c.dialog, c.dialog ? QStringLiteral("Two Zones") : c.path);

@@ -1,9 +1,10 @@
 #pragma once
 
-// The small objects the arrangement tests gather: FX chain images of a name
-// and a fill byte, and 24-byte algorithm images from a seed; and a
+// The small objects the arrangement tests gather: whole FX chain images of
+// a name and a fill byte, and 24-byte algorithm images from a seed; and a
 // dependency list's rows as text.
 #include "library/DependencyList.h"
+#include "model/FXChainFixture.h"
 
 #include <QByteArray>
 #include <QStringList>
@@ -12,9 +13,12 @@
 
 namespace ArrangementFixture {
 
+// A whole chain named name whose one box holds fill, so that two fills give
+// two chains.
 inline QByteArray chainImage(const QByteArray& name, char fill = '\x11')
 {
-    return name.leftJustified(20, '\0') + QByteArray(120, fill);
+    const int value = static_cast<unsigned char>(fill);
+    return FXChainFixture::Chain(name).box(value, 2, {value, value}).info(1, {}).image();
 }
 
 inline QByteArray algImage(char seed)

@@ -627,10 +627,22 @@ TEST_F(Arrangement, DamagedTextsGiveMissingRowsAndTheImportGoesOn)
          multi + program + shortChain + algRecord(12, algImage(12).left(23)),
          {"PROG_1|1030||Piano|USER|PROG_/0/0", "INSRT|0005|||!|INSRT/0/0", "AUX1|0006|||!|AUX1/0/0",
           "Lr ALG 1|0012|||!|Lr ALG /0/0", "Lr ALG 2|0013|||!|Lr ALG /0/1"}},
-        {"a chain record of 100 bytes", multi + program + chainRecord(6, QByteArray(80, 'c')),
-         {"PROG_1|1030||Piano|USER|PROG_/0/0", "INSRT|0005|||!|INSRT/0/0",
-          "AUX1|0006||      - cccccccccccccccccccc|USER|AUX1/0/0", "Lr ALG 1|0012|||!|Lr ALG /0/0",
-          "Lr ALG 2|0013|||!|Lr ALG /0/1"}},
+        {"a chain record of 100 bytes that lay out no chain", multi + program + chainRecord(6, QByteArray(80, 'c')),
+         {"PROG_1|1030||Piano|USER|PROG_/0/0", "INSRT|0005|||!|INSRT/0/0", "AUX1|0006|||!|AUX1/0/0",
+          "Lr ALG 1|0012|||!|Lr ALG /0/0", "Lr ALG 2|0013|||!|Lr ALG /0/1"}},
+        {"a chain cut short, its tags kept",
+         multi + program + chainRecord(5, chainImage("Factory Hall")) + chainRecord(6, chainImage("Room").chopped(10)),
+         {"PROG_1|1030||Piano|USER|PROG_/0/0", "INSRT|0005||      - Factory Hall|ROM|INSRT/0/0",
+          "AUX1|0006|||!|AUX1/0/0", "Lr ALG 1|0012|||!|Lr ALG /0/0", "Lr ALG 2|0013|||!|Lr ALG /0/1"}},
+        // Chain 5 renumbered to the next record's number: read from there to
+        // chain 6's end, the two would make one chain of 5's bytes with 6's
+        // behind them; neither is read.
+        {"a chain record renumbered to the next one's number",
+         multi + program
+             + QByteArray(chainRecord(5, chainImage("Factory Hall"))).replace("FX***Data>0005", "FX***Data>0006")
+             + chainRecord(6, chainImage("Room")),
+         {"PROG_1|1030||Piano|USER|PROG_/0/0", "INSRT|0005|||!|INSRT/0/0", "AUX1|0006|||!|AUX1/0/0",
+          "Lr ALG 1|0012|||!|Lr ALG /0/0", "Lr ALG 2|0013|||!|Lr ALG /0/1"}},
         {"no program record", multi, {"PROG_1|1030|||!|PROG_/0/0"}},
         {"numbers beyond every store",
          multi + programRecord(1030, ProgramRefsFixture::image({.insert = 9999, .layers = {{.algorithm = 9999}}, .name = "P"}))

@@ -2,6 +2,7 @@
 // multi: what reaches the keyboard, the captions every view is given, and the
 // paste that may only replace user objects, asking first.
 #include "device/DeviceWire.h"
+#include "device/MultiImageFixture.h"
 #include "model/ProgramSendFixture.h"
 
 #include "app/Declaration_Module.h"
@@ -425,7 +426,9 @@ TEST_F(StoredObjectEdit, PasteDoesNothingWithoutAClipboardANumberOrAnEntryOfItsK
 TEST_F(StoredObjectEdit, MultiPasteKeepsToTheUserMultisToo)
 {
     using Win_Manage_Module::Editor_ROM_Functions;
-    QByteArray image = ProgramSendFixture::nameField("Stage") + QByteArray(600, '\x01');
+    // Only a multi laid out whole is pasted: the clipboard's record is read
+    // back as every multi record is.
+    QByteArray image = multi_image::multiImage("Stage", {{.program = 1025}, {.program = 1026, .channel = 2}});
     store().Multi[3].DATA = image;
     Copy_Module::Copy_Setup_Fun(3, true);
     store().Multi[1100].DATA = ProgramSendFixture::nameField("Band") + QByteArray(600, '\x02');

@@ -277,13 +277,13 @@ TEST_F(AlgorithmTransfer, AnEmptyAlgorithmQueuesAndSendsNothing)
     EXPECT_TRUE(started.empty());
 }
 
-TEST_F(AlgorithmTransfer, UserSpoolKeepsTheStoreImageAndSetsItsSecondCopy)
+TEST_F(AlgorithmTransfer, UserSpoolGivesTheStoreTheImageItSends)
 {
     keyboard().Alg[44].DATA = image(0, 0, 0);
     holding(image(3, 3, 3)).Spool_Object_USER(44);
     EXPECT_EQ(queue().Count(), 3);
     EXPECT_EQ(keyboard().Alg[44].mDATA, image(3, 3, 3));
-    EXPECT_EQ(keyboard().Alg[44].DATA, image(0, 0, 0));
+    EXPECT_EQ(keyboard().Alg[44].DATA, image(3, 3, 3));
 }
 
 TEST_F(AlgorithmTransfer, SendMeReplacesTheQueueAndStartsItInTheSmallWindow)

@@ -487,12 +487,14 @@ TEST_F(FXChainImage, RecordsRoundTrip)
         int number;
         bool whole; // the whole record, else cut between the outer tags
     };
-    const QByteArray fourHundred = Chain().box(5, 42, {1, 2, 3}).image().leftJustified(400, 'q');
+    // Behind the last record its info block counts, a chain's bytes are the
+    // info block's own and come back with it.
+    const QByteArray fourHundred = Chain().box(5, 42, {1, 2, 3}).info(1, {}).image().leftJustified(400, 'q');
     const std::vector<Case> cases{
         {"400-byte chain, cut", fourHundred, 12, false},
         {"400-byte chain, whole", fourHundred, 12, true},
-        {"every byte value", QByteArray("Bytes").leftJustified(20, '\0') + everyByte, 8100, false},
-        {"80 bytes, number 1", QByteArray(80, 'n'), 1, false},
+        {"every byte value in a description", Chain("Bytes").info(1, {{1, 2, everyByte}}).image(), 8100, false},
+        {"no box and no info block, number 1", Chain("n").image(), 1, false},
         {"built chain with info", exampleChain().info(3, {{1, 2, "x"}}).image(), 4321, true},
     };
     for (const Case& c : cases) {
@@ -503,6 +505,47 @@ TEST_F(FXChainImage, RecordsRoundTrip)
         read.U_Format_FXC(block);
         EXPECT_EQ(read.DATA, c.image) << c.what;
     }
+}
+
+// Only an image laid out whole, as its own counts and lengths make it, is
+// a chain a record gives: a chain cut short anywhere, or one whose counts
+// run past it, is refused, and the chain read into stays as it was.
+TEST_F(FXChainImage, OnlyAChainLaidOutWholeIsTakenFromARecord)
+{
+    const QByteArray boxed = exampleChain().box(300, 7, {1, 2}).image();
+    const QByteArray described = exampleChain().info(3, {{9, 74, "Knob"}, {10, 128, "Wheel"}}).image();
+    const struct {
+        const char* what;
+        QByteArray image;
+        bool whole;
+    } cases[] = {
+        {"no box, ending behind the chain block", Chain().image(), true},
+        {"two boxes, ending with the last", boxed, true},
+        {"an info block of two records", described, true},
+        {"an info block and bytes behind its records", described + "tail", true},
+        {"the keyboard's empty chain, 376 bytes", Chain().info(1, {}).image(), true},
+        {"cut from 376 to 100 bytes", Chain().info(1, {}).image().left(100), false},
+        {"cut inside the chain block", Chain().image().chopped(1), false},
+        {"cut inside a box's head", boxed.left(372 + 16 + 5), false},
+        {"cut inside a box's values", boxed.chopped(1), false},
+        {"cut to an info block's first bytes", exampleChain().image() + QByteArray(3, '\0'), false},
+        {"cut inside an info record", described.chopped(1), false},
+        {"a box count of 17", exampleChain().boxCount(17).image(), false},
+        {"a box count beyond its boxes", exampleChain().boxCount(2).image(), false},
+        {"no chain block at all", QByteArray("Name").leftJustified(20, '\0') + QByteArray(400, '\x11'), false},
+    };
+    const QByteArray kept = Chain("Kept").image();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(ObjFXChainClass::Whole(c.image), c.whole);
+        ObjFXChainClass read = chainOf(kept);
+        read.U_Format_FXC(chainOf(c.image).Format_FXC(9));
+        EXPECT_EQ(read.DATA, c.whole ? c.image : kept);
+    }
+    // An info block counting one record more than it holds.
+    QByteArray overCounted = exampleChain().info(3, {{9, 74, "Knob"}}).image();
+    overCounted[372 + 16 + 3] = 2;
+    EXPECT_FALSE(ObjFXChainClass::Whole(overCounted));
 }
 
 TEST_F(FXChainImage, UnreadableRecordsLeaveTheImage)
@@ -585,13 +628,13 @@ TEST_F(FXChainTransfer, QueueingComparesWithTheStoresChain)
     EXPECT_TRUE(store().FXXChain[13].DATA.isEmpty());
 }
 
-TEST_F(FXChainTransfer, UserQueueingKeepsTheStoresImage)
+TEST_F(FXChainTransfer, UserQueueingGivesTheStoreTheImageItSends)
 {
     store().FXXChain[4].DATA = "stored";
     const ObjFXChainClass chain = chainOf(Chain("User").image());
     chain.Spool_Object_USER(4);
     EXPECT_GT(queue().Count(), 0);
-    EXPECT_EQ(store().FXXChain[4].DATA, "stored");
+    EXPECT_EQ(store().FXXChain[4].DATA, chain.DATA);
     EXPECT_EQ(store().FXXChain[4].mDATA, chain.DATA);
 
     ObjFXChainClass other;

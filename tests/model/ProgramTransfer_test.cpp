@@ -64,7 +64,10 @@ TEST_F(ProgramTransfer, QueueingKeepsTheStoreInStepAndSkipsWhatItAlreadyHolds)
     EXPECT_TRUE(backend.sent().isEmpty()) << "queueing sends nothing";
 }
 
-TEST_F(ProgramTransfer, UserQueueingGivesTheStoreTheImageAsItsSecondImage)
+// A program sent from a loaded file to its own number is the editor's from
+// then on, as after any send: the store holds it, as its image and as what
+// was last sent from a file.
+TEST_F(ProgramTransfer, UserQueueingGivesTheStoreTheImageItSends)
 {
     const QByteArray stored = program("Factory", 1).image;
     store().Program[1500].DATA = stored;
@@ -72,7 +75,7 @@ TEST_F(ProgramTransfer, UserQueueingGivesTheStoreTheImageAsItsSecondImage)
 
     user.Spool_Object_USER(1500);
     expectOneObject(0, "Program: 1500 User");
-    EXPECT_EQ(store().Program[1500].DATA, stored);
+    EXPECT_EQ(store().Program[1500].DATA, user.DATA);
     EXPECT_EQ(store().Program[1500].mDATA, user.DATA);
     EXPECT_EQ(repaints, 0);
 

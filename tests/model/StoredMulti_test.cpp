@@ -9,6 +9,7 @@
 #include "device/Write_Module.h"
 #include "main/KMAINView.h"
 #include "midi/MIDI_codec_Module.h"
+#include "model/MultiZones.h"
 #include "model/NQ4Class.h"
 #include "model/StoredObjectEdits.h"
 
@@ -56,7 +57,8 @@ TEST(StoredMulti, NameIsTheNameFieldUpToItsFirstZeroByte)
 
 TEST(StoredMulti, FileRecordRoundTripsTheWholeImage)
 {
-    const QByteArray image = numbered(1000);
+    // Behind its last zone a multi's bytes are not its own, yet kept.
+    const QByteArray image = multiImage("Stage", {{.program = 1025}}) .leftJustified(1000, '\x5A');
     const QByteArray record = storedOf(image).Format_STP(1025);
     ASSERT_EQ(record.size(), 1048);
     EXPECT_TRUE(record.startsWith("Set**Dat*>1025Set*-Dat*>"));
@@ -93,6 +95,45 @@ TEST(StoredMulti, ARecordThatCannotBeReadLeavesTheImage)
         multi.U_Format_STP(c.record);
         EXPECT_EQ(multi.DATA, image);
     }
+}
+
+// Only an image laid out whole by its own layout and counts is a multi a
+// record gives: the fixed sections, every zone the count names, each as long
+// as its blocks make it. What follows the last zone is not the multi's and
+// does not count against it.
+TEST(StoredMulti, OnlyAMultiLaidOutWholeIsTakenFromARecord)
+{
+    const QByteArray two = multiImage("Two", {{.program = 1025}, {.program = 1026, .fat = true, .stepMode = true}});
+    const QByteArray twoNew = multiImage("Two", {{.program = 1025}, {.program = 1026, .fat = true}}, true);
+    const struct {
+        const char* what;
+        QByteArray image;
+        bool whole;
+    } cases[] = {
+        {"two zones, the older layout", two, true},
+        {"two zones, the newer layout", twoNew, true},
+        {"no zone", multiImage("None", {}), true},
+        {"bytes behind the last zone", two + QByteArray(300, '\x33'), true},
+        {"cut inside the last zone", two.chopped(1), false},
+        {"cut inside the first zone", two.left(369 + 100), false},
+        {"cut inside the effects section", two.left(300), false},
+        {"the newer layout cut at the older one's first zone", twoNew.left(369 + 261), false},
+        {"a zone count beyond its zones", multiImage("Three", {{.program = 1}, {.program = 2}}, false, 3), false},
+        {"a zone count of 17", multiImage("Many", {{.program = 1}}, false, 17) + QByteArray(17 * 261, '\0'), false},
+        {"sixteen zones", multiImage("Full", std::vector<multi_image::ZoneSpec>(16, {.program = 1025})), true},
+    };
+    const QByteArray kept = multiImage("Kept", {{.program = 3}});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(MultiZones::Whole(c.image), c.whole);
+        ObjMultiClass read = storedOf(kept);
+        read.U_Format_STP(storedOf(c.image).Format_STP(9));
+        EXPECT_EQ(read.DATA, c.whole ? c.image : kept);
+    }
+    // A controller count that runs the zone past the image.
+    QByteArray counted = multiImage("Items", {{.program = 1025}});
+    counted[369 + 35 + 8] = 40; // the count's low byte
+    EXPECT_FALSE(MultiZones::Whole(counted));
 }
 
 TEST(StoredMulti, SectionsLieWhereTheImagesOwnLayoutPutsThem)

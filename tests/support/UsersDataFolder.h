@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Declaration_Module_Objects.h"
+#include "device/MultiImageFixture.h"
 #include "files/HLQ_FileM_Module.h"
 #include "files/NQ4_File_Module.h"
 #include "files/Preset_Module.h"
@@ -24,7 +25,7 @@ inline void fillUsersStore(NQ4Class& store, bool organ = true)
     store.Program[1025].ReName("Warm Pad");
     if (!organ && store.Program[1025].DATA.size() > 157)
         store.Program[1025].DATA[157] = 0;
-    store.Multi[2048].DATA = QByteArray("Split Bass").leftJustified(400, '\x05');
+    store.Multi[2048].DATA = multi_image::multiImage("Split Bass", {{.program = 1025}, {.program = 1, .channel = 2}});
 }
 
 // The data folder as that run left it: the four banks written at exit.

@@ -6,8 +6,8 @@
 #include "KitFixture.h"
 #include "support/FileBytes.h"
 #include "support/FileSizeLimit.h"
-#include "support/ReadOnlyFolder.h"
 #include "support/ScriptedSeams.h"
+#include "support/Unprivileged.h"
 #include "template_kit/TemplateFile.h"
 
 #include <QDir>
@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
 
 namespace {
 
@@ -188,11 +189,9 @@ TEST_F(KitFiles, ASaveThatCannotBeWrittenIsReportedAndLeavesTheOldFileWhole)
         {"a write that ends short", Fails::WriteEndsShort, "short", longOld},
     };
     for (const Case& c : cases) {
-        // The read-only folder holds for an ordinary user, also where the
-        // tests run as root.
         const QString locked = path(QStringLiteral("locked"));
         if (c.how == Fails::ReadOnlyFolder)
-            ASSERT_TRUE(MakeReadOnlyFolder(folder.path(), locked));
+            QFile::setPermissions(locked, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther);
         KitPanel panel = TwoKnobs();
         dialogs.chosenPath = path(QLatin1String(c.target));
         dialogs.messages.clear();
@@ -201,8 +200,9 @@ TEST_F(KitFiles, ASaveThatCannotBeWrittenIsReportedAndLeavesTheOldFileWhole)
         if (c.how == Fails::WriteEndsShort) {
             ASSERT_TRUE(underFileSizeLimit(100, save));
         } else if (c.how == Fails::ReadOnlyFolder) {
-            const WithoutRoot ordinary;
-            ASSERT_TRUE(ordinary.holds());
+            // As a user the folder's permissions bind, whoever runs the test.
+            const Unprivileged user(locked);
+            ASSERT_TRUE(user.ok()) << "root could not give up its ids";
             save();
         } else {
             save();

@@ -155,7 +155,7 @@ void NQ4_Loader::ShowMe()
         return;
     case SelectLoad::SendOriginal:
         window->listMultis();
-        Write_Module::Spool_USER_ALL(Store());
+        DataFileLoader::SendToOriginalLocations(Store());
         break;
     default: break;
     }

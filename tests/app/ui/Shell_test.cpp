@@ -1,3 +1,4 @@
+#include "device/MultiImageFixture.h"
 #include "support/ShellFixture.h"
 
 #include "app/Declaration_Module_Objects.h"
@@ -35,8 +36,8 @@ TEST_F(Splash, LoadsTheDataOnTheFirstTickAndOpensTheMainWindowOnTheSeventh)
     QDir().mkpath(folders.appDir() + "RT9 Data");
     QFile file(folders.appDir() + "RT9 Data/Setup Data.dat");
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    // A multi record's body must be long enough to hold a multi (over 99 bytes).
-    const QByteArray image = QByteArray("Stage Split").leftJustified(200, '\0');
+    // A multi record's image must be laid out whole to be read.
+    const QByteArray image = multi_image::multiImage("Stage Split", {{.program = 1025}});
     file.write("Set**Bank>Set**Dat*>0007Set*-Dat*>" + image + "<Set*-Dat*<Set**Dat*0007<Set**Bank");
     file.close();
     startUp();

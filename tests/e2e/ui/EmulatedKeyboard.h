@@ -5,6 +5,7 @@
 // and the master requests are answered before a test drives anything.
 #pragma once
 
+#include "model/ProgramImageFixture.h"
 #include "support/ShellFixture.h"
 
 #include "emulator/Emulator.h"
@@ -66,11 +67,25 @@ inline QByteArray patternData(int size, int seed)
     return data;
 }
 
+// The data of a stored program laid out whole, as a keyboard keeps it: one
+// layer, a classic arpeggiator, no virtual parameter and one description
+// whose text runs through every byte value and makes the data size bytes
+// long; never shorter than the smallest such program, 660 bytes.
+inline QByteArray wholeProgramData(int size, int seed)
+{
+    constexpr int Smallest = 660;
+    ProgramImageFixture::Options options;
+    options.info = {{7, 74, patternData(std::max(size, Smallest) - Smallest, seed)}};
+    options.vpsEntries = 0;
+    options.arpMode = 0;
+    return ProgramImageFixture::build(options).image.mid(20);
+}
+
 // A program's stored image as the keyboard keeps it: a 20-byte name filled
-// with zero bytes, then the data.
+// with zero bytes, then the data, laid out whole.
 inline QByteArray programImage(const QByteArray& name, int size, int seed)
 {
-    return rt9emu::ObjectServer::makeImage(ProgramType, name, patternData(size, seed));
+    return rt9emu::ObjectServer::makeImage(ProgramType, name, wholeProgramData(size, seed));
 }
 
 class EmulatedKeyboard : public ShellFixture {

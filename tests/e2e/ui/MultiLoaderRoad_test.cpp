@@ -19,6 +19,7 @@
 #include "model/ProgramRefsFixture.h"
 #include "support/FileBytes.h"
 #include "support/LoadModeAnswer.h"
+#include "support/RecordDamage.h"
 
 #include "app/Declaration_Module.h"
 #include "controls/ui/Button_Class.h"
@@ -350,6 +351,10 @@ TEST_F(MultiLoaderRoad, ADamagedOrForeignFileGivesMissingRowsOrOneMessageAndNoth
     const QString none = QStringLiteral("This file holds no multi arrangement.");
     const QStringList programLost{ArrangementFiles::NotAllRead + QStringLiteral("PROG_1 1030 "),
                                   QStringLiteral("Missing object data: PROG_1 1030 ")};
+    const QStringList chainLost{ArrangementFiles::NotAllRead + QStringLiteral("INSRT 7000 "),
+                                QStringLiteral("Missing object data: INSRT 7000 ")};
+    const QStringList algLost{ArrangementFiles::NotAllRead + QStringLiteral("Lr ALG 1 2000 "),
+                              QStringLiteral("Missing object data: Lr ALG 1 2000 ")};
     const struct {
         const char* name;
         QByteArray bytes;
@@ -371,6 +376,17 @@ TEST_F(MultiLoaderRoad, ADamagedOrForeignFileGivesMissingRowsOrOneMessageAndNoth
          {ArrangementFiles::NotAllRead + QStringLiteral("Lr ALG 1 2000 "),
           QStringLiteral("Missing object data: Lr ALG 1 2000 ")},
          true},
+        // Each kind's record cut with its tags kept, as its kind's layout
+        // tells it is not whole.
+        {"the multi image cut 30 bytes short", RecordDamage::cutImage(text, MultiType, Multi, 30),
+         {QString::fromLatin1(NQ4_File_Module::DamagedFileText)}, false},
+        {"the multi's zone count 17", RecordDamage::setByte(text, MultiType, Multi, 67, 17),
+         {QString::fromLatin1(NQ4_File_Module::DamagedFileText)}, false},
+        {"the insert chain cut to 100 bytes",
+         RecordDamage::cutImage(text, ChainType, Insert, chainImage("Hall Insert").size() - 100), chainLost, true},
+        {"the insert chain cut by 2 bytes", RecordDamage::cutImage(text, ChainType, Insert, 2), chainLost, true},
+        {"the insert chain's box count 17", RecordDamage::setByte(text, ChainType, Insert, 371, 17), chainLost, true},
+        {"the algorithm cut by 4 bytes", RecordDamage::cutImage(text, AlgType, Alg, 4), algLost, true},
     };
     // Switched before, so that only the loads talk to the keyboard.
     toMultiMode();

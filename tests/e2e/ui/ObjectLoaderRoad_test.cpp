@@ -14,17 +14,22 @@
 #include "library/ArrangementFixture.h"
 #include "model/ProgramRefsFixture.h"
 #include "support/FileBytes.h"
+#include "support/GridRows.h"
 
 #include "app/Declaration_Module.h"
 #include "controls/ui/Button_Class.h"
 #include "device/SpoolClass.h"
 #include "device/ui/SpoolProgress.h"
 #include "files/NQ4LoadCont.h"
+#include "files/TaggedText.h"
 #include "files/ui/MenuBarNQ4Load.h"
 #include "files/ui/NQ4LoadContPanel.h"
 #include "files/ui/NQ4_Loader.h"
 #include "library/ArrangementChoosers.h"
+#include "library/WritePRG.h"
 #include "library/ui/SelectLoadALLDialog.h"
+#include "main/ui/KMAIN_Module_PrgViews.h"
+#include "main/ui/BankCont.h"
 
 #include <QTableWidget>
 
@@ -146,6 +151,58 @@ TEST_F(ObjectLoaderRoad, AllDataSavedLoadedAndSentToItsOwnNumbersIsHeldByteForBy
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(NQ4_Loader::existing(), nullptr) << "no loader window is left";
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(QLatin1Char('|')).toStdString();
+}
+
+// What the loader sends, the editor holds: a data file of 16 user programs
+// opened in a fresh editor and sent to their own numbers leaves them in the
+// user view, the write dialog's list, an all-data save right after, and the
+// data folder the quit writes, which the next start reads back, as the
+// keyboard holds them.
+TEST_F(ObjectLoaderRoad, SixteenProgramsSentToTheirOwnNumbersAreTheEditorsFromThenOn)
+{
+    emptyTheKeyboard();
+    constexpr int First = 1025, Last = 1040;
+    QByteArray bank = "Prog*Bank>";
+    std::map<int, QByteArray> images;
+    for (int number = First; number <= Last; ++number) {
+        images[number] = programImage("Sent " + QByteArray::number(number), 700 + number - First, number);
+        bank += TaggedText::Record("Prog*Dat*>", "<Prog*Dat*", number, "Prog_Dat*>" + images[number] + "<Prog_Dat*");
+    }
+    const QString file = folders.appDir() + QStringLiteral("sixteen.vrt9");
+    ASSERT_TRUE(FileBytes::write(file, bank + "<Prog*Bank"));
+    for (int number = First; number <= Last; ++number)
+        ASSERT_FALSE(store().Program[std::size_t(number)].OK()) << "a fresh editor: the user bank is empty";
+
+    openDataFile(file, SelectLoad::SendOriginal);
+    EXPECT_EQ(counts, (QStringList{"(0)", "(16)", "(0)", "(0)"}));
+    EXPECT_FALSE(refused);
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(QLatin1Char('|')).toStdString();
+    std::vector<std::string> listed;
+    for (int number = First; number <= Last; ++number) {
+        SCOPED_TRACE(number);
+        EXPECT_EQ(held(ProgramType, number), images[number]) << "the keyboard holds it";
+        EXPECT_EQ(store().Program[std::size_t(number)].DATA, images[number]) << "and so does the editor";
+        EXPECT_EQ(WritePRG::RowCells(number).value(1).trimmed(), QStringLiteral("Sent %1").arg(number))
+            << "the write dialog lists it";
+        listed.push_back(QStringLiteral("%1 Sent %1").arg(number).toStdString());
+    }
+    KMAIN_Module::Org_User_Prg();
+    EXPECT_EQ(GridRows(*KMAIN::existing()->BankCnt->PRGGrid), listed) << "the user view";
+    const QByteArray saved = FileBytes::read(savedAllData());
+    for (int number = First; number <= Last; ++number)
+        EXPECT_TRUE(saved.contains("Prog*Dat*>" + TaggedText::Number4(number) + "Prog_Dat*>" + images[number]))
+            << "an all-data save holds " << number;
+
+    ASSERT_NO_FATAL_FAILURE(quitEditor());
+    const QByteArray programData = FileBytes::read(folders.appDir() + QStringLiteral("RT9 Data/Program Data.dat"));
+    endProcess();
+    for (int number = First; number <= Last; ++number)
+        EXPECT_TRUE(programData.contains("Prog*Dat*>" + TaggedText::Number4(number) + "Prog_Dat*>" + images[number]))
+            << "the quit wrote " << number;
+    ASSERT_NO_FATAL_FAILURE(startEditor());
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(QLatin1Char('|')).toStdString();
+    for (int number = First; number <= Last; ++number)
+        EXPECT_EQ(store().Program[std::size_t(number)].DATA, images[number]) << "the next start reads " << number;
 }
 
 TEST_F(ObjectLoaderRoad, ASendRefusedPartWayStopsAndSendingAgainCompletes)

@@ -8,6 +8,7 @@
 // first 16 bytes (the store message's field), and a name byte above 127
 // cannot cross the wire from the keyboard (its info carries 7-bit bytes).
 #include "e2e/ui/EmulatedKeyboard.h"
+#include "support/WholeImages.h"
 
 #include "app/Declaration_Module_Objects.h"
 #include "app/ui/App.h"
@@ -73,6 +74,20 @@ QByteArray sentBack(int type, const QByteArray& filed)
     return filed.left(NameBytes::Typed).leftJustified(NameBytes::Field, '\0') + filed.mid(NameBytes::Field);
 }
 
+// The laid-out part of an object of the kinds read against their layout,
+// without its name: a program of 1 + i layers (nothing may follow its
+// blocks, so the pattern behind it is dropped where it is used), a multi, a
+// chain; empty for the others.
+QByteArray wholeData(int type, int i)
+{
+    switch (type) {
+    case TransferType::Program: return WholeImages::program(i, 1 + i).mid(NameBytes::Field);
+    case TransferType::Multi: return WholeImages::multi(i).mid(NameBytes::Field);
+    case TransferType::FXChain: return WholeImages::chain(i).mid(NameBytes::Field);
+    default: return {};
+    }
+}
+
 class ObjectRoundTrip : public EmulatedKeyboard, public ::testing::WithParamInterface<Kind> {
 protected:
     QByteArray stored(int number) const
@@ -126,8 +141,12 @@ TEST_P(ObjectRoundTrip, WhatTheKeyboardGaveComesBackToItUnchanged)
     const int first = receiveRange(GetParam().receive, 4, [&](int from) {
         for (int i = 0; i < 4; ++i) {
             // An algorithm is 24 bytes; the other kinds are tried at sizes that
-            // do not fill whole slices.
-            const QByteArray data = patternData(named(type) ? 300 + 37 * i : 24, i + type);
+            // do not fill whole slices, a program, a multi and a chain laid out
+            // whole as the keyboard keeps them (what follows a multi's last
+            // zone, or a chain's counted records, is theirs to carry).
+            const QByteArray data = type == TransferType::Program
+                                        ? wholeData(type, i)
+                                        : wholeData(type, i) + patternData(named(type) ? 300 + 37 * i : 24, i + type);
             images[i] = named(type) ? Names[i] + data : data;
             emulator.objects().put(type, from + i, images[i]);
         }

@@ -15,6 +15,7 @@
 #include "model/ProgramRefsFixture.h"
 #include "support/FileBytes.h"
 #include "support/LoadModeAnswer.h"
+#include "support/RecordDamage.h"
 
 #include "app/Declaration_Module.h"
 #include "controls/ui/Button_Class.h"
@@ -307,6 +308,12 @@ TEST_F(ProgramLoaderRoad, ADamagedArrangementFileIsToldBeforeAnySendAndNothingOf
          damagedFile, false},
         {"the chain record's number damaged", FileBytes::replaced(text, "FX***Data>7000", "FX***Data>7001"),
          chainLost, true},
+        // The insert chain's image cut to 100 bytes, its tags kept; its box
+        // count damaged.
+        {"the chain image cut to 100 bytes",
+         RecordDamage::cutImage(text, ChainType, Insert, ArrangementFixture::chainImage("Hall Insert").size() - 100),
+         chainLost, true},
+        {"the chain's box count 17", RecordDamage::setByte(text, ChainType, Insert, 371, 17), chainLost, true},
     };
     const QString path = folders.appDir() + QStringLiteral("damaged.tprg");
     qsizetype toldAtWrite = -1;

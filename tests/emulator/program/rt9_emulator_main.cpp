@@ -299,6 +299,10 @@ int main(int argc, char** argv)
         rt9emu::images::Program program;
         constexpr int Layers = 8;
         program.common[35] = char(Layers);
+        // Laid out whole, as a keyboard keeps a program: its description and
+        // virtual parameter tables are there, if empty.
+        program.info = rt9emu::images::infoBlock(1, {});
+        program.vps = rt9emu::images::virtualParameterBlock(1, {});
         for (int layer = 0; layer < Layers; ++layer)
             program.layers << QByteArray(318, char(layer + 1));
         for (const QString& part : parser.value(programsOption).split(',')) {
@@ -333,6 +337,8 @@ int main(int argc, char** argv)
         using rt9emu::images::OrganModeMarker;
         rt9emu::images::Program program;
         program.common[35] = 1;
+        program.info = rt9emu::images::infoBlock(1, {});
+        program.vps = rt9emu::images::virtualParameterBlock(1, {});
         program.common[rt9emu::images::OrganModeAt] = OrganModeMarker;
         program.organ[0] = OrganModeMarker;
         program.layers << QByteArray(318, '\0');

@@ -141,7 +141,8 @@ TEST_F(DataFolderQuit, WhatCouldNotBeReadIsSaidOnceAndLeftAsItWas)
                           "read. Each is left as it is and nothing is saved to it while the editor runs; the factory "
                           "data stands in for it:\nRT9_Song_Data.dat\n\nThese hold parts that could not be read. What "
                           "could be read is loaded, and each file is kept as it was, beside it with \".bak\" added to "
-                          "its name, before it is first written again:\nProgram Data.dat"});
+                          "its name, before it is first written again; the records named were left out:\nProgram "
+                          "Data.dat: Program 1025"});
     EXPECT_EQ(folderBytes(dataFolder()), before);
     EXPECT_TRUE(QFileInfo(dataFolder() + "RT9_Song_Data.dat").isDir());
 }

@@ -3,6 +3,9 @@
 // back, give the bytes they were made of. Every image opens with a 20-byte
 // name field as the keyboard fills it and then runs through every byte
 // value, so a step that treats either as text shows.
+#include "device/MultiImageFixture.h"
+#include "model/FXChainFixture.h"
+#include "model/ProgramImageFixture.h"
 #include "support/ScriptedSeams.h"
 #include "support/FileBytes.h"
 #include "support/TempFolders.h"
@@ -44,13 +47,25 @@ const QByteArray NameFields[] = {
 };
 
 // A named image: a name field, then every byte value once, from a different
-// value in each image.
-QByteArray namedImage(int number, int nameCase)
+// value in each image. The kinds read against their layout carry them where
+// their layout holds any bytes: a program and a chain in a description's
+// text, a multi behind its last zone.
+QByteArray namedImage(int number, int nameCase, const QByteArray& recordOpen)
 {
-    QByteArray image = NameFields[nameCase % 4];
+    const QByteArray& name = NameFields[nameCase % 4];
+    QByteArray values;
     for (int i = 0; i < 256; ++i)
-        image += char((i + number) & 0xFF);
-    return image;
+        values += char((i + number) & 0xFF);
+    if (recordOpen == "Prog*Dat*>") {
+        ProgramImageFixture::Options options;
+        options.info = {{7, 74, values}};
+        return ProgramImageFixture::build(options).image.replace(0, 20, name);
+    }
+    if (recordOpen == "Set**Dat*>")
+        return multi_image::multiImage("", {{.program = 1025}}).replace(0, 20, name) + values;
+    if (recordOpen == "FX***Data>")
+        return FXChainFixture::Chain(name).info(1, {{5, 74, values}}).image();
+    return name + values;
 }
 
 // An algorithm's 24 unnamed bytes; over the numbers they reach every value.
@@ -119,7 +134,7 @@ std::map<int, QByteArray> imagesOf(const Layout& layout)
     int nameCase = 0;
     for (int n : numbers) {
         if (n >= layout.first && n <= layout.last && !images.count(n))
-            images[n] = layout.named ? namedImage(n, nameCase++) : algImage(n);
+            images[n] = layout.named ? namedImage(n, nameCase++, layout.recordOpen) : algImage(n);
     }
     return images;
 }
@@ -213,6 +228,9 @@ TEST_F(FileRoundTrip, ABankFileOpenedAndSavedAgainKeepsEveryByte)
         Layout layout;
         std::function<void()> open, saveAs;
         const Layout* saved = nullptr; // when not as opened
+        // What the load names as left out: a multi with data numbered past
+        // the keyboard's last (written to 2304, read to 2048).
+        QString told = {};
     } cases[] = {
         {"user program bank", FileKinds::ProgramBank, UserPrograms,
          [] { HandlerPopUpBank(8, LoadUserPrograms); }, [] { HandlerPopUpBank(8, SaveUserPrograms); }},
@@ -220,7 +238,8 @@ TEST_F(FileRoundTrip, ABankFileOpenedAndSavedAgainKeepsEveryByte)
         {"user program bank numbered by position", FileKinds::ProgramBank, UserProgramsByPosition,
          [] { HandlerPopUpBank(0, LoadUserPrograms); }, [] { HandlerPopUpBank(0, SaveUserPrograms); }, &UserPrograms},
         {"multi bank", FileKinds::MultiBank, Multis, [] { HandlerPopUpSetupBank(LoadMultis); },
-         [] { HandlerPopUpSetupBank(SaveMultis); }},
+         [] { HandlerPopUpSetupBank(SaveMultis); }, nullptr,
+         QStringLiteral("These records of the file could not be read and were left out:\nMulti 2304")},
         {"algorithm bank", FileKinds::AlgBank, Algs, [] { LoadTo_Bank_Alg_File(true, QString()); },
          save(FileKinds::AlgBank)},
         {"FX chain bank", FileKinds::FXChainBank, Chains, load(FileKinds::FXChainBank), save(FileKinds::FXChainBank)},
@@ -238,6 +257,7 @@ TEST_F(FileRoundTrip, ABankFileOpenedAndSavedAgainKeepsEveryByte)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.kind);
         Declaration_Module::NQ4OBJ = std::make_unique<NQ4Class>();
+        dialogs.messages.clear();
         const QString extension = FileKinds::byCode(c.code)->Extensions;
         write(path("opened" + extension), bankText(c.layout, imagesOf(c.layout)));
 
@@ -249,7 +269,8 @@ TEST_F(FileRoundTrip, ABankFileOpenedAndSavedAgainKeepsEveryByte)
 
         const QByteArray back = bankTextBack(c.layout, c.saved ? *c.saved : c.layout, imagesOf(c.layout));
         EXPECT_EQ(difference(read(path("saved" + extension)), back), "");
-        EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(" | ").toStdString();
+        EXPECT_EQ(dialogs.messages, c.told.isEmpty() ? QStringList() : QStringList{c.told})
+            << dialogs.messages.join(" | ").toStdString();
     }
 }
 
@@ -297,8 +318,8 @@ TEST_F(FileRoundTrip, TheDataFolderWrittenBackKeepsEveryRecordNotEdited)
     EXPECT_EQ(dialogs.messages,
               QStringList{"Some data files in the folder \"RT9 Data\" could not be read whole.\n\nThese hold parts "
                           "that could not be read. What could be read is loaded, and each file is kept as it was, "
-                          "beside it with \".bak\" added to its name, before it is first written again:\n"
-                          "Program Data.dat\nSetup Data.dat"});
+                          "beside it with \".bak\" added to its name, before it is first written again; the records "
+                          "named were left out:\nProgram Data.dat: Program 2304\nSetup Data.dat: Multi 2304"});
     dialogs.messages.clear();
 
     // File > Save all data, before anything changed.
@@ -316,7 +337,7 @@ TEST_F(FileRoundTrip, TheDataFolderWrittenBackKeepsEveryRecordNotEdited)
             FILE_OBJ_SAVE(f.type);
             continue;
         }
-        QByteArray changed = f.layout.named ? namedImage(7, 0) : algImage(9);
+        QByteArray changed = f.layout.named ? namedImage(7, 0, f.layout.recordOpen) : algImage(9);
         changed[0] = 'E';
         store().Entry(f.type, 128)->DATA = changed;
         QByteArray& file = expected[QLatin1String(f.file)];

@@ -289,8 +289,6 @@ TEST_F(NQ4LoaderTest, ASecondFileMergesAndABadOneChangesNothing)
         QString message;
     } bad[] = {
         {"500 bytes", written(QStringLiteral("short.vrt9"), text.left(500)), QStringLiteral("holds no RT9 All Data")},
-        {"cut short", written(QStringLiteral("cut.vrt9"), text.left(inside)), QStringLiteral("is damaged")},
-        {"edited by hand", written(QStringLiteral("edited.vrt9"), renumbered), QStringLiteral("is damaged")},
         {"a folder", folders.appDir(), QStringLiteral("could not be read")},
         {"another kind of file", written(QStringLiteral("multi.vrt9"), text.mid(text.indexOf("Prog*Dat*>1030"), 2000)),
          QStringLiteral("holds no RT9 All Data")},
@@ -306,6 +304,33 @@ TEST_F(NQ4LoaderTest, ASecondFileMergesAndABadOneChangesNothing)
         ASSERT_EQ(dialogs.messages.size(), c.message.isEmpty() ? 0 : 1) << c.name;
         if (!c.message.isEmpty())
             EXPECT_TRUE(dialogs.messages[0].contains(c.message)) << c.name;
+    }
+
+    // A file with a record that cannot be read gives the others, and names
+    // it; the first file's objects it does not hold stay.
+    const struct {
+        const char* name;
+        QString path;
+        QString leftOut;
+    } partly[] = {
+        {"cut short", written(QStringLiteral("cut.vrt9"), text.left(inside)),
+         QStringLiteral("Program 1040\nthe end of the Program section")},
+        {"edited by hand", written(QStringLiteral("edited.vrt9"), renumbered), QStringLiteral("Program 1040")},
+    };
+    for (const auto& c : partly) {
+        SCOPED_TRACE(c.name);
+        dialogs.messages.clear();
+        dialogs.chosenPath = c.path;
+        EXPECT_TRUE(chooseItem(MenuBarNQ4Load::shared(), QStringLiteral("FileLoadNQ4Data")));
+        EXPECT_EQ(w.Store().Program[1030].DATA, programImage("New Piano", 0, 0, 12));
+        EXPECT_EQ(w.Store().Program[1031].DATA, programImage("Bright", 7000, 0, 12));
+        EXPECT_TRUE(w.Store().Program[1040].DATA.isEmpty());
+        EXPECT_EQ(w.PathL->text(), c.path);
+        EXPECT_EQ(dialogs.messages,
+                  QStringList{QStringLiteral("The file \"%1\" is damaged. What could be read was loaded; these parts "
+                                             "could not be read and were left out, so nothing of them is sent:\n")
+                                  .arg(QDir::toNativeSeparators(c.path))
+                              + c.leftOut});
     }
 
     dialogs.chosenPath = fileB;

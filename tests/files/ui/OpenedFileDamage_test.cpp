@@ -8,6 +8,7 @@
 // written over by the attempt. The recent-files list is read at start
 // without a word whatever it holds, and is never written.
 #include "device/MultiImageFixture.h"
+#include "model/FXChainFixture.h"
 #include "model/ProgramImageFixture.h"
 #include "model/ProgramRefsFixture.h"
 #include "support/FileBytes.h"
@@ -124,15 +125,26 @@ struct Words {
 const std::map<std::string, Words>& wordsOfEachRoad()
 {
     const QString damaged = QStringLiteral("This file is damaged. Nothing was loaded from it.");
+    const QString notAllRead = QStringLiteral(
+        "These records of the file could not be read. They are marked \"!\" and nothing is sent while they are "
+        "missing:\n");
     const auto bank = [&](const char* of) { return Words{damaged, QStringLiteral("This file holds no bank of %1.").arg(QLatin1String(of))}; };
     const QString notAMixer = QStringLiteral("This is not a mixer: no mixer channels were found, and no channel was changed.");
     const QString noLibrary = QStringLiteral("The file holds no program library: nothing was added.");
+    const QString allDataInPart = QStringLiteral(
+        "The file \"%1\" is damaged. What could be read was loaded; these parts could not be read and were left out, "
+        "so nothing of them is sent:\n");
     const QString libraryInPart = QStringLiteral(
         "The program library file could not be read whole: only the programs before the damage were added.");
     static const std::map<std::string, Words> words{
+        // What it could read loaded, what it could not named: cut half way,
+        // in the songs the loader does not read; the user program's record
+        // damaged.
         {"an all-data file in the data-file loader",
-         {QStringLiteral("The file \"%1\" is damaged and could not be read whole. Nothing was loaded from it."),
-          QStringLiteral("The file \"%1\" holds no RT9 All Data. Nothing was loaded from it.")}},
+         {QString(), QStringLiteral("The file \"%1\" holds no RT9 All Data. Nothing was loaded from it."),
+          {{Damage::CutShort, allDataInPart + QStringLiteral("the end of the Song section")},
+           {Damage::Flipped, allDataInPart + QStringLiteral("Program 1030")},
+           {Damage::Zeroed, allDataInPart + QStringLiteral("Program 1030")}}}},
         {"an algorithm bank in its browser", bank("Algs")},
         {"an FX chain bank in its browser", bank("FX Chains")},
         {"a key map bank", bank("Key Maps")},
@@ -151,9 +163,14 @@ const std::map<std::string, Words>& wordsOfEachRoad()
         // Cut behind its multi, the arrangement is listed with the program
         // it lacks marked.
         {"a multi arrangement",
-         {damaged, ArrangementFiles::NoMultiArrangement,
-          {{Damage::CutShort, ArrangementFiles::NotAllRead + QStringLiteral("PROG_1 1030 ")}}}},
-        {"a program arrangement", {damaged, ArrangementFiles::NoProgramArrangement}},
+         {damaged, QStringLiteral("This file holds no multi arrangement."),
+          {{Damage::CutShort, notAllRead + QStringLiteral("PROG_1 1030 ")}}}},
+        // Cut inside the first chain, behind the program: listed with the
+        // objects it lacks marked.
+        {"a program arrangement",
+         {damaged, QStringLiteral("This file holds no program arrangement."),
+          {{Damage::CutShort,
+            notAllRead + QStringLiteral("INSRT 7000 \nLr INS 1 7000 \nLr ALG 1 2000 ")}}}},
         {"a template",
          {QString(), QStringLiteral("\"%1\" holds no template. Nothing was loaded."),
           {{Damage::CutShort, QStringLiteral("\"%1\" ends inside control 1: the file is cut short. Nothing was loaded.")},
@@ -178,9 +195,15 @@ QString dueWords(const std::string& kind, Damage damage, const QString& path)
 {
     const QString shown = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
     switch (damage) {
-    case Damage::Huge: return HLQ_FileM_Module::NotReadText(shown, QString::fromLatin1(HLQ_FileM_Module::TooLarge));
+    case Damage::Huge:
+        return QStringLiteral("The file \"%1\" could not be read: it is larger than 256 MB, more than any file of the "
+                              "editor holds. Nothing was loaded.")
+            .arg(shown);
     case Damage::NoRead:
-    case Damage::Folder: return HLQ_FileM_Module::NotReadText(shown, QString::fromLatin1(HLQ_FileM_Module::NotAFile));
+    case Damage::Folder:
+        return QStringLiteral("The file \"%1\" could not be read: it is not a file (a folder, a pipe or a device stands "
+                              "in its place). Nothing was loaded.")
+            .arg(shown);
     default: break;
     }
     const Words& words = wordsOfEachRoad().at(kind);
@@ -214,9 +237,14 @@ QByteArray libraryDigest()
     return all;
 }
 
+// An object's image named for what and number; an FX chain's (asked for
+// by a size of 0) laid out whole, as every chain a file gives is.
 QByteArray imageOf(const char* what, int number, int size)
 {
-    return (QByteArray(what) + QByteArray::number(number)).leftJustified(size, '.');
+    const QByteArray name = QByteArray(what) + QByteArray::number(number);
+    if (size == 0)
+        return FXChainFixture::Chain(name).box(number, 2, {number}).info(1, {}).image();
+    return name.leftJustified(size, '.');
 }
 
 QByteArray picture()
@@ -336,14 +364,17 @@ protected:
             },
             [this] { DataFileLoader::LoadTo_ALLarr(*loaderStore, true, QString()); },
             [this] { return storeDigest(*loaderStore); },
-            "Prog*Dat*>",
+            // The user program the loader reads: the keyboard's own banks,
+            // which it never reads, would be left out of nothing.
+            "Prog*Dat*>1030",
             // A bank of any kind is a part of all data, shown as nothing to
             // load: a template is of another kind altogether.
             [] { return TemplateFile::Kit_CollectAll(std::vector<KitControl>{kit_fixture::Control("Vol", 0, 127, 3)}); },
+            true,
         });
 
         all.push_back(browserRoad("an algorithm bank in its browser", TransferType::Algorithm, FileKinds::AlgBank, ".t_ab", 24));
-        all.push_back(browserRoad("an FX chain bank in its browser", TransferType::FXChain, FileKinds::FXChainBank, ".t_xb", 140));
+        all.push_back(browserRoad("an FX chain bank in its browser", TransferType::FXChain, FileKinds::FXChainBank, ".t_xb", 0));
         all.push_back(browserRoad("a key map bank", TransferType::KeyMap, FileKinds::KeyMapBank, ".zmap", 60));
         all.push_back(browserRoad("an intonation table bank", TransferType::IntonationTable, FileKinds::IntonationBank, ".zint", 60));
         all.push_back(browserRoad("a shift pattern bank", TransferType::ShiftPattern, FileKinds::ShiftPatternBank, ".zshf", 60));
@@ -555,7 +586,7 @@ protected:
     {
         NQ4Class store;
         store.Program[std::size_t(program)].DATA = ProgramRefsFixture::image({.insert = 7000, .name = name});
-        store.FXXChain[7000].CopyFrom(imageOf("Insert", 7000, 140));
+        store.FXXChain[7000].CopyFrom(imageOf("Insert", 7000, 0));
         store.Multi[1100].CopyFrom(multi_image::multiImage(name, {{.program = program}}, true));
         SetupArrangeClass multi;
         multi.Factory = factory.get();
@@ -565,7 +596,7 @@ protected:
     QByteArray programArrangement(const QByteArray& name, int number)
     {
         NQ4Class store;
-        store.FXXChain[7000].CopyFrom(imageOf("Insert", 7000, 140));
+        store.FXXChain[7000].CopyFrom(imageOf("Insert", 7000, 0));
         QByteArray alg(24, '\x05');
         store.Alg[2000].CopyFrom(alg);
         SetupArrangeClass program;

@@ -1,3 +1,4 @@
+#include "library/ArrangementFixture.h"
 #include "support/FileBytes.h"
 #include "support/ScriptedSeams.h"
 #include "support/TempFolders.h"
@@ -223,7 +224,7 @@ TEST_F(LibControlTest, EachKindsFileBringsItsFirstAndLastObjectsIntoTheBuffer)
         std::function<QByteArray(const char*)> image;
     } kinds[] = {
         {149, 2560, [](const char* name) { return QByteArray(24, char(name[0] & 0x3F)); }},
-        {156, 8100, [](const char* name) { return QByteArray(name).leftJustified(20, '\0') + QByteArray(120, '\x21'); }},
+        {156, 8100, [](const char* name) { return ArrangementFixture::chainImage(name, '\x21'); }},
         {133, 5120, named}, {103, 2560, named}, {163, 2560, named}, {164, 2560, named},
         {112, 2560, named}, {158, 5120, named}, {168, 2560, named},
     };

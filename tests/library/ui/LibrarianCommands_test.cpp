@@ -40,16 +40,13 @@
 
 namespace {
 
-// A program image long enough to be read back from a record, named for its
-// seed, with its main category at byte 30.
+// A program image laid out whole, so that a record gives it back, named for
+// its seed, with its main category at byte 30.
 QByteArray seededImage(int seed, int category)
 {
-    QByteArray data(400, '\0');
-    for (int i = 0; i < data.size(); ++i)
-        data[i] = char((i * 13 + seed * 7) & 0xFF);
-    data.replace(0, 8, QByteArray("Prog") + TaggedText::Number4(seed));
-    data[30] = char(category);
-    return data;
+    return ProgramImageFixture::named(ProgramImageFixture::oneLayer(), QByteArray("Prog") + TaggedText::Number4(seed),
+                                      category)
+        .image;
 }
 
 QByteArray records(const QByteArray& open, const std::map<int, QByteArray>& images, const QByteArray& close)
@@ -258,9 +255,10 @@ TEST_F(LibrarianCommands, AFileTooLargeToBeABankIsRefusedBeforeItIsRead)
     dialogs.chosenPath = huge;
     dialogs.messages.clear();
     EXPECT_TRUE(choose("mnuLibImportFromFile"));
-    EXPECT_EQ(dialogs.messages, QStringList{HLQ_FileM_Module::NotReadText(
-                                    QDir::toNativeSeparators(QFileInfo(huge).absoluteFilePath()),
-                                    QString::fromLatin1(HLQ_FileM_Module::TooLarge))});
+    EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("The file \"%1\" could not be read: it is larger than 256 "
+                                                           "MB, more than any file of the editor holds. Nothing was "
+                                                           "loaded.")
+                                                .arg(QDir::toNativeSeparators(QFileInfo(huge).absoluteFilePath()))});
     EXPECT_TRUE(dialogs.asked.isEmpty());
     EXPECT_TRUE(HLQ_FileM_Module::FILEMANData.isEmpty()) << "not a byte was read";
     EXPECT_EQ(libraryEntries(), before);

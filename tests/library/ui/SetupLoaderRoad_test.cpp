@@ -3,6 +3,7 @@
 // multi's context menu loads that file back, "Custom" shows it, the
 // options give free numbers, and "Send" asks for the destination in the
 // multi write dialog and, once one is written, stores the arrangement.
+#include "library/ArrangementFixture.h"
 #include "device/MultiImageFixture.h"
 #include "model/ProgramRefsFixture.h"
 #include "support/LoadModeAnswer.h"
@@ -33,7 +34,7 @@ protected:
     {
         startUp();
         NQ4Class& store = *Declaration_Module::NQ4OBJ;
-        store.FXXChain[7000].CopyFrom(QByteArray("Hall Insert").leftJustified(140, '\x21'));
+        store.FXXChain[7000].CopyFrom(ArrangementFixture::chainImage("Hall Insert", '\x21'));
         store.Alg[2000].CopyFrom(QByteArray(24, '\x05'));
         store.Program[1030].DATA = ProgramRefsFixture::image(
             {.insert = 7000, .layers = {{.algorithm = 2000}}, .name = "Split Piano"});

@@ -53,7 +53,7 @@ namespace setup_loader_test {
 
 using ProgramRefsFixture::Refs;
 
-QByteArray chainImage(const QByteArray& name) { return name.leftJustified(20, '\0') + QByteArray(120, '\x21'); }
+QByteArray chainImage(const QByteArray& name) { return ArrangementFixture::chainImage(name, '\x21'); }
 
 QByteArray algImage(char seed)
 {

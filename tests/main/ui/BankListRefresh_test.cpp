@@ -3,6 +3,8 @@
 // again at once, in the view the user chose; and what the lists show when the
 // main window opens. Read from the rows and cell texts of the grids
 // themselves, with the keyboard emulator answering the editor.
+#include "device/MultiImageFixture.h"
+#include "model/ProgramImageFixture.h"
 #include "main/ui/MenuFixture.h"
 #include "support/GridRows.h"
 
@@ -41,14 +43,14 @@ namespace {
 constexpr int ProgramType = 138;
 constexpr int MultiType = 155;
 
-// A stored object: the name in its 20-byte field, then data with the main
-// category at image byte 30.
+// A stored program laid out whole, its name in its 20-byte field and its
+// main category at image byte 30.
 QByteArray storedImage(const QByteArray& name, int category = 1)
 {
-    QByteArray bytes = name.leftJustified(20, '\0', true) + QByteArray(180, char(0x11));
-    bytes[30] = char(category);
-    return bytes;
+    return ProgramImageFixture::named(ProgramImageFixture::oneLayer(), name, category).image;
 }
+// A stored multi laid out whole, named name.
+QByteArray storedMulti(const QByteArray& name) { return multi_image::multiImage(name, {{.program = 1025}}); }
 
 using Rows = std::vector<std::string>;
 
@@ -76,8 +78,8 @@ protected:
             m.DATA.clear();
         store().Program[5].DATA = storedImage("Grand Piano");
         store().Program[1030].DATA = storedImage("Warm Pad");
-        store().Multi[7].DATA = storedImage("Split");
-        store().Multi[1030].DATA = storedImage("Stack");
+        store().Multi[7].DATA = storedMulti("Split");
+        store().Multi[1030].DATA = storedMulti("Stack");
         KMAIN_Module::BOrgClick_prg(2);
         KMAIN_Module::BOrgClick_mlt(2);
     }
@@ -105,7 +107,7 @@ protected:
         storeAndList();
         emulator.objects().clear();
         emulator.keyboard().store({2, 1030, 0, 0, 0}, "Warm Pad");
-        emulator.objects().put(MultiType, 1030, storedImage("Stack"));
+        emulator.objects().put(MultiType, 1030, storedMulti("Stack"));
     }
 
     // The receive range dialog of kind, answered as the user does (a range
@@ -171,7 +173,7 @@ TEST_F(BankListRefreshWithKeyboard, EveryChangeOfTheStoreShowsAtOnceInItsList)
         {"multi reception", false,
          [&] {
              emulator.objects().clear();
-             emulator.objects().put(MultiType, 1031, storedImage("Got"));
+             emulator.objects().put(MultiType, 1031, storedMulti("Got"));
              receive(8, "1025", "1031");
          },
          {"7 Split", "1031 Got"}},
@@ -186,7 +188,7 @@ TEST_F(BankListRefreshWithKeyboard, EveryChangeOfTheStoreShowsAtOnceInItsList)
         {"multi bank file", false,
          [&] {
              ObjMultiClass multi;
-             multi.DATA = fromFile;
+             multi.DATA = storedMulti("From File");
              loadFile("Set**Bank>" + multi.Format_STP(1100) + "<Set**Bank", [] { Menu_Module::PopUpSetupFile(0, 0); },
                       "Load Multi User Data");
          },
@@ -218,7 +220,7 @@ TEST_F(BankListRefreshWithKeyboard, EveryChangeOfTheStoreShowsAtOnceInItsList)
         {"multi paste", false,
          [&] {
              ObjMultiClass copied;
-             copied.DATA = storedImage("Pasted");
+             copied.DATA = storedMulti("Pasted");
              Copy_Module::Copy_Setup[0] = QByteArray("Pasted").leftJustified(20, ' ') + copied.Format_STP(5);
              Win_Manage_Module::Editor_ROM_Functions(MultiType, 2, 1100);
          },
@@ -346,7 +348,7 @@ TEST_F(BankListRefresh, TheMainWindowOpensOnThePresentProgramsAndEveryMultiNumbe
     delete KMAIN::existing();
     store().Program[5].DATA = storedImage("Grand Piano");
     store().Program[1030].DATA = storedImage("Warm Pad");
-    store().Multi[7].DATA = storedImage("Split");
+    store().Multi[7].DATA = storedMulti("Split");
     // No main window: nothing to list in, and nothing breaks.
     KMAINView::ShowInBankList(KMAINView::BankList::Programs);
 

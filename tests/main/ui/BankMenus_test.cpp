@@ -138,9 +138,9 @@ TEST_F(BankMenus, TheRangeWindowsAlwaysOfferTheWholeUserRangeWhateverTheBank)
 
 TEST_F(BankMenus, SavingTheUserProgramBankProposesTheBanksNameAndLoadingItBringsTheProgramsBack)
 {
-    store().Program[1030].DATA = image("Warm Pad");
-    store().Program[2048].DATA = image("Last One");
-    store().Program[5].DATA = image("Factory");
+    store().Program[1030].DATA = wholeProgram("Warm Pad");
+    store().Program[2048].DATA = wholeProgram("Last One");
+    store().Program[5].DATA = wholeProgram("Factory");
 
     // Only the proposed name follows the bank, a ROM bank's name included.
     for (const auto& [bank, name] : {std::pair{2, "ROM Bank 3"}, std::pair{10, "USER Bank 3"}}) {
@@ -162,8 +162,8 @@ TEST_F(BankMenus, SavingTheUserProgramBankProposesTheBanksNameAndLoadingItBrings
     dialogs.asked.clear();
     menu.pick = "Load User Program Data ";
     Menu_Module::PopUpPrgFile(8, 0, 0);
-    EXPECT_EQ(store().Program[1030].DATA, image("Warm Pad"));
-    EXPECT_EQ(store().Program[2048].DATA, image("Last One"));
+    EXPECT_EQ(store().Program[1030].DATA, wholeProgram("Warm Pad"));
+    EXPECT_EQ(store().Program[2048].DATA, wholeProgram("Last One"));
     EXPECT_FALSE(store().Program[5].OK()) << "the user bank file holds user programs only";
     EXPECT_EQ(dialogs.asked, QStringList{"Transmit Program Data to USER Bank \n"
                                             "This will replace existing programs in USER Bank."});
@@ -172,8 +172,8 @@ TEST_F(BankMenus, SavingTheUserProgramBankProposesTheBanksNameAndLoadingItBrings
 
 TEST_F(BankMenus, SavingAndLoadingTheMultiBank)
 {
-    store().Multi[3].DATA = image("Split Keys");
-    store().Multi[1030].DATA = image("Stack");
+    store().Multi[3].DATA = wholeMulti("Split Keys");
+    store().Multi[1030].DATA = wholeMulti("Stack");
 
     dialogs.chosenPath = folders.appDir() + "multis";
     menu.pick = "Save Multi User Data";
@@ -187,8 +187,8 @@ TEST_F(BankMenus, SavingAndLoadingTheMultiBank)
     dialogs.chosenPath = file;
     menu.pick = "Load Multi User Data";
     Menu_Module::PopUpSetupFile(0, 0);
-    EXPECT_EQ(store().Multi[3].DATA, image("Split Keys"));
-    EXPECT_EQ(store().Multi[1030].DATA, image("Stack"));
+    EXPECT_EQ(store().Multi[3].DATA, wholeMulti("Split Keys"));
+    EXPECT_EQ(store().Multi[1030].DATA, wholeMulti("Stack"));
     EXPECT_EQ(dialogs.asked, QStringList{"Transmit Multi Data?\nThis may replace existing Multis."});
 }
 

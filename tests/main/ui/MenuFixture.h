@@ -3,6 +3,8 @@
 // What the bank and context menu tests share: the running shell with its main
 // window over the virtual back end, a store to fill, and a pop-up seam that
 // records every entry shown (caption, code, enabled) and picks one.
+#include "device/MultiImageFixture.h"
+#include "model/ProgramImageFixture.h"
 #include "support/ShellFixture.h"
 
 #include "app/Declaration_Module_Objects.h"
@@ -83,6 +85,13 @@ protected:
         bytes.append(QByteArray(length - 20, char(0x11)));
         return bytes;
     }
+    // A program and a multi laid out whole, as a file must hold them to give
+    // them back.
+    static QByteArray wholeProgram(const QByteArray& name)
+    {
+        return ProgramImageFixture::named(ProgramImageFixture::oneLayer(), name).image;
+    }
+    static QByteArray wholeMulti(const QByteArray& name) { return multi_image::multiImage(name, {{.program = 1025}}); }
 
     // A window of that name (a placeholder or a real window) is on screen.
     static bool windowOpen(const char* name)
