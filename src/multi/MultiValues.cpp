@@ -20,11 +20,16 @@ std::optional<QString> multiText(const QvSVirPRGCont& c, int /*channel*/, int /*
 }
 
 // Every multi value comes from the edited multi, for the zone the control is
-// drawn for.
+// drawn for. The zone's program has no parameter field of its own: it is the
+// program number the zone's common block holds, as the zone page shows it.
 std::optional<int> storedValue(const QvSVirPRGCont& c, int /*channel*/, int zone)
 {
     const MultiClass* multi = Program_Banks_Module::NQ4SET.get();
-    return multi ? multi->r_MULTI_PAR_VALUE(c.Group, zone, c.xIndex) : 0;
+    if (!multi)
+        return 0;
+    if (c.xIndex == ParameterFamily::ZoneProgramId)
+        return multi->read_ZONE_Common_Program(zone);
+    return multi->r_MULTI_PAR_VALUE(c.Group, zone, c.xIndex);
 }
 
 bool multiList(ValueList& list, const QvSVirPRGCont& c, int /*channel*/, int /*layer*/)

@@ -19,12 +19,14 @@
 #include "app/Declaration_Module_Objects.h"
 #include "device/ProtocolNumbers.h"
 #include "device/SpoolClass.h"
+#include "device/MultiImageFixture.h"
 #include "device/StoreSettle.h"
 #include "device/Write_Module.h"
 #include "device/ui/M_TRN.h"
 #include "device/ui/SpoolProgress.h"
 #include "library/WriteDialogs.h"
 #include "library/WritePRG.h"
+#include "model/FXChainFixture.h"
 #include "model/NQ4Class.h"
 
 #include <QLineEdit>
@@ -45,6 +47,21 @@ constexpr int Count = 4;
 constexpr int Lost = 1027;
 // Shorter than the editor's waits, so that a test does not wait 3 s a try.
 constexpr int WaitMs = 300;
+
+// An object of the kind named name, laid out whole where its kind has a
+// layout the editor reads it by (so that the next start takes it from the
+// data folder), its bytes told apart by seed.
+QByteArray objectImage(int type, const QByteArray& name, int seed)
+{
+    switch (type) {
+    case ProgramType: return programImage(name, 300 + 37 * seed, seed);
+    case TransferType::Multi:
+        return multi_image::multiImage(name, {{.program = 1025 + seed % 1000, .channel = 1 + seed % 16}});
+    case TransferType::FXChain:
+        return FXChainFixture::Chain(name).box(seed % 500, 1 + seed % 60, {seed % 1000, 7, 1}).info(1, {}).image();
+    default: return ObjectServer::makeImage(type, name, patternData(300 + 37 * seed, seed));
+    }
+}
 
 struct Road {
     const char* name;
@@ -170,8 +187,7 @@ TEST_F(SettledSends, ASendOfTheEditorsOwnBankKeepsWhatItSentWhereTheKeyboardHold
         QByteArray bank[Count];
         for (int i = 0; i < Count; ++i) {
             const int number = First + i;
-            bank[i] = ObjectServer::makeImage(road.type, road.stem + QByteArray::number(number),
-                                              patternData(300 + 37 * i, number));
+            bank[i] = objectImage(road.type, road.stem + QByteArray::number(number), number);
         }
         receiveRange(road.receive, Count, [&](int from) {
             for (int i = 0; i < Count; ++i)
@@ -182,7 +198,7 @@ TEST_F(SettledSends, ASendOfTheEditorsOwnBankKeepsWhatItSentWhereTheKeyboardHold
         // Another keyboard: it holds an object of its own under Lost and
         // loses what answers the object sent there.
         emulator.objects().clear();
-        const QByteArray other = ObjectServer::makeImage(road.type, "Other 1027", patternData(200, 99));
+        const QByteArray other = objectImage(road.type, "Other 1027", 99);
         emulator.objects().put(road.type, Lost, other);
         dialogs.messages.clear();
         dialogs.asked.clear();

@@ -93,7 +93,7 @@ TEST_F(SpokenKeysByPage, EveryKeyIsAnsweredByTheWordsOfWhereItLands)
          "No Layer 3 | No Layer 4"},
         // Tab into a parameter list says its first parameter with the value.
         {"Tab into a zone page", Qt::Key_F6, {"Edit Setup", "Zone 1*", "Edit Zone"}, "Channel / Program",
-         {{Qt::Key_Tab}}, "Program Assign 0"},
+         {{Qt::Key_Tab}}, "Program Assign 1 Organ"},
         {"Tab into a layer page", Qt::Key_F5, {"Edit Program", "Layer 1 *", "Edit Layer"}, "AMP", {{Qt::Key_Tab}},
          "Level 0 dB"},
         // Shift with plus, with the main keyboard's minus or with the
