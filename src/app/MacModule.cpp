@@ -262,6 +262,19 @@ bool Save_File(const QString& path, const QByteArray& data, QString* why)
     return file.commit() || refused();
 }
 
+bool SaveFileUnlessSame(const QString& path, const QByteArray& data)
+{
+    // Only a plain file of the same size is read: a pipe or a device in the
+    // file's place would hold the quit in a read that never ends.
+    const QFileInfo info(path);
+    if (info.isFile() && info.size() == data.size()) {
+        QFile file(path);
+        if (file.open(QIODevice::ReadOnly) && file.readAll() == data)
+            return true;
+    }
+    return Save_File(path, data);
+}
+
 bool Save_File_Folder(const QString& folderName, const QString& fileName, const QByteArray& data)
 {
     if (app_App_Path.isEmpty())
@@ -304,7 +317,7 @@ bool WriteTextLines(const QString& path, const QStringList& lines, Encoding enco
             bytes.chop(1);
         data += bytes + nl;
     }
-    return Save_File(path, data);
+    return SaveFileUnlessSame(path, data);
 }
 
 int LeadingNumber(const QString& line)

@@ -49,6 +49,11 @@ inline constexpr char WriteShort[] = "the write ended short (the disk may be ful
 inline constexpr char WriteRefused[] = "the system refused to write it";
 // The same into a folder of the application folder, created when missing.
 bool Save_File_Folder(const QString& folderName, const QString& fileName, const QByteArray& data);
+// Save_File, except that a plain file already holding exactly data is left
+// untouched (true). For the files every quit writes: a quit that changed
+// nothing then rewrites nothing, and waits on no disk (a write waits until
+// its bytes are on the disk, which a busy machine can stretch to a second).
+bool SaveFileUnlessSame(const QString& path, const QByteArray& data);
 
 // Text-file helpers of the line-based files. Latin-1 keeps every byte as it was
 // read, so lines the editor does not interpret are written back unchanged.
@@ -72,6 +77,7 @@ bool ReadTextLines(const QString& path, QStringList& lines, Encoding encoding = 
 // system reported, say) becomes a blank, so every value keeps its own line;
 // a text is cut at MaxLineBytes as the reader would cut it, and carriage
 // returns at its end, which the reader takes for a line end, are left out.
+// A file that already holds exactly these lines is left untouched.
 bool WriteTextLines(const QString& path, const QStringList& lines, Encoding encoding = Encoding::Utf8);
 // The decimal number at the start of a line (after blanks, with an optional
 // sign); 0 when there is none.

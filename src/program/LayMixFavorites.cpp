@@ -103,7 +103,9 @@ void ReadWriteLayF(const QString& mode)
         QByteArray data;
         for (int i = 0; i < LayMixFav.LFav->Count(); ++i)
             data += LayMixFav.LFav->A(i) + '\n';
-        MacModule::Save_File(favoritesPath(), data);
+        // The mixer closes with every quit: favourites only looked at leave
+        // the file untouched.
+        MacModule::SaveFileUnlessSame(favoritesPath(), data);
     }
 }
 

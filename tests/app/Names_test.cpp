@@ -8,11 +8,16 @@
 #include "app/Declaration_Module.h"
 #include "app/MacModule.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 namespace {
 
@@ -200,6 +205,51 @@ TEST_F(FileSaving, AWriteThatFailsHalfWayKeepsTheOldFile)
         EXPECT_EQ(QDir(folders.prefDir()).entryList(QDir::Files), QStringList{"Program Data.dat"})
             << "no temporary file is left behind";
     }
+}
+#endif
+
+// Only a file holding exactly the bytes is left as it is; anything else is
+// written whole, as Save_File writes it. A file left keeps its old time.
+TEST_F(FileSaving, SaveFileUnlessSameLeavesOnlyAFileHoldingExactlyTheData)
+{
+    const QDateTime old(QDate(2001, 2, 3), QTime(4, 5, 6), Qt::UTC);
+    const struct {
+        const char* name;
+        const char* there; // nullptr: no file
+        QByteArray data;
+        bool left;
+    } cases[] = {
+        {"the same bytes", "0\n1\nRT9 Port\n", "0\n1\nRT9 Port\n", true},
+        {"both empty", "", "", true},
+        {"one byte differs", "0\n1\nRT9 Port\n", "0\n2\nRT9 Port\n", false},
+        {"the data and more", "0\n1\nRT9 Port\nx", "0\n1\nRT9 Port\n", false},
+        {"a part of the data", "0\n1\n", "0\n1\nRT9 Port\n", false},
+        {"an empty file", "", "0\n", false},
+        {"no file", nullptr, "0\n1\n", false},
+    };
+    for (const auto& c : cases) {
+        const QString path = folders.prefDir() + QLatin1String(c.name);
+        if (c.there) {
+            folders.writePref(QLatin1String(c.name), c.there);
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly) && file.setFileTime(old, QFileDevice::FileModificationTime));
+        }
+        EXPECT_TRUE(MacModule::SaveFileUnlessSame(path, c.data)) << c.name;
+        EXPECT_EQ(readFile(path), c.data) << c.name;
+        EXPECT_EQ(QFileInfo(path).lastModified() == old, c.left) << c.name;
+    }
+}
+
+#ifdef Q_OS_UNIX
+// A pipe in the file's place is never read (an open of a pipe nobody writes
+// to never returns): it is written over as Save_File writes.
+TEST_F(FileSaving, SaveFileUnlessSameReadsNoPipe)
+{
+    const QString path = folders.prefDir() + QStringLiteral("vnq4med.ini");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    EXPECT_TRUE(MacModule::SaveFileUnlessSame(path, QByteArray()));
+    EXPECT_TRUE(QFileInfo(path).isFile());
+    EXPECT_EQ(readFile(path), QByteArray());
 }
 #endif
 
