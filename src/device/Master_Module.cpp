@@ -123,6 +123,10 @@ void COM_SelectSetup(int number)
         return;
     Declaration_Module::CUR_SetNo = number;
     Command_Send(SelectMulti, {DumpReq_Module::GET_BANK_N(number), DumpReq_Module::GET_PROG_N(number)});
+    // The keyboard now plays this multi: it is the keyboard's current multi
+    // until its master block says otherwise, so a later switch to multi mode
+    // selects it again rather than the multi the keyboard reported before.
+    Declaration_Module::CUR_MULTI = number;
 }
 
 void COM_ChangeSetup(int number)

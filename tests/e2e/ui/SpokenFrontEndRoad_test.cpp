@@ -564,3 +564,38 @@ TEST_F(SpokenFrontEndRoad, AModeKeyKeepsTheZonesAddedToTheMultiBeingEdited)
     }
     EXPECT_TRUE(waitFor([&] { return emulator.keyboard().zoneCount(0) == 2; })) << "Yes plays the other multi";
 }
+
+// A multi found by the search is the one the keyboard plays: a mode key
+// afterwards (F5, then F6) selects that multi again, not the one the
+// keyboard reported as current before the search.
+TEST_F(SpokenFrontEndRoad, AModeKeyAfterAMultiFoundBySearchKeepsThatMultiPlaying)
+{
+    ASSERT_NO_FATAL_FAILURE(startEditor());
+    const MultiImage found = MultiImage::blank(true, "Road Pair", 2);
+    emulator.putMulti(1031, found);
+    Declaration_Module::NQ4OBJ->Multi[1031].DATA = found.used();
+    QIVS* opened = openOnMulti(MultiImage::blank(true, "Road Quad", 4));
+    ASSERT_NE(opened, nullptr);
+    QIVS& window = *opened;
+    QTest::keyClick(&window, Qt::Key_F6);
+    settle();
+    ASSERT_EQ(emulator.keyboard().currentMulti, 1030);
+    // Select Setup, then By Setup Number, then the combo.
+    walk({Qt::Key_Tab, Qt::Key_Down, Qt::Key_Tab});
+    ASSERT_TRUE(waitFor([&] { return window.SearC->isVisible() && window.SearC->FindSelected("1031 Road Pair") >= 0; }));
+    press(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), window.SearC);
+    window.SearC->setCompleter(nullptr);
+    QTest::keyClicks(window.SearC, "1031 Road Pair");
+    ASSERT_TRUE(waitFor([&] { return emulator.keyboard().currentMulti == 1031; })) << "the search selected no multi";
+    settle();
+
+    for (Qt::Key mode : {Qt::Key_F5, Qt::Key_F6}) {
+        QApplication::setActiveWindow(&window);
+        QTest::keyClick(&window, mode);
+        settle();
+    }
+    EXPECT_EQ(emulator.keyboard().currentMulti, 1031) << "the mode key put another multi in its place";
+    EXPECT_EQ(Declaration_Module::CUR_SetNo, 1031);
+    EXPECT_TRUE(dialogs.asked.isEmpty()) << dialogs.asked.join('\n').toStdString();
+}
