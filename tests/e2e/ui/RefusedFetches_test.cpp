@@ -11,7 +11,6 @@
 
 #include "emulator/ui/ModalRuns.h"
 
-#include "device/IOClass.h"
 #include "device/M_BAR_PN.h"
 #include "device/ProtocolNumbers.h"
 #include "device/ui/M_BAR_PN_Panel.h"
@@ -33,6 +32,7 @@ struct Road {
     int type;
     int number;
     std::function<void(int number)> fetch;
+    const char* label;  // how the message names the object
 };
 
 enum class Fault { NotHeld, BeingEdited, ReadRefused, NothingEither };
@@ -62,17 +62,17 @@ TEST_F(RefusedFetches, ARefusedFetchKeepsTheEditorsCopyAndIsToldOnceInWords)
         return [type](int number) { M_BAR_PN::ShowRecR(M_BAR_PN::FetchCodeFor(type), -1, 0, 0, number); };
     };
     const Road roads[] = {
-        {"factory program", ProgramType, 999, [](int n) { DumpReq_Module::ASK_ROM_PROGRAM(n); }},
+        {"factory program", ProgramType, 999, [](int n) { DumpReq_Module::ASK_ROM_PROGRAM(n); }, "Program 999"},
         {"program copied from the bank list", ProgramType, 998,
-         [](int n) { Win_Manage_Module::Editor_ROM_Functions(Win_Manage_Module::KindProgram, Win_Manage_Module::ActionCopy, n); }},
-        {"user multi", TransferType::Multi, 1027, [](int n) { DumpReq_Module::ASK_ROM_SETUP(n); }},
-        {"FX chain", TransferType::FXChain, 7000, [](int n) { DumpReq_Module::ASK_ROM_FXCHAIN(n); }},
-        {"algorithm", TransferType::Algorithm, 2000, [](int n) { DumpReq_Module::ASK_ROM_ALG(n); }},
-        {"arpeggiator preset", TransferType::ArpPreset, 1030, [](int n) { DumpReq_Module::ASK_ROM_ARP(n); }},
-        {"song", TransferType::Song, 12, panelFetch(TransferType::Song)},
-        {"intonation table", TransferType::IntonationTable, 5, panelFetch(TransferType::IntonationTable)},
-        {"shift pattern", TransferType::ShiftPattern, 6, panelFetch(TransferType::ShiftPattern)},
-        {"velocity pattern", TransferType::VelocityPattern, 7, panelFetch(TransferType::VelocityPattern)},
+         [](int n) { Win_Manage_Module::Editor_ROM_Functions(Win_Manage_Module::KindProgram, Win_Manage_Module::ActionCopy, n); }, "Program 998"},
+        {"user multi", TransferType::Multi, 1027, [](int n) { DumpReq_Module::ASK_ROM_SETUP(n); }, "Multi 1027"},
+        {"FX chain", TransferType::FXChain, 7000, [](int n) { DumpReq_Module::ASK_ROM_FXCHAIN(n); }, "FX Chain 7000"},
+        {"algorithm", TransferType::Algorithm, 2000, [](int n) { DumpReq_Module::ASK_ROM_ALG(n); }, "Algorithm 2000"},
+        {"arpeggiator preset", TransferType::ArpPreset, 1030, [](int n) { DumpReq_Module::ASK_ROM_ARP(n); }, "Arp Preset 1030"},
+        {"song", TransferType::Song, 12, panelFetch(TransferType::Song), "Song 12"},
+        {"intonation table", TransferType::IntonationTable, 5, panelFetch(TransferType::IntonationTable), "Intonation Table 5"},
+        {"shift pattern", TransferType::ShiftPattern, 6, panelFetch(TransferType::ShiftPattern), "Shift Pattern 6"},
+        {"velocity pattern", TransferType::VelocityPattern, 7, panelFetch(TransferType::VelocityPattern), "Velocity Pattern 7"},
     };
     const struct {
         const char* name;
@@ -114,7 +114,7 @@ TEST_F(RefusedFetches, ARefusedFetchKeepsTheEditorsCopyAndIsToldOnceInWords)
             EXPECT_EQ(M_BAR_PN::Panel::existing(), nullptr) << "nothing is left waiting";
             EXPECT_TRUE(dialogs.asked.isEmpty());
             if (*f.why) {
-                EXPECT_EQ(dialogs.messages, QStringList{IOClass::ObjectLabel(road.type, road.number)
+                EXPECT_EQ(dialogs.messages, QStringList{QLatin1String(road.label)
                                                         + QStringLiteral(" could not be read from the keyboard (")
                                                         + QLatin1String(f.why)
                                                         + QStringLiteral("); the editor's copy is kept as it was.")});
