@@ -213,12 +213,11 @@ TEST_F(MenuCommands, SaveAllDataTellsASaveAndAFailedWriteButNotACancel)
 
 TEST_F(MenuCommands, HelpOpensTheProductPage)
 {
-    QStringList opened;
-    App::setUrlOpener([&](const QString& address) { opened << address; });
+    RecordingBrowser browser;
     App::Dispatch("HelpHelpOnLine");
     App::Dispatch("HelpUsersGuide");
-    App::setUrlOpener(nullptr);
-    EXPECT_EQ(opened, QStringList({App::productPageAddress(), App::usersGuideAddress()}));
+    EXPECT_EQ(browser.opened, QStringList({"https://rt9-editor.example/",
+                                           "https://rt9-editor.example/RT9_Editor_Guide.pdf"}));
 }
 
 TEST_F(MenuCommands, ModeCommandsSwitchTheEditorsMode)
