@@ -4,13 +4,14 @@
 #include "device/ui/SpoolProgress.h"
 #include "midi/MIDI_Module.h"
 #include "multi/ui/RecMLTWin.h"
+#include "platform/TerminationSignals.h"
 #include "platform/rtmidi/RtMidiBackend.h"
 
 #include <memory>
 
 int main(int argc, char** argv)
 {
-    RT9Application::catchTerminationSignals();
+    TerminationSignals::catchFromNow();
     RT9Application app(argc, argv);
     app.watchTerminationSignals();
     DesktopSeams::install();

@@ -86,8 +86,7 @@ void PopMenuAlgFun(int block, int x, int y)
     }
     const int function = chosen == NoneTag ? 0 : chosen;
     LAY_Mod_Parameter(block, ModToVP_module::FunctionSlot, CUR_CHANNEL, CUR_LAYER, function);
-    if (layerWindow)
-        LAYRPageView::Slot.run(&LAYRPageView::Hooks::DisplayFunction, CUR_CHANNEL, CUR_LAYER);
+    LAYRPageView::Slot.run(&LAYRPageView::Hooks::DisplayFunction, CUR_CHANNEL, CUR_LAYER);
     DumpReq_Module::ASK_PROGRAM_LAYER(0, CUR_CHANNEL, CUR_LAYER);
     DumpReq_Module::ASK_ALG(0, CUR_CHANNEL, CUR_LAYER);
     if (layerWindow)

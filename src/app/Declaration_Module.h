@@ -7,8 +7,9 @@
 
 // The editing state nearly every window and module reads: what is being
 // edited, the per-channel mode flags, a few values of the settings file,
-// coordination flags and one open flag per editor window. The shared data
-// objects are in Declaration_Module_Objects.h.
+// coordination flags and most editor windows' open flags (the others live
+// beside their module or their window's slot; DESIGN.md names them). The
+// shared data objects are in Declaration_Module_Objects.h.
 namespace Declaration_Module {
 
 // Current selection.

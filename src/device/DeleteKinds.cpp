@@ -1,6 +1,5 @@
 #include "device/DeleteKinds.h"
 
-#include "app/Declaration_Module.h"
 #include "app/MacModule.h"
 #include "device/ProtocolNumbers.h"
 #include "model/NQ4Class.h"
@@ -13,16 +12,16 @@ using Refresh = DeleteKind::Refresh;
 
 const DeleteKind Kinds[] = {
     {DumpType::Program, TransferType::Program, "Program: ", "   ", true, Refresh::ProgramList},
-    {DumpType::Algorithm, TransferType::Algorithm, "Alg ID: ", "  Alg ", false, Refresh::WhileOpen},
-    {DumpType::Song, TransferType::Song, "Song: : ", "   ", true, Refresh::WhileOpen},
-    {DumpType::ShiftPattern, TransferType::ShiftPattern, "Shift Pattern:  ", "   ", true, Refresh::Never},
-    {DumpType::VelocityPattern, TransferType::VelocityPattern, "Velocity Pattern: ", "   ", true, Refresh::Never},
+    {DumpType::Algorithm, TransferType::Algorithm, "Alg ID: ", "  Alg ", false, Refresh::OwnWindow},
+    {DumpType::Song, TransferType::Song, "Song: : ", "   ", true, Refresh::OwnWindow},
+    {DumpType::ShiftPattern, TransferType::ShiftPattern, "Shift Pattern:  ", "   ", true, Refresh::OwnWindow},
+    {DumpType::VelocityPattern, TransferType::VelocityPattern, "Velocity Pattern: ", "   ", true, Refresh::OwnWindow},
     {DumpType::Multi, TransferType::Multi, "Multi ", "   ", true, Refresh::MultiList},
-    {DumpType::FXChain, TransferType::FXChain, "FX Chain:  ", "   ", true, Refresh::WhileOpen},
-    {DumpType::IntonationTable, TransferType::IntonationTable, "Intonation Table: ", "   ", true, Refresh::Never},
-    {DumpType::KeyMap, TransferType::KeyMap, "KeyMap: ", "   ", true, Refresh::Never},
-    {DumpType::SampleSetting, TransferType::SampleSetting, "Sample: ", "   ", true, Refresh::Never},
-    {DumpType::ArpPreset, TransferType::ArpPreset, "Arp Preset:  ", "   ", true, Refresh::Never},
+    {DumpType::FXChain, TransferType::FXChain, "FX Chain:  ", "   ", true, Refresh::OwnWindow},
+    {DumpType::IntonationTable, TransferType::IntonationTable, "Intonation Table: ", "   ", true, Refresh::OwnWindow},
+    {DumpType::KeyMap, TransferType::KeyMap, "KeyMap: ", "   ", true, Refresh::OwnWindow},
+    {DumpType::SampleSetting, TransferType::SampleSetting, "Sample: ", "   ", true, Refresh::OwnWindow},
+    {DumpType::ArpPreset, TransferType::ArpPreset, "Arp Preset:  ", "   ", true, Refresh::OwnWindow},
 };
 } // namespace
 
@@ -63,19 +62,6 @@ QString Label(const NQ4Class& store, const DeleteKind& kind, int number)
 bool Empty(NQ4Class& store, const DeleteKind& kind, int number)
 {
     return store.Clean(kind.objectType, number);
-}
-
-bool ViewShown(const DeleteKind& kind)
-{
-    using namespace Declaration_Module;
-    if (kind.refresh != Refresh::WhileOpen)
-        return kind.refresh != Refresh::Never;
-    switch (kind.dumpType) {
-    case DumpType::Algorithm: return ALG_Win > 0;
-    case DumpType::Song: return SongSelect_Win > 0;
-    case DumpType::FXChain: return FXSelect_Win > 0;
-    default: return false;
-    }
 }
 
 std::optional<KMAINView::BankList> BankListOf(const DeleteKind& kind)

@@ -20,11 +20,9 @@ struct DeleteKind {
     const char* afterNumber = "   ";
     bool withName = true;
     // Which view is refreshed after a deletion: a list of the main window
-    // (always), the kind's own window's only while it is open, or none by a
-    // window flag (sample settings; and key maps, the pattern and intonation
-    // choosers and the arpeggiator preset chooser, each told through its
-    // view slot, which holds hooks only while the window is open).
-    enum class Refresh { ProgramList, MultiList, WhileOpen, Never } refresh = Refresh::WhileOpen;
+    // (always), or the kind's own window, told through its view slot, which
+    // holds hooks only while the window is open (none for sample settings).
+    enum class Refresh { ProgramList, MultiList, OwnWindow } refresh = Refresh::OwnWindow;
 };
 
 namespace DeleteKinds {
@@ -42,8 +40,6 @@ QString Label(const NQ4Class& store, const DeleteKind& kind, int number);
 // Puts a new empty object of the kind at number; false when the store has no
 // entry there.
 bool Empty(NQ4Class& store, const DeleteKind& kind, int number);
-// Whether the kind's view is to be refreshed now (its window flag).
-bool ViewShown(const DeleteKind& kind);
 // The main window's list that shows the kind, if one does.
 std::optional<KMAINView::BankList> BankListOf(const DeleteKind& kind);
 

@@ -35,15 +35,16 @@ void emptyAndRefresh(const DeleteKind& kind, int number)
     if (!store || !DeleteKinds::Empty(*store, kind, number))
         return;
     // Programs and multis are listed by the main window, whose lists lose
-    // the deleted row; every other kind by its own window while it is open.
+    // the deleted row; every other kind by its own window while it is open,
+    // which is while its slot holds hooks.
     if (const std::optional<KMAINView::BankList> list = DeleteKinds::BankListOf(kind))
         KMAINView::ShowInBankList(*list);
     // The librarian shows the store's programs beside its library.
     if (kind.objectType == TransferType::Program)
         LibrarianView::Slot.run(&LibrarianView::Hooks::RepaintBank);
-    else if (kind.objectType == TransferType::Song && DeleteKinds::ViewShown(kind))
+    else if (kind.objectType == TransferType::Song)
         SongSelectView::Slot.run(&SongSelectView::Hooks::ShowAllByName);
-    else if (kind.objectType == TransferType::FXChain && DeleteKinds::ViewShown(kind))
+    else if (kind.objectType == TransferType::FXChain)
         FXSelect::View.run(&FXSelect::Hooks::RepaintGrid);
     else if (kind.objectType == TransferType::KeyMap)
         KeyMSel::View.run(&KeyMSel::Hooks::Deleted, number);

@@ -78,10 +78,6 @@ protected:
                        [this](const M_BAR_PN::Reception& r, int) {
                            reReads.push_back({r.code, r.number});
                        });
-        // Of the choosers, only the song and the chain choosers are built.
-        setStandInHook(SongSelectView::Slot, this, &SongSelectView::Hooks::ShowAllByName,
-                       [this] { ++refreshed[SongType]; });
-        setStandInHook(FXSelect::View, this, &FXSelect::Hooks::RepaintGrid, [this] { ++refreshed[ChainType]; });
         // The main window's lists show programs and multis.
         setStandInHook(KMAINView::Slot, this, &KMAINView::Hooks::RefreshBankList, [this](KMAINView::BankList list) {
             ++refreshed[list == KMAINView::BankList::Programs ? 138 : 155];
@@ -91,8 +87,6 @@ protected:
     }
     void TearDown() override
     {
-        SongSelectView::Slot.remove(this);
-        FXSelect::View.remove(this);
         KMAINView::Slot.remove(this);
         setWindowsOpen(false);
         MIDI_Module::setBackend(nullptr);
@@ -104,11 +98,22 @@ protected:
         KMAIN_Module::NoDump = false;
     }
 
-    static void setWindowsOpen(bool open)
+    // The choosers open or closed as their windows would be: an open one
+    // holds its hooks, a closed one none. Of the choosers, only the song and
+    // the chain choosers stand in.
+    void setWindowsOpen(bool open)
     {
         using namespace Declaration_Module;
         ALG_Win = SongSelect_Win = PatShiftEdit_win = PatVelEdit_win = FXSelect_Win = PatIntEdit_win = open ? 1 : 0;
         ArpSelect_win = open;
+        if (open) {
+            setStandInHook(SongSelectView::Slot, this, &SongSelectView::Hooks::ShowAllByName,
+                           [this] { ++refreshed[SongType]; });
+            setStandInHook(FXSelect::View, this, &FXSelect::Hooks::RepaintGrid, [this] { ++refreshed[ChainType]; });
+        } else {
+            SongSelectView::Slot.remove(this);
+            FXSelect::View.remove(this);
+        }
     }
 
     // The store entry of a kind by its dump type.

@@ -2,6 +2,7 @@
 
 #include "app/PopUpMenu.h"
 #include "main/Menu_Module_Items.h"
+#include "platform/Browser.h"
 #include "platform/Dialogs.h"
 #include "platform/Speech.h"
 
@@ -14,7 +15,8 @@
 #include <optional>
 
 // Test seams: dialogs answer from a script and record what they were asked,
-// the voice records what it said, the contextual menu picks a scripted entry.
+// the voice records what it said, the browser what it opened, the contextual
+// menu picks a scripted entry.
 class ScriptedDialogs : public Dialogs::Backend {
 public:
     ScriptedDialogs();
@@ -70,6 +72,15 @@ public:
     ~RecordingVoice() override { Speech::setVoice(nullptr); }
     void say(const QString& text) override { said << text; }
     QStringList said;
+};
+
+// Keeps the web addresses the editor opens, while it lives.
+class RecordingBrowser : public Browser::Opener {
+public:
+    RecordingBrowser() { Browser::setOpener(this); }
+    ~RecordingBrowser() override { Browser::setOpener(nullptr); }
+    void open(const QString& address) override { opened << address; }
+    QStringList opened;
 };
 
 // Picks entry `choice` (a position in the shown list, -1 to dismiss) and keeps

@@ -67,13 +67,11 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QMenuBar>
 #include <QPointer>
 #include <QThread>
 #include <QTimer>
-#include <QUrl>
 
 namespace {
 
@@ -81,7 +79,6 @@ QPointer<QMenuBar> g_menuBar;
 bool g_closed = false;
 bool g_exiting = false;
 App::LaunchOptions g_launchOptions;
-std::function<void(const QString&)> g_urlOpener;
 
 void hideItem(const char* name)
 {
@@ -415,15 +412,5 @@ void FRM_FunctionSet(int code)
 QString productPageAddress() { return QStringLiteral("https://rt9-editor.example/"); }
 
 QString usersGuideAddress() { return QStringLiteral("https://rt9-editor.example/RT9_Editor_Guide.pdf"); }
-
-void setUrlOpener(std::function<void(const QString&)> opener) { g_urlOpener = std::move(opener); }
-
-void openUrl(const QString& address)
-{
-    if (g_urlOpener)
-        g_urlOpener(address);
-    else
-        QDesktopServices::openUrl(QUrl(address));
-}
 
 } // namespace App

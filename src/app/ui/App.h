@@ -92,11 +92,6 @@ void FRM_FunctionSet(int code);
 QString productPageAddress();
 QString usersGuideAddress();
 
-// Opens a web address in the system's browser.
-void openUrl(const QString& address);
-// Test hook: what opening a web address does (the desktop opens a browser).
-void setUrlOpener(std::function<void(const QString&)> opener);
-
 // The long version text shown in the version item and the About window.
 QString LongVersion();
 

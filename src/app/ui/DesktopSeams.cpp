@@ -3,7 +3,9 @@
 #include "app/PopUpMenu.h"
 #include "app/ui/MsgWin.h"
 #include "main/ui/KMAIN.h"
+#include "platform/Browser.h"
 #include "platform/Dialogs.h"
+#include "platform/ui/DesktopBrowser.h"
 #include "platform/ui/TextToSpeechVoice.h"
 
 #include <QAction>
@@ -265,8 +267,10 @@ void install()
 {
     static DesktopDialogs dialogs;
     static TextToSpeechVoice voice;
+    static DesktopBrowser browser;
     Dialogs::setBackend(&dialogs);
     Speech::setVoice(&voice);
+    Browser::setOpener(&browser);
     PopUpMenu::setPresenter(showMenu);
     qApp->installEventFilter(&g_userWindows);
 }

@@ -23,6 +23,7 @@
 #include "master/ui/MasterRT9.h"
 #include "master/ui/Master_AFX.h"
 #include "performance/ui/CC_Knobs.h"
+#include "platform/Browser.h"
 #include "mixer/ui/MixerP.h"
 #include "speech_front_end/ui/QIVS.h"
 #include "template_kit/ui/TKit.h"
@@ -128,7 +129,7 @@ const QHash<QString, Handler>& handlers()
         t["OptionsCC_Sliders"] = [] { CC_Knobs::showMe(); };
         t["OptionsSpeechEnable"] = toggleSpeech;
         t["HelpAbout"] = [] { AboutWin::ShowShared(); };
-        t["HelpHelpOnLine"] = [] { App::openUrl(App::productPageAddress()); };
+        t["HelpHelpOnLine"] = [] { Browser::opener().open(App::productPageAddress()); };
         t["HelpVersion"] = [] { PrefWin::ShowShared(); };
 
         // Commands only the developer menu carries.
@@ -144,7 +145,7 @@ const QHash<QString, Handler>& handlers()
         t["EffectsEQCompressor"] = [] { MasterEQCOMP::ShowMe(); };
         t["RequestMasterVolp"] = [] { DumpReq_Module::ASK_MASTER_VOLP(); };
         t["RequestMasterEdit"] = [] { DumpReq_Module::ASK_MASTER_EDIT(); };
-        t["HelpUsersGuide"] = [] { App::openUrl(App::usersGuideAddress()); };
+        t["HelpUsersGuide"] = [] { Browser::opener().open(App::usersGuideAddress()); };
         t["NQ4forQIV"] = [] { QIVS::showMe(); };
         t["DebugTemplateKit"] = [] { TKit::showMe(); };
         t["ReceiveDataGetFXAlgParam"] = [] { GetFXAlgWindow::ShowShared(); };

@@ -17,15 +17,10 @@ public:
     // tests).
     static int swallowedErrors();
 
-    // A termination request from the operating system (SIGTERM, SIGINT) quits
-    // the editor through its normal shut-down. catchTerminationSignals() takes
-    // the signals from the start of main, before the application object
-    // exists (building it takes a while on a busy machine); a request caught
-    // then is carried out once watchTerminationSignals() has run.
-    static void catchTerminationSignals();
+    // A termination request from the operating system (SIGTERM, SIGINT,
+    // SIGHUP) quits the editor through its normal shut-down, from the event
+    // loop. The platform takes the signals from the start of main
+    // (TerminationSignals::catchFromNow); a request taken before this has run
+    // is carried out once the event loop runs.
     void watchTerminationSignals();
-
-private:
-    void onTerminationSignal();
-    int signalFd_ = -1;
 };

@@ -15,6 +15,7 @@
 #include "library/ui/MenuBank.h"
 #include "main/ui/Menu_Module.h"
 #include "model/NQ4Class.h"
+#include "platform/Browser.h"
 
 #include <QAction>
 
@@ -316,7 +317,7 @@ bool Prg_LIB::_OptionsPiano_Action()
 
 bool Prg_LIB::_HelpHelpOnLine_Action()
 {
-    App::openUrl(App::productPageAddress());
+    Browser::opener().open(App::productPageAddress());
     return true;
 }
 

@@ -1,3 +1,4 @@
+#include "support/RangeDialogShown.h"
 #include "support/ShellFixture.h"
 
 #include "app/Speech_Module.h"
@@ -13,8 +14,6 @@
 #include "tools/Debug_Module.h"
 
 #include <QAction>
-#include <QLabel>
-#include <QLineEdit>
 #include <QMenu>
 #include <QApplication>
 #include <QDir>
@@ -67,22 +66,10 @@ TEST_F(MenuCommands, ReceiveAndTransmitItemsOpenTheRangeDialogForTheirKind)
         {"TransmitDataSongs", "Transmit Songs:", 1, 2560},
     };
     for (const auto& row : rows) {
-        QString status;
-        int first = 0, last = 0;
-        dialogs.onModal = [&](QObject* window) {
-            // Both range dialogs name their status line and range fields alike.
-            auto* statT = window->findChild<QLabel*>(QStringLiteral("StatT"));
-            auto* from = window->findChild<QLineEdit*>(QStringLiteral("E_From"));
-            auto* to = window->findChild<QLineEdit*>(QStringLiteral("E_To"));
-            ASSERT_TRUE(statT && from && to) << window->objectName().toStdString();
-            status = statT->text();
-            first = from->text().toInt();
-            last = to->text().toInt();
-        };
-        App::Dispatch(row.command);
-        EXPECT_EQ(status, row.status) << row.command;
-        EXPECT_EQ(first, row.first) << row.command;
-        EXPECT_EQ(last, row.last) << row.command;
+        const RangeDialogShown shown = rangeDialogShownBy(dialogs, [&] { App::Dispatch(row.command); });
+        EXPECT_EQ(shown.status, row.status) << row.command;
+        EXPECT_EQ(shown.first, row.first) << row.command;
+        EXPECT_EQ(shown.last, row.last) << row.command;
     }
 }
 
@@ -213,12 +200,11 @@ TEST_F(MenuCommands, SaveAllDataTellsASaveAndAFailedWriteButNotACancel)
 
 TEST_F(MenuCommands, HelpOpensTheProductPage)
 {
-    QStringList opened;
-    App::setUrlOpener([&](const QString& address) { opened << address; });
+    RecordingBrowser browser;
     App::Dispatch("HelpHelpOnLine");
     App::Dispatch("HelpUsersGuide");
-    App::setUrlOpener(nullptr);
-    EXPECT_EQ(opened, QStringList({App::productPageAddress(), App::usersGuideAddress()}));
+    EXPECT_EQ(browser.opened, QStringList({"https://rt9-editor.example/",
+                                           "https://rt9-editor.example/RT9_Editor_Guide.pdf"}));
 }
 
 TEST_F(MenuCommands, ModeCommandsSwitchTheEditorsMode)

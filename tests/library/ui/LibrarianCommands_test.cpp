@@ -67,14 +67,12 @@ protected:
     void SetUp() override
     {
         startUp();
-        App::setUrlOpener([this](const QString& address) { opened << address; });
         Prg_LIB::instance().Show_Me();
         window = Prg_LIB::existing();
         ASSERT_TRUE(window);
     }
     void TearDown() override
     {
-        App::setUrlOpener(nullptr);
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w->isVisible())
                 w->close();
@@ -102,7 +100,7 @@ protected:
     }
 
     QPointer<Prg_LIB> window;
-    QStringList opened;
+    RecordingBrowser browser;
 };
 
 TEST_F(LibrarianCommands, ThePasteItemsFollowTheCopyListAfterEveryCode)
@@ -333,7 +331,7 @@ TEST_F(LibrarianCommands, MidiOptionsAndHelpOpenTheirWindows)
     EXPECT_TRUE(VPiano::existing()->isVisible());
 
     choose("HelpHelpOnLine");
-    EXPECT_EQ(opened, QStringList{App::productPageAddress()});
+    EXPECT_EQ(browser.opened, QStringList{"https://rt9-editor.example/"});
 }
 
 // Every item of the librarian's bar, chosen on the open window as a user
@@ -478,7 +476,7 @@ TEST_F(LibrarianCommands, EveryItemOfTheBarActsOnTheWindowItServes)
         {"MidiTransmitUserBank", [] {}, [&] { EXPECT_EQ(modal, QStringList{"M_TRN"}); }},
         {"MIDIMidiSetup", [] {}, [&] { EXPECT_TRUE(shownWindow("MIDI_IO")); }},
         {"OptionsPiano", [] {}, [&] { EXPECT_TRUE(VPiano::existing() && VPiano::existing()->isVisible()); }},
-        {"HelpHelpOnLine", [] {}, [&] { EXPECT_EQ(opened, QStringList{App::productPageAddress()}); }},
+        {"HelpHelpOnLine", [] {}, [&] { EXPECT_EQ(browser.opened, QStringList{"https://rt9-editor.example/"}); }},
         {"FileQuit", [] {}, [&] { EXPECT_FALSE(window && window->isVisible()); }},
     };
     const auto before = [&] {
@@ -514,7 +512,7 @@ TEST_F(LibrarianCommands, EveryItemOfTheBarActsOnTheWindowItServes)
         dialogs.fileDialogs.clear();
         dialogs.proposedNames.clear();
         dialogs.chosenPath.clear();
-        opened.clear();
+        browser.opened.clear();
         modal.clear();
         midi.clearSent();
         for (QWidget* w : QApplication::topLevelWidgets())

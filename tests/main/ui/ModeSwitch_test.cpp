@@ -5,10 +5,19 @@
 #include "algorithm/ui/AlgBankWindow.h"
 #include "algorithm/ui/AlgWin.h"
 #include "app/Declaration_Module.h"
+#include "app/ui/SetupSel.h"
 #include "arpeggiator/Arp_Module.h"
+#include "arpeggiator/ArpCopy.h"
+#include "arpeggiator/PatternChoosers.h"
 #include "arpeggiator/ui/ArpEdit.h"
+#include "controls/QvSVirPRGCont.h"
 #include "device/Model_Module.h"
 #include "device/NRPN_Module.h"
+#include "effects/FXWindows.h"
+#include "effects/ui/FXMODWin.h"
+#include "effects/ui/FXMore.h"
+#include "effects/ui/WinCopyFXBox.h"
+#include "library/ui/ArpSelect.h"
 #include "main/Win_Manage_Module.h"
 #include "main/ui/BankCont.h"
 #include "main/ui/CategoryControl.h"
@@ -16,19 +25,38 @@
 #include "main/ui/ChannelCon.h"
 #include "main/ui/KMAIN.h"
 #include "midi/NQ4_MIDI_Module.h"
+#include "model/ObjProgramClass.h"
 #include "multi/New_SetupModule.h"
+#include "multi/ui/MultiFX.h"
+#include "multi/ui/SetupEQCOMP.h"
 #include "multi/ui/SetupWin.h"
+#include "multi/ui/WinCopyZone.h"
+#include "organ/ui/DW6Win.h"
+#include "program/ColStrClass.h"
+#include "program/LayMixBinding.h"
+#include "program/PatIntEdit.h"
 #include "program/ProgramChoosers.h"
+#include "program/ui/KeyZones.h"
 #include "program/ui/LAYR.h"
+#include "program/ui/LFAVORG.h"
+#include "program/ui/LRARR.h"
+#include "program/ui/LRMAKE.h"
+#include "program/ui/LayMix.h"
 #include "program/ui/PrgCOMM.h"
 #include "program/ui/SlidWin.h"
+#include "program/ui/WhatPlay.h"
+#include "program/ui/WinCopyLayer.h"
 #include "mixer/ui/MixerP.h"
 #include "device/DeviceWire.h"
 #include "app/AppView.h"
 #include "support/StandInHooks.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QPointer>
+
+#include <map>
+#include <string>
 
 namespace {
 
@@ -245,6 +273,111 @@ TEST_F(ModeSwitchTest, ClosesInTheTableOrderAndOnlyWhatItsFlagsSayIsOpen)
 
     AppView::Slot.install(application, installed);
     EXPECT_EQ(closed, (QStringList{"SetupWin", "ArpLib", "PrgCOMM", "DW6Win", "MultiFX"}));
+}
+
+// The mode switch closes a window by its object name: a row of the
+// editor-window list whose name is not the one its window sets, or whose
+// flag is not its window's, leaves that window open. Every row's window is
+// opened here as the editor opens it, and the switch must close it.
+TEST_F(ModeSwitchTest, EveryRowClosesTheWindowThatCarriesItsName)
+{
+    using WhileOpen = std::function<void()>;
+    using Opener = std::function<void(const WhileOpen&)>;
+    const auto shown = [](std::function<void()> show) -> Opener {
+        return [show](const WhileOpen& whileOpen) {
+            show();
+            whileOpen();
+        };
+    };
+    // A window that runs modally through the dialog seam is up, as the
+    // desktop shows it, while its run lasts.
+    const auto modal = [this](std::function<void()> run) -> Opener {
+        return [this, run](const WhileOpen& whileOpen) {
+            dialogs.onModal = [&whileOpen](QObject* window) {
+                QPointer<QWidget> up = qobject_cast<QWidget*>(window);
+                if (up)
+                    up->show();
+                whileOpen();
+                if (auto* dialog = qobject_cast<QDialog*>(up.data()))
+                    dialog->reject();
+                else if (up)
+                    up->close();
+            };
+            run();
+            dialogs.onModal = nullptr;
+        };
+    };
+    static QvSVirPRGCont arpPreset;
+    // By row name; a row without an opener here fails, so a new row brings
+    // the way its window opens.
+    const std::map<std::string, Opener> openers = {
+        {"SetupWin", shown(&SetupWin::showMe)},
+        {"SetupEQCOMP", shown(&SetupEQCOMP::showMe)},
+        {"SetupSel", shown([] { SetupSel::instance().ShowMe(QStringLiteral("M")); })},
+        {"AlgBank", modal([] { AlgBank::ShowMe(0); })},
+        {"PatIntEdit", modal([] { PatIntEdit::ShowMe(14, 701); })},
+        {"PatVelEdit", modal([] { PatVelEdit::ShowMe(10); })},
+        {"PatShiftEdit", modal([] { PatShiftEdit::ShowMe(9); })},
+        {"ArpSelect", modal([] { ArpSelect::ShowArpSelect(33, arpPreset); })},
+        {"ArpLib", shown([] { ArpLib::ShowMe(); })},
+        {"FXWin", modal([] { FXWindows::ShowFXEdit(FXSelect::ProgramInsert, 0); })},
+        {"FXMore", shown([] { FXMore::showMe(0); })},
+        {"FXMODWin", shown(&FXMODWin::showMe)},
+        {"FXSelect", modal([] { FXSelect::ShowMe(FXSelect::ProgramAux1, 0, 0, 0); })},
+        {"FXSelectPstID",
+         modal([] { FXWindows::Openers.run(&FXWindows::OpenerHooks::ShowPresetChooser, 35, 0); })},
+        {"WinCopyFXBox", modal([] { WinCopyFXBox::instance().ShowMe(WinCopyFXBox::Paste, 35, 0, 0); })},
+        {"AlgWin", shown(&AlgWin::ShowShared)},
+        {"WinCopyZone", shown([] { WinCopyZone::instance().ShowMe(0); })},
+        {"PrgCOMM", shown(&PrgCOMM::showMe)},
+        {"KeyZones", shown([] { KeyZones::showMe(QStringLiteral("L")); })},
+        {"DW6Win", shown(&DW6Win::showMe)},
+        {"LAYR", shown(&LAYR::showMe)},
+        {"LayMix", shown([] { LayMix::showMe(0); })},
+        {"LFAVORG", shown([] { LFAVORG::showMe(QStringLiteral("LF"), ColStrClass()); })},
+        {"WhatPlay", shown(&WhatPlay::showMe)},
+        {"LRMAKE", shown([] { LRMAKE::instance().ShowSelf(0); })},
+        {"LRARR", shown([] { LRARR::instance().ShowMe(0, LayMixBinding::Level); })},
+        {"ProgProp", modal([] {
+             ObjProgramClass library;
+             library.DATA = QByteArray(300, '\0');
+             library.DisplayProgramProperty(0);
+         })},
+        {"WinCopyLayer", shown([] { WinCopyLayer::instance().ShowMe(QStringLiteral("P"), 0, 0); })},
+        {"KeyMSel", shown([] { KeyMSel::ShowMe(0, false, 0, 0, 0, 0); })},
+        {"ArpEdit", shown([] { ArpEdit::showMe(); })},
+        {"MultiFX", shown([] { MultiFX::showMe(); })},
+        {"SlidWin", shown(&SlidWin::showMe)},
+    };
+    // The velocity zones window is not built: nothing sets its flag, and no
+    // window of that name is there to close.
+    const std::string notBuilt = "VelZones";
+
+    for (const Win_Manage_Module::EditorWindow& row : Win_Manage_Module::EditorWindows()) {
+        SCOPED_TRACE(row.name);
+        if (row.name == notBuilt) {
+            EXPECT_FALSE(row.isOpen());
+            continue;
+        }
+        const auto opener = openers.find(row.name);
+        if (opener == openers.end()) {
+            ADD_FAILURE() << "no window of this name is opened here";
+            continue;
+        }
+        ASSERT_FALSE(row.isOpen()) << "before its window opens";
+        bool looked = false;
+        opener->second([&] {
+            looked = true;
+            ASSERT_TRUE(row.isOpen()) << "its flag is not the open window's";
+            Win_Manage_Module::CleanUp();
+            EXPECT_FALSE(row.isOpen()) << "the mode switch left it open: no window carries the row's name";
+        });
+        EXPECT_TRUE(looked);
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (window != KMAIN::existing() && window->isVisible())
+                window->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // in order with their shortcuts, the window's handlers before the
 // application's, names compared without regard to letter case, and the
 // items no one handles doing nothing.
+#include "support/RangeDialogShown.h"
 #include "support/ShellFixture.h"
 
 #include "app/ui/MenuBars.h"
@@ -81,6 +82,33 @@ TEST_F(FrontEndBar, TheWindowsHandlersRunFirstThenTheApplicationsAndTheRestDoNot
     effect->trigger();
     EXPECT_EQ(ran.size(), 3);
     EXPECT_TRUE(dialogs.messages.isEmpty());
+}
+
+// The kinds the application's bar leaves out or hides (sending songs, key
+// maps and samples, receiving samples) are on this bar's MIDI menu, and each
+// item opens the range dialog of its kind.
+TEST_F(FrontEndBar, ItsMidiMenuReachesTheKindsTheMainBarLeavesOut)
+{
+    const struct {
+        const char* item;
+        const char* status;
+        int first, last;
+    } rows[] = {
+        {"TransmitDataSongs", "Transmit Songs:", 1, 2560},
+        {"TransmitDataKeyMaps", "Transmit Keymap Data:", 1, 5120},
+        {"TransmitDataSamples", "Transmit Sample Setting Data:", 1, 5120},
+        {"ReceiveDataSamples", "Receive Samples:", 1, 2560},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.item);
+        QAction* item = bar.Item(QLatin1String(row.item));
+        ASSERT_NE(item, nullptr);
+        EXPECT_TRUE(item->isVisible());
+        const RangeDialogShown shown = rangeDialogShownBy(dialogs, [item] { item->trigger(); });
+        EXPECT_EQ(shown.status, row.status);
+        EXPECT_EQ(shown.first, row.first);
+        EXPECT_EQ(shown.last, row.last);
+    }
 }
 
 } // namespace

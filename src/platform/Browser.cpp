@@ -1,0 +1,21 @@
+#include "platform/Browser.h"
+
+namespace {
+
+class OpensNothing final : public Browser::Opener {
+public:
+    void open(const QString&) override {}
+};
+
+OpensNothing g_opensNothing;
+Browser::Opener* g_opener = &g_opensNothing;
+
+} // namespace
+
+namespace Browser {
+
+Opener& opener() { return *g_opener; }
+
+void setOpener(Opener* opener) { g_opener = opener ? opener : &g_opensNothing; }
+
+} // namespace Browser
