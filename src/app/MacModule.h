@@ -83,9 +83,6 @@ bool WriteTextLines(const QString& path, const QStringList& lines, Encoding enco
 // sign); 0 when there is none.
 int LeadingNumber(const QString& line);
 
-// An object number as the keyboard's lists show it: at least four digits,
-// leading zeros ("0005", "1025", "10000").
-inline QString FourDigits(int number) { return QStringLiteral("%1").arg(number, 4, 10, QLatin1Char('0')); }
 // True when mode is the mode letter, in either case.
 bool isMode(const QString& mode, const char* letter);
 

@@ -23,6 +23,20 @@ void Talk(const QString& text)
         MidiSetupTimers::instance().SpeakTmr.start();
 }
 
+void HearPendingAgain()
+{
+    if (SpeakText.trimmed() == Texttospeech)
+        Texttospeech.clear();
+}
+
+bool Pending(const QString& text) { return MidiSetupTimers::instance().SpeakTmr.isActive() && SpeakText == text; }
+
+void TalkAgain(const QString& text)
+{
+    Talk(text);
+    HearPendingAgain();
+}
+
 QString Filter_Talk(const QString& text)
 {
     const int minus = text.indexOf(QLatin1Char('-'), 1);

@@ -20,4 +20,19 @@ void Talk(const QString& text);
 // Makes the first minus sign after the first character audible.
 QString Filter_Talk(const QString& text);
 
+// For answers that must always be heard (the speaking front end answers every
+// key, also where the words are those heard just before: the same mode key
+// twice, a Tab that stays where it is), which the rule against repeats would
+// leave the key sounding dead.
+//
+// The text waiting for delayed speech is heard even when it repeats the text
+// spoken last. Nothing else changes: a text that differs from the last one is
+// heard anyway, and what was spoken last is remembered as before.
+void HearPendingAgain();
+// Whether text was handed to delayed speech and waits to be said: a later
+// text would take its place unheard.
+bool Pending(const QString& text);
+// Talk, heard even when it repeats the text spoken last.
+void TalkAgain(const QString& text);
+
 } // namespace Speech_Module

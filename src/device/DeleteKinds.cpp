@@ -1,6 +1,6 @@
 #include "device/DeleteKinds.h"
 
-#include "app/MacModule.h"
+#include "app/ObjectNumbers.h"
 #include "device/ProtocolNumbers.h"
 #include "model/NQ4Class.h"
 
@@ -50,7 +50,7 @@ bool InStore(const NQ4Class& store, const DeleteKind& kind, int number)
 
 QString Label(const NQ4Class& store, const DeleteKind& kind, int number)
 {
-    QString label = QString::fromLatin1(kind.prefix) + MacModule::FourDigits(number)
+    QString label = QString::fromLatin1(kind.prefix) + ObjectNumbers::FourDigits(number)
                     + QString::fromLatin1(kind.afterNumber);
     if (kind.withName) {
         if (const StoredObject* object = store.Entry(kind.objectType, number))

@@ -280,15 +280,13 @@ public:
     void REQUEST_ROM_BANK_NAME(int type, int first, int last, int offset, int length);
     void REQUEST_ROM_ONE(int type, int first, int last, int offset, int length);
     // Sends an open whatever the state; returns the message as hexadecimal
-    // text (HexText). A type or number outside TestOpenAccepts sends nothing
-    // and gives the empty text.
+    // text (ObjectInspector::HexText). A type or number outside
+    // TestOpenAccepts sends nothing and gives the empty text.
     QString Open_Object_Test(int type, int number);
     // The fields a hand-made open may carry: 1 to 16383 each. Below, the
     // message would carry a negative group (bytes of 80 hex and above inside
     // a system-exclusive message); above, it would name another object.
     static bool TestOpenAccepts(int type, int number);
-    // Each byte as two upper-case hexadecimal digits followed by two blanks.
-    static QString HexText(const QByteArray& bytes);
     int get_OBJ_id() const { return cur_ID; }
     void set_OBJ_id(int id) { cur_ID = id; }
 

@@ -1,6 +1,6 @@
 #include "device/IOClass.h"
 
-#include "app/MacModule.h"
+#include "app/ObjectNumbers.h"
 #include "device/ClockWin.h"
 #include "midi/MIDI_Module.h"
 
@@ -67,7 +67,8 @@ void IOClass::Start_Reception(int action, int type, int first, int last, int off
 
 QString IOClass::StalledText(int number)
 {
-    return QStringLiteral("No answer for ") + MacModule::FourDigits(number) + QStringLiteral(": Cancel ends the reception");
+    return QStringLiteral("No answer for ") + ObjectNumbers::FourDigits(number)
+           + QStringLiteral(": Cancel ends the reception");
 }
 
 QString IOClass::Open_Object(int type, int number) { return open(type, number, false); }

@@ -1,7 +1,7 @@
 #include "device/IOClass.h"
 
 #include "app/Declaration_Module_Objects.h"
-#include "app/MacModule.h"
+#include "app/ObjectNumbers.h"
 #include "device/ClockWin.h"
 #include "device/M_BAR_PN.h"
 #include "device/ObjectModule.h"
@@ -10,6 +10,7 @@
 #include "midi/MIDI_Module.h"
 #include "model/NQ4Class.h"
 #include "model/StoredObjectEdits.h"
+#include "tools/ObjectInspector.h"
 
 QString IOClass::NameOf(int number) const
 {
@@ -40,21 +41,12 @@ QString IOClass::Open_Object_Test(int type, int number)
         return QString();
     const QByteArray message = OpenMessage(type, number);
     MIDI_Module::Send_sysex(message);
-    return HexText(message);
+    return ObjectInspector::HexText(message);
 }
 
 bool IOClass::TestOpenAccepts(int type, int number)
 {
     return type >= 1 && type <= HighestField && number >= 1 && number <= HighestField;
-}
-
-QString IOClass::HexText(const QByteArray& bytes)
-{
-    QString text;
-    text.reserve(bytes.size() * 4);
-    for (const char byte : bytes)
-        text += QStringLiteral("%1  ").arg(static_cast<unsigned char>(byte), 2, 16, QLatin1Char('0')).toUpper();
-    return text;
 }
 
 void IOClass::Resp_Info(const QByteArray& block)
@@ -112,7 +104,7 @@ void IOClass::Resp_Info(const QByteArray& block)
     default:
         break;
     }
-    Show_Progress(n, QStringLiteral("Receiving... ") + MacModule::FourDigits(n) + QStringLiteral("  ") + NameOf(n));
+    Show_Progress(n, QStringLiteral("Receiving... ") + ObjectNumbers::FourDigits(n) + QStringLiteral("  ") + NameOf(n));
 }
 
 void IOClass::Resp_Nack(int code)
@@ -129,7 +121,7 @@ void IOClass::Resp_Nack(int code)
     if (!emptied)
         Kept_Refusals.append({cur_ID, code});
     if (Controls_ON) {
-        QString text = QStringLiteral("Checking... ") + MacModule::FourDigits(cur_ID);
+        QString text = QStringLiteral("Checking... ") + ObjectNumbers::FourDigits(cur_ID);
         if (!emptied)
             text += QStringLiteral("  not read: ") + RefusalBrief(code);
         if (StatLab)

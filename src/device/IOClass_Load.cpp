@@ -1,7 +1,7 @@
 #include "device/IOClass.h"
 
 #include "app/Declaration_Module_Objects.h"
-#include "app/MacModule.h"
+#include "app/ObjectNumbers.h"
 #include "device/ObjectModule.h"
 #include "device/ProtocolNumbers.h"
 #include "main/KMAINView.h"
@@ -84,7 +84,7 @@ void IOClass::Receive_Load(const QByteArray& block)
         Failed_IDs.append(cur_ID);
         Transfer_Failed = true;
         if (Controls_ON && StatLab)
-            StatLab->SetCaption(QStringLiteral("Bad data: ") + MacModule::FourDigits(cur_ID));
+            StatLab->SetCaption(QStringLiteral("Bad data: ") + ObjectNumbers::FourDigits(cur_ID));
         Finish_Object();
         return;
     }

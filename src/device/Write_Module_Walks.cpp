@@ -1,6 +1,6 @@
 #include "device/Write_Module_Walks.h"
 
-#include "app/MacModule.h"
+#include "app/ObjectNumbers.h"
 #include "device/SpoolClass.h"
 #include "main/KMAINView.h"
 #include "model/NQ4Class.h"
@@ -74,14 +74,14 @@ void queueWithDependencies(const NQ4Class& store, const ObjProgramClass& program
 
 void listWithDependencies(const NQ4Class& store, const ObjProgramClass& program, int number, QStringList& lines)
 {
-    lines << QStringLiteral("PRG ") + MacModule::FourDigits(number) + QLatin1Char(' ') + nameText(program);
+    lines << QStringLiteral("PRG ") + ObjectNumbers::FourDigits(number) + QLatin1Char(' ') + nameText(program);
     for (const int chain : program.Get_ObjDep_PrgFX()) {
         if (const ObjFXChainClass* object = existing(store.FXXChain, chain))
-            lines << QStringLiteral("FXC ") + MacModule::FourDigits(chain) + QLatin1Char(' ') + nameText(*object);
+            lines << QStringLiteral("FXC ") + ObjectNumbers::FourDigits(chain) + QLatin1Char(' ') + nameText(*object);
     }
     for (const int algorithm : program.Get_ObjDep_PrgAlg()) {
         if (userAlgorithm(store, algorithm))
-            lines << QStringLiteral("Alg ID# ") + MacModule::FourDigits(algorithm);
+            lines << QStringLiteral("Alg ID# ") + ObjectNumbers::FourDigits(algorithm);
     }
 }
 
@@ -116,7 +116,7 @@ QStringList DisplaylSetup_ALL_obj(NQ4Class& store, WalkProgress* bar)
     for (int number = 1; number <= LastWalkedMulti; ++number) {
         shown.step(number);
         if (const ObjMultiClass* multi = existing(store.Multi, number)) {
-            lines << QStringLiteral("SET ") + MacModule::FourDigits(number) + QLatin1Char(' ') + nameText(*multi);
+            lines << QStringLiteral("SET ") + ObjectNumbers::FourDigits(number) + QLatin1Char(' ') + nameText(*multi);
             for (const int zoneProgram : multi->Get_ObjDep_Setup()) {
                 if (const ObjProgramClass* program = existing(store.Program, zoneProgram))
                     listWithDependencies(store, *program, zoneProgram, lines);

@@ -1,7 +1,7 @@
 #include "files/NQ4LoadCont.h"
 
 #include "app/Declaration_Module.h"
-#include "app/MacModule.h"
+#include "app/ObjectNumbers.h"
 #include "app/Declaration_Module_Objects.h"
 #include "device/ProtocolNumbers.h"
 #include "device/SpoolClass.h"
@@ -212,7 +212,9 @@ QList<Listed> Objects(const NQ4Class& s, int type)
     case TransferType::FXChain: return scan(s.FXXChain, 8100, userObject, ownName);
     case TransferType::Algorithm:
         return scan(s.Alg, 2560, userObject,
-                    [](const StoredObject&, int number) { return QStringLiteral("Alg ") + MacModule::FourDigits(number); });
+                    [](const StoredObject&, int number) {
+                        return QStringLiteral("Alg ") + ObjectNumbers::FourDigits(number);
+                    });
     case TransferType::Song:
         return scan(s.Song, 2560, [](const ObjSongClass& o) { return o.OKN().isEmpty(); }, ownName);
     case TransferType::KeyMap: return scan(s.KeyMap, 5120, anyObject, ownName);
@@ -240,7 +242,7 @@ QStringList DisplayObjElse(const NQ4Class& store, int type)
 {
     QStringList items;
     for (const Listed& object : Objects(store, type))
-        items << MacModule::FourDigits(object.number) + QLatin1Char(' ') + object.name;
+        items << ObjectNumbers::FourDigits(object.number) + QLatin1Char(' ') + object.name;
     return items;
 }
 

@@ -1,6 +1,6 @@
 #include "files/RecordsLeftOut.h"
 
-#include "app/MacModule.h"
+#include "app/ObjectNumbers.h"
 #include "device/ProtocolNumbers.h"
 
 namespace RecordsLeftOut {
@@ -28,7 +28,7 @@ QString Line(const Record& record)
 {
     if (record.number < 0)
         return QStringLiteral("a %1 record whose number cannot be read").arg(KindName(record.type));
-    return KindName(record.type) + QLatin1Char(' ') + MacModule::FourDigits(record.number);
+    return KindName(record.type) + QLatin1Char(' ') + ObjectNumbers::FourDigits(record.number);
 }
 
 void LeftOut::add(int type, const std::vector<int>& numbers)

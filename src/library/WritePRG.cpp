@@ -110,19 +110,6 @@ QString UsageText(int number, const Property_Module::Progress& progress)
     return text;
 }
 
-std::optional<HeldName> HeldProgramName(int channel)
-{
-    if (const NQ4ProgClass* edited = Program_Banks_Module::EditedProgram(channel);
-        edited && edited->HoldsName())
-        return HeldName{edited->ProgramName(), edited->ProgramCatM, edited->ProgramCatS};
-    if (channel < 0 || channel >= int(Declaration_Module::CUR_Prg.size()))
-        return std::nullopt;
-    const ObjProgramClass* playing = stored(Declaration_Module::CUR_Prg[std::size_t(channel)]);
-    if (!playing || !playing->OK())
-        return std::nullopt;
-    return HeldName{playing->DisplayName().toLatin1(), playing->CatM(), playing->CatS()};
-}
-
 void KeepCategory(int category)
 {
     const NQ4ProgClass* edited = Program_Banks_Module::EditedProgram(Declaration_Module::CUR_CHANNEL);

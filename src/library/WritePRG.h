@@ -3,12 +3,10 @@
 #include "app/WriteDestination.h"
 #include "main/Property_Module.h"
 
-#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
 #include <memory>
-#include <optional>
 
 class SetupArrangeClass;
 
@@ -83,18 +81,6 @@ QString UsageText(int number, const Property_Module::Progress& progress = {});
 // window's (987) or the data-file loader's (988); none for another kind or
 // while the host has none.
 std::shared_ptr<SetupArrangeClass> ArrangementOf(int kind);
-
-// What the editor holds of the program a channel plays, for the dialog to
-// open with: the name and the two categories of the channel's edited program
-// once a block of it has come (or it was named here), else those of the
-// stored program the channel plays; none when the editor holds neither, and
-// the keyboard's common block is then the only source of the name.
-struct HeldName {
-    QByteArray name;
-    int mainCategory = 0;
-    int subCategory = 0;
-};
-std::optional<HeldName> HeldProgramName(int channel);
 
 // The category the musician chose in the dialog stands: the current
 // channel's edited program takes it again, its common block sent, where a

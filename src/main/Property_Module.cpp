@@ -1,7 +1,7 @@
 #include "main/Property_Module.h"
 
 #include "app/Declaration_Module_Objects.h"
-#include "app/MacModule.h"
+#include "app/ObjectNumbers.h"
 #include "model/NQ4Class.h"
 #include "model/STCollection.h"
 
@@ -161,7 +161,7 @@ void search(const Kind& kind, int number, STCollection& list, const Progress& pr
         // Objects are looked up afresh after every yield: a handler that ran
         // meanwhile may have changed the store's contents.
         if (const StoredObject* object = kind.object(*store, n)) {
-            const QString head = MacModule::FourDigits(n) + QStringLiteral("  ") + object->DisplayName();
+            const QString head = ObjectNumbers::FourDigits(n) + QStringLiteral("  ") + object->DisplayName();
             for (const Slot& slot : kind.placesOf(*store, n, build)) {
                 int value = 0;
                 if (build) {

@@ -13,14 +13,19 @@
 #include "device/SpoolClass.h"
 #include "library/Copy_Module.h"
 #include "library/WriteDialogs.h"
-#include "library/WritePRG.h"
 #include "main/KMAIN_Module.h"
 #include "main/Program_Banks_Module_Edited.h"
 #include "model/MultiClass.h"
 #include "model/NQ4Class.h"
+#include "model/NQ4ProgClass.h"
+#include "model/ObjProgramClass.h"
 #include "performance/Key_Piano_Module.h"
 #include "platform/Dialogs.h"
 #include "program/New_ProgramModule.h"
+
+#include <QByteArray>
+
+#include <optional>
 
 namespace Win_Manage_Module {
 
@@ -30,6 +35,31 @@ namespace {
 constexpr int WriteStoredMulti = 11;
 // The program write dialog's mode for the current channel's edited program.
 constexpr int WriteEditedProgram = 2;
+
+// What the editor holds of the program a channel plays, for the program write
+// dialog to open with: the name and the two categories of the channel's
+// edited program once a block of it has come (or it was named here), else
+// those of the stored program the channel plays; none when the editor holds
+// neither, and the keyboard's common block is then the only source of the
+// name.
+struct HeldName {
+    QByteArray name;
+    int mainCategory = 0;
+    int subCategory = 0;
+};
+std::optional<HeldName> heldProgramName(int channel)
+{
+    if (const NQ4ProgClass* edited = Program_Banks_Module::EditedProgram(channel);
+        edited && edited->HoldsName())
+        return HeldName{edited->ProgramName(), edited->ProgramCatM, edited->ProgramCatS};
+    if (channel < 0 || channel >= int(Declaration_Module::CUR_Prg.size()))
+        return std::nullopt;
+    const ObjProgramClass* playing =
+        Declaration_Module::StoredProgram(Declaration_Module::CUR_Prg[std::size_t(channel)]);
+    if (!playing || !playing->OK())
+        return std::nullopt;
+    return HeldName{playing->DisplayName().toLatin1(), playing->CatM(), playing->CatS()};
+}
 
 bool userNumber(int number) { return number >= FirstUserNumber && number <= LastUserNumber; }
 
@@ -156,7 +186,7 @@ void Write_Program()
     // the keyboard's common block, asked for as it opens, only updates it.
     // Where the editor holds nothing yet, the dialog knows that its empty
     // name is no name of the musician's.
-    const std::optional<WritePRG::HeldName> held = WritePRG::HeldProgramName(CUR_CHANNEL);
+    const std::optional<HeldName> held = heldProgramName(CUR_CHANNEL);
     WritePRG::ShowMe(program, WriteEditedProgram, held ? held->name : QByteArray(), held ? held->mainCategory : 0,
                      held ? held->subCategory : 0, held.has_value());
 }

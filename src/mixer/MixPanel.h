@@ -1,7 +1,6 @@
 #pragma once
 
 #include "mixer/MixStrip.h"
-#include "model/ObjProgramClass.h"
 #include "program/ProgramChoosers.h"
 
 #include <QString>
@@ -81,17 +80,6 @@ constexpr int SlotOf(int id)
         if (MixStrip::Table[std::size_t(slot)].id == id)
             return slot;
     return -1;
-}
-
-// The two send types are kept in the strip's `dbt` at the slot of their send
-// level, never drawn: the entry for aux 1's or aux 2's send type, -1 for any
-// other id.
-inline constexpr int Aux1SendEntry = 4, Aux2SendEntry = 8;
-constexpr int SendTypeEntry(int id)
-{
-    return id == ObjProgramClass::Aux1SendTypeId   ? Aux1SendEntry
-           : id == ObjProgramClass::Aux2SendTypeId ? Aux2SendEntry
-                                                   : -1;
 }
 
 // The chain chooser's target for a clicked chain field: the insert, aux 1 or

@@ -2,7 +2,7 @@
 // keyboard's chain edit buffer.
 #include "model/FXChainClass.h"
 
-#include "app/MacModule.h"
+#include "app/ObjectNumbers.h"
 #include "device/Model_Module.h"
 #include "device/ObjectModule.h"
 #include "device/ProtocolNumbers.h"
@@ -92,7 +92,7 @@ bool FXChainClass::Spool(int number, int) const
     };
     // An entry's kind is what it carries: an effect box, or the chain.
     QList<Entry> entries;
-    const QString prefix = MacModule::FourDigits(number) + QLatin1Char(' ') + ChainName();
+    const QString prefix = ObjectNumbers::FourDigits(number) + QLatin1Char(' ') + ChainName();
     const int boxes = std::min(NoOfBoxes(), BoxCount);
     for (int box = 0; box < boxes; ++box) {
         const QByteArray& boxText = ChainBox[std::size_t(box)];

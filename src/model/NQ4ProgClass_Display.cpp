@@ -4,7 +4,7 @@
 // parameter tables, and the captions the program's windows show.
 #include "model/BlockBytes.h"
 #include "model/NQ4ProgClass.h"
-#include "model/ObjProgramClass.h"
+#include "model/SendTypeIds.h"
 #include "model/StoredProgramImage.h"
 
 #include <algorithm>
@@ -97,8 +97,8 @@ void NQ4ProgClass::SetCommonEXP()
     e[108] = ID_Aux2;
     const int routing = byteAt(c, 83);
     e[83] = routing & 1;
-    e[ObjProgramClass::Aux1SendTypeId] = (routing >> 1) & 1;
-    e[ObjProgramClass::Aux2SendTypeId] = (routing >> 2) & 1;
+    e[SendTypeIds::Aux1] = (routing >> 1) & 1;
+    e[SendTypeIds::Aux2] = (routing >> 2) & 1;
     e[86] = byteAt(c, 86) % 128;
     e[186] = byteAt(c, 86) / 128;
     e[87] = byteAt(c, 87) % 128;
@@ -149,7 +149,7 @@ void NQ4ProgClass::CollectCommon()
     putSigned(c, 37, e[37]);
     putSigned(c, 53, e[53]);
     putByte(c, 38, e[38]);
-    putByte(c, 83, e[83] + 2 * e[ObjProgramClass::Aux1SendTypeId] + 4 * e[ObjProgramClass::Aux2SendTypeId]);
+    putByte(c, 83, e[83] + 2 * e[SendTypeIds::Aux1] + 4 * e[SendTypeIds::Aux2]);
     const int oldModes = byteAt(c, 36);
     putByte(c, 36,
             e[102] + 2 * e[104] + 4 * e[100] + 8 * (e[105] == 1 ? 1 : 0) + 16 * (e[103] == 1 ? 1 : 0)

@@ -1,6 +1,6 @@
 #include "model/NQ4ProgClass.h"
 
-#include "app/MacModule.h"
+#include "app/ObjectNumbers.h"
 #include "device/Model_Module.h"
 #include "device/ProtocolNumbers.h"
 #include "device/SpoolClass.h"
@@ -25,7 +25,7 @@ struct Target {
 
     bool stored() const { return number != 0; }
     int source() const { return stored() ? DumpSource::Stored : channel; }
-    QString n() const { return MacModule::FourDigits(number); }
+    QString n() const { return ObjectNumbers::FourDigits(number); }
 
     QByteArray dump(int part, int index, const QByteArray& data, int opcode) const
     {

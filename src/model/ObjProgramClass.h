@@ -28,12 +28,7 @@ public:
     static constexpr int InsertChainId = 84;
     static constexpr int Aux1ChainId = 96;
     static constexpr int Aux2ChainId = 108;
-    // Program-common ids of aux 1's and aux 2's send type (bits 1 and 2 of
-    // common block byte 83); a changed type clears its send level, which
-    // lies SendLevelOffset below it (86, 87).
-    static constexpr int Aux1SendTypeId = 176;
-    static constexpr int Aux2SendTypeId = 177;
-    static constexpr int SendLevelOffset = 90;
+    // The send types' ids are in model/SendTypeIds.h.
 
     // ---- The image as a whole and its front part ----------------------------
     static QByteArray Empty() { return {}; }

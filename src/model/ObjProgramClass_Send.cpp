@@ -4,7 +4,7 @@
 #include "model/ObjProgramClass.h"
 
 #include "app/Declaration_Module_Objects.h"
-#include "app/MacModule.h"
+#include "app/ObjectNumbers.h"
 #include "device/Model_Module.h"
 #include "device/ProtocolNumbers.h"
 #include "device/SpoolClass.h"
@@ -74,7 +74,7 @@ void ObjProgramClass::Spool_PRG(int number, int channel) const
         return;
 
     const QString name = program.DisplayName();
-    const QString digits = MacModule::FourDigits(number);
+    const QString digits = ObjectNumbers::FourDigits(number);
     const QString stored = digits + QLatin1Char(' ');
     const auto layerText = [&](int i) {
         const QString text = name + QStringLiteral(" Layer ") + QString::number(i + 1);

@@ -1,6 +1,6 @@
 #include "model/StoredObjectKinds.h"
 
-#include "app/MacModule.h"
+#include "app/ObjectNumbers.h"
 #include "arpeggiator/ArpEditView.h"
 #include "model/BlockBytes.h"
 #include "model/FX_Alg_Class.h"
@@ -85,5 +85,6 @@ QString ObjFXPresetClass::AlgName() const
     if (algorithm < 0)
         return QString();
     const FX_Alg_Class* catalogue = FXALGModule::FX_Alg_Obj.get();
-    return MacModule::FourDigits(algorithm) + QLatin1Char(' ') + (catalogue ? catalogue->algName(algorithm) : QString());
+    return ObjectNumbers::FourDigits(algorithm) + QLatin1Char(' ')
+           + (catalogue ? catalogue->algName(algorithm) : QString());
 }

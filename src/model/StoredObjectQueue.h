@@ -5,7 +5,7 @@
 // whole-keyboard store takes the queued image at once, to be given back if
 // the keyboard never receives it.
 #include "app/Declaration_Module_Objects.h"
-#include "app/MacModule.h"
+#include "app/ObjectNumbers.h"
 #include "device/IOClass.h"
 #include "device/ObjectModule.h"
 #include "device/ProtocolNumbers.h"
@@ -62,8 +62,8 @@ void queueObject(const T& object, StoreArray<T> array, const Kind& kind, int num
     const QByteArray name = kind.prefix ? nameOf(object) : QByteArray();
     const QByteArray body = kind.prefix ? object.DATA.mid(NameBytes::Field) : object.DATA;
     const QString description = kind.prefix
-        ? QLatin1String(kind.prefix) + MacModule::FourDigits(number) + QLatin1Char(' ') + QString::fromLatin1(name)
-        : QStringLiteral("Alg ") + MacModule::FourDigits(number);
+        ? QLatin1String(kind.prefix) + ObjectNumbers::FourDigits(number) + QLatin1Char(' ') + QString::fromLatin1(name)
+        : QStringLiteral("Alg ") + ObjectNumbers::FourDigits(number);
     const int first = queue->Count();
     engine().SPOOL_OBJECT(body, name, kind.type, number, description);
     const int last = queue->Count() - 1;

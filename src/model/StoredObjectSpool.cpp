@@ -4,6 +4,7 @@
 #include "main/KMAINView.h"
 #include "model/NQ4Class.h"
 
+#include "app/ObjectNumbers.h"
 #include "device/ProtocolNumbers.h"
 #include "model/StoredObjectQueue.h"
 
@@ -51,7 +52,7 @@ void ObjFXChainClass::Spool_Object_USER(int number) const { spoolUser(*this, &NQ
 template <class Self>
 QString StoredKindObject<Self>::Description(int number) const
 {
-    return QLatin1String(Self::Kind.label) + MacModule::FourDigits(number) + QLatin1Char(' ')
+    return QLatin1String(Self::Kind.label) + ObjectNumbers::FourDigits(number) + QLatin1Char(' ')
         + QString::fromLatin1(nameOf(*this));
 }
 

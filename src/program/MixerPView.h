@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ViewSlot.h"
+#include "model/SendTypeIds.h"
 
 #include <QString>
 
@@ -16,7 +17,7 @@ struct Hooks {
     // The control of channel's strip that shows program-common id takes the
     // value; the control itself raises no change.
     std::function<void(int channel, int id, int value)> xMIX_Parameter;
-    // Entry index of the strip's send-type store (`dbt`: 4 aux 1, 8 aux 2)
+    // Entry index of the strip's send-type store (`dbt`, SendTypeEntry)
     // takes the value; the strip is not repainted, the next paint shows it.
     std::function<void(int channel, int index, int value)> Set_dbt;
     // Strip `channel` names the program a multi zone of that index plays:
@@ -34,6 +35,15 @@ struct Hooks {
     std::function<void()> UpdateVolp;
 };
 inline ViewSlot<Hooks> Slot;
+
+// The two send types are kept in the strip's `dbt` at the slot of their send
+// level, never drawn: the entry for aux 1's or aux 2's send type, -1 for any
+// other id.
+inline constexpr int Aux1SendEntry = 4, Aux2SendEntry = 8;
+constexpr int SendTypeEntry(int id)
+{
+    return id == SendTypeIds::Aux1 ? Aux1SendEntry : id == SendTypeIds::Aux2 ? Aux2SendEntry : -1;
+}
 
 // Set by another editor window that became active while the mixer is open:
 // the mixer's next activation clears it and asks the keyboard only for the

@@ -1,7 +1,7 @@
 #include "program/New_ProgramModule.h"
 
 #include "app/Declaration_Module.h"
-#include "model/ObjProgramClass.h"
+#include "model/SendTypeIds.h"
 #include "program/New_ProgramModule_Limits.h"
 
 #include <algorithm>
@@ -60,10 +60,10 @@ void PRG_COM_SET(int channel, int id, int value)
         setVisible(QVSLAY, {91, 92, 93, 94, 95, 101, 102, 103, 104, 105, 113, 115, 117, 119, 121, 123}, !global);
         break;
     }
-    case ObjProgramClass::Aux1SendTypeId:
-    case ObjProgramClass::Aux2SendTypeId: {
-        const int send = id - ObjProgramClass::SendLevelOffset;
-        setSendLimit(id == ObjProgramClass::Aux1SendTypeId ? PRG_COM_MAX_86[c] : PRG_COM_MAX_87[c], value);
+    case SendTypeIds::Aux1:
+    case SendTypeIds::Aux2: {
+        const int send = id - SendTypeIds::LevelOffset;
+        setSendLimit(id == SendTypeIds::Aux1 ? PRG_COM_MAX_86[c] : PRG_COM_MAX_87[c], value);
         // The send is worded by its type ("OFF" in dB is "0 %" in %): once
         // the type changes its value is shown anew, the same value too.
         if (value != before && send < int(QVSCOM.size()))

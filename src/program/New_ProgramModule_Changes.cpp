@@ -8,7 +8,7 @@
 #include "main/Program_Banks_Module_Edited.h"
 #include "midi/NQ4_MIDI_Declarations_Module.h"
 #include "model/NQ4ProgClass.h"
-#include "model/ObjProgramClass.h"
+#include "model/SendTypeIds.h"
 #include "program/VP_Module.h"
 #include "device/ProtocolNumbers.h"
 #include "program/Layer_Module_Change.h"
@@ -85,11 +85,11 @@ void PCMN_ValueChanged(int channel, int id, int value)
 {
     if (!ValidChannel(channel) || !ValidId(PRG_COM[0], id))
         return;
-    if (id == ObjProgramClass::Aux1SendTypeId || id == ObjProgramClass::Aux2SendTypeId) {
+    if (id == SendTypeIds::Aux1 || id == SendTypeIds::Aux2) {
         // Each send's top and wording follow its own type, as a received
         // program's do; the keyboard takes the level back to 0.
         PRG_COM_SET(channel, id, value);
-        PRG_COM_SET(channel, id - ObjProgramClass::SendLevelOffset, 0);
+        PRG_COM_SET(channel, id - SendTypeIds::LevelOffset, 0);
     } else {
         PRG_COM[std::size_t(channel)][std::size_t(id)] = value;
     }

@@ -4,9 +4,8 @@
 #include "device/ClockWin.h"
 #include "device/NRPN_Module_Program.h"
 #include "main/Program_Banks_Module_Edited.h"
-#include "mixer/MixPanel.h"
 #include "model/NQ4ProgClass.h"
-#include "model/ObjProgramClass.h"
+#include "model/SendTypeIds.h"
 #include "program/MixerPView.h"
 #include "program/ProgramEditViews.h"
 
@@ -17,9 +16,9 @@ namespace ProgComm_Module {
 
 namespace {
 
-constexpr int Aux1SendType = ObjProgramClass::Aux1SendTypeId;
-constexpr int Aux2SendType = ObjProgramClass::Aux2SendTypeId;
-constexpr int SendLevelOffset = ObjProgramClass::SendLevelOffset;
+constexpr int Aux1SendType = SendTypeIds::Aux1;
+constexpr int Aux2SendType = SendTypeIds::Aux2;
+constexpr int SendLevelOffset = SendTypeIds::LevelOffset;
 constexpr int Globals = 100;
 
 bool among(std::initializer_list<int> ids, int id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
@@ -77,7 +76,7 @@ void refreshOrganWindow(NQ4ProgClass& program, int id, int value)
 void refreshMixer(int channel, int id, int value)
 {
     if (id == Aux1SendType || id == Aux2SendType) {
-        MixerPView::Slot.run(&MixerPView::Hooks::Set_dbt, channel, MixPanel::SendTypeEntry(id), value);
+        MixerPView::Slot.run(&MixerPView::Hooks::Set_dbt, channel, MixerPView::SendTypeEntry(id), value);
         return;
     }
     if (among({55, 58, 83, 84, 86, 87, 95, 96, 100, 107, 108, 186, 187}, id))

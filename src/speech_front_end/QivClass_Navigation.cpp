@@ -1,13 +1,13 @@
 #include "speech_front_end/QivClass.h"
 
 #include "app/Declaration_Module.h"
-#include "app/MacModule.h"
+#include "app/ObjectNumbers.h"
+#include "app/Speech_Module.h"
 #include "main/Program_Banks_Module_Edited.h"
 #include "model/MultiClass.h"
 #include "model/NQ4ProgClass.h"
 #include "speech_front_end/QIVSView.h"
 #include "speech_front_end/QivCommands.h"
-#include "speech_front_end/QivSpeech.h"
 #include "speech_front_end/SearchViews.h"
 
 #include <algorithm>
@@ -255,7 +255,7 @@ QString editedProgramName()
 QString editedSetupName()
 {
     const MultiClass* multi = Program_Banks_Module::EditedMulti();
-    return MacModule::FourDigits(Declaration_Module::CUR_SetNo) + QStringLiteral("  ") +
+    return ObjectNumbers::FourDigits(Declaration_Module::CUR_SetNo) + QStringLiteral("  ") +
            (multi ? QString::fromLatin1(multi->MultiName()) : QString());
 }
 
@@ -630,10 +630,10 @@ void QivClass::ZONE_ARRIVED(int zone)
         takeZoneArpeggiator();
     // A zone that comes at once would take the place of the step's words
     // before they are heard: then both are said together.
-    const bool stepUnsaid = QivSpeech::Pending(ZoneStepAnswer);
+    const bool stepUnsaid = Speech_Module::Pending(ZoneStepAnswer);
     PARAM_DISPLAY(caption);
     const QString value = SpokenParameter(caption);
-    QivSpeech::Answer(stepUnsaid ? ZoneStepAnswer + QStringLiteral(", ") + value : value);
+    Speech_Module::TalkAgain(stepUnsaid ? ZoneStepAnswer + QStringLiteral(", ") + value : value);
 }
 
 void QivClass::CHANGE_LAYER(int delta)
@@ -673,7 +673,7 @@ QString QivClass::answerStep(int column, bool withParameter)
     }
     if (!where.trimmed().isEmpty())
         answer += QStringLiteral(", ") + where;
-    QivSpeech::Answer(answer);
+    Speech_Module::TalkAgain(answer);
     return answer;
 }
 
@@ -721,7 +721,7 @@ void startTree(QivClass& tree, const QString& node)
         QIVSView::Slot.run(&Hooks::Focus, QIVSView::ParameterList);
     // Where the mode key landed is heard also when it was the text said
     // last: the same mode key again.
-    QivSpeech::HearPendingAgain();
+    Speech_Module::HearPendingAgain();
 }
 
 } // namespace

@@ -1,7 +1,5 @@
 #include "tools/ObjectInspector.h"
 
-#include "device/IOClass.h"
-
 namespace ObjectInspector {
 
 namespace {
@@ -23,10 +21,16 @@ constexpr int InnerKeyBytes = 15;
 
 } // namespace
 
-QString HexRow(const QByteArray& block, int first)
+QString HexText(const QByteArray& bytes)
 {
-    return IOClass::HexText(inspectedBytes(block, first, HexRowBytes));
+    QString text;
+    text.reserve(bytes.size() * 4);
+    for (const char byte : bytes)
+        text += QStringLiteral("%1  ").arg(static_cast<unsigned char>(byte), 2, 16, QLatin1Char('0')).toUpper();
+    return text;
 }
+
+QString HexRow(const QByteArray& block, int first) { return HexText(inspectedBytes(block, first, HexRowBytes)); }
 
 QString RawRow(const QByteArray& block, int first)
 {

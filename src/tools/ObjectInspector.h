@@ -31,8 +31,11 @@ inline ViewSlot<Hooks> View;
 inline constexpr int HexRowBytes = 101;
 inline constexpr int RawRowBytes = 100;
 
-// The bytes from first on, each as two upper-case hexadecimal digits and two
-// blanks, at most HexRowBytes of them; empty from the end of the block on.
+// Each byte as two upper-case hexadecimal digits followed by two blanks: the
+// panes' rows and the message of a hand-made open (IOClass::Open_Object_Test).
+QString HexText(const QByteArray& bytes);
+// The bytes from first on as HexText, at most HexRowBytes of them; empty from
+// the end of the block on.
 QString HexRow(const QByteArray& block, int first);
 // The same bytes (at most RawRowBytes) one character each: printable ASCII
 // as it stands, every other byte as a full stop, so that no control byte

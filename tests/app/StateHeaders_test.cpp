@@ -3,14 +3,12 @@
 // recompile when a model class changes, and neither must a file that only
 // holds or hands on one of the shared or edited objects. Their headers are
 // walked here through every project header they include, however deep.
-#include <QDir>
-#include <QFileInfo>
+#include "support/SourceIncludes.h"
+
 #include <QFile>
 #include <QMap>
-#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -19,30 +17,19 @@
 
 namespace {
 
-const QString SourceDir = QStringLiteral(RT9_SOURCE_DIR "/src/");
+using SourceIncludes::SourceDir;
 
 // Every project header the header reaches by its quoted includes, each with
 // the chain of includes that leads to it from the header; paths are relative
 // to sourceDir (ending in '/').
 QMap<QString, QStringList> reachedFrom(const QString& header, const QString& sourceDir = SourceDir)
 {
-    static const QRegularExpression include(QStringLiteral(R"re(^\s*#\s*include\s*"([^"]+)")re"),
-                                            QRegularExpression::MultilineOption);
     QMap<QString, QStringList> reached{{header, {header}}};
     QStringList todo{header};
     while (!todo.isEmpty()) {
         const QString file = todo.takeFirst();
-        QFile in(sourceDir + file);
-        if (!in.open(QIODevice::ReadOnly))
-            continue;
-        const QString text = QString::fromUtf8(in.readAll());
-        for (auto it = include.globalMatch(text); it.hasNext();) {
-            const QString named = it.next().captured(1);
-            // Beside the including file first, then from src/, as the
-            // compiler looks.
-            const QString beside = QDir::cleanPath(QFileInfo(file).path() + '/' + named);
-            const QString found = QFile::exists(sourceDir + beside) ? beside : named;
-            if (!QFile::exists(sourceDir + found) || reached.contains(found))
+        for (const QString& found : SourceIncludes::quoted(file, sourceDir)) {
+            if (reached.contains(found))
                 continue;
             reached.insert(found, reached.value(file) + QStringList{found});
             todo.append(found);
@@ -83,24 +70,17 @@ TEST(StateHeaders, ReachNoModelHeader)
 // that is only declared.
 TEST(StateHeaders, WalkFindsModelHeadersBehindOtherHeaders)
 {
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const QString src = dir.path() + '/';
-    const auto write = [&](const QString& path, const QByteArray& text) {
-        QDir().mkpath(QFileInfo(src + path).path());
-        QFile out(src + path);
-        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-        out.write(text);
-    };
-    write("app/State.h", "#pragma once\n#include \"app/Near.h\"\n#include <memory>\nclass Thing;\n");
-    write("app/Near.h", "#pragma once\n  #  include \"Far.h\"\n");
-    write("app/Far.h", "#pragma once\n#include \"model/Thing.h\"\n");
-    write("app/Clean.h", "#pragma once\n// #include \"model/Thing.h\" stands in a comment\nclass Thing;\n");
-    write("model/Thing.h", "#pragma once\nclass Thing {};\n");
+    const SourceIncludes::MadeUpTree tree;
+    ASSERT_TRUE(tree.valid());
+    tree.write("app/State.h", "#pragma once\n#include \"app/Near.h\"\n#include <memory>\nclass Thing;\n");
+    tree.write("app/Near.h", "#pragma once\n  #  include \"Far.h\"\n");
+    tree.write("app/Far.h", "#pragma once\n#include \"model/Thing.h\"\n");
+    tree.write("app/Clean.h", "#pragma once\n// #include \"model/Thing.h\" stands in a comment\nclass Thing;\n");
+    tree.write("model/Thing.h", "#pragma once\nclass Thing {};\n");
 
-    EXPECT_EQ(modelChains("app/State.h", src),
+    EXPECT_EQ(modelChains("app/State.h", tree.root()),
               std::vector<std::string>{"app/State.h -> app/Near.h -> app/Far.h -> model/Thing.h"});
-    EXPECT_EQ(modelChains("app/Clean.h", src), std::vector<std::string>{});
+    EXPECT_EQ(modelChains("app/Clean.h", tree.root()), std::vector<std::string>{});
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "algorithm/ui/WriteAlg.h"
 #include "app/MacModule.h"
+#include "app/ObjectNumbers.h"
 #include "controls/ui/Button_Class.h"
 #include "controls/ui/Global_Module_Widgets.h"
 #include "controls/ui/LCDClass.h"
@@ -261,7 +262,7 @@ void Panel::showListing()
     ListObj->setRowCount(0);
     ListObj->setRowCount(int(Listing.size()));
     for (int row = 0; row < Listing.size(); ++row) {
-        ListObj->setItem(row, 0, new QTableWidgetItem(MacModule::FourDigits(Listing[row].number)));
+        ListObj->setItem(row, 0, new QTableWidgetItem(ObjectNumbers::FourDigits(Listing[row].number)));
         ListObj->setItem(row, 1, new QTableWidgetItem(Listing[row].name));
         auto* third = new QTableWidgetItem;
         third->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);

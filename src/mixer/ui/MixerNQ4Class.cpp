@@ -219,7 +219,7 @@ void MixerNQ4Class::xMIX_Parameter(int channel, int id, int value, bool send)
     MixComp& strip = *ChnV[std::size_t(channel)];
     if (const int slot = MixPanel::SlotOf(id); slot >= 0)
         strip.ValueChanged(slot, value);
-    else if (const int entry = MixPanel::SendTypeEntry(id); entry >= 0)
+    else if (const int entry = MixerPView::SendTypeEntry(id); entry >= 0)
         strip.dbt[std::size_t(entry)] = value;
     if (send)
         putCommon(channel, id, value);

@@ -8,20 +8,22 @@
 #include "mixer/MixPanel.h"
 #include "mixer/MixRecord.h"
 #include "mixer/ui/MixComp.h"
+#include "model/SendTypeIds.h"
 #include "multi/New_SetupModule.h"
 #include "performance/Mix_Module.h"
 #include "platform/Dialogs.h"
+#include "program/MixerPView.h"
 #include "program/New_ProgramModule.h"
 #include "program/New_ProgramModule_Changes.h"
 
 namespace {
 
-constexpr int kSendType1 = ObjProgramClass::Aux1SendTypeId;
-constexpr int kSendType2 = ObjProgramClass::Aux2SendTypeId;
-constexpr int kSend1Slot = MixPanel::Aux1SendEntry;
-constexpr int kSend2Slot = MixPanel::Aux2SendEntry;
-constexpr int kSend1Id = kSendType1 - ObjProgramClass::SendLevelOffset;
-constexpr int kSend2Id = kSendType2 - ObjProgramClass::SendLevelOffset;
+constexpr int kSendType1 = SendTypeIds::Aux1;
+constexpr int kSendType2 = SendTypeIds::Aux2;
+constexpr int kSend1Slot = MixerPView::Aux1SendEntry;
+constexpr int kSend2Slot = MixerPView::Aux2SendEntry;
+constexpr int kSend1Id = kSendType1 - SendTypeIds::LevelOffset;
+constexpr int kSend2Id = kSendType2 - SendTypeIds::LevelOffset;
 constexpr int kHighestProgram = 2048;
 
 } // namespace

@@ -11,6 +11,9 @@
 #include "mixer/ui/MixComp.h"
 #include "model/NQ4Class.h"
 #include "model/NQ4ProgClass.h"
+#include "model/ObjProgramClass.h"
+#include "model/SendTypeIds.h"
+#include "program/MixerPView.h"
 
 namespace {
 
@@ -34,8 +37,8 @@ void MixerNQ4Class::UpChannel(int channel)
     ChanBut[c]->SetCaptions(Declaration_Module::CUR_Prg[c], QString::fromLatin1(program->ProgramName()));
     MixCat[c]->SetCatCap(mainCategory(program->ProgramCatM));
     MixComp& strip = *ChnV[c];
-    strip.dbt[MixPanel::Aux1SendEntry] = program->CMN_E[ObjProgramClass::Aux1SendTypeId];
-    strip.dbt[MixPanel::Aux2SendEntry] = program->CMN_E[ObjProgramClass::Aux2SendTypeId];
+    strip.dbt[MixerPView::Aux1SendEntry] = program->CMN_E[SendTypeIds::Aux1];
+    strip.dbt[MixerPView::Aux2SendEntry] = program->CMN_E[SendTypeIds::Aux2];
     Declaration_Module::DW6_MODE[c] = program->DW6on;
     // 999 is no slot's value, so every slot below draws anew.
     strip.Par_mValue.fill(999);

@@ -5,7 +5,7 @@
 #include "controls/ui/DrawingHelpers.h"
 #include "controls/ui/Graphics_Module.h"
 #include "controls/ui/ParameterControlFace.h"
-#include "model/ObjProgramClass.h"
+#include "model/SendTypeIds.h"
 #include "program/LayerBoundsModule.h"
 #include "program/New_ProgramModule.h"
 
@@ -24,8 +24,8 @@ void drawFxCaptions(QPainter& p, QRgb colour, int baseline)
     p.drawText(QPoint(580, baseline), QStringLiteral("Aux 2 FX"));
 }
 
-constexpr int AuxOneType = ObjProgramClass::Aux1SendTypeId;
-constexpr int AuxOneSend = AuxOneType - ObjProgramClass::SendLevelOffset;
+constexpr int AuxOneType = SendTypeIds::Aux1;
+constexpr int AuxOneSend = AuxOneType - SendTypeIds::LevelOffset;
 
 } // namespace
 

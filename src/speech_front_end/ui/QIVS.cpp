@@ -6,7 +6,6 @@
 #include "program/ui/New_ProgramModule_Form.h"
 #include "speech_front_end/QIVSView.h"
 #include "speech_front_end/QivClass.h"
-#include "speech_front_end/QivSpeech.h"
 #include "speech_front_end/ui/MenuBarAppQIV.h"
 #include "speech_front_end/ui/QIVSControlHooks.h"
 #include "speech_front_end/ui/QIVSListClass.h"
@@ -348,7 +347,7 @@ bool QIVS::focusNextPrevChild(bool next)
     // chooser itself) or before the first, the focus stays: going round to
     // column 1 would leave the next arrow key to choose another row there
     // and throw the branch away. Where the user still is, is said again.
-    QivSpeech::Answer(spokenPlace(order[at]));
+    Speech_Module::TalkAgain(spokenPlace(order[at]));
     return true;
 }
 

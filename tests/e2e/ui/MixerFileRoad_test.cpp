@@ -20,6 +20,7 @@
 #include "mixer/ui/MixerNQ4Class.h"
 #include "mixer/ui/MixerP.h"
 #include "performance/Mix_Module.h"
+#include "program/MixerPView.h"
 #include "program/New_ProgramModule.h"
 
 #include <array>
@@ -227,8 +228,8 @@ TEST_F(MixerFileRoad, EachSendTypeOfAReceivedProgramIsShownAndSavedInItsOwnPlace
     for (const auto& c : channels) {
         SCOPED_TRACE(c.channel);
         const MixComp& strip = *panel->ChnV[std::size_t(c.channel)];
-        EXPECT_EQ(strip.dbt[MixPanel::Aux1SendEntry], c.aux1);
-        EXPECT_EQ(strip.dbt[MixPanel::Aux2SendEntry], c.aux2);
+        EXPECT_EQ(strip.dbt[MixerPView::Aux1SendEntry], c.aux1);
+        EXPECT_EQ(strip.dbt[MixerPView::Aux2SendEntry], c.aux2);
         const QByteArray record = saved.mid(15 + 100 * c.channel, 100);
         EXPECT_EQ(int(record[9]), c.aux1);
         EXPECT_EQ(int(record[10]), c.aux2);

@@ -23,7 +23,7 @@
 #include "effects/ui/WriteFXDialog.h"
 #include "files/FileKinds.h"
 #include "files/NQ4LoadCont.h"
-#include "app/MacModule.h"
+#include "app/ObjectNumbers.h"
 #include "files/NQ4LoadContView.h"
 #include "files/ROM_Obj_Module.h"
 #include "files/ui/NQ4LoadContPanel.h"
@@ -61,7 +61,7 @@ using NQ4LoadCont::Listing;
 using NQ4LoadCont::ModeP;
 using NQ4LoadCont::Multis;
 using NQ4LoadCont::NQ4mOBJ;
-using MacModule::FourDigits;
+using ObjectNumbers::FourDigits;
 using NQ4LoadCont::Panel;
 using NQ4LoadCont::Programs;
 using NQ4LoadCont::RunOption;
