@@ -14,6 +14,7 @@
 #include "app/ui/MenuBars.h"
 #include "controls/ui/Button_Class.h"
 #include "device/M_BAR_PN.h"
+#include "device/ReceptionControls.h"
 #include "device/ui/M_BAR_PN_Panel.h"
 #include "device/ui/M_REC.h"
 #include "device/ui/M_REC_SM.h"

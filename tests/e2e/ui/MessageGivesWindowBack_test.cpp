@@ -10,6 +10,7 @@
 
 #include "app/PopUpMenu.h"
 #include "app/ui/DesktopSeams.h"
+#include "controls/ui/Button_Class.h"
 #include "library/ui/MenuBank.h"
 #include "library/ui/MenuBarPrgLoad.h"
 #include "library/ui/Prg_LIB.h"

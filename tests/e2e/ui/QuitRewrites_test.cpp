@@ -15,6 +15,7 @@
 #include "app/PopUpMenu.h"
 #include "app/StartUpOrder.h"
 #include "app/ui/App.h"
+#include "controls/ui/Button_Class.h"
 #include "device/ui/M_REC.h"
 #include "library/Lib_Prg_Module.h"
 #include "library/ui/Prg_LIB.h"

@@ -21,6 +21,7 @@
 #include "model/NQ4ProgClass.h"
 #include "speech_front_end/QivClass.h"
 #include "speech_front_end/ZoneSummaryWatch.h"
+#include "speech_front_end/ui/QIVSearchCombo.h"
 #include "speech_front_end/ui/QIVSListClass.h"
 #include "speech_front_end/ui/QIVValueCombo.h"
 #include "speech_front_end/ui/QIVValueList.h"

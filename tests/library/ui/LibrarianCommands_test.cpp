@@ -10,11 +10,13 @@
 #include "support/LibraryEntries.h"
 #include "support/ShellFixture.h"
 
+#include "app/Declaration_Module.h"
 #include "app/Declaration_Module_Objects.h"
 #include "app/MacModule.h"
 #include "app/ui/App.h"
 #include "device/Model_Module.h"
 #include "controls/ui/QvsGridControl.h"
+#include "controls/ui/RenameContainer.h"
 #include "files/HLQ_FileM_Module.h"
 #include "files/NQ4_File_Module.h"
 #include "files/TaggedText.h"

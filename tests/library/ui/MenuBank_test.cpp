@@ -5,6 +5,7 @@
 
 #include "app/MacModule.h"
 #include "app/ui/MenuBars.h"
+#include "controls/ui/QvsGridControl.h"
 #include "library/Lib_Prg_Module.h"
 #include "library/ui/MenuBank.h"
 #include "library/ui/Prg_LIB.h"
