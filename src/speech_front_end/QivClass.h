@@ -361,6 +361,8 @@ private:
     // where the step left the focus (not the parameter's value while the
     // step waits for its zone).
     QString answerStep(int column, bool withParameter);
+    // A step past either end: "No Zone 5", as the rows past the last zone say.
+    static void sayNoMember(const QString& kind, int member);
     // The zone a step waits for, -1 for none, the caption it left chosen and
     // what the step said.
     int ZoneStepWaiting = -1;

@@ -596,11 +596,15 @@ void QivClass::CHANGE_ZONE(int delta)
 {
     const int zone = Declaration_Module::CUR_Zone + delta;
     const MultiClass* multi = Program_Banks_Module::EditedMulti();
-    if (!multi || zone < 0 || zone >= multi->read_ZONE_COUNT())
+    if (!multi)
         return;
     const int setupColumn = FindMode(QivCommands::EditSetup);
     if (setupColumn < 0 || FindMode(EditZoneText) < 0)
         return;
+    if (zone < 0 || zone >= multi->read_ZONE_COUNT()) {
+        sayNoMember(QStringLiteral("Zone"), zone);
+        return;
+    }
     QIVSView::Slot.run(&Hooks::SelectRow, setupColumn, zone + FirstMemberRow, true);
     Z_TREE(setupColumn, QStringLiteral("Zone %1").arg(zone + 1));
     restoreSelections(setupColumn);
@@ -640,15 +644,27 @@ void QivClass::CHANGE_LAYER(int delta)
 {
     const int layer = Declaration_Module::CUR_LAYER + delta;
     const NQ4ProgClass* program = Program_Banks_Module::EditedProgram(Declaration_Module::CUR_CHANNEL);
-    if (!program || layer < 0 || layer >= program->ProgramLayerNo)
+    if (!program)
         return;
     const int programColumn = FindMode(QivCommands::EditProgram);
     if (programColumn < 0 || (FindMode(EditLayerText) < 0 && FindMode(LayerInfoText) < 0))
         return;
+    if (layer < 0 || layer >= program->ProgramLayerNo) {
+        sayNoMember(QStringLiteral("Layer"), layer);
+        return;
+    }
     QIVSView::Slot.run(&Hooks::SelectRow, programColumn, layer + FirstMemberRow, true);
     Z_TREE(programColumn, QStringLiteral("Layer %1").arg(layer + 1));
     restoreSelections(programColumn);
     answerStep(programColumn, true);
+}
+
+// A step past the first or the last member moves nothing; it is said in the
+// words of the column's rows past the last member, so that the key is heard
+// and the end is known.
+void QivClass::sayNoMember(const QString& kind, int member)
+{
+    Speech_Module::TalkAgain(QStringLiteral("No %1 %2").arg(kind).arg(member + 1));
 }
 
 QString QivClass::answerStep(int column, bool withParameter)
