@@ -5,17 +5,16 @@
 
 #include <QByteArray>
 
-#include "VaryingBytes.h"
+#include "FullBanks.h"
 
 // Library texts for the benches: programs of one to four layers spread over
-// the categories, as the librarian writes them.
+// the categories, laid out whole as the librarian writes and reads them.
 namespace ProgramLibraryText {
 
-// Bytes that never spell a record tag ('<' and '>' never occur), with the
-// category in its byte.
-inline QByteArray image(int number, int size, int category)
+// A program of the layers with the category in its byte.
+inline QByteArray image(int number, int layers, int category)
 {
-    QByteArray bytes = VaryingBytes(number, size, "<>", '=');
+    QByteArray bytes = FullBanks::program(number, layers);
     bytes[ProgramImage::CatMAt] = char(category);
     return bytes;
 }
@@ -26,7 +25,7 @@ inline QByteArray of(int programs)
     Lib_Prg_Module::Reset();
     for (int n = 0; n < programs; ++n) {
         const int category = n % Lib_Prg_Module::CategoryCount;
-        Lib_Prg_Module::AppendImage(image(n, 568 + 318 * (1 + n % 4), category), category);
+        Lib_Prg_Module::AppendImage(image(n, 1 + n % 4, category), category);
     }
     QByteArray written = Lib_Prg_Module::F_Collect_Library_Program();
     Lib_Prg_Module::Reset();

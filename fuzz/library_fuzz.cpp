@@ -2,8 +2,8 @@
 // user loads and as the default library file read on first need. Whatever
 // the bytes, the reader refuses every text under 100 bytes and leaves the
 // library as it was then, files every program into a category 0 to 20 under
-// its own byte 30 (category 0 for a byte past 20), keeps no image too short
-// to hold that byte, and a library written back reads as the same library.
+// its own byte 30 (category 0 for a byte past 20), keeps no program that is
+// not laid out whole, and a library written back reads as the same library.
 // A default library file read with no change after it is never written: the
 // file keeps every byte. Through the librarian's file commands, as the user
 // chooses the file: a load keeps every program the library held and adds
@@ -45,6 +45,8 @@ void checkFiled(bool older)
     for (const auto& [category, image] : entries()) {
         if (image.size() <= ProgramImage::CatMAt)
             fail("an image without its category byte was kept", image.size());
+        if (!ProgramImage::Whole(image))
+            fail("a program not laid out whole was kept", image.size());
         const int own = static_cast<unsigned char>(image[ProgramImage::CatMAt]);
         if (!older && category != (own <= Lib_Prg_Module::LastCategory ? own : 0))
             fail("a program filed away from its own category", own);

@@ -92,9 +92,13 @@ struct LibraryTags {
                 const qsizetype end = at + form->name.size();
                 if (end > text.size() || QByteArrayView(text).sliced(at, form->name.size()) != form->name)
                     continue;
-                if (at > 0 && text[at - 1] == '<')
+                // The name between a '<' and a '>' is a closing tag behind an
+                // image whose last byte is '<': an opening tag has its
+                // number right behind the name.
+                const bool closing = end < text.size() && text[end] == '>';
+                if (at > 0 && text[at - 1] == '<' && !closing)
                     form->opens.push_back(at - 1);
-                if (end < text.size() && text[end] == '>')
+                if (closing)
                     form->closes.push_back(at);
             }
         }
@@ -154,10 +158,16 @@ bool finishRead()
     return true;
 }
 
+// A program not laid out whole (a record cut short with its tags kept) is
+// left out, as on every other road that reads a stored program: the library
+// sends what it holds to the keyboard. The reading then counts fewer
+// programs than records, so the file is told of and never saved over.
 bool loadCurrent(const QByteArray& text, const LibraryTags& tags)
 {
-    for (const QByteArray& image : numberedRecords(text, tags.current))
-        appendByOwnCategory(image);
+    for (const QByteArray& image : numberedRecords(text, tags.current)) {
+        if (ProgramImage::Whole(image))
+            appendByOwnCategory(image);
+    }
     return finishRead();
 }
 
@@ -167,8 +177,8 @@ bool loadOlder(const QByteArray& text, const LibraryTags& tags)
         // A record that holds no program is left out rather than repeating
         // the program before it.
         ObjProgramClass scratch;
-        scratch.U_Format_PRG(record);
-        appendByOwnCategory(scratch.DATA);
+        if (scratch.U_Format_PRG_Whole(record))
+            appendByOwnCategory(scratch.DATA);
     }
     return finishRead();
 }
@@ -310,7 +320,7 @@ void F_Load_Library_As()
         return;
     Dialogs::message(EntryCount() > before
                          ? QStringLiteral("The program library file could not be read whole: only the programs "
-                                          "before the damage were added.")
+                                          "that could be read were added.")
                          : QStringLiteral("The file holds no program library: nothing was added."));
 }
 

@@ -2,6 +2,7 @@
 // readers over good, damaged and older files, and the default library file
 // read on first need and written back only when the library changed.
 #include "library/Lib_Prg_Module.h"
+#include "model/ProgramImageFixture.h"
 #include "support/LibraryEntries.h"
 #include "support/ScriptedSeams.h"
 #include "support/TempFolders.h"
@@ -14,13 +15,19 @@ namespace {
 
 using Entries = QList<std::pair<int, QByteArray>>;
 
-QByteArray fileImage(const QByteArray& name, int category, int size = 300)
+// A program laid out whole under the name and category, as the library
+// holds its programs; with a size, that many patterned bytes instead, which
+// no reader takes for a program.
+QByteArray fileImage(const QByteArray& name, int category, int size = 0)
 {
-    QByteArray b(size, '\0');
-    for (int i = 20; i < size; ++i)
-        b[i] = char((i * 11 + name.size()) % 256);
-    b.replace(0, name.size(), name);
-    if (size > 30)
+    QByteArray b = ProgramImageFixture::build({}).image;
+    if (size > 0) {
+        b = QByteArray(size, '\0');
+        for (int i = 20; i < size; ++i)
+            b[i] = char((i * 11 + name.size()) % 256);
+    }
+    b.replace(0, 20, name.leftJustified(20, '\0', true));
+    if (b.size() > 30)
         b[30] = char(category);
     return b;
 }
@@ -96,6 +103,11 @@ TEST_F(LibraryFile, ReaderCases)
         {"an older record without a program is left out", olderRecord(0, p0) + fileRecord(1, filler, "<NQ4PrgLib", "NQ4PrgLib>") +
                                                               olderRecord(2, p1),
          true, {{3, p0}, {5, p1}}},
+        // A record cut short with its tags kept: the rest is read.
+        {"a program not laid out whole is left out", fileRecord(0, p0.left(p0.size() - 10)) + fileRecord(1, p1), true,
+         {{5, p1}}},
+        {"an older program not laid out whole is left out", olderRecord(0, p0.left(p0.size() - 10)) + olderRecord(1, p1),
+         true, {{5, p1}}},
     };
     for (const auto& c : cases) {
         Lib_Prg_Module::Reset();
@@ -120,6 +132,11 @@ TEST_F(LibraryFile, DefaultFileIsWrittenOnlyWhenChangedAndNeverOverWhatItCouldNo
     const QByteArray older = olderRecord(0, fileImage("Older", 2));
     const QByteArray added = fileImage("Added", 6);
     const QByteArray withAdded = saved + fileRecord(2, added);
+    const QByteArray cutFirst = fileRecord(0, fileImage("Saved", 2).chopped(10)) + fileRecord(1, fileImage("Kept", 4));
+    // The closing tag behind it then reads "<NQ4Pr_Lib>", which is no opening tag.
+    QByteArray endsInLess = fileImage("Saved", 2);
+    endsInLess[endsInLess.size() - 1] = '<';
+    const QByteArray lessFirst = fileRecord(0, endsInLess) + fileRecord(1, fileImage("Kept", 4));
     const QString kept = QStringLiteral("The program library file nqd.4prl could not be read whole. It is kept as it is "
                                         "and the library is not saved over it when the editor quits.");
     const struct {
@@ -143,6 +160,10 @@ TEST_F(LibraryFile, DefaultFileIsWrittenOnlyWhenChangedAndNeverOverWhatItCouldNo
          Lib_Prg_Module::SaveResult::Kept, {kept}},
         {"a gap in the numbering", fileRecord(0, fileImage("Saved", 2)) + fileRecord(2, fileImage("Kept", 4)), true,
          fileRecord(0, fileImage("Saved", 2)) + fileRecord(2, fileImage("Kept", 4)), Lib_Prg_Module::SaveResult::Kept, {kept}},
+        {"a program not laid out whole", cutFirst, true, cutFirst, Lib_Prg_Module::SaveResult::Kept, {kept}},
+        {"a program ending in '<', nothing changed", lessFirst, false, lessFirst, Lib_Prg_Module::SaveResult::NotNeeded, {}},
+        {"a program ending in '<', one added", lessFirst, true, lessFirst + fileRecord(2, added),
+         Lib_Prg_Module::SaveResult::Saved, {}},
     };
     for (const auto& c : cases) {
         Lib_Prg_Module::Reset();
@@ -307,7 +328,7 @@ TEST_F(LibraryCommands, LoadMergesAndReportsAFileItCannotTakeWhole)
 {
     const QByteArray good = fileRecord(0, fileImage("Strings", 5)) + fileRecord(1, fileImage("Grand", 1));
     const QString damaged = QStringLiteral("The program library file could not be read whole: only the programs "
-                                           "before the damage were added.");
+                                           "that could be read were added.");
     const QString foreign = QStringLiteral("The file holds no program library: nothing was added.");
     const struct {
         const char* name;
@@ -318,6 +339,8 @@ TEST_F(LibraryCommands, LoadMergesAndReportsAFileItCannotTakeWhole)
         {"cancelled", std::nullopt, {}, {}},
         {"a library", good, {{1, fileImage("Grand", 1)}, {5, fileImage("Strings", 5)}}, {}},
         {"cut short", good.left(good.size() - 20), {{5, fileImage("Strings", 5)}}, {damaged}},
+        {"a program not laid out whole", fileRecord(0, fileImage("Strings", 5).chopped(10)) + fileRecord(1, fileImage("Grand", 1)),
+         {{1, fileImage("Grand", 1)}}, {damaged}},
         {"foreign", QByteArray(300, 'f'), {}, {foreign}},
         {"short", "abc", {}, {foreign}},
         {"empty", QByteArray(""), {}, {foreign}},

@@ -2,6 +2,7 @@
 // the duplicate test, the default library file read on first need, and the
 // guard over the ROM bank.
 #include "library/Lib_Prg_Module.h"
+#include "model/ProgramImageFixture.h"
 #include "support/LibraryEntries.h"
 #include "support/ScriptedSeams.h"
 #include "support/TempFolders.h"
@@ -20,6 +21,16 @@ QByteArray storeImage(const QByteArray& name, int category, int size = 400, int 
     b.replace(0, name.size(), name);
     if (size > 30)
         b[30] = char(category);
+    return b;
+}
+
+// A program laid out whole under the name and category, as a library file
+// holds its programs.
+QByteArray wholeImage(const QByteArray& name, int category)
+{
+    QByteArray b = ProgramImageFixture::build({}).image;
+    b.replace(0, 20, name.leftJustified(20, '\0', true));
+    b[30] = char(category);
     return b;
 }
 
@@ -92,7 +103,7 @@ TEST_F(LibraryStore, EntriesAreTheLibrarysOwnCopies)
 
 TEST_F(LibraryStore, AnOutsideAddReadsTheDefaultLibraryFirst)
 {
-    ObjProgramClass saved = programOf(storeImage("Saved", 2));
+    ObjProgramClass saved = programOf(wholeImage("Saved", 2));
     folders.writePref("nqd.4prl", saved.Format_LIB(0));
 
     // The library grid never reads it.
@@ -101,14 +112,14 @@ TEST_F(LibraryStore, AnOutsideAddReadsTheDefaultLibraryFirst)
 
     Lib_Prg_Module::Reset();
     Lib_Prg_Module::Add_Program_To_Lib(programOf(storeImage("Added", 9)), 6);
-    const QList<std::pair<int, QByteArray>> both{{2, storeImage("Saved", 2)}, {6, storeImage("Added", 6)}};
+    const QList<std::pair<int, QByteArray>> both{{2, wholeImage("Saved", 2)}, {6, storeImage("Added", 6)}};
     EXPECT_EQ(libraryEntries(), both);
     // Once the working library, the file is not read again; after New it is.
     Lib_Prg_Module::Add_Program_To_Lib(programOf(storeImage("Added", 9)), 6);
     EXPECT_EQ(Lib_Prg_Module::LIB_PRG_SIZE(2), 1);
     Lib_Prg_Module::Libra_ClearStore();
     Lib_Prg_Module::Add_Program_To_Lib(programOf(storeImage("After New", 9)), 6);
-    EXPECT_EQ(libraryEntries(), (QList<std::pair<int, QByteArray>>{{2, storeImage("Saved", 2)}, {6, storeImage("After New", 6)}}));
+    EXPECT_EQ(libraryEntries(), (QList<std::pair<int, QByteArray>>{{2, wholeImage("Saved", 2)}, {6, storeImage("After New", 6)}}));
     EXPECT_TRUE(dialogs.messages.isEmpty());
 }
 

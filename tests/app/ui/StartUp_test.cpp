@@ -1,3 +1,4 @@
+#include "model/ProgramImageFixture.h"
 #include "support/ShellFixture.h"
 
 #include "app/Declaration_Module.h"
@@ -217,8 +218,9 @@ TEST_F(ShutDown, WritesMidiSettingsSettingsAndTheBanksThatHoldData)
 TEST_F(ShutDown, WritesTheLibraryOnlyWhenItChangedAndReportsAFailedWrite)
 {
     startUp();
-    QByteArray image(200, '\0');
-    image.replace(0, 5, "Organ");
+    // A program laid out whole, as the library holds its programs.
+    QByteArray image = ProgramImageFixture::build({}).image;
+    image.replace(0, 20, QByteArray("Organ").leftJustified(20, '\0'));
     ObjProgramClass organ;
     organ.CopyFrom(image);
     const QByteArray library = organ.Format_LIB(0);

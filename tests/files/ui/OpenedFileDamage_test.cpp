@@ -135,7 +135,7 @@ const std::map<std::string, Words>& wordsOfEachRoad()
         "The file \"%1\" is damaged. What could be read was loaded; these parts could not be read and were left out, "
         "so nothing of them is sent:\n");
     const QString libraryInPart = QStringLiteral(
-        "The program library file could not be read whole: only the programs before the damage were added.");
+        "The program library file could not be read whole: only the programs that could be read were added.");
     static const std::map<std::string, Words> words{
         // What it could read loaded, what it could not named: cut half way,
         // in the songs the loader does not read; the user program's record
