@@ -16,6 +16,12 @@ void SpeakNow(const QString& text)
     Speech::voice().say(trimmed);
 }
 
+void SpeakNowAlone(const QString& text)
+{
+    MidiSetupTimers::instance().SpeakTmr.stop();
+    SpeakNow(text);
+}
+
 void Talk(const QString& text)
 {
     SpeakText = text;

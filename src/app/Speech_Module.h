@@ -34,5 +34,8 @@ void HearPendingAgain();
 bool Pending(const QString& text);
 // Talk, heard even when it repeats the text spoken last.
 void TalkAgain(const QString& text);
+// A box that waits for an answer: its text at once, and the text waiting for
+// delayed speech dropped, so that nothing cuts the box's words off.
+void SpeakNowAlone(const QString& text);
 
 } // namespace Speech_Module

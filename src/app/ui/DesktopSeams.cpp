@@ -1,6 +1,7 @@
 #include "app/ui/DesktopSeams.h"
 
 #include "app/PopUpMenu.h"
+#include "app/Speech_Module.h"
 #include "app/ui/MsgWin.h"
 #include "main/ui/KMAIN.h"
 #include "platform/Browser.h"
@@ -160,6 +161,8 @@ int askOver(QWidget* over, const QString& text, Dialogs::Buttons buttons, Dialog
 int question(const QString& text, Dialogs::Buttons buttons, Dialogs::Answer defaultButton,
              Dialogs::Withdrawal* withdrawal)
 {
+    // Someone working by ear hears what the keys now wait for.
+    Speech_Module::SpeakNowAlone(text);
     const int answer = askOver(g_userWindows.windowToStandOver(), text, buttons, defaultButton, withdrawal);
     g_userWindows.giveBack();
     return answer;
@@ -188,6 +191,7 @@ public:
         QPointer<QMessageBox> box
             = new QMessageBox(QMessageBox::Information, QStringLiteral("RT9 Editor"), text, QMessageBox::Ok);
         standOver(*box, g_userWindows.windowToStandOver());
+        Speech_Module::SpeakNowAlone(text);
         box->exec();
         delete box.data();
         g_userWindows.giveBack();

@@ -5,9 +5,11 @@
 #include "app/ui/DesktopSeams.h"
 
 #include "app/PopUpMenu.h"
+#include "app/Speech_Module.h"
 #include "platform/Dialogs.h"
 #include "platform/Speech.h"
 #include "support/OwnHome.h"
+#include "support/ScriptedSeams.h"
 #include "support/WhenModalShown.h"
 
 #include <QApplication>
@@ -57,6 +59,29 @@ TEST(DesktopSeams, ReturnPressesTheDefaultButton)
                                              : Dialogs::ask("Request object ID# 7 again?", row.buttons);
         EXPECT_EQ(answer, row.expected) << int(row.buttons) << " default " << row.defaultButton.value_or(Dialogs::Answer(-1));
     }
+    Dialogs::setBackend(nullptr);
+    Speech::setVoice(nullptr);
+    PopUpMenu::setPresenter(nullptr);
+}
+
+// With speech on, a box the keys now wait on says its text, also over words
+// still waiting to be said; with speech off it says nothing.
+TEST(DesktopSeams, ABoxSaysItsTextWhenSpeechIsOn)
+{
+    DesktopSeams::install();
+    for (const bool on : {true, false}) {
+        RecordingVoice voice;
+        Speech_Module::SpeechON = on;
+        Speech_Module::Texttospeech.clear();
+        Speech_Module::Talk(QStringLiteral("Delete (1027)  Program 1027"));
+        pressReturnWhenShown();
+        Dialogs::ask(QStringLiteral("Delete Program: 1027?"), Dialogs::Buttons::YesCancel);
+        pressReturnWhenShown();
+        Dialogs::message(QStringLiteral("Cannot insert more zones!"));
+        EXPECT_EQ(voice.said.join(" | ").toStdString(), on ? "Delete Program: 1027? | Cannot insert more zones!" : "")
+            << (on ? "speech on" : "speech off");
+    }
+    Speech_Module::SpeechON = false;
     Dialogs::setBackend(nullptr);
     Speech::setVoice(nullptr);
     PopUpMenu::setPresenter(nullptr);
