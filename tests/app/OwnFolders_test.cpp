@@ -17,19 +17,21 @@ TEST(OwnFolders, EveryUserFolderOfTheToolkitLiesInTheTestsOwnHome)
     ASSERT_FALSE(root.isEmpty());
     const struct {
         QStandardPaths::StandardLocation location;
-        const char* path;
+        QString path;
     } cases[] = {
-        {QStandardPaths::HomeLocation, "/home"},
-        {QStandardPaths::GenericConfigLocation, "/home/.config"},
-        {QStandardPaths::GenericDataLocation, "/home/.local/share"},
-        {QStandardPaths::GenericCacheLocation, "/home/.cache"},
-        {QStandardPaths::RuntimeLocation, "/runtime"},
+        {QStandardPaths::HomeLocation, OwnHome::home()},
+        {QStandardPaths::GenericConfigLocation, OwnHome::config()},
+        {QStandardPaths::GenericDataLocation, OwnHome::data()},
+        {QStandardPaths::GenericCacheLocation, OwnHome::cache()},
+        {QStandardPaths::RuntimeLocation, OwnHome::runtime()},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(QStandardPaths::writableLocation(c.location), root + QLatin1String(c.path)) << c.location;
+    for (const auto& c : cases) {
+        EXPECT_TRUE(c.path.startsWith(root + QLatin1Char('/'))) << c.location;
+        EXPECT_EQ(QStandardPaths::writableLocation(c.location), c.path) << c.location;
+    }
     // Where a file dialog keeps what it last showed.
     EXPECT_EQ(QSettings(QSettings::UserScope, QStringLiteral("QtProject")).fileName(),
-              root + QStringLiteral("/home/.config/QtProject.conf"));
+              OwnHome::config() + QStringLiteral("/QtProject.conf"));
     // And every other kind but the shared temporary folder, in which each
     // test makes folders of unique names.
     for (int kind = QStandardPaths::DesktopLocation; kind <= QStandardPaths::TemplatesLocation; ++kind) {

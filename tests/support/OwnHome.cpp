@@ -34,17 +34,20 @@ void OwnHome::Install()
         std::fprintf(stderr, "No folder for the test's home: %s\n", qPrintable(folder()->errorString()));
         std::exit(1);
     }
-    const QString home = root() + QStringLiteral("/home");
-    point("HOME", home);
-    point("XDG_CONFIG_HOME", home + QStringLiteral("/.config"));
-    point("XDG_DATA_HOME", home + QStringLiteral("/.local/share"));
-    point("XDG_STATE_HOME", home + QStringLiteral("/.local/state"));
-    point("XDG_CACHE_HOME", home + QStringLiteral("/.cache"));
+    point("HOME", home());
+    point("XDG_CONFIG_HOME", config());
+    point("XDG_DATA_HOME", data());
+    point("XDG_STATE_HOME", home() + QStringLiteral("/.local/state"));
+    point("XDG_CACHE_HOME", cache());
     // The runtime folder must be the user's alone, or the toolkit makes one
     // of its own in the shared temporary folder.
-    const QString runtime = root() + QStringLiteral("/runtime");
-    point("XDG_RUNTIME_DIR", runtime);
-    QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    point("XDG_RUNTIME_DIR", runtime());
+    QFile::setPermissions(runtime(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 QString OwnHome::root() { return folder() ? folder()->path() : QString(); }
+QString OwnHome::home() { return root() + QStringLiteral("/home"); }
+QString OwnHome::config() { return home() + QStringLiteral("/.config"); }
+QString OwnHome::data() { return home() + QStringLiteral("/.local/share"); }
+QString OwnHome::cache() { return home() + QStringLiteral("/.cache"); }
+QString OwnHome::runtime() { return root() + QStringLiteral("/runtime"); }

@@ -20,4 +20,11 @@ void Install();
 // Install.
 QString root();
 
+// The folders Install points the environment at, each inside root().
+QString home();
+QString config();
+QString data();
+QString cache();
+QString runtime();
+
 } // namespace OwnHome

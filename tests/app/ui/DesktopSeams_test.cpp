@@ -92,7 +92,7 @@ TEST(DesktopSeams, ABoxSaysItsTextWhenSpeechIsOn)
 TEST(DesktopSeams, AFileDialogKeepsItsStateInTheTestsOwnConfigurationFolder)
 {
     DesktopSeams::install();
-    const QString kept = OwnHome::root() + QStringLiteral("/home/.config/QtProject.conf");
+    const QString kept = OwnHome::config() + QStringLiteral("/QtProject.conf");
     ASSERT_FALSE(QFile::exists(kept));
     whenModalShown([](QWidget& dialog) { QTest::keyClick(&dialog, Qt::Key_Escape); });
     EXPECT_EQ(Dialogs::backend().openFile(QStringLiteral("Open"), QStringLiteral("All files (*)")), QString());
