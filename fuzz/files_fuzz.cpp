@@ -32,10 +32,8 @@
 #include "master/MasterEQPresets.h"
 #include "midi/MIDI_Module.h"
 #include "model/FXChainClass.h"
-#include "model/MultiZones.h"
 #include "model/NQ4ProgClass.h"
 #include "model/STCollection.h"
-#include "model/StoredProgramImage.h"
 #include "program/ColStrClass.h"
 #include "program/LayMixFavorites.h"
 #include "platform/VirtualMidiBackend.h"
@@ -116,11 +114,7 @@ void checkAndRestore(NQ4Class& store, int type, const std::set<int>& numbers, co
             && !text.contains(object->DATA.mid(NameBytes::Field)))
             fail("an object holds bytes the file does not", number);
         // A kind read against its layout holds only an object laid out whole.
-        const bool whole = type == TransferType::Program  ? ProgramImage::Whole(object->DATA)
-                           : type == TransferType::Multi   ? MultiZones::Whole(object->DATA)
-                           : type == TransferType::FXChain ? ObjFXChainClass::Whole(object->DATA)
-                                                           : true;
-        if (!whole)
+        if (!fuzz::laidOutWhole(type, object->DATA))
             fail("a reader took an object not laid out whole", number);
     }
     for (const int number : numbers) {
@@ -331,20 +325,12 @@ void openFile(int reader, int option, const QByteArray& text)
             dialogs->show();
             fail("an all-data file refused without a message, or with several", taken);
         }
-        for (const int number : touchedNumbers(TransferType::Program, text)) {
-            const StoredObject* object = loaderStore->Entry(TransferType::Program, number);
-            if (object && object->OK() && !ProgramImage::Whole(object->DATA))
-                fail("the loader took a program not laid out whole", number);
-        }
-        for (const int number : touchedNumbers(TransferType::FXChain, text)) {
-            const StoredObject* object = loaderStore->Entry(TransferType::FXChain, number);
-            if (object && object->OK() && !ObjFXChainClass::Whole(object->DATA))
-                fail("the loader took a chain not laid out whole", number);
-        }
-        for (const int number : touchedNumbers(TransferType::Multi, text)) {
-            const StoredObject* object = loaderStore->Entry(TransferType::Multi, number);
-            if (object && object->OK() && !MultiZones::Whole(object->DATA))
-                fail("the loader took a multi not laid out whole", number);
+        for (const int type : {TransferType::Program, TransferType::FXChain, TransferType::Multi}) {
+            for (const int number : touchedNumbers(type, text)) {
+                const StoredObject* object = loaderStore->Entry(type, number);
+                if (object && object->OK() && !fuzz::laidOutWhole(type, object->DATA))
+                    fail("the loader took an object not laid out whole", number);
+            }
         }
         for (const int type : {TransferType::Program, TransferType::Multi, TransferType::FXChain, TransferType::Algorithm}) {
             const std::set<int> numbers = touchedNumbers(type, text);

@@ -256,13 +256,13 @@ void loadAsTheDataFileLoader(const QByteArray& text)
         if (!store->Program[1].ROM || !store->Multi[1024].ROM)
             fail("a load that did not mark the ROM banks", 0);
         for (int number = 1025; number <= 2048; ++number) {
-            if ((store->Program[number].OK() && !ProgramImage::Whole(store->Program[number].DATA)
+            if ((store->Program[number].OK() && !fuzz::laidOutWhole(TransferType::Program, store->Program[number].DATA)
                  && store->Program[number].DATA != "kept")
-                || (store->Multi[number].OK() && !MultiZones::Whole(store->Multi[number].DATA)))
+                || (store->Multi[number].OK() && !fuzz::laidOutWhole(TransferType::Multi, store->Multi[number].DATA)))
                 fail("a load took an object not laid out whole", number);
         }
         for (int number = 1; number <= 8100; ++number) {
-            if (store->FXXChain[number].OK() && !ObjFXChainClass::Whole(store->FXXChain[number].DATA))
+            if (store->FXXChain[number].OK() && !fuzz::laidOutWhole(TransferType::FXChain, store->FXXChain[number].DATA))
                 fail("a load took a chain not laid out whole", number);
         }
         store.reset();

@@ -39,12 +39,6 @@ const QByteArray& EmptyBody(int type)
     }
 }
 
-namespace {
-
-const QByteArray& emptyBody(int type) { return EmptyBody(type); }
-
-} // namespace
-
 Parser::Parser(const QByteArray& text) : text_(text), halfWay_(text.size() / 2) {}
 
 Parser::Parser(const QByteArray& text, std::shared_ptr<const KindTagPositions> tags)
@@ -146,7 +140,7 @@ void Parser::ReadChecked(int type, int first, int last, const std::function<bool
     if (!kind)
         return;
     int refused = 0;
-    const QByteArray& empty = emptyBody(type);
+    const QByteArray& empty = EmptyBody(type);
     const std::vector<qsizetype>& opens = Tags().Of(kind->recordOpen);
     const std::vector<qsizetype>& closes = Tags().Of(kind->recordClose);
     Walk(type, 1, kind->last, [&](int number, const QByteArray& body) {
@@ -216,7 +210,7 @@ bool Parser::ReadWhole(const TaggedText::TagKind& kind, int refused)
     std::vector<std::pair<qsizetype, qsizetype>> read = records_;
     const QByteArray open(kind.recordOpen);
     const QByteArray close(kind.recordClose);
-    const QByteArray& empty = emptyBody(kind.type);
+    const QByteArray& empty = EmptyBody(kind.type);
     const KindTagPositions& tags = Tags();
     // Records beyond the reader's range hold nothing it could have read
     // when they are the records of empty objects.

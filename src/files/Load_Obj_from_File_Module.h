@@ -133,8 +133,9 @@ public:
     // the kind other than its own two (a number damaged into the next one's
     // joins two records: such a record is not handed to its object), when a
     // record was found that its object refused (for the kinds with a layout,
-    // one not laid out whole) or that has no object to go to, when the kind's bank section was
-    // opened but its closing tag does not follow the last record, or when a
+    // one not laid out whole) or that has no object to go to, when the kind's
+    // bank section was opened but its closing tag does not follow the last
+    // record, or when a
     // text that is not empty holds neither a record of the kind nor its bank
     // section. The record of an empty object (no body, or its inner tags
     // alone) is read whole, and so are such records numbered beyond the

@@ -16,12 +16,12 @@ namespace RecMLT {
 
 namespace {
 
-// The removal has moved every later zone down: the former last zone goes
-// from the edit buffer, and the keyboard learns the lowered count with the
-// base, so both hold the same zones.
 // What the job's caller asked to run once the removal is complete.
 std::function<void()> finished_;
 
+// The removal has moved every later zone down: the former last zone goes
+// from the edit buffer, and the keyboard learns the lowered count with the
+// base, so both hold the same zones.
 void finishRemoval()
 {
     if (auto& multi = Program_Banks_Module::NQ4SET) {

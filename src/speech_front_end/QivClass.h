@@ -280,8 +280,9 @@ public:
     // the new zone's (layer's) row, then the parameter shown with its value,
     // or the row of the last column chosen again. A zone parameter's value
     // is said once the keyboard has sent the new zone, which the step asks
-    // for (ZONE_ARRIVED): until then the editor may hold another value.
-    // Otherwise nothing, and nothing is said.
+    // for (ZONE_ARRIVED): until then the editor may hold another value. A
+    // step past the first or the last one moves nothing and says so ("No
+    // Zone 5"); without a zone (layer) being edited, nothing is said.
     void CHANGE_ZONE(int delta);
     void CHANGE_LAYER(int delta);
     // A zone of the edited multi has come from the keyboard. When a zone

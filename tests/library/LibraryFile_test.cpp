@@ -20,14 +20,13 @@ using Entries = QList<std::pair<int, QByteArray>>;
 // no reader takes for a program.
 QByteArray fileImage(const QByteArray& name, int category, int size = 0)
 {
-    QByteArray b = ProgramImageFixture::build({}).image;
-    if (size > 0) {
-        b = QByteArray(size, '\0');
-        for (int i = 20; i < size; ++i)
-            b[i] = char((i * 11 + name.size()) % 256);
-    }
+    if (size == 0)
+        return ProgramImageFixture::named(ProgramImageFixture::oneLayer(), name, category).image;
+    QByteArray b(size, '\0');
+    for (int i = 20; i < size; ++i)
+        b[i] = char((i * 11 + name.size()) % 256);
     b.replace(0, 20, name.leftJustified(20, '\0', true));
-    if (b.size() > 30)
+    if (size > 30)
         b[30] = char(category);
     return b;
 }

@@ -28,10 +28,7 @@ QByteArray storeImage(const QByteArray& name, int category, int size = 400, int 
 // holds its programs.
 QByteArray wholeImage(const QByteArray& name, int category)
 {
-    QByteArray b = ProgramImageFixture::build({}).image;
-    b.replace(0, 20, name.leftJustified(20, '\0', true));
-    b[30] = char(category);
-    return b;
+    return ProgramImageFixture::named(ProgramImageFixture::oneLayer(), name, category).image;
 }
 
 class LibraryStore : public ::testing::Test {

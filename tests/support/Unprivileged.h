@@ -34,25 +34,28 @@ public:
         for (QString folder = QFileInfo(reachable).canonicalFilePath(); folder.startsWith(top + QLatin1Char('/'));
              folder = QFileInfo(folder).path())
             QFile::setPermissions(folder, QFile::permissions(folder) | QFile::ReadOther | QFile::ExeOther);
-        dropped_ = ::setresgid(Nobody, Nobody, 0) == 0 && ::setresuid(Nobody, Nobody, 0) == 0;
-        failed_ = !dropped_;
+        groupDropped_ = ::setresgid(Nobody, Nobody, 0) == 0;
+        userDropped_ = groupDropped_ && ::setresuid(Nobody, Nobody, 0) == 0;
     }
     ~Unprivileged()
     {
-        if (!dropped_)
-            return;
-        // Root again: the saved id allows it, and then the group.
-        [[maybe_unused]] const int user = ::setresuid(0, 0, 0);
-        [[maybe_unused]] const int group = ::setresgid(0, 0, 0);
+        // Root again: the saved id allows it, and then the group, also when
+        // only the group was given up.
+        if (userDropped_) {
+            [[maybe_unused]] const int user = ::setresuid(0, 0, 0);
+        }
+        if (groupDropped_) {
+            [[maybe_unused]] const int group = ::setresgid(0, 0, 0);
+        }
     }
     Unprivileged(const Unprivileged&) = delete;
     Unprivileged& operator=(const Unprivileged&) = delete;
 
     // False when root could not give up its ids: the scope would prove
     // nothing, and the test says so instead of passing.
-    bool ok() const { return !failed_; }
+    bool ok() const { return ::geteuid() != 0; }
 
 private:
-    bool dropped_ = false;
-    bool failed_ = false;
+    bool groupDropped_ = false;
+    bool userDropped_ = false;
 };

@@ -25,23 +25,22 @@ inline QByteArray program(int seed, int layers = 1)
     return ProgramImageFixture::named(ProgramImageFixture::build(options), seedName("Program", seed), seed % 20).image;
 }
 
-// A multi of the older layout named "Multi <seed>", one zone playing
-// program 1025 + seed % 1000 on channel 1 + seed % 16.
-inline QByteArray multi(int seed)
+// A multi of the older layout named name, one zone playing program
+// 1025 + seed % 1000 on channel 1 + seed % 16; multi names it "Multi <seed>".
+inline QByteArray namedMulti(const QByteArray& name, int seed)
 {
-    return multi_image::multiImage(seedName("Multi", seed), {{.program = 1025 + seed % 1000, .channel = 1 + seed % 16}});
+    return multi_image::multiImage(name, {{.program = 1025 + seed % 1000, .channel = 1 + seed % 16}});
 }
+inline QByteArray multi(int seed) { return namedMulti(seedName("Multi", seed), seed); }
 
-// A chain named "Chain <seed>" with one box of preset seed % 500 and three
-// values, and an info block without records, as the keyboard's own chains
-// end.
-inline QByteArray chain(int seed)
+// A chain named name with one box of preset seed % 500 and three values,
+// and an info block without records, as the keyboard's own chains end;
+// chain names it "Chain <seed>".
+inline QByteArray namedChain(const QByteArray& name, int seed)
 {
-    return FXChainFixture::Chain(seedName("Chain", seed))
-        .box(seed % 500, 1 + seed % 60, {seed % 1000, 7, 1})
-        .info(1, {})
-        .image();
+    return FXChainFixture::Chain(name).box(seed % 500, 1 + seed % 60, {seed % 1000, 7, 1}).info(1, {}).image();
 }
+inline QByteArray chain(int seed) { return namedChain(seedName("Chain", seed), seed); }
 
 // 24 bytes, the first the block pattern.
 inline QByteArray algorithm(int seed)

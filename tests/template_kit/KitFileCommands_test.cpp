@@ -16,7 +16,6 @@
 
 #include <gtest/gtest.h>
 
-
 namespace {
 
 using kit_fixture::Control;
@@ -191,7 +190,8 @@ TEST_F(KitFiles, ASaveThatCannotBeWrittenIsReportedAndLeavesTheOldFileWhole)
     for (const Case& c : cases) {
         const QString locked = path(QStringLiteral("locked"));
         if (c.how == Fails::ReadOnlyFolder)
-            QFile::setPermissions(locked, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther);
+            ASSERT_TRUE(QFile::setPermissions(locked, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther
+                                                          | QFile::ExeOther));
         KitPanel panel = TwoKnobs();
         dialogs.chosenPath = path(QLatin1String(c.target));
         dialogs.messages.clear();

@@ -34,9 +34,9 @@ public:
     std::function<QString()> SpokenOnFocus;
 
     // With rows and none selected, selects row 0 (a choice like any other);
-    // then speaks SpokenOnFocus, or the selected row, or the empty text. A focus that a click
-    // brings selects nothing first: the clicked row is the choice, and row 0
-    // (channel 1, say) is not chosen on the way to it.
+    // then speaks SpokenOnFocus, or the selected row, or the empty text. A
+    // focus that a click brings selects nothing first: the clicked row is the
+    // choice, and row 0 (channel 1, say) is not chosen on the way to it.
     void Event_GotFocus();
     void Event_GotFocus(bool byPointer);
     // A selected row, unless Blocked: spoken, then Changed. A change that

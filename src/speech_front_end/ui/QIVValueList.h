@@ -31,8 +31,9 @@ public:
     // layer, selects the (last) row of value and shows the list. Filling
     // applies nothing and speaks nothing: only the user's choice reaches the
     // control. With no row of value the list has no current row either, so
-    // that the first arrow step lands on the first row. A control whose family has no value texts leaves the list
-    // empty, as visible as it was, and silent until the next fill.
+    // that the first arrow step lands on the first row. A control whose
+    // family has no value texts leaves the list empty, as visible as it was,
+    // and silent until the next fill.
     void Show_Me(QvSVirPRGCont& control, int channel, int layer, int value);
     // Empties the list and sets its builder free of the parameter it was
     // filled for, so that it applies nothing until the next fill.

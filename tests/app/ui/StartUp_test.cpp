@@ -219,8 +219,7 @@ TEST_F(ShutDown, WritesTheLibraryOnlyWhenItChangedAndReportsAFailedWrite)
 {
     startUp();
     // A program laid out whole, as the library holds its programs.
-    QByteArray image = ProgramImageFixture::build({}).image;
-    image.replace(0, 20, QByteArray("Organ").leftJustified(20, '\0'));
+    const QByteArray image = ProgramImageFixture::named(ProgramImageFixture::oneLayer(), "Organ").image;
     ObjProgramClass organ;
     organ.CopyFrom(image);
     const QByteArray library = organ.Format_LIB(0);

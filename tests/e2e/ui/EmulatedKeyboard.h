@@ -15,6 +15,7 @@
 
 #include "app/Declaration_Module_Objects.h"
 #include "app/MacModule.h"
+#include "app/StartUpOrder.h"
 #include "app/ui/App.h"
 #include "device/DumpReq_Module.h"
 #include "device/ui/M_REC.h"
@@ -40,6 +41,17 @@
 namespace e2e {
 
 using emulator_testing::waitFor;
+
+// Start-up of an editor launched as a user launches it has ended and the
+// keyboard has answered its requests: the main window is up, no question is
+// shown, and the master blocks have come.
+inline bool launchedEditorStarted()
+{
+    const QWidget* modal = QApplication::activeModalWidget();
+    return StartUpOrder::Done(StartUpOrder::Step::ShowMain) && KMAIN::existing() && !(modal && modal->isVisible())
+        && MIDI_Module::ON_START_Sequence == 404 && Declaration_Module::NQ4MASTER
+        && !Declaration_Module::NQ4MASTER->VolpData.isEmpty();
+}
 
 // Lets every queued reply, and whatever it leads to, play out.
 inline void settle()

@@ -17,7 +17,6 @@
 #include "app/PopUpMenu.h"
 #include "app/ui/App.h"
 #include "app/ui/DesktopSeams.h"
-#include "app/StartUpOrder.h"
 #include "arpeggiator/ArpParameters.h"
 #include "arpeggiator/Arp_Module.h"
 #include "arpeggiator/PatternChoosers.h"
@@ -79,14 +78,6 @@ QMessageBox* exitQuestion()
     return box && box->text() == QLatin1String(KMAIN::ExitQuestion) ? box : nullptr;
 }
 
-// Start-up has ended and the keyboard has answered its requests.
-bool mainShown()
-{
-    return StartUpOrder::Done(StartUpOrder::Step::ShowMain) && KMAIN::existing() && !modal()
-        && MIDI_Module::ON_START_Sequence == 404 && Declaration_Module::NQ4MASTER
-        && !Declaration_Module::NQ4MASTER->VolpData.isEmpty();
-}
-
 template <typename W>
 bool shown()
 {
@@ -142,7 +133,7 @@ std::vector<Step> openAndUseEveryWindow(SessionUse& use)
     return {
         // The user's program 1025, which has a common page (organ mode
         // off), chosen as in the main window.
-        {mainShown,
+        {launchedEditorStarted,
          [] {
              CommandModule::Select_Program(0, 1025, false);
              command("PROGRAMEDITCommon");

@@ -17,11 +17,9 @@
 #include "support/UsersDataFolder.h"
 
 #include "app/Declaration_Module_Objects.h"
-#include "app/StartUpOrder.h"
 #include "app/ui/App.h"
 #include "app/ui/DesktopSeams.h"
 #include "app/ui/Intr.h"
-#include "app/ui/MenuBars.h"
 #include "app/ui/RT9Application.h"
 #include "device/ui/M_BAR_PN_Panel.h"
 #include "device/ui/M_REC.h"
@@ -36,7 +34,6 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
-#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -163,13 +160,6 @@ protected:
     rt9emu::ReplyGate gate{emulator};
 };
 
-bool started()
-{
-    return StartUpOrder::Done(StartUpOrder::Step::ShowMain) && KMAIN::existing() && !modal()
-        && MIDI_Module::ON_START_Sequence == 404 && Declaration_Module::NQ4MASTER
-        && !Declaration_Module::NQ4MASTER->VolpData.isEmpty();
-}
-
 M_BAR_PN::Panel* panelUp()
 {
     return qobject_cast<M_BAR_PN::Panel*>(modal());
@@ -189,7 +179,7 @@ TEST_P(QuitDuringFetch, NoProgramReceivedInPartReachesTheStoreOrADataFile)
         expected[number] = keyboardPrograms().at(number);
 
     bool fetching = false;
-    std::vector<Step> steps{{started, [&] {
+    std::vector<Step> steps{{launchedEditorStarted, [&] {
                                  gate.holding = true;
                                  fetching = true;
                              }}};

@@ -13,7 +13,6 @@
 #include "support/UsersDataFolder.h"
 
 #include "app/PopUpMenu.h"
-#include "app/StartUpOrder.h"
 #include "app/ui/App.h"
 #include "controls/ui/Button_Class.h"
 #include "device/ui/M_REC.h"
@@ -43,19 +42,13 @@ using Step = LaunchedStep;
 // A time no run of the test writes: a file still showing it was left alone.
 const QDateTime Untouched(QDate(2001, 2, 3), QTime(4, 5, 6), Qt::UTC);
 
-bool mainShown()
-{
-    return StartUpOrder::Done(StartUpOrder::Step::ShowMain) && KMAIN::existing()
-        && QApplication::activeModalWidget() == nullptr && MIDI_Module::ON_START_Sequence == 404;
-}
-
 // The windows that load a file of their own on first need and may write it
 // when they close or the editor quits: the librarian, and the layer mixer
 // with its favourites menu looked at and left without a choice.
 std::vector<Step> openWindowsThatKeepFiles()
 {
     return {
-        {mainShown, [] { QTest::mouseClick(KMAIN::existing()->BankCnt->mButLIB, Qt::LeftButton); }},
+        {launchedEditorStarted, [] { QTest::mouseClick(KMAIN::existing()->BankCnt->mButLIB, Qt::LeftButton); }},
         {[] { return Prg_LIB::existing() && Prg_LIB::existing()->isVisible(); }, [] { LayMix::showMe(0); }},
         {[] { return LayMix::existing() && LayMix::existing()->isVisible(); },
          [] {

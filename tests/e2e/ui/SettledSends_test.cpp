@@ -15,18 +15,17 @@
 
 #include "emulator/LostAcknowledgements.h"
 #include "emulator/ui/ModalRuns.h"
+#include "support/WholeImages.h"
 
 #include "app/Declaration_Module_Objects.h"
 #include "device/ProtocolNumbers.h"
 #include "device/SpoolClass.h"
-#include "device/MultiImageFixture.h"
 #include "device/StoreSettle.h"
 #include "device/Write_Module.h"
 #include "device/ui/M_TRN.h"
 #include "device/ui/SpoolProgress.h"
 #include "library/WriteDialogs.h"
 #include "library/WritePRG.h"
-#include "model/FXChainFixture.h"
 #include "model/NQ4Class.h"
 
 #include <QLineEdit>
@@ -55,10 +54,8 @@ QByteArray objectImage(int type, const QByteArray& name, int seed)
 {
     switch (type) {
     case ProgramType: return programImage(name, 300 + 37 * seed, seed);
-    case TransferType::Multi:
-        return multi_image::multiImage(name, {{.program = 1025 + seed % 1000, .channel = 1 + seed % 16}});
-    case TransferType::FXChain:
-        return FXChainFixture::Chain(name).box(seed % 500, 1 + seed % 60, {seed % 1000, 7, 1}).info(1, {}).image();
+    case TransferType::Multi: return WholeImages::namedMulti(name, seed);
+    case TransferType::FXChain: return WholeImages::namedChain(name, seed);
     default: return ObjectServer::makeImage(type, name, patternData(300 + 37 * seed, seed));
     }
 }

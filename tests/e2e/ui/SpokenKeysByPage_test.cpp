@@ -13,7 +13,6 @@
 #include <QTimer>
 
 #include <limits>
-#include "speech_front_end/ui/QIVValueList.h"
 
 namespace {
 

@@ -7,7 +7,6 @@
 #include "e2e/ui/SpokenPaths.h"
 
 #include "emulator/KeyboardState.h"
-#include "emulator/MultiImage.h"
 
 #include "app/Declaration_Module.h"
 #include "app/Speech_Module.h"
@@ -29,7 +28,6 @@
 namespace {
 
 using namespace e2e;
-using rt9emu::MultiImage;
 
 class SpokenTreeRoad : public SpokenPaths {
 protected:
@@ -74,7 +72,6 @@ protected:
         EXPECT_NE(armed->mValue, before) << caption.toStdString();
         return {armed->mValue, changedParameters(held)};
     }
-
 };
 
 TEST_F(SpokenTreeRoad, EveryTopNodeLeadsToItsPagesAndMovingSendsNothing)
