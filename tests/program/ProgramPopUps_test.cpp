@@ -79,6 +79,7 @@ protected:
         QvSVirPRGCont::setHandler(Kind::ShowMenu, ParameterFamily::ProgramCommon, {});
         QvSVirPRGCont::setHandler(Kind::ShowMenu, ParameterFamily::Layer, {});
         QvSVirPRGCont::setHandler(Kind::ShowMenu, ParameterFamily::OrganMode, {});
+        QvSVirPRGCont::setHandler(Kind::ShowMenu, ParameterFamily::InsertChainGroup, {});
         QvSVirPRGCont::setHandler(Kind::MouseUp, ParameterFamily::Layer, {});
         New_ProgramModule::PointerPosition = nullptr;
         Program_Banks_Module::NQ4EDIT[2].reset();
@@ -283,6 +284,49 @@ TEST_F(ProgramPopUps, LayerClicksSwitchOpenChoosersOrMenus)
     playback.CEXE_Show_Menu(2, 3, 8, 0, 0, 0);
     EXPECT_EQ(putOn(playback, 2, 3), 2);
     EXPECT_EQ(playback.mValue, 2);
+}
+
+// The insert chain entry of the layer FX group opens the chain chooser for
+// the clicked layer on the chain that layer holds; the same id outside the
+// group and the group's other entries open their value menu.
+TEST_F(ProgramPopUps, TheLayersInsertChainOpensTheChainChooserForTheClickedLayer)
+{
+    using ParameterFamily::InsertChainGroup;
+    PRG_LAY[2][3][277] = 4100;
+    PRG_LAY[2][1][277] = 12;
+    const struct {
+        int id;
+        int group;
+        int layer;
+        bool chooser;
+    } cases[] = {
+        {277, InsertChainGroup, 3, true},
+        {277, InsertChainGroup, 0, true},
+        {277, 0, 3, false},
+        {290, InsertChainGroup, 3, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "id " << c.id << " group " << c.group << " layer " << c.layer);
+        QvSVirPRGCont& entry = define(QVSLAY, ParameterFamily::Layer, c.id, 0, 8100, c.group);
+        entry.mValue = 77;
+        const int before = FXSelect::Chooser.Requests;
+        AnsweringMenu menu;
+        entry.CEXE_Show_Menu(2, c.layer, c.id, entry.mValue, 0, 0);
+        EXPECT_EQ(FXSelect::Chooser.Requests - before, c.chooser ? 1 : 0);
+        EXPECT_EQ(menu.shown.isEmpty(), c.chooser);
+        if (c.chooser) {
+            EXPECT_EQ(FXSelect::Chooser.Last.kind, FXSelect::LayerInsert);
+            EXPECT_EQ(FXSelect::Chooser.Last.channel, 2);
+            EXPECT_EQ(FXSelect::Chooser.Last.layer, c.layer);
+            EXPECT_EQ(FXSelect::Chooser.Last.chain, c.layer == 3 ? 4100 : 0);
+            EXPECT_EQ(FXSelect::Chooser.Last.title,
+                      c.layer == 3 ? QStringLiteral("Layer: 4  Select FX Chain for Insert")
+                                   : QStringLiteral("Layer: 1  Select FX Chain for Insert"));
+        }
+        EXPECT_EQ(putOn(entry, 2, c.layer), NotPut) << "nothing is chosen until the chooser takes a chain";
+        entry = QvSVirPRGCont();
+    }
+    Declaration_Module::Cur_FXChain = Declaration_Module::Cur_FXChannel = Declaration_Module::Cur_LayerPlus = 0;
 }
 
 TEST_F(ProgramPopUps, AlgorithmBlockEntriesOfferTheFullSourceList)
