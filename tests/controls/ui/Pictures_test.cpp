@@ -47,7 +47,9 @@ const Expected kPictures[] = {
     PIC(trv_but_L_dn, 286, 20, 20), PIC(trv_but_C_dn, 284, 600, 20), PIC(trv_but_R_dn, 288, 20, 20),
     PIC(trv_b_but_L, 291, 20, 20), PIC(trv_b_but_C, 289, 600, 20), PIC(trv_b_but_R, 294, 20, 20),
     PIC(trv_b_but_L_dn, 292, 20, 20), PIC(trv_b_but_C_dn, 290, 600, 20), PIC(trv_b_but_R_dn, 293, 20, 20),
-    PIC(rt9_rub_0, 295, 120, 25), PIC(rt9_rub_1, 296, 120, 25),
+    PIC(rt9_rub_0, 295, 120, 25), PIC(rt9_rub_1, 296, 120, 25), PIC(LaySumImg_C, 300, 40, 34),
+    PIC(Knob_RT9_Stamp, 402, 50, 54), PIC(Knob_Kavex_x432pxShadow, 403, 42, 42), PIC(ArrOrangDn, 219, 13, 10),
+    PIC(ArrOrangDnB, 220, 13, 10), PIC(ArrOrangUp, 221, 13, 10), PIC(ArrOrangUpB, 222, 13, 10),
 };
 #undef PIC
 
