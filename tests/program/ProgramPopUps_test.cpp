@@ -210,6 +210,7 @@ TEST_F(ProgramPopUps, CommonModulationEntriesOpenTheLayerMenuAndPutTheChoice)
         {68, 0, 998, {}, NotPut},            // closed: nothing changes
         {67, 0, 69, {"Track", "Track B While ~A"}, 69},
         {75, 0, 59, {NQ4_Labels_Module::PEPLFOShape(3)}, 3},
+        {75, 0, 59, {"None"}, 0},            // the menu's first entry
         {90, 0, 255, {"PEDAL", "Soft Pedal + MW"}, 255},
         {91, 0, 127, {"PEDAL", "Soft Pedal + MW"}, NotPut}, // past its own range
     };
@@ -278,12 +279,15 @@ TEST_F(ProgramPopUps, LayerClicksSwitchOpenChoosersOrMenus)
     EXPECT_EQ(KeyMSel::Chooser.Last.title, QStringLiteral("Layer: 2 Keymap: 2"));
 
     // Any other entry: its value menu, the choice put on the clicked layer.
+    // The menu's first entry is a choice like any other.
     QvSVirPRGCont& playback = define(QVSLAY, ParameterFamily::Layer, 8, 0, 3);
-    AnsweringMenu menu;
-    menu.path = {"BiDirect"};
-    playback.CEXE_Show_Menu(2, 3, 8, 0, 0, 0);
-    EXPECT_EQ(putOn(playback, 2, 3), 2);
-    EXPECT_EQ(playback.mValue, 2);
+    for (const auto& [pick, value] : {std::pair{"BiDirect", 2}, {"Normal", 0}}) {
+        AnsweringMenu menu;
+        menu.path = {QString::fromLatin1(pick)};
+        playback.CEXE_Show_Menu(2, 3, 8, 0, 0, 0);
+        EXPECT_EQ(putOn(playback, 2, 3), value) << pick;
+        EXPECT_EQ(playback.mValue, value) << pick;
+    }
 }
 
 // The insert chain entry of the layer FX group opens the chain chooser for
@@ -373,11 +377,13 @@ TEST_F(ProgramPopUps, OrganEntriesFlipOrOpenTheirValueMenu)
     // No three-valued rule for organ entries: a range of 0 to 2 opens the menu.
     QvSVirPRGCont& selector = define(QVSDW6, ParameterFamily::OrganMode, 70, 0, 2);
     selector.Param = 18;
-    AnsweringMenu menu;
-    menu.path = {" DrawBar  1"};
-    selector.CEXE_Show_Menu(2, 0, 70, 0, 0, 0);
-    EXPECT_EQ(menuCaptions(menu.shown), (QStringList{" None", " DrawBar  1", " DrawBar  2"}));
-    EXPECT_EQ(putOn(selector, 2, 0), 1);
+    for (const auto& [pick, value] : {std::pair{" DrawBar  1", 1}, {" None", 0}}) {
+        AnsweringMenu menu;
+        menu.path = {QString::fromLatin1(pick)};
+        selector.CEXE_Show_Menu(2, 0, 70, 0, 0, 0);
+        EXPECT_EQ(menuCaptions(menu.shown), (QStringList{" None", " DrawBar  1", " DrawBar  2"}));
+        EXPECT_EQ(putOn(selector, 2, 0), value) << pick;
+    }
 }
 
 TEST_F(ProgramPopUps, CallsOutsideTheTablesDoNothing)
