@@ -363,6 +363,12 @@ void QvSVirPRGCont::setHandler(HandlerKind kind, int route, Handler handler)
     handlers()[{kind, route}] = std::move(handler);
 }
 
+bool QvSVirPRGCont::handled(HandlerKind kind, int route)
+{
+    const auto it = handlers().find({kind, route});
+    return it != handlers().end() && it->second;
+}
+
 void QvSVirPRGCont::setChangeHandler(int route, Handler handler)
 {
     setHandler(HandlerKind::ValueChanged, route, std::move(handler));

@@ -9,6 +9,7 @@
 #include <map>
 #include <optional>
 #include <utility>
+#include <vector>
 
 class ParameterControlPainter;
 class ValueList;
@@ -216,6 +217,14 @@ public:
     // The route of a group one of whose entries (id) has a menu of its own,
     // under the group's code; everything else stays the family's.
     static Route MenuOfEntryToGroup(int id);
+    // Where an action of this control goes: the code of the handlers its
+    // family's route names, with the action rewritten as the route rewrites
+    // it; none where the family dispatches no action of that kind, or is not
+    // registered.
+    std::optional<int> routeOf(HandlerKind kind, ParameterAction& action) const;
+    // Whether a handler is installed under (kind, route): a route without one
+    // is a click that does nothing.
+    static bool handled(HandlerKind kind, int route);
 
     // --- Editing by mouse, wheel and keys -----------------------------------
     // The host passes its events in its own coordinates; the control takes off
@@ -380,6 +389,14 @@ public:
     // Takes a family's table (or its group's) away again.
     static void removeFamilyValues(int family);
     static void removeFamilyValues(int family, int group);
+    // What is registered: each family's own table (no group) and each table
+    // of a group, by family and then group.
+    struct Registration {
+        int family = 0;
+        std::optional<int> group;
+        bool operator==(const Registration&) const = default;
+    };
+    static std::vector<Registration> registrations();
     // The value-box rule of the control's family (or of its group's table,
     // where that sets one): the standard rule where the family sets none,
     // none for a family not registered, whose controls draw no value box.

@@ -42,6 +42,14 @@ void QvSVirPRGCont::removeFamilyValues(int family) { removeFamilyValues(family, 
 
 void QvSVirPRGCont::removeFamilyValues(int family, int group) { families().erase({family, group}); }
 
+std::vector<QvSVirPRGCont::Registration> QvSVirPRGCont::registrations()
+{
+    std::vector<Registration> all;
+    for (const auto& [key, values] : families())
+        all.push_back({key.first, key.second == EveryGroup ? std::nullopt : std::optional<int>(key.second)});
+    return all;
+}
+
 template <class Function>
 const Function* QvSVirPRGCont::familyFunction(Function FamilyValues::*member) const
 {
@@ -166,13 +174,17 @@ std::optional<QvSVirPRGCont::ValueBoxRule> QvSVirPRGCont::valueBoxRule() const
 
 bool QvSVirPRGCont::familyHoldsBack() const { return familyFunction(&FamilyValues::holdsBack) != nullptr; }
 
-void QvSVirPRGCont::toFamily(HandlerKind kind, ParameterAction action)
+std::optional<int> QvSVirPRGCont::routeOf(HandlerKind kind, ParameterAction& action) const
 {
     if (!familyRegistered())
-        return;
-    std::optional<int> route = DomainType;
+        return std::nullopt;
     if (const Route* rule = familyFunction(&FamilyValues::route))
-        route = (*rule)(*this, kind, action);
-    if (route)
+        return (*rule)(*this, kind, action);
+    return DomainType;
+}
+
+void QvSVirPRGCont::toFamily(HandlerKind kind, ParameterAction action)
+{
+    if (const std::optional<int> route = routeOf(kind, action))
         dispatch(kind, *route, action);
 }

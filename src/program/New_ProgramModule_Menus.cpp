@@ -128,6 +128,14 @@ void LAYR_ShowMenu(int channel, int layer, int id, int dx, int dy)
         entry->PutValue(channel, layer, chosen);
 }
 
+void LAYR_ShowInsertChain(int channel, int layer)
+{
+    if (!ValidChannel(channel) || !ValidLayer(layer))
+        return;
+    FXSelect::ShowMe(FXSelect::LayerInsert, channel, layer,
+                     PRG_LAY[std::size_t(channel)][std::size_t(layer)][std::size_t(ParameterFamily::InsertChainId)]);
+}
+
 void DW6L_ShowMenu(int channel, int id, int dx, int dy)
 {
     QvSVirPRGCont* entry = entryOf(QVSDW6, id);
@@ -192,6 +200,9 @@ void InstallMenuHandlers()
     QvSVirPRGCont::setHandler(Kind::ShowMenu, ParameterFamily::Layer, [](QvSVirPRGCont&, const Action& a) {
         LAYR_ShowMenu(a.channel, a.index, a.id, a.x, a.y);
     });
+    // The layer family routes the insert chain entry's menu to its group.
+    QvSVirPRGCont::setHandler(Kind::ShowMenu, ParameterFamily::InsertChainGroup,
+                              [](QvSVirPRGCont&, const Action& a) { LAYR_ShowInsertChain(a.channel, a.index); });
     QvSVirPRGCont::setHandler(Kind::ShowMenu, ParameterFamily::OrganMode, [](QvSVirPRGCont&, const Action& a) {
         DW6L_ShowMenu(a.channel, a.id, a.x, a.y);
     });

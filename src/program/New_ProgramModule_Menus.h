@@ -23,13 +23,18 @@ inline std::function<QPoint()> PointerPosition;
 void PCMN_ShowMenu(int channel, int id, int dx, int dy);
 void LAYR_ShowMenu(int channel, int layer, int id, int dx, int dy);
 void DW6L_ShowMenu(int channel, int id, int dx, int dy);
+// The click on a layer's insert chain (entry 277): the effects chain chooser
+// opens for that layer of the channel, on the chain the layer holds; the
+// chain taken there is the layer's.
+void LAYR_ShowInsertChain(int channel, int layer);
 
 // The end of a drag on a layer control: an envelope time or level moves the
 // matching point of the layer window's envelope graph, which is redrawn.
 void LAYR_Par_MouseUp(int channel, int layer, int id, int value);
 
-// Installs the four handlers above as the ShowMenu handlers of families 701,
-// 709 and 707 and the MouseUp handler of family 709.
+// Installs the handlers above: the ShowMenu handlers of families 701, 709
+// and 707 and of the layer's insert chain group, and the MouseUp handler of
+// family 709.
 void InstallMenuHandlers();
 
 } // namespace New_ProgramModule

@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -163,6 +164,60 @@ TEST_F(ParameterFamilyRegistry, AGroupTableServesItsGroupAndLeavesTheRestToTheFa
     EXPECT_EQ(other.ValueText(0, 1), "");
     EXPECT_EQ(other.ValueText(1, 1), "K0");
     QvSVirPRGCont::removeFamilyValues(KitFamily, 4);
+}
+
+// What is registered is listed, family table and group tables alike; a
+// control's route names where each kind of its actions goes, and a code is
+// handled only while a handler that is not empty is installed under it.
+TEST_F(ParameterFamilyRegistry, RoutesNameWhereEachKindGoesAndRegistrationsAreListed)
+{
+    using Kind = QvSVirPRGCont::HandlerKind;
+    using Registration = QvSVirPRGCont::Registration;
+    QvSVirPRGCont::setFamilyValues(KitFamily, 4, {.route = QvSVirPRGCont::MenuOfEntryToGroup(7)});
+    QvSVirPRGCont::setFamilyValues(KitFamily, 5, {.route = &QvSVirPRGCont::ChangesAndMenusToGroup});
+    const std::vector<Registration> listed = QvSVirPRGCont::registrations();
+    const auto lists = [&](Registration r) { return std::find(listed.begin(), listed.end(), r) != listed.end(); };
+    EXPECT_TRUE(lists({KitFamily, std::nullopt}));
+    EXPECT_TRUE(lists({KitFamily, 4}));
+    EXPECT_TRUE(lists({KitFamily, 5}));
+    EXPECT_TRUE(lists({EmptyFamily, std::nullopt}));
+    EXPECT_FALSE(lists({AbsentFamily, std::nullopt}));
+    EXPECT_FALSE(lists({KitFamily, 6}));
+
+    constexpr int None = -1;
+    const struct {
+        int family, group, id;
+        std::array<int, 4> routes; // value change, menu, release, right click
+    } cases[] = {
+        {KitFamily, 0, 7, {KitFamily, KitFamily, KitFamily, KitFamily}},
+        {KitFamily, 4, 7, {KitFamily, 4, KitFamily, KitFamily}},
+        {KitFamily, 4, 8, {KitFamily, KitFamily, KitFamily, KitFamily}},
+        {KitFamily, 5, 8, {5, 5, KitFamily, KitFamily}},
+        {AbsentFamily, 4, 7, {None, None, None, None}},
+    };
+    constexpr Kind kinds[] = {Kind::ValueChanged, Kind::ShowMenu, Kind::MouseUp, Kind::RightClick};
+    for (const auto& c : cases) {
+        QvSVirPRGCont control;
+        control.Setup(c.id, c.family, c.group, 0, 100, QString());
+        std::array<int, 4> routes{};
+        for (std::size_t k = 0; k < 4; ++k) {
+            QvSVirPRGCont::ParameterAction action;
+            action.id = c.id;
+            routes[k] = control.routeOf(kinds[k], action).value_or(None);
+        }
+        EXPECT_EQ(routes, c.routes) << "family " << c.family << " group " << c.group << " id " << c.id;
+    }
+
+    EXPECT_TRUE(QvSVirPRGCont::handled(Kind::ValueChanged, KitFamily));
+    EXPECT_FALSE(QvSVirPRGCont::handled(Kind::ShowMenu, KitFamily));
+    EXPECT_FALSE(QvSVirPRGCont::handled(Kind::ShowMenu, 4));
+    QvSVirPRGCont::setHandler(Kind::ShowMenu, 4, [](QvSVirPRGCont&, const QvSVirPRGCont::ParameterAction&) {});
+    EXPECT_TRUE(QvSVirPRGCont::handled(Kind::ShowMenu, 4));
+    EXPECT_FALSE(QvSVirPRGCont::handled(Kind::ValueChanged, 4));
+    QvSVirPRGCont::setHandler(Kind::ShowMenu, 4, {});
+    EXPECT_FALSE(QvSVirPRGCont::handled(Kind::ShowMenu, 4));
+    QvSVirPRGCont::removeFamilyValues(KitFamily, 4);
+    QvSVirPRGCont::removeFamilyValues(KitFamily, 5);
 }
 
 // A family that names no face gets the standard layout, so that its controls

@@ -42,7 +42,7 @@ public:
     {
         using Kind = QvSVirPRGCont::HandlerKind;
         for (Kind kind : {Kind::ValueChanged, Kind::ShowMenu, Kind::RightClick, Kind::MouseUp})
-            for (int route : {701, 707, 709, 379, 480, 799})
+            for (int route : {701, 707, 709, 379, 363, 480, 799})
                 QvSVirPRGCont::setHandler(kind, route, nullptr);
         MIDI_Module::setBackend(nullptr);
         tables.reset();

@@ -79,6 +79,7 @@ protected:
         QvSVirPRGCont::setHandler(Kind::ShowMenu, ParameterFamily::ProgramCommon, {});
         QvSVirPRGCont::setHandler(Kind::ShowMenu, ParameterFamily::Layer, {});
         QvSVirPRGCont::setHandler(Kind::ShowMenu, ParameterFamily::OrganMode, {});
+        QvSVirPRGCont::setHandler(Kind::ShowMenu, ParameterFamily::InsertChainGroup, {});
         QvSVirPRGCont::setHandler(Kind::MouseUp, ParameterFamily::Layer, {});
         New_ProgramModule::PointerPosition = nullptr;
         Program_Banks_Module::NQ4EDIT[2].reset();
@@ -209,6 +210,7 @@ TEST_F(ProgramPopUps, CommonModulationEntriesOpenTheLayerMenuAndPutTheChoice)
         {68, 0, 998, {}, NotPut},            // closed: nothing changes
         {67, 0, 69, {"Track", "Track B While ~A"}, 69},
         {75, 0, 59, {NQ4_Labels_Module::PEPLFOShape(3)}, 3},
+        {75, 0, 59, {"None"}, 0},            // the menu's first entry
         {90, 0, 255, {"PEDAL", "Soft Pedal + MW"}, 255},
         {91, 0, 127, {"PEDAL", "Soft Pedal + MW"}, NotPut}, // past its own range
     };
@@ -277,12 +279,58 @@ TEST_F(ProgramPopUps, LayerClicksSwitchOpenChoosersOrMenus)
     EXPECT_EQ(KeyMSel::Chooser.Last.title, QStringLiteral("Layer: 2 Keymap: 2"));
 
     // Any other entry: its value menu, the choice put on the clicked layer.
+    // The menu's first entry is a choice like any other.
     QvSVirPRGCont& playback = define(QVSLAY, ParameterFamily::Layer, 8, 0, 3);
-    AnsweringMenu menu;
-    menu.path = {"BiDirect"};
-    playback.CEXE_Show_Menu(2, 3, 8, 0, 0, 0);
-    EXPECT_EQ(putOn(playback, 2, 3), 2);
-    EXPECT_EQ(playback.mValue, 2);
+    for (const auto& [pick, value] : {std::pair{"BiDirect", 2}, {"Normal", 0}}) {
+        AnsweringMenu menu;
+        menu.path = {QString::fromLatin1(pick)};
+        playback.CEXE_Show_Menu(2, 3, 8, 0, 0, 0);
+        EXPECT_EQ(putOn(playback, 2, 3), value) << pick;
+        EXPECT_EQ(playback.mValue, value) << pick;
+    }
+}
+
+// The insert chain entry of the layer FX group opens the chain chooser for
+// the clicked layer on the chain that layer holds; the same id outside the
+// group and the group's other entries open their value menu.
+TEST_F(ProgramPopUps, TheLayersInsertChainOpensTheChainChooserForTheClickedLayer)
+{
+    using ParameterFamily::InsertChainGroup;
+    PRG_LAY[2][3][277] = 4100;
+    PRG_LAY[2][1][277] = 12;
+    const struct {
+        int id;
+        int group;
+        int layer;
+        bool chooser;
+    } cases[] = {
+        {277, InsertChainGroup, 3, true},
+        {277, InsertChainGroup, 0, true},
+        {277, 0, 3, false},
+        {290, InsertChainGroup, 3, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "id " << c.id << " group " << c.group << " layer " << c.layer);
+        QvSVirPRGCont& entry = define(QVSLAY, ParameterFamily::Layer, c.id, 0, 8100, c.group);
+        entry.mValue = 77;
+        const int before = FXSelect::Chooser.Requests;
+        AnsweringMenu menu;
+        entry.CEXE_Show_Menu(2, c.layer, c.id, entry.mValue, 0, 0);
+        EXPECT_EQ(FXSelect::Chooser.Requests - before, c.chooser ? 1 : 0);
+        EXPECT_EQ(menu.shown.isEmpty(), c.chooser);
+        if (c.chooser) {
+            EXPECT_EQ(FXSelect::Chooser.Last.kind, FXSelect::LayerInsert);
+            EXPECT_EQ(FXSelect::Chooser.Last.channel, 2);
+            EXPECT_EQ(FXSelect::Chooser.Last.layer, c.layer);
+            EXPECT_EQ(FXSelect::Chooser.Last.chain, c.layer == 3 ? 4100 : 0);
+            EXPECT_EQ(FXSelect::Chooser.Last.title,
+                      c.layer == 3 ? QStringLiteral("Layer: 4  Select FX Chain for Insert")
+                                   : QStringLiteral("Layer: 1  Select FX Chain for Insert"));
+        }
+        EXPECT_EQ(putOn(entry, 2, c.layer), NotPut) << "nothing is chosen until the chooser takes a chain";
+        entry = QvSVirPRGCont();
+    }
+    Declaration_Module::Cur_FXChain = Declaration_Module::Cur_FXChannel = Declaration_Module::Cur_LayerPlus = 0;
 }
 
 TEST_F(ProgramPopUps, AlgorithmBlockEntriesOfferTheFullSourceList)
@@ -329,11 +377,13 @@ TEST_F(ProgramPopUps, OrganEntriesFlipOrOpenTheirValueMenu)
     // No three-valued rule for organ entries: a range of 0 to 2 opens the menu.
     QvSVirPRGCont& selector = define(QVSDW6, ParameterFamily::OrganMode, 70, 0, 2);
     selector.Param = 18;
-    AnsweringMenu menu;
-    menu.path = {" DrawBar  1"};
-    selector.CEXE_Show_Menu(2, 0, 70, 0, 0, 0);
-    EXPECT_EQ(menuCaptions(menu.shown), (QStringList{" None", " DrawBar  1", " DrawBar  2"}));
-    EXPECT_EQ(putOn(selector, 2, 0), 1);
+    for (const auto& [pick, value] : {std::pair{" DrawBar  1", 1}, {" None", 0}}) {
+        AnsweringMenu menu;
+        menu.path = {QString::fromLatin1(pick)};
+        selector.CEXE_Show_Menu(2, 0, 70, 0, 0, 0);
+        EXPECT_EQ(menuCaptions(menu.shown), (QStringList{" None", " DrawBar  1", " DrawBar  2"}));
+        EXPECT_EQ(putOn(selector, 2, 0), value) << pick;
+    }
 }
 
 TEST_F(ProgramPopUps, CallsOutsideTheTablesDoNothing)

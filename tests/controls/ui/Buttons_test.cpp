@@ -204,20 +204,18 @@ TEST(Button_Class, StyleChoosesTheLook)
             case ButtonLook::Normal: EXPECT_EQ(at(s, 30, 10), rgb(down ? 112 : 102)); break;
             case ButtonLook::Rubber:
             case ButtonLook::RubberBlue: {
-                const bool blue = c.look == ButtonLook::RubberBlue;
-                const QPixmap& left = blue ? (down ? Pictures::trv_b_but_L_dn() : Pictures::trv_b_but_L())
-                                           : (down ? Pictures::trv_but_L_dn() : Pictures::trv_but_L());
-                const QPixmap& centre = blue ? (down ? Pictures::trv_b_but_C_dn() : Pictures::trv_b_but_C())
-                                             : (down ? Pictures::trv_but_C_dn() : Pictures::trv_but_C());
-                const QPixmap& right = blue ? (down ? Pictures::trv_b_but_R_dn() : Pictures::trv_b_but_R())
-                                            : (down ? Pictures::trv_but_R_dn() : Pictures::trv_but_R());
-                EXPECT_EQ(region(s, 0, 0, 20, h), picture(left, 0, 0, 20, h));
-                EXPECT_EQ(region(s, 20, 0, w - 40, 2), picture(centre, 0, 0, w - 40, 2));
-                EXPECT_EQ(region(s, w - 20, 0, 20, h), picture(right, 0, 0, 20, h));
+                // The pictures by their resource numbers: left cap, centre
+                // and right cap, released then pressed, grey then blue.
+                constexpr int pieces[2][2][3] = {{{285, 283, 287}, {286, 284, 288}},
+                                                 {{291, 289, 294}, {292, 290, 293}}};
+                const int* piece = pieces[c.look == ButtonLook::RubberBlue][down];
+                EXPECT_EQ(region(s, 0, 0, 20, h), picture(Pictures::ByNumber(piece[0]), 0, 0, 20, h));
+                EXPECT_EQ(region(s, 20, 0, w - 40, 2), picture(Pictures::ByNumber(piece[1]), 0, 0, w - 40, 2));
+                EXPECT_EQ(region(s, w - 20, 0, 20, h), picture(Pictures::ByNumber(piece[2]), 0, 0, 20, h));
                 break;
             }
             case ButtonLook::RT9: {
-                const QPixmap& face = down ? Pictures::rt9_rub_1() : Pictures::rt9_rub_0();
+                const QPixmap& face = Pictures::ByNumber(down ? 296 : 295);
                 EXPECT_EQ(region(s, 0, 0, w - 20, 3), picture(face, 0, 0, w - 20, 3));
                 EXPECT_EQ(region(s, w - 20, 0, 20, 25), picture(face, 100, 0, 20, 25));
                 break;

@@ -43,6 +43,13 @@ const Expected kPictures[] = {
     PIC(iLed_Round_White_ON, 343, 19, 12), PIC(led_indicator, 361, 8, 128), PIC(led_indic_on, 364, 6, 9),
     PIC(slidHPX, 381, 12, 17), PIC(slidHP_C, 383, 1, 5), PIC(slidHP_L, 384, 5, 5), PIC(slidHP_R, 385, 5, 5),
     PIC(slidVPX, 386, 17, 12), PIC(slidVP_B, 388, 5, 5), PIC(slidVP_C, 389, 5, 1), PIC(slidVP_T, 390, 5, 5),
+    PIC(trv_but_L, 285, 20, 20), PIC(trv_but_C, 283, 600, 20), PIC(trv_but_R, 287, 20, 20),
+    PIC(trv_but_L_dn, 286, 20, 20), PIC(trv_but_C_dn, 284, 600, 20), PIC(trv_but_R_dn, 288, 20, 20),
+    PIC(trv_b_but_L, 291, 20, 20), PIC(trv_b_but_C, 289, 600, 20), PIC(trv_b_but_R, 294, 20, 20),
+    PIC(trv_b_but_L_dn, 292, 20, 20), PIC(trv_b_but_C_dn, 290, 600, 20), PIC(trv_b_but_R_dn, 293, 20, 20),
+    PIC(rt9_rub_0, 295, 120, 25), PIC(rt9_rub_1, 296, 120, 25), PIC(LaySumImg_C, 300, 40, 34),
+    PIC(Knob_RT9_Stamp, 402, 50, 54), PIC(Knob_Kavex_x432pxShadow, 403, 42, 42), PIC(ArrOrangDn, 219, 13, 10),
+    PIC(ArrOrangDnB, 220, 13, 10), PIC(ArrOrangUp, 221, 13, 10), PIC(ArrOrangUpB, 222, 13, 10),
 };
 #undef PIC
 
@@ -68,6 +75,18 @@ TEST(Pictures, EveryAccessorGivesItsPictureAtItsSizeOnceForTheRun)
         EXPECT_EQ(&e.accessor(), &first);
         EXPECT_EQ(&Pictures::ByNumber(e.resource), &first);
     }
+}
+
+// A pressed button face is a picture of its own, not the released one: a
+// button drawn with the other shows no press.
+TEST(Pictures, PressedButtonFacesDifferFromTheReleasedOnes)
+{
+    const struct {
+        int released, pressed;
+    } faces[] = {{285, 286}, {283, 284}, {287, 288}, {291, 292}, {289, 290}, {294, 293}, {295, 296}};
+    for (const auto& f : faces)
+        EXPECT_NE(image(Pictures::ByNumber(f.released)), image(Pictures::ByNumber(f.pressed)))
+            << f.released << " and " << f.pressed;
 }
 
 TEST(Pictures, UnknownNumbersGiveNoPicture)

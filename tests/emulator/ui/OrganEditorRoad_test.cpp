@@ -95,7 +95,7 @@ protected:
     {
         using Kind = QvSVirPRGCont::HandlerKind;
         for (Kind kind : {Kind::ValueChanged, Kind::ShowMenu, Kind::RightClick, Kind::MouseUp})
-            for (int route : {701, 707, 709, 379, 799})
+            for (int route : {701, 707, 709, 379, 363, 799})
                 QvSVirPRGCont::setHandler(kind, route, nullptr);
         QvSVirPRGCont::Painter = nullptr;
         using namespace Declaration_Module;

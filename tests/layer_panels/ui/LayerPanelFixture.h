@@ -38,7 +38,7 @@ protected:
         Declaration_Module::CUR_LAYER = 0;
         using Kind = QvSVirPRGCont::HandlerKind;
         for (Kind kind : {Kind::ValueChanged, Kind::ShowMenu, Kind::RightClick, Kind::MouseUp})
-            for (int route : {701, 707, 709, 379, 480, 799})
+            for (int route : {701, 707, 709, 379, 363, 480, 799})
                 QvSVirPRGCont::setHandler(kind, route, nullptr);
     }
 

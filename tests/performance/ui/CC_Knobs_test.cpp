@@ -133,6 +133,27 @@ TEST_F(ControllerKnobs, TheChannelButtonMovesTheKnobsToTheChosenChannelAndItsSto
     EXPECT_EQ(window.ParS[0]->Value(), 99);
 }
 
+// Opened on channel 7, the button's first entry moves the knobs to channel 1
+// as any other entry moves them to its own.
+TEST_F(ControllerKnobs, TheChannelButtonsFirstEntryMovesTheKnobsToChannel1)
+{
+    NQ4_MIDI_Module::CC_DATA[0][71] = 30;
+    NQ4_MIDI_Module::CC_DATA[6][71] = 60;
+    Declaration_Module::CUR_CHANNEL = 6;
+    CC_Knobs& window = open();
+    ASSERT_EQ(window.ButCH->Caption(), QStringLiteral("Channel 7"));
+    {
+        ScriptedMenu menu(0);
+        QTest::mouseClick(window.ButCH, Qt::LeftButton);
+        EXPECT_EQ(menu.shown.value(0), QStringLiteral("Channel 1"));
+    }
+    EXPECT_EQ(window.ButCH->Caption(), QStringLiteral("Channel 1"));
+    EXPECT_EQ(window.ParS[0]->Channel, 0);
+    EXPECT_EQ(window.ParS[0]->Value(), 30);
+    wheelUp(*window.ParS[0]);
+    EXPECT_EQ(midi.sent(), Bytes{QByteArray::fromHex("b0471f")});
+}
+
 TEST_F(ControllerKnobs, ReceivedControllersMoveTheKnobOfThatNumberOnTheKnobsChannelOnly)
 {
     for (const bool deferred : {false, true}) {

@@ -106,6 +106,39 @@ TEST_F(ControllerSliders, ChannelBoxBindsTheChosenChannelAndADismissedOneRebinds
     EXPECT_EQ(move(w, 0, 3), Bytes{QByteArray::fromHex("b40c03")});
 }
 
+// From a window on channel 7, the box's first entry binds channel 1 as any
+// other entry binds its own: the box names it, the sliders show its
+// controllers and send on it.
+TEST_F(ControllerSliders, TheChannelBoxsFirstEntryBindsChannel1)
+{
+    NQ4_MIDI_Module::CC_DATA[0][12] = 21;
+    NQ4_MIDI_Module::CC_DATA[9][12] = 90;
+    NQ4_MIDI_Module::CC_DATA[6][12] = 55;
+    const struct {
+        int entry;
+        const char* box;
+        int shownFirst;
+        const char* sent;
+    } cases[] = {
+        {0, "Channel 1", 21, "b00c03"},
+        {9, "Channel 10", 90, "b90c03"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.box);
+        CC_Sliders& w = opened(6);
+        {
+            ScriptedMenu menu(c.entry);
+            w.MIDIbox_MouseDown();
+            ASSERT_EQ(menu.shown.size(), 16);
+            EXPECT_EQ(menu.shown.value(c.entry), QLatin1String(c.box));
+        }
+        EXPECT_EQ(w.MIDIbox->text(), QLatin1String(c.box));
+        EXPECT_EQ(w.ParS[0]->Value(), c.shownFirst);
+        EXPECT_EQ(move(w, 0, 3), Bytes{QByteArray::fromHex(c.sent)});
+        delete CC_Sliders::existing();
+    }
+}
+
 TEST_F(ControllerSliders, ControllersOfTheSlidersChannelMoveTheirSliderWhetherReceivedOrSentByAnotherWindow)
 {
     struct Row {

@@ -63,7 +63,7 @@ protected:
     {
         using Kind = QvSVirPRGCont::HandlerKind;
         for (Kind kind : {Kind::ValueChanged, Kind::ShowMenu, Kind::RightClick, Kind::MouseUp})
-            for (int route : {701, 707, 709, 379, 480, 799})
+            for (int route : {701, 707, 709, 379, 363, 480, 799})
                 QvSVirPRGCont::setHandler(kind, route, nullptr);
     }
     static NQ4ProgClass& edited(int channel) { return *Program_Banks_Module::NQ4EDIT[std::size_t(channel)]; }

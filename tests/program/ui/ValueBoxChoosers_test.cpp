@@ -1,13 +1,32 @@
 // After start-up a click on a program value box reaches its handler, and the
 // choosers it opens are windows: the song chooser, the chain chooser and the
-// algorithm bank window.
+// algorithm bank window; the layer page's Insert Chain opens the chain
+// chooser, whose pick is the layer's and reaches the keyboard.
+#include "support/GridRows.h"
 #include "support/ShellFixture.h"
 
+#include "device/ControlRuns.h"
+#include "model/FXChainFixture.h"
+
 #include "algorithm/ui/AlgBankWindow.h"
+#include "app/Declaration_Module.h"
+#include "app/Declaration_Module_Objects.h"
 #include "app/ui/SongSelect.h"
+#include "controls/ui/QvsGridControl.h"
+#include "device/Model_Module.h"
+#include "device/NRPN_Module.h"
 #include "effects/ui/FXSelectWindow.h"
+#include "main/Program_Banks_Module_Edited.h"
+#include "model/NQ4Class.h"
+#include "model/NQ4ProgClass.h"
 #include "program/New_ProgramModule.h"
 #include "program/ProgramChoosers.h"
+#include "program/layer_panels/ui/LayerPanels.h"
+#include "program/ui/LAYR.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -43,6 +62,67 @@ TEST_F(ValueBoxChoosers, StartUpConnectsTheValueBoxesToTheirChoosers)
     ASSERT_TRUE(bank);
     EXPECT_EQ(bank->windowTitle(), QStringLiteral("Algorithm Bank (Layer 5)"));
     delete bank;
+}
+
+// Program Edit's layer page, layer 2 of channel 3 with its own effects
+// ("Layer FX Mode" 1) and chain 5 in its insert: a click on the Insert Chain
+// value box opens the chain chooser for that layer on chain 5; the chain
+// clicked there is stored in the layer and sent as the layer's parameter.
+TEST_F(ValueBoxChoosers, TheLayerPagesInsertChainOpensTheChainChooserAndItsPickReachesTheKeyboard)
+{
+    startUp();
+    Model_Module::SetRT9();
+    ASSERT_TRUE(midi.openOutput(QStringLiteral("RT9 Virtual In")));
+    NQ4Class& store = *Declaration_Module::NQ4OBJ;
+    for (auto& chain : store.FXXChain)
+        chain.DATA.clear();
+    using FXChainFixture::Chain;
+    store.FXXChain[5].DATA = Chain("Bright Room").box(1, 7, {1}).noRows().image();
+    store.FXXChain[7].DATA = Chain("Alpha Wash").box(3, 23, {4}).noRows().image();
+
+    constexpr int Channel = 2;
+    constexpr int Layer = 1;
+    Declaration_Module::CUR_CHANNEL = Channel;
+    Declaration_Module::CUR_LAYER = Layer;
+    Program_Banks_Module::NQ4EDIT[Channel]->ProgramLayerNo = 3;
+    auto& stored = New_ProgramModule::PRG_LAY[Channel][Layer];
+    stored[280] = 1;
+    stored[277] = 5;
+    LAYR::showMe();
+    LAYR& page = *LAYR::existing();
+    QApplication::setActiveWindow(&page);
+    page.DisplayLayer();
+    const QvSVirPRGCont& insert = New_ProgramModule::QVSLAY[277];
+    ASSERT_TRUE(insert.Visible);
+    ASSERT_EQ(page.LRC_FX->Control(277), &insert);
+    ASSERT_EQ(insert.ValueLabel, QStringLiteral("5  Bright Room"));
+    midi.clearSent();
+    NRPN_Module::Reset_NRPNs();
+
+    // The value field lies at the right end of the entry, right of its caption.
+    const QPoint valueField(insert.Left + insert.width - 20, insert.Top + insert.Height / 2);
+    std::vector<std::string> listed;
+    const bool ran = dialogs.runShown<FXSelectWindow>(
+        [&] { QTest::mouseClick(page.LRC_FX, Qt::LeftButton, {}, valueField); },
+        [&](FXSelectWindow& chooser) {
+            EXPECT_EQ(chooser.windowTitle(), QStringLiteral("Layer: 2  Select FX Chain for Insert"));
+            EXPECT_EQ(chooser.Cur_Obj, 5);
+            EXPECT_TRUE(midi.sent().isEmpty()) << "opening sends nothing";
+            listed = GridRows(*chooser.FXGrid);
+            if (const QString folder = qEnvironmentVariable("RT9_CONTROL_GALLERY"); !folder.isEmpty()) {
+                page.grab().save(QDir(folder).filePath(QStringLiteral("LAYR_insert_chain.png")));
+                chooser.grab().save(QDir(folder).filePath(QStringLiteral("FXSelect_layer_insert.png")));
+            }
+            // The second row: chain 7.
+            QTest::mouseClick(chooser.FXGrid, Qt::LeftButton, {}, QPoint(50, 24 + 20 + 10));
+        });
+    ASSERT_TRUE(ran) << "the click opened no chain chooser";
+    EXPECT_EQ(listed, (std::vector<std::string>{"5 Bright Room", "7 Alpha Wash"}));
+    EXPECT_EQ(stored[277], 7);
+    EXPECT_EQ(insert.ValueLabel, QStringLiteral("7  Alpha Wash")) << "the page shows the chain picked";
+    EXPECT_EQ(New_ProgramModule::PRG_LAY[Channel][0][277], 0) << "the other layers keep theirs";
+    EXPECT_EQ(ControlRuns::asControls(midi.sent()), ControlRuns::full(Channel, 2, Layer, 12, 0, 1, 7));
+    stored = {};
 }
 
 } // namespace
