@@ -332,6 +332,19 @@ TEST_F(BankListRefreshWithKeyboard, ARenameFromTheProgramListShowsAtOnceInTheLis
     ASSERT_EQ(midi.sent().size(), 1) << "one common block, into the stored program";
     settle();
     EXPECT_EQ(emulator.keyboard().nameOf({2, 1030, 32, 0, 0}), QByteArray("Alto Pad"));
+
+    // A stored multi's rename: its list, by name, takes the new order too.
+    KMAIN_Module::BOrgClick_mlt(1);
+    ASSERT_EQ(GridRows(multis()), (Rows{"7 Split", "1030 Stack"}));
+    Declaration_Module::CUR_SetNo = 1030;
+    menu.pick = QStringLiteral("Rename (1030)  Stack");
+    Menu_Module::PopUpSetupInBank(1030, 0, 0);
+    rename = RenWin::existing();
+    ASSERT_NE(rename, nullptr);
+    rename->RenText->selectAll();
+    QTest::keyClicks(rename->RenText, QStringLiteral("Alpine Stack"));
+    QTest::keyClick(rename->RenText, Qt::Key_Return);
+    EXPECT_EQ(GridRows(multis()), (Rows{"1030 Alpine Stack", "7 Split"}));
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('|').toStdString();
 }
 
