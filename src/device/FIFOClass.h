@@ -216,7 +216,28 @@ public:
     // rewritten.
     virtual void ReceiveFUN_Multi_Zone(const QByteArray& block, int source, int type, int part, int index, int status);
 
+    // ---- A multi being selected ------------------------------------------
+    // The select of a multi (CommandModule::Select_Setup) changes the
+    // editor's multi numbers at once, before the keyboard has said anything.
+    // A keyboard that holds no such multi refuses the request for its base
+    // and keeps playing the multi it played; the editor must then not show
+    // that multi's contents under the refused number. Before the select goes
+    // out, what the editor shows is kept (its multi number, the keyboard's
+    // current multi, the edited multi), in place of any earlier select still
+    // waiting. A data reply about that stored multi ends the wait. Its
+    // refusal (EXCEPTION_CHECK) is told once ("The keyboard refused multi
+    // 128, so it was not selected; the editor still shows multi 1."), the
+    // multi numbers go back to what they were, an edited multi the select
+    // took from the editor's store gets back what it held, the multi's lines
+    // show the number again, and the keyboard is asked for its edited multi's
+    // zone summary, so that the zone strip shows the multi played again.
+    // Nothing is sent to select the multi before, which the keyboard never
+    // left.
+    static void Selecting_Multi(int number);
+
 private:
+    static void Multi_Answered(int number);
+    bool Multi_Refused(const QByteArray& block);
     // An algorithm reply, edited or stored, is 41 message bytes: its block is 40.
     static constexpr qsizetype AlgorithmBlock = 40;
     // The zone asked for again behind what its place needed; -1 for none,

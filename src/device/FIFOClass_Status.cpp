@@ -101,9 +101,12 @@ void FIFOClass::NQ4ERRORMESS(const QByteArray& block)
 
 // The keyboard refuses an effect preset request for a number it has nothing
 // under: the algorithm capture takes that as an empty reply and goes on.
-// Other refusals with no queue running are dropped: nothing waits for them.
+// The refusal of a multi being selected is told. Other refusals with no
+// queue running are dropped: nothing waits for them.
 void FIFOClass::EXCEPTION_CHECK(const QByteArray& block)
 {
     if (ReplyBlock::At(block, TypeAt) == DumpType::FXPreset)
         GetFXAlg::MidiExclRec(block, ReplyAsked);
+    else
+        Multi_Refused(block);
 }

@@ -84,6 +84,7 @@ void FIFOClass::ReceiveROMCur(const QByteArray& block, int number, int type, int
         }
         break;
     case DumpType::Multi:
+        Multi_Answered(number);
         if (part == MultiPart::ZoneSummary)
             Receive_ROM_SetupSumary(number, payload);
         break;

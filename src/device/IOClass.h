@@ -257,8 +257,9 @@ public:
     QString NotReadText() const;
     // What the user is told when the reception is given up while it runs:
     // the numbers from the one it waits on to the range's end were not read
-    // ("The reception was cancelled: Program 1027 to 1032 were not read;
-    // ..."), followed by NotReadText; empty once the reception has ended.
+    // ("The reception was cancelled: Programs 1027 to 1032 were not read;
+    // ...", or "Program 1032 was not read; ..." when it waits on the last),
+    // followed by NotReadText; empty once the reception has ended.
     QString CancelledText() const;
     // Why the first of them could not be read, in RefusalReason's words
     // (damaged data for one that stayed bad); empty when every answer was
@@ -270,6 +271,9 @@ public:
     // "Program 999", "FX Chain 12" and the like: how a stored object of a
     // type is named to the user.
     static QString ObjectLabel(int type, int number);
+    // "Programs 1027 to 1032", "FX Chains 1 to 8": several of a type, by
+    // the first and the last number.
+    static QString ObjectsLabel(int type, int first, int last);
 
     // The name received for a number, empty outside oName.
     QString NameOf(int number) const;

@@ -127,26 +127,50 @@ QString IOClass::RefusalBrief(int code)
     return words ? QLatin1String(words->brief) : QStringLiteral("refused");
 }
 
+namespace {
+
+// How a stored object of a type is named to the user, one and several.
+struct KindWords {
+    int type;
+    const char* one;
+    const char* several;
+};
+constexpr KindWords LabelKinds[] = {
+    {TransferType::Program, "Program", "Programs"},
+    {TransferType::Multi, "Multi", "Multis"},
+    {TransferType::FXChain, "FX Chain", "FX Chains"},
+    {TransferType::FXPreset, "FX Preset", "FX Presets"},
+    {TransferType::FXAlgorithm, "FX Algorithm", "FX Algorithms"},
+    {TransferType::Algorithm, "Algorithm", "Algorithms"},
+    {TransferType::Song, "Song", "Songs"},
+    {TransferType::IntonationTable, "Intonation Table", "Intonation Tables"},
+    {TransferType::ShiftPattern, "Shift Pattern", "Shift Patterns"},
+    {TransferType::VelocityPattern, "Velocity Pattern", "Velocity Patterns"},
+    {TransferType::ArpPreset, "Arp Preset", "Arp Presets"},
+    {TransferType::KeyMap, "Key Map", "Key Maps"},
+    {TransferType::SampleSetting, "Sample", "Samples"},
+};
+constexpr KindWords AnyLabelKind{0, "Object", "Objects"};
+
+const KindWords& kindWords(int type)
+{
+    for (const KindWords& words : LabelKinds)
+        if (words.type == type)
+            return words;
+    return AnyLabelKind;
+}
+
+} // namespace
+
 QString IOClass::ObjectLabel(int type, int number)
 {
-    const char* kind = "Object";
-    switch (type) {
-    case TransferType::Program: kind = "Program"; break;
-    case TransferType::Multi: kind = "Multi"; break;
-    case TransferType::FXChain: kind = "FX Chain"; break;
-    case TransferType::FXPreset: kind = "FX Preset"; break;
-    case TransferType::FXAlgorithm: kind = "FX Algorithm"; break;
-    case TransferType::Algorithm: kind = "Algorithm"; break;
-    case TransferType::Song: kind = "Song"; break;
-    case TransferType::IntonationTable: kind = "Intonation Table"; break;
-    case TransferType::ShiftPattern: kind = "Shift Pattern"; break;
-    case TransferType::VelocityPattern: kind = "Velocity Pattern"; break;
-    case TransferType::ArpPreset: kind = "Arp Preset"; break;
-    case TransferType::KeyMap: kind = "Key Map"; break;
-    case TransferType::SampleSetting: kind = "Sample"; break;
-    default: break;
-    }
-    return QLatin1String(kind) + QLatin1Char(' ') + QString::number(number);
+    return QLatin1String(kindWords(type).one) + QLatin1Char(' ') + QString::number(number);
+}
+
+QString IOClass::ObjectsLabel(int type, int first, int last)
+{
+    return QLatin1String(kindWords(type).several) + QLatin1Char(' ') + QString::number(first)
+        + QStringLiteral(" to ") + QString::number(last);
 }
 
 bool IOClass::KeyboardHasNone() const
@@ -202,8 +226,8 @@ QString IOClass::CancelledText() const
         return QString();
     QString text;
     if (cur_ID < Range_Hi)
-        text = QStringLiteral("The reception was cancelled: ") + ObjectLabel(Ob_Type, cur_ID) + QStringLiteral(" to ")
-            + QString::number(Range_Hi) + QStringLiteral(" were not read; the editor's copies are kept as they were.");
+        text = QStringLiteral("The reception was cancelled: ") + ObjectsLabel(Ob_Type, cur_ID, Range_Hi)
+            + QStringLiteral(" were not read; the editor's copies are kept as they were.");
     else if (cur_ID == Range_Hi)
         text = QStringLiteral("The reception was cancelled: ") + ObjectLabel(Ob_Type, cur_ID)
             + QStringLiteral(" was not read; the editor's copy is kept as it was.");

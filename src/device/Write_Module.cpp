@@ -11,6 +11,8 @@
 #include "device/StoreSettle.h"
 #include "effects/WriteFX.h"
 #include "library/WriteDialogs.h"
+#include "main/KMAINView.h"
+#include "main/NQ4_Program_Setup_Module.h"
 #include "main/Program_Banks_Module_Edited.h"
 #include "midi/MIDI_Module.h"
 #include "midi/NQ4_MIDI_Declarations_Module.h"
@@ -274,6 +276,11 @@ void Change_ProgNameRom(int number, const QByteArray& name)
         return;
     }
     program->ReName(ObjectEdits::AsciiName(name));
+    // The program list and whatever names the program (the program display,
+    // the channel buttons, an open properties window) show the new name at
+    // once, not only at the next view button or selection.
+    KMAINView::ShowInBankList(KMAINView::BankList::Programs);
+    NQ4_Program_Setup_Module::Show_Stored_Program(number);
     program->Write_ProgCom(number, true);
 }
 
@@ -294,6 +301,7 @@ void Change_SetupNameRom(int number, const QByteArray& name)
         return;
     }
     ObjectEdits::ReName(*multi, ObjectEdits::AsciiName(name));
+    KMAINView::ShowInBankList(KMAINView::BankList::Multis);
     Write_SetupBase(number, ObjectEdits::EXPORT_Base(*multi), true);
 }
 

@@ -86,15 +86,17 @@ void Change_ProgLayerNameEdit(int channel, int layer, const QByteArray& name);
 // The edited multi keeps the name as given; its base block goes to the edit
 // buffer.
 void Change_SetupNameEdit(const QByteArray& name);
-// The stored program takes the name, then its common block goes into its own
-// number (a number below 1 is refused after the local rename).
+// The stored program takes the name and the views that name it show it (the
+// program list, the program display, the channel buttons, an open properties
+// window); then its common block goes into its own number (a number below 1
+// is refused after the local rename).
 void Change_ProgNameRom(int number, const QByteArray& name);
 // Only a stored program that holds data takes the category; it is then sent
 // whole into its own number through a new send queue.
 void Change_ProgCatMRom(int number, int category);
-// A stored multi that holds data takes the name; its base block then goes
-// through Write_SetupBase (a number below 1 is refused after the local
-// rename; an empty multi sends nothing).
+// A stored multi that holds data takes the name and the multi list shows it;
+// its base block then goes through Write_SetupBase (a number below 1 is
+// refused after the local rename; an empty multi sends nothing).
 void Change_SetupNameRom(int number, const QByteArray& name);
 
 // Empty blocks as complete messages, not sent: an empty layer (364 zero

@@ -2,10 +2,11 @@
 
 #include "files/FileKinds.h"
 #include "files/HLQ_FileM_Module.h"
-#include "files/NQ4_File_Module.h"
 #include "files/TaggedText.h"
 #include "library/SetupArrangeClass.h"
 #include "platform/Dialogs.h"
+
+#include <QDir>
 
 #include <functional>
 
@@ -36,8 +37,9 @@ Loaded load(int kind, bool dialog, const QString& path, int type, const QString&
     auto arrangement = std::make_shared<SetupArrangeClass>();
     arrangement->ArrData = HLQ_FileM_Module::FILEMANData;
     if (arrangement->ArrData.isEmpty() || !read(*arrangement)) {
-        Dialogs::message(holdsTagsOf(type, arrangement->ArrData) ? QString::fromLatin1(NQ4_File_Module::DamagedFileText)
-                                                                 : none);
+        Dialogs::message(holdsTagsOf(type, arrangement->ArrData)
+                             ? DamagedFile.arg(QDir::toNativeSeparators(HLQ_FileM_Module::FILEMANReadPath))
+                             : none);
         return loaded;
     }
     // Said once, before any road can send: what is missing is marked "!",

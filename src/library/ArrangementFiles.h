@@ -21,6 +21,8 @@ namespace ArrangementFiles {
 
 inline const QString NoMultiArrangement = QStringLiteral("This file holds no multi arrangement.");
 inline const QString NoProgramArrangement = QStringLiteral("This file holds no program arrangement.");
+// Said of a file whose multi (or program) record is damaged, %1 its path.
+inline const QString DamagedFile = QStringLiteral("The file \"%1\" is damaged. Nothing was loaded from it.");
 // Said, followed by one line per row, when records of a file read could not
 // be read (damaged, or missing from it): their rows show "!", are not ticked
 // for Send, and the arrangement is not sent while they are missing.

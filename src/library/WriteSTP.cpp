@@ -35,8 +35,10 @@ QString StoredName(int number)
     return multi ? multi->DisplayName() : QString();
 }
 
-int Proposal()
+int Proposal(int destination, int kind)
 {
+    if ((kind == ArrangementKind || kind == LoaderKind) && Writable(destination))
+        return destination;
     // Nothing yields here: the names are read in one pass over the store.
     const NQ4Class* store = Declaration_Module::NQ4OBJ.get();
     int proposal = FirstUser;

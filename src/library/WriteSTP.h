@@ -37,10 +37,13 @@ int LastUser();
 // The name of stored multi number in the object store; empty where the
 // store holds none.
 QString StoredName(int number);
-// The number an opening proposes: the first user multi without a name,
-// FirstUser when every one has one, and never beyond LastUser. The number a
-// caller passes plays no part.
-int Proposal();
+// The number an opening proposes. An arrangement (kinds 987 and 988) is
+// offered the number its caller hands over when that number is written (a
+// "Send to original locations" the multi's own number in its file, as a
+// program arrangement is offered its own); otherwise, and for the edit
+// multi, the first user multi without a name, FirstUser when every one has
+// one, and never beyond LastUser.
+int Proposal(int destination, int kind);
 // Only these numbers are written.
 bool Writable(int number);
 // The row the number field selects for the text: its number less FirstUser

@@ -597,4 +597,47 @@ TEST_F(ObjectTransferEngine, GridsFollowWhatIsFiled)
     KMAINView::Slot.remove(this);
 }
 
+// A range given up while it runs names what it did not reach: several
+// numbers of a kind in the plural, the last one alone in the singular.
+TEST_F(ObjectTransferEngine, AReceptionGivenUpNamesTheNumbersItDidNotReachInTheirKindsWords)
+{
+    Declaration_Module::NQ4OBJ = std::make_unique<NQ4Class>();
+    const struct {
+        int type, first, last;
+        int received; // objects that came before the reception was given up
+        const char* told;
+    } cases[] = {
+        {138, 1207, 2048, 0,
+         "The reception was cancelled: Programs 1207 to 2048 were not read; the editor's copies are kept as they were."},
+        {138, 2047, 2048, 0,
+         "The reception was cancelled: Programs 2047 to 2048 were not read; the editor's copies are kept as they were."},
+        {138, 2047, 2048, 1,
+         "The reception was cancelled: Program 2048 was not read; the editor's copy is kept as it was."},
+        {138, 2048, 2048, 0,
+         "The reception was cancelled: Program 2048 was not read; the editor's copy is kept as it was."},
+        {155, 1025, 1027, 1,
+         "The reception was cancelled: Multis 1026 to 1027 were not read; the editor's copies are kept as they were."},
+        {156, 1, 8, 0,
+         "The reception was cancelled: FX Chains 1 to 8 were not read; the editor's copies are kept as they were."},
+        {158, 3, 9, 2,
+         "The reception was cancelled: Samples 5 to 9 were not read; the editor's copies are kept as they were."},
+        {133, 7, 7, 0, "The reception was cancelled: Key Map 7 was not read; the editor's copy is kept as it was."},
+        {1999, 1, 3, 0,
+         "The reception was cancelled: Objects 1 to 3 were not read; the editor's copies are kept as they were."},
+        // Past its last number the reception has ended: nothing is named.
+        {138, 2048, 2048, 1, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.told);
+        lend();
+        engine.REQUEST_ROM_BANK(c.type, c.first, c.last, 0, 0);
+        for (int n = c.first; n < c.first + c.received; ++n) {
+            answer(IOClass::InfoMessage(c.type, n, 8, "X"));
+            answer(slice(c.type, n, pattern(8, n), 0, 8));
+        }
+        EXPECT_EQ(engine.CancelledText(), QString::fromLatin1(c.told));
+        engine.STOP_RECEIVE();
+    }
+}
+
 } // namespace

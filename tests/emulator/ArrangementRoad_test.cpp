@@ -22,7 +22,6 @@
 #include "device/ObjectModule.h"
 #include "device/ReceptionControls.h"
 #include "device/SpoolClass.h"
-#include "files/NQ4_File_Module.h"
 #include "library/ArrangementCommands.h"
 #include "library/ArrangementFiles.h"
 #include "library/SetupArrangeClass.h"
@@ -31,6 +30,7 @@
 #include "support/ScriptedSeams.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -267,7 +267,11 @@ TEST_F(ArrangementRoad, ADamagedRecordIsToldOnLoadAndNothingOfItReachesTheKeyboa
         return [=](const QByteArray& t) { return RecordDamage::setByte(t, type, number, at, value); };
     };
     const qsizetype chainTo100 = chainImage("My Chain").size() - 100;
-    const QString damagedFile = QString::fromLatin1(NQ4_File_Module::DamagedFileText);
+    // A damaged file is named by its path.
+    const auto damagedFile = [](const QString& path) {
+        return QStringLiteral("The file \"%1\" is damaged. Nothing was loaded from it.")
+            .arg(QDir::toNativeSeparators(path));
+    };
     const struct {
         const char* damage;
         std::function<QByteArray(QByteArray)> damaged;
@@ -318,7 +322,7 @@ TEST_F(ArrangementRoad, ADamagedRecordIsToldOnLoadAndNothingOfItReachesTheKeyboa
             = c.multiForm ? ArrangementFiles::LoadMulti(false, path) : ArrangementFiles::LoadProgram(false, path, 0);
         if (c.missing.isEmpty()) {
             EXPECT_FALSE(loaded.arrangement);
-            EXPECT_EQ(dialogs.messages, QStringList{damagedFile});
+            EXPECT_EQ(dialogs.messages, QStringList{damagedFile(path)});
             continue;
         }
         ASSERT_TRUE(loaded.arrangement);

@@ -225,6 +225,8 @@ QList<QByteArray> Emulator::answerDump(const QByteArray& message)
 
     switch (dump->opcode) {
     case wire::Request: {
+        if (a.type == MultiDump && a.stored() && faults.missingMulti > 0 && a.number == faults.missingMulti)
+            return refusal(wire::RefusedAddress);
         if (a.type == AlgorithmInfo::Type && !a.stored()) {
             const std::optional<QByteArray> block = algorithmInfo.block(a.number, a.part, a.index);
             if (!block)
@@ -348,10 +350,15 @@ QList<QByteArray> Emulator::answerCommand(const QByteArray& message)
                 muted[field(1)] = field(2) == 2;
         }
         break;
-    case ChangeMulti:
-        k.currentMulti = field(0) * 128 + field(1);
+    case ChangeMulti: {
+        const int number = field(0) * 128 + field(1);
+        if (faults.missingMulti > 0 && number == faults.missingMulti)
+            return {wire::statusReply(header_, wire::Address{code, 0, field(0), field(1), field(2)},
+                                      wire::RefusedAddress)};
+        k.currentMulti = number;
         k.loadMulti(k.currentMulti);
         break;
+    }
     case ChangeChannel:
         k.currentChannel = field(0) & 0x0F;
         break;

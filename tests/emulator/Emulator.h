@@ -49,6 +49,10 @@ struct Faults {
     bool loseNextStore = false;     // the next store is lost on its way: neither taken nor answered
     int wrongSizeNext = 0;          // the next data reply's block is this many bytes longer (negative: shorter)
     bool stallNextSlice = false;    // object transfer: the next slice read is never answered
+    // The keyboard holds no multi of this number (0: it holds every one): its
+    // select changes nothing and, as every request for it, is refused as an
+    // address it has no block for (code 3).
+    int missingMulti = 0;
 };
 
 // The keyboard's side of the device protocol, in process.

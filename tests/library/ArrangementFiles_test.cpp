@@ -102,7 +102,9 @@ TEST_F(ArrangementFilesTest, AProgramArrangementFileReadsBackAndDamagedOnesGiveM
     const QString notAllRead = QStringLiteral(
         "These records of the file could not be read. They are marked \"!\" and nothing is sent while they are "
         "missing:\n");
-    const QString damaged = QStringLiteral("This file is damaged. Nothing was loaded from it.");
+    // A damaged file is named, as loadProgram writes it.
+    const QString damaged = QStringLiteral("The file \"%1\" is damaged. Nothing was loaded from it.")
+                                .arg(QDir::toNativeSeparators(folders.appDir() + QStringLiteral("read.tprg")));
     const QString noArrangement = QStringLiteral("This file holds no program arrangement.");
     const struct {
         const char* file;

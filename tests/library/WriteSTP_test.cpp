@@ -77,13 +77,13 @@ TEST_F(WriteSTPRules, TheFirstUserMultiWithoutANameIsProposed)
     for (const auto& c : cases) {
         Declaration_Module::NQ4OBJ = std::make_unique<NQ4Class>();
         c.fill();
-        EXPECT_EQ(WriteSTP::Proposal(), c.proposed) << c.name;
+        EXPECT_EQ(WriteSTP::Proposal(0, WriteSTP::StoreKind), c.proposed) << c.name;
     }
     Global_Module::Bank_USER_Mlt_end = 1500;
     Declaration_Module::NQ4OBJ = std::make_unique<NQ4Class>();
     for (int n = 1025; n <= 1500; ++n)
         store(n, "Used");
-    EXPECT_EQ(WriteSTP::Proposal(), 1025) << "a shorter bank, all used";
+    EXPECT_EQ(WriteSTP::Proposal(0, WriteSTP::StoreKind), 1025) << "a shorter bank, all used";
 }
 
 TEST_F(WriteSTPRules, ATypedNumberChoosesItsRowOnlyWithinTheUserMultis)

@@ -8,6 +8,7 @@
 #include "device/ClockWin.h"
 #include "device/DataReq_Module.h"
 #include "device/DumpReq_Module.h"
+#include "device/FIFOClass.h"
 #include "device/Master_Module.h"
 #include "device/NRPN_Module.h"
 #include "device/ObjectModule.h"
@@ -203,6 +204,7 @@ void Select_Program(int channel, int number, bool organ)
 
 void Select_Setup(int number)
 {
+    FIFOClass::Selecting_Multi(number);
     Master_Module::COM_ChangeSetup(number);
     DumpReq_Module::ASK_SETUP_BASE(number);
     DumpReq_Module::ASK_SUMMARY_SETUP(number);

@@ -13,6 +13,7 @@
 #include "library/ui/MenuBarSetLoad.h"
 #include "library/ui/SetProgContPanel.h"
 #include "model/NQ4Class.h"
+#include "platform/Dialogs.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -122,6 +123,8 @@ void SetupLoader::SaveSetup(int multi)
     SetProgCont::mSetID = multi;
     SetProgCont::ReloadAll();
     const bool written = SetProgCont::Save_Setup_Arrangement(true, SetProgCont::MultiName());
+    if (written)
+        Dialogs::message(QStringLiteral("Multi Arrangement saved!"));
     if (!window)
         return;
     if (written)

@@ -35,8 +35,9 @@ public:
 
     // Shows the window for a multi (below 1: multi 1) and reloads its list.
     static void ShowMeX(int multi);
-    // Saves the arrangement of a multi as a file; closes the window when the
-    // file was written, else leaves it shown for another try.
+    // Saves the arrangement of a multi as a file; says "Multi Arrangement
+    // saved!" and closes the window when the file was written, else leaves it
+    // shown for another try.
     static void SaveSetup(int multi);
     // Loads an arrangement file and, as the user chooses, sends it or shows
     // it for editing.

@@ -69,10 +69,11 @@ void Dialog::Install()
                             {[](const Request& r) { ShowMe(r.number, r.mode, shownName(r.name), r.flag); }});
 }
 
-void Dialog::ShowMe(int, int kind, const QString& name, int)
+void Dialog::ShowMe(int number, int kind, const QString& name, int)
 {
     Run([&](Dialog& dialog) {
         dialog.TypeX = kind;
+        dialog.Offered = number;
         dialog.NameText->setText(name);
     });
 }

@@ -21,17 +21,20 @@ public:
     // Start-up: the opener that runs the dialog for WriteSTP::ShowMe.
     static void Install();
     // Prepares the dialog and runs it modally; returns when it has closed.
-    // The number and the extra value are accepted and not used.
+    // The number is the one an arrangement is offered (WriteSTP::Proposal);
+    // the extra value is accepted and not used.
     static void ShowMe(int number, int kind, const QString& name, int extra);
 
     int TypeX = 0;
     int C_SetNo = 0;
+    // The number the caller handed over.
+    int Offered = 0;
 
     // The core the shared dialog runs on.
     int& Chosen() { return C_SetNo; }
     static int LastUser() { return WriteSTP::LastUser(); }
     static QString StoredName(int number) { return WriteSTP::StoredName(number); }
-    static int Proposal() { return WriteSTP::Proposal(); }
+    int Proposal() const { return WriteSTP::Proposal(Offered, TypeX); }
     static int RowForTyped(const QString& text) { return WriteSTP::RowForTyped(text); }
     // True once written (the dialog then closes); a store of the edit multi
     // waits for the keyboard's answer first (Answer).

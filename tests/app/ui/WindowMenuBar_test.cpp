@@ -399,7 +399,8 @@ TEST_F(WindowMenuBar, TheWindowKeepsItsOwnPlacesBelowTheBar)
     AlgWin* window = AlgWin::existing();
     QMenuBar* bar = barOf(window);
     ASSERT_NE(bar, nullptr);
-    // The Part's 640 x 310 content, below the bar.
+    // The algorithm window's own 640 x 310 client area, its controls in
+    // their places, sits below the bar, which adds its height to the window.
     EXPECT_EQ(window->size(), QSize(640, 310 + bar->height()));
     EXPECT_EQ(window->Canvas1->mapTo(window, QPoint(0, 0)), QPoint(11, 9 + bar->height()));
     EXPECT_EQ(bar->geometry(), QRect(0, 0, 640, bar->height()));

@@ -442,7 +442,7 @@ TEST_F(ReceiveRange, ClosingTheWindowDuringAReceptionEndsIt)
         QTest::qWait(300);
         EXPECT_TRUE(dataFiles().isEmpty());
         // The window gone, what was not read is named as after Cancel.
-        EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("The reception was cancelled: Shift Pattern 1 to 50 "
+        EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("The reception was cancelled: Shift Patterns 1 to 50 "
                                                                "were not read; the editor's copies are kept as they "
                                                                "were.")});
 

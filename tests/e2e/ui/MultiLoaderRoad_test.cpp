@@ -31,11 +31,13 @@
 #include "library/ui/SelectLoadDialog.h"
 #include "library/ui/SetProgContPanel.h"
 #include "library/ui/SetupLoader.h"
+#include "library/ui/WriteSTPDialog.h"
 #include "main/Win_Manage_Module.h"
 #include "main/ui/BankCont.h"
 #include "main/ui/Menu_Module.h"
 #include "multi/Setup_Menu_Module.h"
 
+#include <QDir>
 #include <QTableView>
 
 namespace multi_loader_road {
@@ -197,6 +199,9 @@ protected:
     {
         const QString path = folders.appDir() + QStringLiteral("split");
         saveFromTheMultiEditor(path);
+        // A written file is told, as a program arrangement's is.
+        EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("Multi Arrangement saved!")});
+        dialogs.messages.clear();
         return path + QStringLiteral(".tmlt");
     }
 
@@ -274,6 +279,43 @@ TEST_F(MultiLoaderRoad, SavedLoadedGivenFreeNumbersAndSentTheKeyboardHoldsItAllU
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(QLatin1Char('|')).toStdString();
 }
 
+// Bank FILE > "Load/Write Multi Arrangement from File", answered "Send to
+// original locations": "Write Multi" opens on the number the file gives its
+// multi, as a program arrangement's write dialog does, not on the first free
+// user multi; Write as offered stores the multi there.
+TEST_F(MultiLoaderRoad, SendToOriginalLocationsOffersTheMultisOwnNumberInWriteMulti)
+{
+    const QString file = savedFile();
+    ASSERT_TRUE(FileBytes::read(file).contains("Set**Dat*>1100"));
+    int firstFree = WriteDestination::FirstUser;
+    while (store().Multi.find(firstFree) && store().Multi.find(firstFree)->OK())
+        ++firstFree;
+    ASSERT_NE(firstFree, Multi) << "the fixture tells the two apart";
+    QString offered, destination;
+    const auto answer = dialogs.onModal;
+    dialogs.onModal = [&](QObject* window) {
+        if (auto* write = qobject_cast<WriteSTP::Dialog*>(window)) {
+            write->show();
+            offered = write->EFT->text();
+            destination = write->DestID->text();
+            QTest::mouseClick(write->WriteB, Qt::LeftButton);
+            return;
+        }
+        answer(window);
+    };
+    loadAnswer = SelectLoad::SendOriginal;
+    const int saves = emulator.objects().savesStored();
+    loadFromTheMultiBank(file);
+    settle();
+    EXPECT_EQ(offered, QStringLiteral("1100"));
+    EXPECT_EQ(destination, QStringLiteral("As ID# 1100"));
+    EXPECT_GT(emulator.objects().savesStored(), saves);
+    EXPECT_EQ(held(MultiType, Multi).left(9), QByteArray("Two Zones"));
+    EXPECT_EQ(store().Multi[Multi].DATA, held(MultiType, Multi));
+    EXPECT_TRUE(held(MultiType, firstFree).isEmpty()) << "nothing lands on the first free number";
+    EXPECT_FALSE(refused);
+}
+
 // The keyboard's objects have changed since the editor received them; each
 // way of asking for the list brings them.
 TEST_F(MultiLoaderRoad, ReloadingFetchesTheMultiAndItsUserObjectsAndListsWhatTheKeyboardHolds)
@@ -349,6 +391,9 @@ TEST_F(MultiLoaderRoad, ADamagedOrForeignFileGivesMissingRowsOrOneMessageAndNoth
 {
     const QByteArray text = FileBytes::read(savedFile());
     const QString none = QStringLiteral("This file holds no multi arrangement.");
+    const QString path = folders.appDir() + QStringLiteral("bad.tmlt");
+    const QString damagedFile = QStringLiteral("The file \"%1\" is damaged. Nothing was loaded from it.")
+                                    .arg(QDir::toNativeSeparators(path));
     const QStringList programLost{ArrangementFiles::NotAllRead + QStringLiteral("PROG_1 1030 "),
                                   QStringLiteral("Missing object data: PROG_1 1030 ")};
     const QStringList chainLost{ArrangementFiles::NotAllRead + QStringLiteral("INSRT 7000 "),
@@ -379,9 +424,9 @@ TEST_F(MultiLoaderRoad, ADamagedOrForeignFileGivesMissingRowsOrOneMessageAndNoth
         // Each kind's record cut with its tags kept, as its kind's layout
         // tells it is not whole.
         {"the multi image cut 30 bytes short", RecordDamage::cutImage(text, MultiType, Multi, 30),
-         {QString::fromLatin1(NQ4_File_Module::DamagedFileText)}, false},
+         {damagedFile}, false},
         {"the multi's zone count 17", RecordDamage::setByte(text, MultiType, Multi, 67, 17),
-         {QString::fromLatin1(NQ4_File_Module::DamagedFileText)}, false},
+         {damagedFile}, false},
         {"the insert chain cut to 100 bytes",
          RecordDamage::cutImage(text, ChainType, Insert, chainImage("Hall Insert").size() - 100), chainLost, true},
         {"the insert chain cut by 2 bytes", RecordDamage::cutImage(text, ChainType, Insert, 2), chainLost, true},
@@ -393,7 +438,6 @@ TEST_F(MultiLoaderRoad, ADamagedOrForeignFileGivesMissingRowsOrOneMessageAndNoth
     for (const auto& c : cases) {
         for (const SendingRoad& road : SendingRoads) {
             SCOPED_TRACE(std::string(c.name) + ", " + road.name);
-            const QString path = folders.appDir() + QStringLiteral("bad.tmlt");
             ASSERT_TRUE(FileBytes::write(path, c.bytes));
             loadAnswer = road.answer;
             dialogs.messages.clear();

@@ -21,7 +21,6 @@
 #include "controls/ui/Button_Class.h"
 #include "device/SpoolClass.h"
 #include "device/ui/SpoolProgress.h"
-#include "files/NQ4_File_Module.h"
 #include "library/ArrangementFiles.h"
 #include "library/ArrangementChoosers.h"
 #include "library/ProgCont.h"
@@ -29,6 +28,8 @@
 #include "library/ui/SelectLoadDialog.h"
 #include "library/ui/WritePRGDialog.h"
 #include "program/Program_Menu_Module.h"
+
+#include <QDir>
 
 namespace program_loader_road {
 
@@ -292,7 +293,9 @@ TEST_F(ProgramLoaderRoad, ADamagedArrangementFileIsToldBeforeAnySendAndNothingOf
     fileMenu(Program_Menu_Module::TagSave, file);
     const QByteArray text = FileBytes::read(file + QStringLiteral(".tprg"));
     ASSERT_TRUE(text.contains("Prog*Dat*>1030"));
-    const QString damagedFile = QString::fromLatin1(NQ4_File_Module::DamagedFileText);
+    const QString path = folders.appDir() + QStringLiteral("damaged.tprg");
+    const QString damagedFile = QStringLiteral("The file \"%1\" is damaged. Nothing was loaded from it.")
+                                    .arg(QDir::toNativeSeparators(path));
     const QString chainLost = ArrangementFiles::NotAllRead + QStringLiteral("INSRT 7000 ");
     const struct {
         const char* damage;
@@ -315,7 +318,6 @@ TEST_F(ProgramLoaderRoad, ADamagedArrangementFileIsToldBeforeAnySendAndNothingOf
          chainLost, true},
         {"the chain's box count 17", RecordDamage::setByte(text, ChainType, Insert, 371, 17), chainLost, true},
     };
-    const QString path = folders.appDir() + QStringLiteral("damaged.tprg");
     qsizetype toldAtWrite = -1;
     const auto answer = dialogs.onModal;
     dialogs.onModal = [&](QObject* window) {

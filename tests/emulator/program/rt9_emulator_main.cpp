@@ -6,6 +6,7 @@
 //                [--refuse-stores | --lose-store-acks | --late-store-acks MS]
 //                [--lose-answer KIND:NUMBER[:NTH]] [--late-answer KIND:NUMBER:MS]
 //                [--bare-refusals] [--lose-prepare-acks NUMBER] [--other-program NUMBER]
+//                [--missing-multi NUMBER]
 //
 // It opens an output port "NAME Out:to editor" and an input port
 // "NAME In:from editor" (each port a JACK client of its own, so JACK keeps
@@ -36,7 +37,9 @@
 // acknowledgement, each time it comes, and answers every other object as
 // ever. With --other-program it holds "Other NUMBER" (one layer) under
 // NUMBER, in place of what --programs gives it there: a keyboard other than
-// the one the editor's bank came from.
+// the one the editor's bank came from. With --missing-multi it holds no multi
+// NUMBER: it refuses its select, which changes nothing, and every request for
+// it, as an address it has no block for.
 #include "Emulator.h"
 #include "KeyboardState.h"
 #include "MultiImage.h"
@@ -173,11 +176,13 @@ int main(int argc, char** argv)
         "kind:number:ms");
     const QCommandLineOption bareRefusalsOption("bare-refusals",
                                                 "Send every refusal as its code alone, naming no object.");
+    const QCommandLineOption missingMultiOption(
+        "missing-multi", "Hold no multi NUMBER: refuse its select and every request for it.", "number");
     const QCommandLineOption multiZonesOption(
         "multi-zones", "Hold a multi of ZONES zones as multi 1 and in the multi edit buffer.", "zones");
     parser.addOptions({nameOption, modelOption, logOption, lateOption, programsOption, organOption, multiZonesOption,
                        refuseOption, loseOption, lateStoreOption, refuseOpensOption, loseAnswerOption, lateAnswerOption,
-                       bareRefusalsOption, losePrepareOption, otherOption});
+                       bareRefusalsOption, losePrepareOption, otherOption, missingMultiOption});
     parser.process(app);
 
     const auto model = models().find(parser.value(modelOption).toLower());
@@ -280,9 +285,12 @@ int main(int argc, char** argv)
         }
         return true;
     };
-    QList<int> losePrepares, others;
-    if (!numbersOf(losePrepareOption, losePrepares) || !numbersOf(otherOption, others))
+    QList<int> losePrepares, others, missingMultis;
+    if (!numbersOf(losePrepareOption, losePrepares) || !numbersOf(otherOption, others)
+        || !numbersOf(missingMultiOption, missingMultis))
         return 2;
+    if (!missingMultis.isEmpty())
+        emulator.faults.missingMulti = missingMultis.constLast();
     for (const int number : losePrepares)
         emulator.lostAcknowledgements.loseOf(AckedKind::Prepare, number);
     const bool refuseStores = parser.isSet(refuseOption);

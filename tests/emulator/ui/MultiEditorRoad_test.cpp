@@ -60,6 +60,9 @@ protected:
         Program_Banks_Module::NQ4SET->DATA =
             multi_image::multiImage("Before", std::vector<multi_image::ZoneSpec>(3), true);
         Declaration_Module::NQ4OBJ = std::make_unique<NQ4Class>();
+        // No multi selected yet: the header shows the edit buffer under 0,
+        // whatever an earlier test of the process selected.
+        Declaration_Module::CUR_SetNo = Declaration_Module::CUR_MULTI = 0;
         NQ4_MIDI_Declarations_Module::Reset_IOI();
         NRPN_Module::NRPN_1 = 0;
         emulator.attach(backend);

@@ -12,6 +12,7 @@
 #include "app/Declaration_Module.h"
 #include "app/Declaration_Module_Objects.h"
 #include "device/ClockWin.h"
+#include "device/DumpReq_Module.h"
 #include "device/NRPN_Module.h"
 #include "device/ui/M_BAR_PN_Panel.h"
 #include "emulator/ObjectServer.h"
@@ -24,7 +25,9 @@
 #include "multi/NewMLTModule.h"
 #include "multi/New_SetupModule.h"
 #include "multi/Setup_Menu_Module.h"
+#include "multi/ZoneArrayCont.h"
 #include "controls/ui/Button_Class.h"
+#include "controls/ui/LCDClass.h"
 #include "emulator/Wire.h"
 #include "library/Paste_Module_Zone.h"
 #include "multi/ui/RecMLTWin.h"
@@ -79,6 +82,7 @@ protected:
         Copy_Module::Copy_Setup[0].clear();
         NewMLTModule::RecMLT_ON = false;
         Declaration_Module::CUR_Zone = 0;
+        Declaration_Module::CUR_SetNo = Declaration_Module::CUR_MULTI = 0;
         Declaration_Module::NQ4OBJ.reset();
         Program_Banks_Module::NQ4SET.reset();
         NQ4_MIDI_Declarations_Module::FIFO.reset();
@@ -237,6 +241,81 @@ TEST_F(MultiMenusRoad, InTheMultiEditorAZoneIsAddedAndAnotherRemoved)
         EXPECT_EQ(edited().EXPORT_ZONE(z), expected[z]) << "zone " << z;
     }
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
+}
+
+// File > "Initial Multi" selects multi 128. A keyboard that holds no multi
+// 128 refuses it and plays on the multi it played: that is told once, and
+// the editor goes on showing that multi under its own number, in the
+// editor's header, in the multi numbers and with its zones on the main
+// window's strip. A keyboard that holds one has it selected, and nothing is
+// said.
+TEST_F(MultiMenusRoad, AnInitialMultiTheKeyboardRefusesIsToldAndTheHeaderStaysOnTheMultiShown)
+{
+    const struct {
+        const char* keyboard;
+        int missing; // the multi the keyboard holds none of
+        int selected;
+        const char* header;
+        QStringList told;
+    } cases[] = {
+        {"holding no multi 128", 128, 1100, "1100   Emu Split",
+         {QStringLiteral("The keyboard refused multi 128, so it was not selected; the editor still shows multi "
+                         "1100.")}},
+        {"holding multi 128", 0, 128, nullptr, {}},
+    };
+    emulator.putMulti(128, MultiImage::blank(true, "Initial", 4));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.keyboard);
+        emulator.faults.missingMulti = c.missing;
+        emulator.putMulti(0, MultiImage::blank(true, "Emu Split", 5));
+        emulator.keyboard().currentMulti = 1100;
+        Declaration_Module::CUR_SetNo = Declaration_Module::CUR_MULTI = 1100;
+        choose(Setup_Menu_Module::PopUpMIDI, 0, Setup_Menu_Module::MIDIReceive);
+        ASSERT_TRUE(waitFor([&] { return !edited().EXPORT_ZONE(4).isEmpty(); }));
+        SetupWin::showMe();
+        SetupWin& window = *SetupWin::existing();
+        ASSERT_TRUE(waitFor([&] { return window.LCD->Caption[0] == QStringLiteral("1100   Emu Split"); }));
+        ZoneArrayCont& strip = ZoneArrayCont::ZoneArr();
+        const auto stripZones = [&strip] {
+            int shown = 0;
+            for (const ZoneSummaryState& zone : strip.ZoneSum)
+                shown += zone.Visible ? 1 : 0;
+            return shown;
+        };
+        DumpReq_Module::ASK_SUMMARY_SETUP(0);
+        ASSERT_TRUE(waitFor([&] { return stripZones() == 5; }));
+        dialogs.messages.clear();
+        emulator.received.clear();
+
+        choose(Setup_Menu_Module::PopUpFile, 0, Setup_Menu_Module::FileInitialMulti);
+        // The select, then the multi's base and summary asked for.
+        ASSERT_TRUE(waitFor([&] { return emulator.received.size() >= 3; }));
+        if (c.missing) {
+            ASSERT_TRUE(waitFor([&] { return !dialogs.messages.isEmpty() && stripZones() == 5; }));
+        } else {
+            ASSERT_TRUE(waitFor([&] { return stripZones() == 4; })) << "multi 128's summary";
+        }
+        EXPECT_EQ(dialogs.messages, c.told);
+        EXPECT_EQ(Declaration_Module::CUR_SetNo, c.selected);
+        EXPECT_EQ(Declaration_Module::CUR_MULTI, c.selected);
+        EXPECT_EQ(emulator.keyboard().currentMulti, c.selected);
+        if (c.header) {
+            EXPECT_EQ(window.LCD->Caption[0], QLatin1String(c.header));
+            if (const QString folder = qEnvironmentVariable("RT9_CONTROL_GALLERY"); !folder.isEmpty())
+                EXPECT_TRUE(window.grab().save(folder + QStringLiteral("/multi-editor-after-a-refused-select.png")));
+            EXPECT_EQ(edited().MultiName(), QByteArray("Emu Split"));
+            EXPECT_EQ(edited().read_ZONE_COUNT(), 5);
+        }
+        // The editor asks for its edit buffer again, as it does each time it
+        // is brought to the front: the keyboard's edited multi under the
+        // number the editor shows.
+        DumpReq_Module::ASK_SETUP_BASE(0);
+        const QString header = QString::number(c.selected)
+            + (c.missing ? QStringLiteral("   Emu Split") : QStringLiteral("   Initial"));
+        EXPECT_TRUE(waitFor([&] { return window.LCD->Caption[0] == header; })) << window.LCD->Caption[0].toStdString();
+        EXPECT_EQ(dialogs.messages, c.told) << "told once";
+        delete SetupWin::existing();
+    }
 }
 
 } // namespace

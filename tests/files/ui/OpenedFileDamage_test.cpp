@@ -125,6 +125,8 @@ struct Words {
 const std::map<std::string, Words>& wordsOfEachRoad()
 {
     const QString damaged = QStringLiteral("This file is damaged. Nothing was loaded from it.");
+    // The arrangement windows name the file.
+    const QString damagedFile = QStringLiteral("The file \"%1\" is damaged. Nothing was loaded from it.");
     const QString notAllRead = QStringLiteral(
         "These records of the file could not be read. They are marked \"!\" and nothing is sent while they are "
         "missing:\n");
@@ -163,12 +165,12 @@ const std::map<std::string, Words>& wordsOfEachRoad()
         // Cut behind its multi, the arrangement is listed with the program
         // it lacks marked.
         {"a multi arrangement",
-         {damaged, QStringLiteral("This file holds no multi arrangement."),
+         {damagedFile, QStringLiteral("This file holds no multi arrangement."),
           {{Damage::CutShort, notAllRead + QStringLiteral("PROG_1 1030 ")}}}},
         // Cut inside the first chain, behind the program: listed with the
         // objects it lacks marked.
         {"a program arrangement",
-         {damaged, QStringLiteral("This file holds no program arrangement."),
+         {damagedFile, QStringLiteral("This file holds no program arrangement."),
           {{Damage::CutShort,
             notAllRead + QStringLiteral("INSRT 7000 \nLr INS 1 7000 \nLr ALG 1 2000 ")}}}},
         {"a template",

@@ -221,7 +221,8 @@ TEST_F(LibrarianMenuBar, TheWindowCarriesTheBarAboveItsOwnPlaces)
     MenuBank& bar = MenuBank::shared();
     ASSERT_EQ(bar.parentWidget(), window.data());
     EXPECT_TRUE(bar.isVisible());
-    // The Part's 901 x 566 below the bar; the controls keep their places.
+    // The librarian's own 901 x 566 client area sits below the bar, which adds
+    // its height to the window; the controls keep their places in it.
     EXPECT_EQ(window->size(), QSize(901, 566 + bar.height()));
     EXPECT_EQ(bar.geometry(), QRect(0, 0, 901, bar.height()));
     EXPECT_EQ(window->PRGGrid->mapTo(window, QPoint(0, 0)), QPoint(6, 32 + bar.height()));

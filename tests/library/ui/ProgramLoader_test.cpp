@@ -19,7 +19,6 @@
 #include "device/M_BAR_PN.h"
 #include "device/M_BAR_PNView.h"
 #include "device/ui/M_REC_SM.h"
-#include "files/NQ4_File_Module.h"
 #include "library/ArrangementChoosers.h"
 #include "library/ArrangementFiles.h"
 #include "library/ProgCont.h"
@@ -39,6 +38,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
@@ -416,6 +416,9 @@ TEST_F(ProgramLoaderTest, DamagedFilesGiveOneMessageOrMissingRowsThatAreNeitherS
     const QByteArray text = good.readAll();
     QByteArray renumbered = text;
     renumbered.replace("FX***Data>7000", "FX***Data>7999");
+    const QString path = folders.appDir() + QStringLiteral("damaged.tprg");
+    const QString damaged = QStringLiteral("The file \"%1\" is damaged. Nothing was loaded from it.")
+                                .arg(QDir::toNativeSeparators(path));
     const struct {
         const char* file;
         QByteArray bytes;
@@ -425,8 +428,7 @@ TEST_F(ProgramLoaderTest, DamagedFilesGiveOneMessageOrMissingRowsThatAreNeitherS
         {"empty", QByteArray(), false, ArrangementFiles::NoProgramArrangement},
         {"binary", QByteArray("\x00\xff\x13\x37 garbage \x01", 16).repeated(40), false,
          ArrangementFiles::NoProgramArrangement},
-        {"cut in the program record", text.left(text.indexOf("Prog*Dat*>1030") + 60), false,
-         QString::fromLatin1(NQ4_File_Module::DamagedFileText)},
+        {"cut in the program record", text.left(text.indexOf("Prog*Dat*>1030") + 60), false, damaged},
         {"a chain record renumbered by hand", renumbered, true,
          ArrangementFiles::NotAllRead + QStringLiteral("INSRT 7000 ")},
     };
@@ -436,7 +438,6 @@ TEST_F(ProgramLoaderTest, DamagedFilesGiveOneMessageOrMissingRowsThatAreNeitherS
     Declaration_Module::CUR_Prg[Channel] = 77;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
-        const QString path = folders.appDir() + QStringLiteral("damaged.tprg");
         QFile f(path);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write(c.bytes);

@@ -23,7 +23,6 @@
 #include "files/FileKinds.h"
 #include "files/HLQ_FileM_Module.h"
 #include "library/ArrangementChoosers.h"
-#include "files/NQ4_File_Module.h"
 #include "library/ArrangementFiles.h"
 #include "library/SetProgCont.h"
 #include "library/SetupLoaderView.h"
@@ -39,6 +38,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QHeaderView>
 #include <QImage>
@@ -214,6 +214,7 @@ TEST_F(SetupLoaderTest, SaveSetupWritesTheArrangementWholeAndLoadingItBackAsCust
 {
     const QString path = savedFile();
     EXPECT_FALSE(shown()) << "a written file closes the window";
+    EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("Multi Arrangement saved!")});
     EXPECT_EQ(dialogs.proposedNames, QStringList{QStringLiteral("Two Zones")});
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -237,12 +238,22 @@ TEST_F(SetupLoaderTest, SaveSetupWritesTheArrangementWholeAndLoadingItBackAsCust
     SetupLoader::ShowMeX(1200);
     EXPECT_EQ(SetProgCont::SA, fromFile);
     dialogs.chosenPath = folders.appDir() + QStringLiteral("again.tmlt");
+    dialogs.messages.clear();
     SetupLoader::SaveSetup(1300);
     EXPECT_EQ(SetProgCont::SA, fromFile);
     QFile again(dialogs.chosenPath);
     ASSERT_TRUE(again.open(QIODevice::ReadOnly));
     EXPECT_TRUE(again.readAll().contains("Set**Dat*>1300"));
+    EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("Multi Arrangement saved!")});
     EXPECT_TRUE(midi.sent().isEmpty());
+
+    // A save dialog the user cancels says nothing and leaves the window up
+    // for another try.
+    dialogs.chosenPath.clear();
+    dialogs.messages.clear();
+    SetupLoader::SaveSetup(1300);
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('|').toStdString();
+    EXPECT_TRUE(shown());
 }
 
 // Every item of the window's bar, chosen on the window showing multi
@@ -365,6 +376,9 @@ TEST_F(SetupLoaderTest, DamagedFilesGiveMissingRowsOrOneMessageAndKeepWhatWasSho
     noChain.replace("FX***Data>7000", "FX***Data>7999");
     QByteArray wildNumbers = text;
     wildNumbers.replace("Prog*Dat*>1030", "Prog*Dat*>9999");
+    const QString path = folders.appDir() + QStringLiteral("damaged.tmlt");
+    const QString damaged = QStringLiteral("The file \"%1\" is damaged. Nothing was loaded from it.")
+                                .arg(QDir::toNativeSeparators(path));
     const struct {
         const char* file;
         QByteArray bytes;
@@ -373,11 +387,10 @@ TEST_F(SetupLoaderTest, DamagedFilesGiveMissingRowsOrOneMessageAndKeepWhatWasSho
         QString told;
     } cases[] = {
         {"empty", QByteArray(), {}, ArrangementFiles::NoMultiArrangement},
-        {"the first 99 bytes", text.left(99), {}, QString::fromLatin1(NQ4_File_Module::DamagedFileText)},
+        {"the first 99 bytes", text.left(99), {}, damaged},
         {"binary", QByteArray("\x00\xff\x13\x37 garbage \x01", 16).repeated(40), {},
          ArrangementFiles::NoMultiArrangement},
-        {"cut in the multi record", text.left(text.indexOf("<Set*-Dat*") - 30), {},
-         QString::fromLatin1(NQ4_File_Module::DamagedFileText)},
+        {"cut in the multi record", text.left(text.indexOf("<Set*-Dat*") - 30), {}, damaged},
         {"cut after the multi record", text.left(text.indexOf("Prog*Dat*>1030") + 40),
          {"PROG_1|1030||!", "PROG_2|0012||ROM"}, ArrangementFiles::NotAllRead + QStringLiteral("PROG_1 1030 ")},
         {"a chain record renumbered by hand", noChain,
@@ -388,7 +401,6 @@ TEST_F(SetupLoaderTest, DamagedFilesGiveMissingRowsOrOneMessageAndKeepWhatWasSho
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
-        const QString path = folders.appDir() + QStringLiteral("damaged.tmlt");
         QFile f(path);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write(c.bytes);

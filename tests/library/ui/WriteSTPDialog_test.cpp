@@ -1,7 +1,8 @@
 // The multi write dialog as the user meets it: the user multis with their
-// names, the first one without a name proposed whatever number the caller
-// passed, the number field choosing a row, the name field's typing limit,
-// and what Write, Cancel and the close box leave in an arrangement.
+// names, the number proposed (an arrangement's own where it has one, else
+// the first user multi without a name), the number field choosing a row, the
+// name field's typing limit, and what Write, Cancel and the close box leave
+// in an arrangement.
 #include "app/Declaration_Module_Objects.h"
 #include "controls/Global_Module.h"
 #include "files/NQ4LoadCont.h"
@@ -116,19 +117,40 @@ TEST_F(WriteSTPDialogTest, ListsTheUserMultisAndTheNumberFieldChoosesOne)
 
 TEST_F(WriteSTPDialogTest, TheProposalIsSelectedWhereverItLies)
 {
+    // 1025 to 1029 are used and 1030 is the first free number in every case
+    // but the last three: what is offered differs from it.
     const struct {
         const char* name;
         int firstUsed;
         int lastUsed;
+        int number; // what the caller hands over
+        int kind;
         int row;
-    } cases[] = {{"1025 to 1029 used", 1025, 1029, 5}, {"only 2048 free", 1025, 2047, 1023}, {"all used", 1025, 2048, 0}};
+    } cases[] = {
+        {"1025 to 1029 used", 1025, 1029, 0, WriteSTP::ArrangementKind, 5},
+        {"only 2048 free", 1025, 2047, 0, WriteSTP::ArrangementKind, 1023},
+        {"all used", 1025, 2048, 0, WriteSTP::ArrangementKind, 0},
+        // A multi arrangement sent to its original location, 1200, as its
+        // file numbers it; the data-file loader's alike.
+        {"an arrangement's own number", 1025, 1029, 1200, WriteSTP::ArrangementKind, 175},
+        {"the loader's own number", 1025, 1029, 1025, WriteSTP::LoaderKind, 0},
+        {"the last user multi", 1025, 1029, 2048, WriteSTP::ArrangementKind, 1023},
+        // Only a user multi is offered; the edit multi's store always starts
+        // on the first free one.
+        {"a factory number", 1025, 1029, 1024, WriteSTP::ArrangementKind, 5},
+        {"past the bank", 1025, 1029, 2049, WriteSTP::LoaderKind, 5},
+        {"the edit multi", 1025, 1029, 1200, WriteSTP::StoreKind, 5},
+    };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         fillStore(c.firstUsed, c.lastUsed);
-        open(1025, WriteSTP::ArrangementKind, "Split", [&](WriteSTP::Dialog& dialog) {
+        open(c.number, c.kind, "Split", [&](WriteSTP::Dialog& dialog) {
             EXPECT_EQ(selectedRow(dialog), c.row);
             EXPECT_EQ(dialog.DestID->text(), QStringLiteral("As ID# %1").arg(1025 + c.row));
             EXPECT_EQ(dialog.EFT->text(), QString::number(1025 + c.row));
+            const QString folder = qEnvironmentVariable("RT9_CONTROL_GALLERY");
+            if (!folder.isEmpty() && c.number == 1200 && c.kind == WriteSTP::ArrangementKind)
+                dialog.grab().save(QDir(folder).filePath(QStringLiteral("WriteSTP-own-number.png")));
             dialog.reject();
         });
     }
@@ -160,10 +182,12 @@ TEST_F(WriteSTPDialogTest, OnlyWriteRecordsTheChoiceInTheArrangement)
         arrangement.SetNo = 1200;
         open(arrangement.SetNo, c.kind, longName, [&](WriteSTP::Dialog& dialog) {
             EXPECT_EQ(dialog.NameText->text(), QLatin1String(longName)) << "a given name is shown whole";
+            EXPECT_EQ(dialog.EFT->text(), QStringLiteral("1200")) << "the arrangement's own number is offered";
+            dialog.EFT->setText(QStringLiteral("1300"));
             c.leave(dialog);
         });
         EXPECT_EQ(arrangement.WriteON, c.written);
-        EXPECT_EQ(arrangement.SetNo, c.written ? 1030 : 1200);
+        EXPECT_EQ(arrangement.SetNo, c.written ? 1300 : 1200);
         EXPECT_EQ(arrangement.ObjSet.DATA.left(20), c.written ? longName.left(20) : QByteArray("Loaded").leftJustified(20, '\0'));
         c.holder->reset();
     }

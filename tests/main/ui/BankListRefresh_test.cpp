@@ -14,14 +14,19 @@
 #include "emulator/TransferRoad.h"
 
 #include "app/MacModule.h"
+#include "app/ui/RenWin.h"
 #include "controls/Global_Module.h"
+#include "controls/ui/ButtonChanClass.h"
+#include "controls/ui/LCDClass.h"
 #include "device/ClockWin.h"
 #include "device/IOClass.h"
 #include "device/ObjectModule.h"
 #include "device/ui/M_REC.h"
 #include "library/Copy_Module.h"
 #include "main/Win_Manage_Module.h"
+#include "main/NQ4_Program_Setup_Module.h"
 #include "main/ui/BankCont.h"
+#include "main/ui/ChannelCon.h"
 #include "main/ui/KMAIN_Module_MltViews.h"
 #include "main/ui/KMAIN_Module_PrgViews.h"
 #include "midi/NQ4_MIDI_Declarations_Module.h"
@@ -111,8 +116,8 @@ protected:
     }
 
     // The receive range dialog of kind, answered as the user does (a range
-    // typed, Start clicked), until the reception's end closes it.
-    void receive(int kind, const char* from, const char* to)
+    // typed, Start clicked); the reception goes on in the event loop.
+    QPointer<M_REC> startReception(int kind, const char* from, const char* to)
     {
         QPointer<M_REC> dialog;
         dialogs.onModal = [&](QObject* window) {
@@ -125,6 +130,12 @@ protected:
         };
         M_REC::ShowMe(kind);
         dialogs.onModal = nullptr;
+        return dialog;
+    }
+    // The same, until the reception's end closes the dialog.
+    void receive(int kind, const char* from, const char* to)
+    {
+        const QPointer<M_REC> dialog = startReception(kind, from, to);
         QDeadlineTimer deadline(10000);
         while (dialog && !deadline.hasExpired())
             QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 20);
@@ -265,15 +276,7 @@ TEST_F(BankListRefreshWithKeyboard, ACancelledReceptionListsWhatCameAndNamesWhat
         settle();
     };
 
-    QPointer<M_REC> dialog;
-    dialogs.onModal = [&](QObject* window) {
-        dialog = qobject_cast<M_REC*>(window);
-        dialog->E_From->setText(QStringLiteral("1025"));
-        dialog->E_To->setText(QStringLiteral("1032"));
-        QTest::mouseClick(dialog->StartCom, Qt::LeftButton);
-    };
-    M_REC::ShowMe(3);
-    dialogs.onModal = nullptr;
+    const QPointer<M_REC> dialog = startReception(3, "1025", "1032");
     settle();
     ASSERT_TRUE(dialog);
     dialogs.answers = {Dialogs::Yes, Dialogs::No};
@@ -289,9 +292,117 @@ TEST_F(BankListRefreshWithKeyboard, ACancelledReceptionListsWhatCameAndNamesWhat
     settle();
     clock.TimerRR->setInterval(1000);
     EXPECT_TRUE(!dialog || !dialog->isVisible()) << "the dialog stayed open";
-    EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("The reception was cancelled: Program 1027 to 1032 were "
+    EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("The reception was cancelled: Programs 1027 to 1032 were "
                                                            "not read; the editor's copies are kept as they were.")});
     EXPECT_EQ(GridRows(programs()), (Rows{"5 Grand Piano", "1025 First In", "1026 Second In", "1030 Warm Pad"}));
+}
+
+// Rename from the program list's context menu: the list (listed anew, so a
+// list by name takes the new order), the program display and the channel's
+// button show the new name as it is committed, before any answer comes, and
+// the keyboard holds it under the program's number.
+TEST_F(BankListRefreshWithKeyboard, ARenameFromTheProgramListShowsAtOnceInTheListTheDisplayAndTheKeyboard)
+{
+    storeListAndKeyboard();
+    KMAIN_Module::BOrgClick_prg(1);
+    ASSERT_EQ(GridRows(programs()), (Rows{"5 Grand Piano", "1030 Warm Pad"}));
+    const int channel = Declaration_Module::CUR_CHANNEL;
+    // A contextual click selects the row's program first.
+    NQ4_Program_Setup_Module::Select_Prg_Program(channel, 1030);
+    ASSERT_EQ(browser().LCD_prg->Caption[0], QStringLiteral("1030   Warm Pad"));
+
+    menu.pick = QStringLiteral("Rename (1030)  Warm Pad");
+    Menu_Module::PopUpPrgInBank(1030, 0, 0);
+    RenWin* rename = RenWin::existing();
+    ASSERT_NE(rename, nullptr);
+    ASSERT_TRUE(rename->isVisible());
+    EXPECT_EQ(rename->RenText->text(), QStringLiteral("Warm Pad"));
+    rename->RenText->selectAll();
+    QTest::keyClicks(rename->RenText, QStringLiteral("Alto Pad"));
+    midi.clearSent();
+    QTest::keyClick(rename->RenText, Qt::Key_Return);
+
+    EXPECT_EQ(GridRows(programs()), (Rows{"1030 Alto Pad", "5 Grand Piano"}));
+    EXPECT_EQ(programs().GetValue(), 1030) << "the renamed row stays selected";
+    EXPECT_EQ(browser().LCD_prg->Caption[0], QStringLiteral("1030   Alto Pad"));
+    if (const QString folder = qEnvironmentVariable("RT9_CONTROL_GALLERY"); !folder.isEmpty())
+        EXPECT_TRUE(KMAIN::existing()->grab().save(folder + QStringLiteral("/renamed-in-the-program-list.png")));
+    EXPECT_EQ(browser().SETCHANNEL->ChanBut[std::size_t(channel)]->mCaption,
+              QStringLiteral("%1:  1030   Alto Pad").arg(channel + 1, 2, 10, QLatin1Char('0')));
+    ASSERT_EQ(midi.sent().size(), 1) << "one common block, into the stored program";
+    settle();
+    EXPECT_EQ(emulator.keyboard().nameOf({2, 1030, 32, 0, 0}), QByteArray("Alto Pad"));
+
+    // A stored multi's rename: its list, by name, takes the new order too.
+    KMAIN_Module::BOrgClick_mlt(1);
+    ASSERT_EQ(GridRows(multis()), (Rows{"7 Split", "1030 Stack"}));
+    Declaration_Module::CUR_SetNo = 1030;
+    menu.pick = QStringLiteral("Rename (1030)  Stack");
+    Menu_Module::PopUpSetupInBank(1030, 0, 0);
+    rename = RenWin::existing();
+    ASSERT_NE(rename, nullptr);
+    rename->RenText->selectAll();
+    QTest::keyClicks(rename->RenText, QStringLiteral("Alpine Stack"));
+    QTest::keyClick(rename->RenText, Qt::Key_Return);
+    EXPECT_EQ(GridRows(multis()), (Rows{"1030 Alpine Stack", "7 Split"}));
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('|').toStdString();
+}
+
+// While a range is received the list keeps the programs it listed and is
+// not drawn again for each one, as the list is drawn once for the whole
+// range; the program display names the current channel's program as it
+// arrives; once the reception ends the list shows everything that came.
+TEST_F(BankListRefreshWithKeyboard, DuringARangeReceptionTheListKeepsItsRowsAndTheDisplayFollowsEachProgram)
+{
+    storeListAndKeyboard();
+    emulator.objects().put(ProgramType, 1026, storedImage("Received"));
+    emulator.objects().put(ProgramType, 1027, storedImage("Third"));
+    // The first answer about 1027 is lost, so the reception waits there
+    // until its open is repeated, by hand.
+    emulator.objects().lostAnswers.lose(rt9emu::ObjectAnswer::Info, 1027, 1);
+    ClockWin& clock = ClockWin::instance();
+    clock.nOb_ID = clock.nOb_Type = 0;  // no repeat before this one
+    clock.TimerRR->setInterval(std::numeric_limits<int>::max());
+    NQ4_Program_Setup_Module::Select_Prg_Program(Declaration_Module::CUR_CHANNEL, 1026);
+    ASSERT_EQ(browser().LCD_prg->Caption[0], QStringLiteral("1026   "));
+    const auto listed = [] {
+        std::vector<int> numbers;
+        for (int r = 0; r < programs().getRows(); ++r)
+            numbers.push_back(programs().ValueOfRow(r));
+        return numbers;
+    };
+    ASSERT_EQ(listed(), (std::vector<int>{5, 1030}));
+    // The main window's own drawing, counted on its way.
+    int repaints = 0;
+    const KMAINView::Hooks shown = KMAINView::Slot.current();
+    struct GiveBack {
+        const KMAINView::Hooks& hooks;
+        ~GiveBack() { KMAINView::Slot.install(KMAINView::Slot.owner(), hooks); }
+    } giveBack{shown};
+    KMAINView::Hooks counted = shown;
+    counted.RepaintProgramGrid = [&] { ++repaints; shown.RepaintProgramGrid(); };
+    counted.RefreshBankList = [&](KMAINView::BankList list) { ++repaints; shown.RefreshBankList(list); };
+    KMAINView::Slot.install(KMAINView::Slot.owner(), counted);
+
+    const QPointer<M_REC> dialog = startReception(3, "1025", "1031");
+    settle();
+    ASSERT_TRUE(dialog) << "the reception is still under way";
+    ASSERT_FALSE(store().Program[1026].DATA.isEmpty()) << "1026 never came";
+    EXPECT_TRUE(store().Program[1027].DATA.isEmpty()) << "1027 waits for its repeat";
+    EXPECT_EQ(listed(), (std::vector<int>{5, 1030}));
+    EXPECT_EQ(repaints, 0) << "the list is not drawn again for each program";
+    EXPECT_EQ(browser().LCD_prg->Caption[0], QStringLiteral("1026   Received"));
+
+    rt9emu::road::fireRepeat();
+    clock.TimerRR->setInterval(1000);
+    QDeadlineTimer deadline(10000);
+    while (dialog && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 20);
+    ASSERT_TRUE(dialog.isNull()) << "the reception never ended";
+    EXPECT_EQ(repaints, 1) << "once, at the end";
+    // The keyboard holds no 1030 any more.
+    EXPECT_EQ(GridRows(programs()), (Rows{"5 Grand Piano", "1026 Received", "1027 Third"}));
+    EXPECT_EQ(browser().LCD_prg->Caption[0], QStringLiteral("1026   Received"));
 }
 
 TEST_F(BankListRefresh, AListIsListedAgainInTheViewTheUserChose)
