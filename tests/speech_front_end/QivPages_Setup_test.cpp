@@ -219,10 +219,11 @@ TEST_F(QivSetupDispatch, ACaptionArmsTheEntryOfTheMultiTableThatHoldsItForTheCur
             ASSERT_EQ(New_ProgramModule::QVSACT, &New_SetupModule::MLT_ZONE[3]);
             show(c.page, c.caption);
             EXPECT_EQ(tree.EditType, QString(c.family));
-            EXPECT_EQ(status, "Parameter: " + Declaration_Module::NL + c.caption + "  " + QString::number(c.id));
+            EXPECT_EQ(status, "Parameter: " + Declaration_Module::NL + c.caption);
             if (!c.table) {
                 EXPECT_EQ(New_ProgramModule::QVSACT, nullptr);
                 EXPECT_EQ(offered.control, nullptr);
+                EXPECT_EQ(tree.Z_PAR(c.caption), c.id);
                 continue;
             }
             EXPECT_EQ(New_ProgramModule::QVSACT, &(*c.table)[std::size_t(c.entry < 0 ? c.id : c.entry)]);
@@ -232,10 +233,10 @@ TEST_F(QivSetupDispatch, ACaptionArmsTheEntryOfTheMultiTableThatHoldsItForTheCur
             EXPECT_EQ(offered.layer, zone);
         }
     }
-    // The empty row of the common page names nothing and leaves the status.
+    // The empty row of the common page names nothing: no parameter shown.
     status = "before";
     show(&QivClass::EDIT_SETUP_COMMONSET, "");
-    EXPECT_EQ(status, "before");
+    EXPECT_EQ(status, "-");
     EXPECT_TRUE(tree.EditType.isEmpty());
 }
 
