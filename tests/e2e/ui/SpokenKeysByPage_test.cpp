@@ -130,15 +130,15 @@ TEST_F(SpokenKeysByPage, EveryKeyIsAnsweredByTheWordsOfWhereItLands)
         // it; the first Down picks the first row.
         {"Back Select", Qt::Key_F8, {"MIDI Receive"}, "Back Select", {{Qt::Key_Tab}, {Qt::Key_Down}},
          "0 | Ctl 0"},
-        // The arpeggiator zone page offers its values, those of a zone that
-        // holds no arpeggiator settings (a beat count 0 no row offers is
-        // said as its text); the glissando, which the multi editor's page
-        // has not, is said alone.
+        // The arpeggiator zone page offers the zone's values, the keys,
+        // latch and shift the first zone holds among them (a beat count 0 no
+        // row offers is said as its text); the glissando, which the multi
+        // editor's page has not, is said alone.
         {"arpeggiator zone page", Qt::Key_F6, arpPage, nullptr,
          {{Qt::Key_Down}, {Qt::Key_Down}, {Qt::Key_Down}, {Qt::Key_Down}, {Qt::Key_Down}, {Qt::Key_Down},
           {Qt::Key_Down}, {Qt::Key_Down}, {Qt::Key_Down}, {Qt::Key_Down}, {Qt::Key_Down}, {Qt::Key_Down}},
-         "Key Zone Low C minus 1 | Key Zone High C minus 1 | Latch Keys | Order Played | Shift Patterns NONE | "
-         "Beats 1/0 | Duration 0% | Note Shift 0 ST | Shift Limit 0 | Limit Option Stop | Velocity First | Glissando"},
+         "Key Zone Low C2 | Key Zone High C7 | Latch Overplay | Order Played | Shift Patterns NONE | "
+         "Beats 1/0 | Duration 0% | Note Shift -5 ST | Shift Limit 0 | Limit Option Stop | Velocity First | Glissando"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.page);

@@ -3,7 +3,7 @@
 // The speaking front end of a started editor against the keyboard emulator,
 // reached by keys along paths of its columns: channel 1 edits a program of
 // two layers, "Bell" and "Pad ", and the keyboard's edited multi has three
-// zones.
+// zones, the first of which arpeggiates with settings of its own.
 #include "e2e/ui/SpokenFrontEnd.h"
 
 #include "emulator/KeyboardState.h"
@@ -37,11 +37,29 @@ protected:
             keyboardLayer(Channel, layer) = record;
         }
         ASSERT_NO_FATAL_FAILURE(fetchProgram(Channel, 2));
-        emulator.putMulti(0, rt9emu::MultiImage::blank(true, "Road Trio", 3));
+        emulator.putMulti(0, roadTrio());
         Declaration_Module::CUR_CHANNEL = Channel;
         QIVS* opened = openFrontEnd();
         ASSERT_NE(opened, nullptr);
         window = opened;
+    }
+
+    // The edited multi of three zones. The first zone arpeggiates keys C2 to
+    // C7, latched by overplaying, each note shifted 5 semitones down: none of
+    // them a value a freshly started editor holds, so a page that shows the
+    // editor's own values in place of the zone's is heard.
+    static rt9emu::MultiImage roadTrio()
+    {
+        // The arpeggiator block's fields, from its first byte.
+        constexpr int KeyZoneLow = 4, KeyZoneHigh = 5, Latch = 7, ShiftAmount = 21;
+        const rt9emu::MultiImage blank = rt9emu::MultiImage::blank(true, "Road Trio", 3);
+        QByteArray image = blank.image();
+        const int arp = blank.zones().first().arpAt;
+        image[arp + KeyZoneLow] = char(36);
+        image[arp + KeyZoneHigh] = char(96);
+        image[arp + Latch] = char(1);
+        image[arp + ShiftAmount] = char(-5);
+        return rt9emu::MultiImage(image);
     }
 
     // The parameter messages the keyboard has taken since from (controllers
