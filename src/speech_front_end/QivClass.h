@@ -57,9 +57,11 @@ public:
     void SetControlFocus() {}
 
     QStringList SetupZoneRows;
-    // How many zone summaries have filled the rows: a watch over a request
-    // tells from it whether the answer came.
-    int ZoneSummaries = 0;
+    // How many zone summaries have filled the rows since start-up: a watch
+    // over a request tells from it whether the answer came. Counted for the
+    // whole run, not per tree, so that a watch that outlives its tree (a
+    // test's) reads no fresh count as no answer.
+    static inline int ZoneSummaries = 0;
     // The zone (0-based) the zone menu added, or the one that stands in the
     // place of the zone it removed (the last zone when that was the last),
     // -1 for none: the next zone summary chooses its row in the setup column
@@ -70,9 +72,9 @@ public:
     // The caption of each channel's program in the channel list.
     std::array<QString, 16> ChanName;
     QStringList EditProgramLayers;
-    // How many layer summaries have filled the rows: a watch over a request
-    // tells from it whether the answer came.
-    int LayerSummaryCount = 0;
+    // How many layer summaries have filled the rows since start-up, counted
+    // as ZoneSummaries is.
+    static inline int LayerSummaryCount = 0;
     // The layer summary last received, layer by layer, as the program common
     // page's strips show it; the front end's layer information reads it.
     QList<PrgCOMMView::LayerSummary> LayerSummaries;

@@ -44,17 +44,22 @@ protected:
         window = opened;
     }
 
-    // The edited multi of three zones. The first zone arpeggiates keys C2 to
-    // C7, latched by overplaying, each note shifted 5 semitones down: none of
-    // them a value a freshly started editor holds, so a page that shows the
-    // editor's own values in place of the zone's is heard.
+    // The edited multi of three zones, entering at volumes 100, 90 and 80,
+    // so that a zone step that said another zone's value is heard. The
+    // first zone arpeggiates keys C2 to C7, latched by overplaying, each note
+    // shifted 5 semitones down: none of them a value a freshly started editor
+    // holds, so a page that shows the editor's own values in place of the
+    // zone's is heard.
     static rt9emu::MultiImage roadTrio()
     {
+        rt9emu::MultiImage trio = rt9emu::MultiImage::blank(true, "Road Trio", 3);
+        constexpr int ZonePage = 5, EntryVolume = 23;
+        for (int zone : {0, 1, 2})
+            trio.applyParameter(ZonePage, zone, 0, 0, EntryVolume, 100 - 10 * zone);
         // The arpeggiator block's fields, from its first byte.
         constexpr int KeyZoneLow = 4, KeyZoneHigh = 5, Latch = 7, ShiftAmount = 21;
-        const rt9emu::MultiImage blank = rt9emu::MultiImage::blank(true, "Road Trio", 3);
-        QByteArray image = blank.image();
-        const int arp = blank.zones().first().arpAt;
+        QByteArray image = trio.image();
+        const int arp = trio.zones().first().arpAt;
         image[arp + KeyZoneLow] = char(36);
         image[arp + KeyZoneHigh] = char(96);
         image[arp + Latch] = char(1);
