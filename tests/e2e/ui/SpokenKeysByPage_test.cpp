@@ -110,14 +110,14 @@ TEST_F(SpokenKeysByPage, EveryKeyIsAnsweredByTheWordsOfWhereItLands)
          {ShiftPlus, {Qt::Key_Underscore, Qt::ShiftModifier, true}},
          "Zone 2 + Entry Volume 90 | Zone 1 Organ, Entry Volume 100"},
         {"layer steps on Level", Qt::Key_F5, levelPage, "Level", {ShiftPlus, ShiftMinus},
-         "Layer 2 Pad, Level 0 dB | Layer 1 Bell, Level 0 dB"},
+         "Layer 2 Pad, Level -6 dB | Layer 1 Bell, Level 0 dB"},
         // A step past the first or the last member moves nothing and says
         // so, as the rows past the last member do.
         {"zone steps past either end", Qt::Key_F6, zonePage, "Entry Volume",
          {ShiftMinus, ShiftPlus, ShiftPlus, ShiftPlus},
          "No Zone 0 | Zone 2 + Entry Volume 90 | Zone 3 + Entry Volume 80 | No Zone 4"},
         {"layer steps past either end", Qt::Key_F5, levelPage, "Level", {ShiftKeypadMinus, ShiftPlus, ShiftPlus},
-         "No Layer 0 | Layer 2 Pad, Level 0 dB | No Layer 3"},
+         "No Layer 0 | Layer 2 Pad, Level -6 dB | No Layer 3"},
         // Tab on a caption with no value stays there and says it again: the
         // next arrow keys move among the captions, not in column 1.
         {"Tab on a caption with no value", Qt::Key_F6, zonePage, "Exit Volume",

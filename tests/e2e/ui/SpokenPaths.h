@@ -24,8 +24,9 @@ protected:
     void SetUp() override
     {
         ASSERT_NO_FATAL_FAILURE(startEditor());
-        // Channel 1 edits a program of two layers, each named; the
-        // edited multi has three zones.
+        // Channel 1 edits a program of two layers, each named, the
+        // second a little quieter than the first; the edited multi has
+        // three zones.
         QByteArray common(133, '\0');
         common[35] = 2;
         keyboardCommon(Channel) = common;
@@ -34,6 +35,7 @@ protected:
             QByteArray record(318, '\0');
             record[3] = char(127);
             record.replace(290, 4, layer == 0 ? "Bell" : "Pad ");
+            record[LevelAt] = char(layer == 0 ? 0 : -6);
             keyboardLayer(Channel, layer) = record;
         }
         ASSERT_NO_FATAL_FAILURE(fetchProgram(Channel, 2));
@@ -146,6 +148,8 @@ protected:
     }
 
     static constexpr int Channel = 0;
+    // A layer record's level.
+    static constexpr int LevelAt = 208;
     QIVS* window = nullptr;
 };
 
