@@ -5,16 +5,34 @@
 #include "platform/Dialogs.h"
 
 #include <QCoreApplication>
+#include <QPointer>
 #include <QTimer>
 
 namespace AnswerWatch {
 
-void TellIfUnanswered(std::function<bool()> unanswered, const QString& told)
+namespace {
+
+// What the watches' timers hang on, so that dropping it drops them all.
+QPointer<QObject> watches;
+
+QObject* watchContext()
 {
     QCoreApplication* application = QCoreApplication::instance();
-    if (!application)
+    if (!watches && application)
+        watches = new QObject(application);
+    return watches;
+}
+
+} // namespace
+
+void DropAll() { delete watches.data(); }
+
+void TellIfUnanswered(std::function<bool()> unanswered, const QString& told)
+{
+    QObject* context = watchContext();
+    if (!context)
         return;
-    QTimer::singleShot(FIFOClass::AnswerTimeoutMs, application, [unanswered = std::move(unanswered), told] {
+    QTimer::singleShot(FIFOClass::AnswerTimeoutMs, context, [unanswered = std::move(unanswered), told] {
         if (!unanswered())
             return;
         Speech_Module::Talk(told);
@@ -34,19 +52,22 @@ void AskAgainThenTell(FetchWatch& watch, std::function<void()> ask, std::functio
                       std::function<bool()> wanted, const QString& told)
 {
     ask();
-    QCoreApplication* application = QCoreApplication::instance();
-    if (!application)
+    QObject* context = watchContext();
+    if (!context)
         return;
     const int id = ++watch.latest;
     const int arrived = count();
     const auto unanswered = [&watch, id, arrived, count, wanted = std::move(wanted)] {
         return id == watch.latest && count() == arrived && wanted();
     };
-    QTimer::singleShot(FIFOClass::AnswerTimeoutMs, application, [&watch, unanswered, ask = std::move(ask), count, told] {
+    QTimer::singleShot(FIFOClass::AnswerTimeoutMs, context, [&watch, unanswered, ask = std::move(ask), count, told] {
         if (!unanswered())
             return;
         ask();
-        QTimer::singleShot(FIFOClass::AnswerTimeoutMs, QCoreApplication::instance(), [&watch, unanswered, count, told] {
+        QObject* stillWatched = watchContext();
+        if (!stillWatched)
+            return;
+        QTimer::singleShot(FIFOClass::AnswerTimeoutMs, stillWatched, [&watch, unanswered, count, told] {
             if (!unanswered() || watch.toldAt == count())
                 return;
             watch.toldAt = count();

@@ -37,4 +37,8 @@ struct FetchWatch {
 void AskAgainThenTell(FetchWatch& watch, std::function<void()> ask, std::function<int()> count,
                       std::function<bool()> wanted, const QString& told);
 
+// Every watch still waiting dropped: none of them asks or tells anything
+// any more. What a fresh run starts with, which a test stands in for.
+void DropAll();
+
 } // namespace AnswerWatch

@@ -22,9 +22,9 @@ AnswerWatch::FetchWatch multiFetch;
 
 } // namespace
 
-void Select_ProgramChannel(int channel)
+void Select_ProgramChannel(int channel, bool spoken)
 {
-    NQ4_Program_Setup_Module::Select_Prg_Channel(channel);
+    NQ4_Program_Setup_Module::Select_Prg_Channel(channel, spoken);
     DataReq_Module::GDT_PROGRAM_COMM(0, channel);
     DumpReq_Module::ASK_PROGRAM_COMM(0, channel);
 }

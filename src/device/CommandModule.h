@@ -7,8 +7,9 @@
 // device/ui/CommandModule.h.
 namespace CommandModule {
 
-// Makes channel current in the main window and asks for its common block.
-void Select_ProgramChannel(int channel);
+// Makes channel current in the main window and asks for its common block;
+// the main window says the channel's program unless not spoken.
+void Select_ProgramChannel(int channel, bool spoken = true);
 
 // Asks for the common block, then the layer summary, of the current
 // channel's edit buffer (every caller passes the current channel).

@@ -7,13 +7,13 @@
 #include "library/Paste_Module_Zone.h"
 #include "main/Program_Banks_Module_Edited.h"
 #include "midi/MIDI_codec_Module.h"
+#include "model/EditFollowers.h"
 #include "model/MultiClass.h"
 #include "model/MultiZones.h"
 #include "model/NQ4Class.h"
 #include "multi/NewMLTModule.h"
 #include "multi/SetupView.h"
 #include "multi/ZoneArrayCont.h"
-#include "speech_front_end/QivClass.h"
 
 #include <QStringList>
 
@@ -65,10 +65,7 @@ void showSummary(const QList<QList<int>>& zones, int last, bool edited)
         strip.Changed();
     if (!edited)
         return;
-    if (auto& tree = QIVS_Module::QIVC) {
-        tree->ADD_ZONES(QString(), names, last);
-        tree->SetControlFocus();
-    }
+    EditFollowers::NavigationTree.run(&EditFollowers::Hooks::ZoneSummaryArrived, names, last);
 }
 
 // The lowest channel no zone plays on; 0 when every channel is taken.

@@ -7,10 +7,10 @@
 #include "device/ProtocolNumbers.h"
 #include "main/Program_Banks_Module_Edited.h"
 #include "midi/MIDI_codec_Module.h"
+#include "model/EditFollowers.h"
 #include "performance/Mix_Module.h"
 #include "program/ProgramInfoWindow.h"
 #include "program/VP_Module.h"
-#include "speech_front_end/QivClass.h"
 #include "tools/BufferListView.h"
 #include "tools/DebARPView.h"
 
@@ -223,12 +223,11 @@ void FIFOClass::Receive_Edit_LayerSumary(int channel, const QByteArray& payload)
     // The front end's program column lists the current channel's layers: a
     // summary of another channel's program (a mixer walk, a late answer
     // after a channel change) leaves its rows and layer lines alone.
-    if (QIVS_Module::QIVC && channel == Declaration_Module::CUR_CHANNEL) {
+    if (EditFollowers::NavigationTree.installed() && channel == Declaration_Module::CUR_CHANNEL) {
         QStringList texts;
         for (const QByteArray& name : names)
             texts << nameText(name);
-        QIVS_Module::QIVC->ADD_LAYERS(QString(), texts, count - 1);
-        QIVS_Module::QIVC->LayerSummaries = rows;
+        EditFollowers::NavigationTree.run(&EditFollowers::Hooks::LayerSummaryArrived, texts, count - 1, rows);
     }
 }
 

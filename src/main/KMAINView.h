@@ -54,9 +54,21 @@ struct Hooks {
 
 inline ViewSlot<Hooks> Slot;
 
+// A list of the store's programs or multis beside the bank browser's (the
+// speaking front end's search combo, while its window is open), told of the
+// same changes the browser is.
+struct ListFollowerHooks {
+    std::function<void(BankList list)> StoreChanged;
+};
+inline ViewSlot<ListFollowerHooks> ListFollower;
+
 // What every change of the store's programs or multis as a whole calls (a
 // reception, a bank file load, a deletion, a paste); nothing while there is
-// no main window.
-inline void ShowInBankList(BankList list) { Slot.run(&Hooks::RefreshBankList, list); }
+// no main window and no list follows.
+inline void ShowInBankList(BankList list)
+{
+    Slot.run(&Hooks::RefreshBankList, list);
+    ListFollower.run(&ListFollowerHooks::StoreChanged, list);
+}
 
 } // namespace KMAINView

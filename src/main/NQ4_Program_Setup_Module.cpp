@@ -10,13 +10,13 @@
 #include "main/Program_Banks_Module.h"
 #include "main/Program_Banks_Module_Edited.h"
 #include "main/Win_Manage_Module.h"
+#include "model/EditFollowers.h"
 #include "model/FXChainClass.h"
 #include "model/MasterClass.h"
 #include "model/MultiClass.h"
 #include "model/NQ4Class.h"
 #include "program/MixerPView.h"
 #include "program/ProgramInfoWindow.h"
-#include "speech_front_end/QivClass.h"
 
 namespace NQ4_Program_Setup_Module {
 
@@ -44,8 +44,7 @@ void captionChannel(int channel, int program)
 {
     const QString caption = ChannelProgramCaption(program);
     KMAINView::Slot.run(&KMAINView::Hooks::SetChannelCaption, channel, ChannelButtonCaption(channel, program));
-    if (QIVS_Module::QIVC)
-        QIVS_Module::QIVC->ChanName[std::size_t(channel)] = caption;
+    EditFollowers::NavigationTree.run(&EditFollowers::Hooks::ChannelProgramNamed, channel, caption);
 }
 
 // The program display and an open properties window show what the store
@@ -116,7 +115,7 @@ QString ChannelButtonCaption(int channel, int number)
     return QStringLiteral("%1:  ").arg(channel + 1, 2, 10, QLatin1Char('0')) + ChannelProgramCaption(number);
 }
 
-void Select_Prg_Program(int channel, int program)
+void Select_Prg_Program(int channel, int program, bool spoken)
 {
     using namespace Declaration_Module;
     if (program < 0 || !validChannel(channel))
@@ -134,10 +133,11 @@ void Select_Prg_Program(int channel, int program)
     KMAINView::Slot.run(&KMAINView::Hooks::SelectProgramRow, program);
     if (stored)
         ProgPropView::Follow.run(&ProgPropView::FollowHooks::ShowProgram, *stored, program);
-    Speech_Module::SpeakNow(QString::number(program) + (stored ? stored->DisplayName() : QString()));
+    if (spoken)
+        Speech_Module::SpeakNow(QString::number(program) + (stored ? stored->DisplayName() : QString()));
 }
 
-void Select_Prg_Channel(int channel)
+void Select_Prg_Channel(int channel, bool spoken)
 {
     using namespace Declaration_Module;
     if (!validChannel(channel))
@@ -151,7 +151,7 @@ void Select_Prg_Channel(int channel)
     if (channel == old)
         return;
     KMAINView::Slot.run(&KMAINView::Hooks::ShowChannel, channel, QStringLiteral("Channel: ") + QString::number(channel + 1));
-    Select_Prg_Program(channel, CUR_Prg[std::size_t(channel)]);
+    Select_Prg_Program(channel, CUR_Prg[std::size_t(channel)], spoken);
 }
 
 void Show_Stored_Program(int number)

@@ -43,16 +43,18 @@ QString ChannelButtonCaption(int channel, int number);
 // the program display, captions the channel's button and the speaking front
 // end's channel entry, follows in the open mixer, selects the program's row
 // in the program grid (no scrolling), shows it in the open program
-// properties window and speaks number and name. Sends nothing to the
-// keyboard. A negative program, or a channel outside 0..15, does nothing.
-void Select_Prg_Program(int channel, int program);
+// properties window and speaks number and name (unless not spoken). Sends
+// nothing to the keyboard. A negative program, or a channel outside 0..15,
+// does nothing.
+void Select_Prg_Program(int channel, int program, bool spoken = true);
 
 // Makes channel (0..15) the current channel: in program mode the keyboard is
 // told to switch too, every time; when the channel really changed, the
 // selector's highlight moves, the program grid is titled "Channel: " with
 // the channel + 1 (BankContView::ShowChannel) and the channel's program is
-// shown (Select_Prg_Program). A channel outside 0..15 does nothing.
-void Select_Prg_Channel(int channel);
+// shown (Select_Prg_Program, spoken as asked). A channel outside 0..15 does
+// nothing.
+void Select_Prg_Channel(int channel, bool spoken = true);
 
 // After the store's program under number was replaced (read back from the
 // keyboard, written there by the librarian, emptied): every channel button

@@ -7,10 +7,10 @@
 #include "device/Write_Module.h"
 #include "main/KMAINView.h"
 #include "midi/MIDI_codec_Module.h"
+#include "model/EditFollowers.h"
 #include "model/MultiZones.h"
 #include "model/StoredObjectEdits.h"
 #include "multi/SetupView.h"
-#include "speech_front_end/QivClass.h"
 
 #include <memory>
 
@@ -147,8 +147,7 @@ void MultiClass::Display_Zone(int zone) const
         return;
     // A zone step of the speaking front end says the new zone's value once
     // it is here.
-    if (QIVS_Module::QIVC)
-        QIVS_Module::QIVC->ZONE_ARRIVED(zone);
+    EditFollowers::NavigationTree.run(&EditFollowers::Hooks::ZoneArrived, zone);
     if (SetupView::ArpEditor.has(&SetupView::ArpEditorHooks::Arrange_Arp_Mlt)) {
         SetupView::ArpEditor.run(&SetupView::ArpEditorHooks::Arrange_Arp_Mlt, zone);
         return;

@@ -3,6 +3,7 @@
 // the organ-mode value writer, the display operations that fill the
 // parameter tables, and the captions the program's windows show.
 #include "model/BlockBytes.h"
+#include "model/EditFollowers.h"
 #include "model/NQ4ProgClass.h"
 #include "model/SendTypeIds.h"
 #include "model/StoredProgramImage.h"
@@ -28,7 +29,6 @@
 #include "program/PrgCOMMView.h"
 #include "program/ProgramEditViews.h"
 #include "program/ProgramViews.h"
-#include "speech_front_end/QivClass.h"
 
 namespace {
 
@@ -237,8 +237,7 @@ void NQ4ProgClass::Display_Common(int channel) const
         return;
     const QString name = QString::fromLatin1(ProgramName());
     const QString label = NQ4_Program_Setup_Module::BANKNOPROGNO(CUR_Prg[std::size_t(channel)]) + name;
-    if (QIVS_Module::QIVC)
-        QIVS_Module::QIVC->ChanName[std::size_t(channel)] = label;
+    EditFollowers::NavigationTree.run(&EditFollowers::Hooks::ChannelProgramNamed, channel, label);
     KMAINView::Slot.run(&KMAINView::Hooks::SetChannelCaption, 
             channel, QStringLiteral("%1:  ").arg(channel + 1, 2, 10, QLatin1Char('0')) + label);
 

@@ -6,6 +6,7 @@
 #include "main/Program_Banks_Module_Edited.h"
 #include "main/Win_Manage_Module.h"
 #include "model/MultiClass.h"
+#include "model/EditFollowers.h"
 #include "multi/MultiValues.h"
 #include "multi/Setup_Menu_Module.h"
 
@@ -110,6 +111,7 @@ void zoneEdit(MultiClass& multi, QvSVirPRGCont& control, int zone, int id, int v
         control.ValueLabel = Setup_Menu_Module::SelectPrgForSetup(zone, value);
         multi.write_ZONE_Common_Program(zone, value);
         sendZone(multi, control, zone, id, value);
+        EditFollowers::NavigationTree.run(&EditFollowers::Hooks::ZoneProgramAssigned, zone, value);
         return;
     }
     multi.w_MULTI_PAR_VALUE(Zone, zone, id, value);

@@ -8,22 +8,37 @@
 #include "model/NQ4Class.h"
 #include "model/ObjProgramClass.h"
 
+namespace {
+
+constexpr int LastBankProgram = 2048;
+
+// The stored program of a number in the banks, none above them.
+const ObjProgramClass* storedZoneProgram(int program)
+{
+    const auto& store = Declaration_Module::NQ4OBJ;
+    if (program > LastBankProgram || !store || program < 0 || std::size_t(program) >= store->Program.size())
+        return nullptr;
+    return &store->Program[std::size_t(program)];
+}
+
+} // namespace
+
+QString ZoneSummaryState::ProgramName(int program)
+{
+    if (program > LastBankProgram)
+        return QString::number(program);
+    const ObjProgramClass* stored = storedZoneProgram(program);
+    return stored ? stored->DisplayName() : QString();
+}
+
 void ZoneSummaryState::SetZone(const QList<int>& values)
 {
-    constexpr int LastBankProgram = 2048;
     Values = values;
     Chan = Value(4) - 1;
     const int program = Program();
-    mProgName.clear();
-    mCatM.clear();
-    if (program > LastBankProgram) {
-        mProgName = QString::number(program);
-    } else if (const auto& store = Declaration_Module::NQ4OBJ; store && program >= 0
-               && std::size_t(program) < store->Program.size()) {
-        const ObjProgramClass& stored = store->Program[std::size_t(program)];
-        mProgName = stored.DisplayName();
-        mCatM = Program_Banks_Module::CategoryPrg_M.value(stored.CatM());
-    }
+    mProgName = ProgramName(program);
+    const ObjProgramClass* stored = storedZoneProgram(program);
+    mCatM = stored ? Program_Banks_Module::CategoryPrg_M.value(stored->CatM()) : QString();
     mChan = QStringLiteral("Chn: ") + QString::number(Value(4));
 }
 

@@ -14,6 +14,9 @@ public:
     // (from the object store; above the program bank the number itself and
     // no category), the channel text and the channel - 1.
     void SetZone(const QList<int>& values);
+    // What the strip shows as the zone's program: the stored program's name,
+    // above the program banks the number itself.
+    static QString ProgramName(int program);
     // Entry i of Values, 0 where the list is shorter.
     int Value(qsizetype i) const { return i < Values.size() ? Values[i] : 0; }
     // Program number: entry 0 x 256 + entry 1.

@@ -3,6 +3,8 @@
 #include "app/Declaration_Module.h"
 #include "effects/FXWindows.h"
 #include "main/Program_Banks_Module.h"
+#include "model/EditFollowers.h"
+#include "multi/ZoneArrayCont.h"
 #include "program/New_ProgramModule.h"
 #include "program/ProgramChoosers.h"
 #include "speech_front_end/QIVSView.h"
@@ -37,6 +39,31 @@ int indexOfName(const QStringList& names, const QString& text)
 }
 
 } // namespace
+
+QivClass::QivClass()
+{
+    EditFollowers::NavigationTree.install(
+        this, {.ChannelProgramNamed =
+                   [this](int channel, const QString& caption) {
+                       if (channel >= 0 && channel < int(ChanName.size()))
+                           ChanName[std::size_t(channel)] = caption;
+                   },
+               .LayerSummaryArrived =
+                   [this](const QStringList& names, int last, const QList<PrgCOMMView::LayerSummary>& layers) {
+                       ADD_LAYERS(QString(), names, last);
+                       LayerSummaries = layers;
+                   },
+               .ZoneSummaryArrived =
+                   [this](const QStringList& names, int last) {
+                       ADD_ZONES(QString(), names, last);
+                       SetControlFocus();
+                   },
+               .ZoneArrived = [this](int zone) { ZONE_ARRIVED(zone); },
+               .ZoneProgramAssigned =
+                   [this](int zone, int program) { ADD_upZONE(ZoneSummaryState::ProgramName(program), zone); }});
+}
+
+QivClass::~QivClass() { EditFollowers::NavigationTree.remove(this); }
 
 QStringList QivClass::BY_MAKESEARCH(const QString& view)
 {

@@ -19,6 +19,17 @@ class QvSVirPRGCont;
 // The speaking front end's navigation tree.
 class QivClass {
 public:
+    // The tree follows the edited programs and multi (EditFollowers) from
+    // its making to its end: the current channel's layer summary and the
+    // edited multi's zone summary fill their rows (ADD_LAYERS, ADD_ZONES), a
+    // channel's program named is that channel's caption (ChanName), a zone
+    // that arrives finishes a zone step, and a program given to a zone
+    // rewrites that zone's row.
+    QivClass();
+    ~QivClass();
+    QivClass(const QivClass&) = delete;
+    QivClass& operator=(const QivClass&) = delete;
+
     // A zone summary of the edited multi: the zone rows "Zone ", j + 1, a
     // blank and names(j) for zones 0 to last, kept and written into the
     // first column whose Mode is "Edit Setup", refilled as the multi column
@@ -29,7 +40,10 @@ public:
     // kept rows change.
     void ADD_ZONES(const QString& text, const QStringList& names, int last);
     // One zone's row rewritten in every column whose Mode is "Edit Setup",
-    // their selections kept; a zone outside 0 to 15 changes nothing.
+    // their selections kept; a zone outside 0 to 15 changes nothing. A
+    // program given to a zone of the edited multi rewrites its row so, with
+    // the program's name as the zone strip shows it, and the zone step then
+    // says it too.
     void ADD_upZONE(const QString& text, int zone);
     // The "Edit Program" column's layer rows (row 4 onward, at most 32):
     // "Layer ", i + 1, a blank and names(i) for layers 0 to last; a
@@ -43,9 +57,11 @@ public:
     void SetControlFocus() {}
 
     QStringList SetupZoneRows;
-    // How many zone summaries have filled the rows: a watch over a request
-    // tells from it whether the answer came.
-    int ZoneSummaries = 0;
+    // How many zone summaries have filled the rows since start-up: a watch
+    // over a request tells from it whether the answer came. Counted for the
+    // whole run, not per tree, so that a watch that outlives its tree (a
+    // test's) reads no fresh count as no answer.
+    static inline int ZoneSummaries = 0;
     // The zone (0-based) the zone menu added, or the one that stands in the
     // place of the zone it removed (the last zone when that was the last),
     // -1 for none: the next zone summary chooses its row in the setup column
@@ -56,9 +72,9 @@ public:
     // The caption of each channel's program in the channel list.
     std::array<QString, 16> ChanName;
     QStringList EditProgramLayers;
-    // How many layer summaries have filled the rows: a watch over a request
-    // tells from it whether the answer came.
-    int LayerSummaryCount = 0;
+    // How many layer summaries have filled the rows since start-up, counted
+    // as ZoneSummaries is.
+    static inline int LayerSummaryCount = 0;
     // The layer summary last received, layer by layer, as the program common
     // page's strips show it; the front end's layer information reads it.
     QList<PrgCOMMView::LayerSummary> LayerSummaries;
@@ -134,15 +150,21 @@ public:
     void ValueChosen(const QvSVirPRGCont& control);
 
     // The parameter dispatch: the id the caption names on the page shown, -1
-    // for none; stores the family code and writes the status line "Parameter:
-    // ", line end, caption, two blanks, id (not for an empty caption).
+    // for none; stores the family code and writes the status line
+    // "Parameter: ", line end, caption (not for an empty caption). The id is
+    // no number the user has any use for, and beside the caption it reads
+    // as the parameter's value: the line shows none.
     int Z_PAR(const QString& caption);
     // The caption's parameter made the active control, drawn, its values
     // offered in the value chooser the preference picks and the value
     // spoken. A caption that names no parameter of the page, and an empty
     // row, hide the display and both value choosers, which then let go of
-    // the parameter shown before; the caption also disarms it.
+    // the parameter shown before; the caption also disarms it, and an empty
+    // row puts the status line back to "-", as no parameter is shown.
     void PARAM_DISPLAY(const QString& name);
+    // The status line with no parameter shown: at the window's opening and
+    // whenever the parameter list is hidden.
+    static inline const QString NoParameterStatus = QStringLiteral("-");
     // The control's picture for the channel and layer in the parameter
     // display, its value brought up to date first.
     void DSPL_STPPAR(QvSVirPRGCont& control, int channel, int layer);
@@ -267,8 +289,8 @@ public:
     // The six mode items, the top nodes the mode commands start from.
     static const QStringList A_Start;
     // Hides the parameter list, the parameter display, the search combo and
-    // both value choosers, then resets every column after column (hidden,
-    // Mode emptied, rows deleted).
+    // both value choosers and puts the status line back to "-", then resets
+    // every column after column (hidden, Mode emptied, rows deleted).
     void ResetBoxes(int column);
     // A choice of text in column: fills the next column (or the parameter
     // list) with what follows from it, or runs the front-end command it

@@ -191,8 +191,7 @@ int QivClass::Z_PAR(const QString& caption)
             break;
         }
     }
-    QIVSView::Slot.run(&Hooks::SetParameterStatus, QStringLiteral("Parameter: ") + Declaration_Module::NL + caption +
-                                                        QStringLiteral("  ") + QString::number(id));
+    QIVSView::Slot.run(&Hooks::SetParameterStatus, QStringLiteral("Parameter: ") + Declaration_Module::NL + caption);
     return id;
 }
 
@@ -211,6 +210,8 @@ void QivClass::PARAM_DISPLAY(const QString& name)
         if (!name.isEmpty()) {
             New_ProgramModule::QVSACT = nullptr;
             New_ProgramModule::ACT_READY = false;
+        } else {
+            QIVSView::Slot.run(&Hooks::SetParameterStatus, NoParameterStatus);
         }
         QIVSView::Slot.run(&Hooks::SetBoxVisible, QIVSView::Box::ParameterDisplay, false);
         QIVSView::Slot.run(&Hooks::SetBoxVisible, QIVSView::Box::ValueList, false);

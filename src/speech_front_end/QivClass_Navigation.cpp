@@ -446,6 +446,7 @@ void QivClass::ResetBoxes(int column)
     // The display and the choosers go: no parameter is shown any more.
     ShownControl = nullptr;
     QIVSView::Slot.run(&Hooks::SetVisible, QIVSView::ParameterList, false);
+    QIVSView::Slot.run(&Hooks::SetParameterStatus, NoParameterStatus);
     QIVSView::Slot.run(&Hooks::SetBoxVisible, QIVSView::Box::ParameterDisplay, false);
     QIVSView::Slot.run(&Hooks::HideSearch);
     QIVSView::Slot.run(&Hooks::SetBoxVisible, QIVSView::Box::ValueCombo, false);

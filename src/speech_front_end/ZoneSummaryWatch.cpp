@@ -10,12 +10,12 @@ namespace QIVS_Module {
 namespace {
 
 // A summary request's watch; received counts the summaries of its kind
-// that have reached the tree (none without a tree, so nothing is told).
-void watchSummary(int& latest, int QivClass::*received, const QString& told)
+// that have reached a tree (nothing is watched, or told, without one).
+void watchSummary(int& latest, const int& received, const QString& told)
 {
     if (!QIVC)
         return;
-    AnswerWatch::TellIfCountStays(latest, [received] { return QIVC ? (*QIVC).*received : -1; }, told);
+    AnswerWatch::TellIfCountStays(latest, [&received] { return QIVC ? received : -1; }, told);
 }
 
 // The requests whose answers are watched for now.
@@ -27,7 +27,7 @@ int latestLayerSummaryWatch = 0;
 void ASK_ZoneSummary()
 {
     DumpReq_Module::ASK_SUMMARY_SETUP(0);
-    watchSummary(latestZoneSummaryWatch, &QivClass::ZoneSummaries, ZoneSummaryLost);
+    watchSummary(latestZoneSummaryWatch, QivClass::ZoneSummaries, ZoneSummaryLost);
 }
 
 void ASK_ZoneSummaryChoosing(int zone)
@@ -40,7 +40,7 @@ void ASK_ZoneSummaryChoosing(int zone)
 void ASK_LayerSummary()
 {
     DumpReq_Module::ASK_SUMMARY_PROGRAM(0, Declaration_Module::CUR_CHANNEL);
-    watchSummary(latestLayerSummaryWatch, &QivClass::LayerSummaryCount, LayerSummaryLost);
+    watchSummary(latestLayerSummaryWatch, QivClass::LayerSummaryCount, LayerSummaryLost);
 }
 
 } // namespace QIVS_Module

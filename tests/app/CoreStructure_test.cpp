@@ -35,25 +35,24 @@ namespace {
 // that raises it ties the core tighter: cut the new tie instead (a small
 // header of its own for a constant, a view hook instead of a call upward, a
 // function moved to the module that owns its data).
-constexpr int LargestCycle = 137;
+constexpr int LargestCycle = 133;
 
 // The pairs of core folders that include each other today. The list is to
 // shrink: a pair that no longer includes each other may be dropped, and none
 // is added.
 const std::set<std::pair<QString, QString>> TwoWayFolders = {
     {"algorithm", "device"}, {"algorithm", "files"}, {"algorithm", "model"}, {"algorithm", "program"},
-    {"app", "device"}, {"app", "main"}, {"app", "midi"}, {"app", "model"}, {"app", "performance"},
-    {"app", "program"}, {"arpeggiator", "device"}, {"arpeggiator", "main"}, {"arpeggiator", "model"},
-    {"arpeggiator", "program"}, {"controls", "speech_front_end"}, {"device", "effects"}, {"device", "files"},
-    {"device", "library"}, {"device", "main"}, {"device", "master"}, {"device", "midi"}, {"device", "model"},
-    {"device", "multi"}, {"device", "performance"}, {"device", "program"}, {"device", "speech_front_end"},
-    {"device", "texts"}, {"device", "tools"}, {"effects", "files"}, {"effects", "library"}, {"effects", "model"},
-    {"effects", "multi"}, {"effects", "texts"}, {"files", "library"}, {"files", "model"}, {"files", "program"},
-    {"library", "main"}, {"library", "model"}, {"library", "multi"}, {"library", "patterns"},
-    {"library", "program"}, {"main", "midi"}, {"main", "model"}, {"main", "multi"}, {"main", "program"},
-    {"main", "speech_front_end"}, {"master", "model"}, {"master", "program"}, {"midi", "performance"},
-    {"midi", "program"}, {"model", "multi"}, {"model", "organ"}, {"model", "program"},
-    {"model", "speech_front_end"}, {"model", "texts"}, {"organ", "program"}, {"program", "texts"},
+    {"app", "device"}, {"app", "main"}, {"app", "midi"}, {"app", "model"}, {"app", "performance"}, {"app", "program"},
+    {"arpeggiator", "device"}, {"arpeggiator", "main"}, {"arpeggiator", "model"}, {"arpeggiator", "program"},
+    {"controls", "speech_front_end"}, {"device", "effects"}, {"device", "files"}, {"device", "library"},
+    {"device", "main"}, {"device", "master"}, {"device", "midi"}, {"device", "model"}, {"device", "multi"},
+    {"device", "performance"}, {"device", "program"}, {"device", "texts"}, {"device", "tools"}, {"effects", "files"},
+    {"effects", "library"}, {"effects", "model"}, {"effects", "multi"}, {"effects", "texts"}, {"files", "library"},
+    {"files", "model"}, {"files", "program"}, {"library", "main"}, {"library", "model"}, {"library", "multi"},
+    {"library", "patterns"}, {"library", "program"}, {"main", "midi"}, {"main", "model"}, {"main", "multi"},
+    {"main", "program"}, {"master", "model"}, {"master", "program"}, {"midi", "performance"}, {"midi", "program"},
+    {"model", "multi"}, {"model", "organ"}, {"model", "program"}, {"model", "texts"}, {"organ", "program"},
+    {"program", "texts"},
 };
 
 using Edge = std::pair<int, int>;

@@ -329,6 +329,7 @@ TEST_F(MultiReceptions, SummaryOfTwentyZonesShowsSixteenAndAStoredMultisLeavesTh
     std::vector<std::array<int, 5>> twenty;
     for (int z = 0; z < 20; ++z)
         twenty.push_back({0, z, 0, 127, z % 8 + 1});
+    const int summaries = QivClass::ZoneSummaries;
     receive(multiReply(3, 0, zoneSummary(20, twenty)));
     EXPECT_EQ(strip().NoOfZones, 15);
     EXPECT_EQ(strip().ZoneSum[15].Values, (QList<int>{0, 15, 0, 127, 8}));
@@ -341,7 +342,7 @@ TEST_F(MultiReceptions, SummaryOfTwentyZonesShowsSixteenAndAStoredMultisLeavesTh
     EXPECT_EQ(Declaration_Module::MSC_channel, 9);
     // The front end's zone rows are the edited multi's.
     EXPECT_EQ(QIVS_Module::QIVC->SetupZoneRows.size(), 16);
-    EXPECT_EQ(QIVS_Module::QIVC->ZoneSummaries, 1);
+    EXPECT_EQ(QivClass::ZoneSummaries, summaries + 1) << "the stored multi's summary counts for no request";
 }
 
 TEST_F(MultiReceptions, ProgressWindowDecidesWhatFollowsABaseOrAZone)

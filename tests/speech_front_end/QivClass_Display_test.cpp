@@ -74,20 +74,23 @@ TEST_F(QivDispatchTest, ThePageTitlePicksTheFamilyWithItsCarriageReturnAndInAnyL
         // A caption no page holds: no map knows it.
         EXPECT_EQ(tree.Z_PAR(QStringLiteral("No Such Caption")), -1);
         EXPECT_EQ(tree.EditType, QString(c.family));
-        EXPECT_EQ(status, QStringLiteral("Parameter: ") + Declaration_Module::NL + "No Such Caption  -1");
+        EXPECT_EQ(status, QStringLiteral("Parameter: ") + Declaration_Module::NL + "No Such Caption");
     }
 }
 
-TEST_F(QivDispatchTest, AnEmptyCaptionNamesNothingAndLeavesTheStatusLine)
+// The dispatch leaves the status line to an empty row; the empty row then
+// shows no parameter, and the line says so as it does at the window's opening.
+TEST_F(QivDispatchTest, AnEmptyCaptionNamesNothingAndTheStatusLineShowsNoParameter)
 {
     tree.xCOMMAND = QStringLiteral("Edit Master Table Parameter");
     tree.EditType = QStringLiteral("MT");
     QvSVirPRGCont armed;
     ArmedControl::QVSACT = &armed;
-    tree.PARAM_DISPLAY(QString());
     EXPECT_EQ(tree.Z_PAR(QString()), -1);
     EXPECT_TRUE(tree.EditType.isEmpty());
     EXPECT_EQ(status, "untouched");
+    tree.PARAM_DISPLAY(QString());
+    EXPECT_EQ(status, "-");
     EXPECT_EQ(ArmedControl::QVSACT, &armed) << "nothing shown, the armed control kept";
     ArmedControl::QVSACT = nullptr;
 }

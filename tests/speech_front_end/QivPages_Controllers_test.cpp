@@ -198,9 +198,7 @@ TEST_F(QivControllerPages, TheDisplayArmsTheEntryForTheCurrentZone)
         tree.EDIT_ZON_CONTROLLER(c.item);
         tree.PARAM_DISPLAY(c.caption);
         EXPECT_EQ(tree.EditType, "ZON");
-        EXPECT_EQ(status.toStdString(),
-                  (QStringLiteral("Parameter: ") + Declaration_Module::NL + c.caption + "  " + QString::number(c.id))
-                      .toStdString());
+        EXPECT_EQ(status.toStdString(), (QStringLiteral("Parameter: ") + Declaration_Module::NL + c.caption).toStdString());
         EXPECT_EQ(New_ProgramModule::QVSACT, &c.table->at(std::size_t(c.id)));
         EXPECT_TRUE(New_ProgramModule::ACT_READY);
         EXPECT_EQ(tree.VCH, 0);
@@ -209,7 +207,8 @@ TEST_F(QivControllerPages, TheDisplayArmsTheEntryForTheCurrentZone)
 
     tree.EDIT_ZON_CONTROLLER("Pedals");
     tree.PARAM_DISPLAY("Breath Curve");
-    EXPECT_EQ(status.toStdString(), (QStringLiteral("Parameter: ") + Declaration_Module::NL + "Breath Curve  106").toStdString());
+    EXPECT_EQ(status.toStdString(), (QStringLiteral("Parameter: ") + Declaration_Module::NL + "Breath Curve").toStdString());
+    EXPECT_EQ(tree.Z_PAR("Breath Curve"), 106);
     EXPECT_EQ(New_ProgramModule::QVSACT, nullptr);
     EXPECT_FALSE(New_ProgramModule::ACT_READY);
 }

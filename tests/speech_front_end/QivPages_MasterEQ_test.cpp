@@ -338,7 +338,7 @@ TEST_F(QivMasterPages, ACaptionArmsTheEntryOfItsFamilysTable)
         offered = {};
         tree.PARAM_DISPLAY(c.caption);
         EXPECT_EQ(tree.EditType, QString(c.family));
-        EXPECT_EQ(status, "Parameter: " + Declaration_Module::NL + c.caption + "  " + QString::number(c.id));
+        EXPECT_EQ(status, "Parameter: " + Declaration_Module::NL + c.caption);
         ASSERT_EQ(New_ProgramModule::QVSACT, &c.table[std::size_t(c.id)]);
         EXPECT_EQ(offered.control, New_ProgramModule::QVSACT);
         EXPECT_EQ(offered.channel, c.multi ? 0 : 6);
@@ -373,10 +373,11 @@ TEST_F(QivMasterPages, AMasterIdWithoutAnEntryShowsAndChangesNothing)
         offered = {};
         freshStart();
         tree.PARAM_DISPLAY(c.caption);
-        EXPECT_EQ(status, "Parameter: " + Declaration_Module::NL + c.caption + "  " + QString::number(c.id));
+        EXPECT_EQ(status, "Parameter: " + Declaration_Module::NL + c.caption);
         EXPECT_EQ(New_ProgramModule::QVSACT, nullptr);
         EXPECT_EQ(offered.control, nullptr);
         EXPECT_TRUE(keyboard.sent().isEmpty());
+        EXPECT_EQ(tree.Z_PAR(c.caption), c.id);
     }
 }
 

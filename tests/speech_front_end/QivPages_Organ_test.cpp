@@ -329,7 +329,7 @@ TEST_F(QivOrganPagesTest, ACaptionOfEachTableArmsItsEntryForTheChannelAndTheOrga
         SCOPED_TRACE(c.caption);
         Declaration_Module::CUR_LAYER = 1;
         showOrganParameter(c.item, c.caption);
-        EXPECT_EQ(window.parameterStatus, "Parameter: " + Declaration_Module::NL + c.caption + "  " + QString::number(c.id));
+        EXPECT_EQ(window.parameterStatus, "Parameter: " + Declaration_Module::NL + c.caption);
         EXPECT_EQ(tree.EditType, c.family);
         EXPECT_EQ(New_ProgramModule::QVSACT, &c.table[std::size_t(c.id)]);
         EXPECT_EQ(tree.VCH, Channel);
@@ -339,7 +339,8 @@ TEST_F(QivOrganPagesTest, ACaptionOfEachTableArmsItsEntryForTheChannelAndTheOrga
     // A caption of no row names no entry: the organ table's entry 0 is not
     // armed.
     tree.PARAM_DISPLAY("Volume");
-    EXPECT_EQ(window.parameterStatus, "Parameter: " + Declaration_Module::NL + "Volume  -1");
+    EXPECT_EQ(window.parameterStatus, "Parameter: " + Declaration_Module::NL + "Volume");
+    EXPECT_EQ(tree.Z_PAR("Volume"), -1);
     EXPECT_NE(New_ProgramModule::QVSACT, &New_ProgramModule::QVSDW6[0]);
 }
 

@@ -165,8 +165,7 @@ TEST_F(QivProgramDispatch, ACaptionArmsItsParameterOfTheCurrentChannelAndLayer)
             tree.EDIT_LAYER(c.page);
         tree.PARAM_DISPLAY(c.caption);
         EXPECT_EQ(tree.EditType, c.family);
-        EXPECT_EQ(status, QStringLiteral("Parameter: ") + Declaration_Module::NL + c.caption + "  " +
-                              QString::number(c.id));
+        EXPECT_EQ(status, QStringLiteral("Parameter: ") + Declaration_Module::NL + c.caption);
         ASSERT_GT(c.table->size(), std::size_t(c.id));
         EXPECT_EQ(New_ProgramModule::QVSACT, &(*c.table)[std::size_t(c.id)]);
         EXPECT_EQ(tree.VCH, 3);
@@ -179,7 +178,8 @@ TEST_F(QivProgramDispatch, ACaptionArmsItsParameterOfTheCurrentChannelAndLayer)
     tree.EDIT_LAYER("AMP ENVELOPE");
     tree.PARAM_DISPLAY("Portamento ");
     EXPECT_EQ(tree.EditType, "LAY");
-    EXPECT_TRUE(status.endsWith("  -1"));
+    EXPECT_EQ(status, QStringLiteral("Parameter: ") + Declaration_Module::NL + "Portamento ");
+    EXPECT_EQ(tree.Z_PAR("Portamento "), -1);
     EXPECT_EQ(New_ProgramModule::QVSACT, nullptr);
     EXPECT_TRUE(road.backend.sent().isEmpty());
 }

@@ -4,13 +4,18 @@
 // the keyboard.
 #include "multi/MultiEditFixture.h"
 
+#include "FakeQIVSWindow.h"
+
 #include "app/Declaration_Module.h"
+#include "app/Declaration_Module_Objects.h"
 #include "arpeggiator/Arp_Module.h"
 #include "controls/ControlPreferences.h"
 #include "device/ControlRuns.h"
 #include "multi/New_SetupModule.h"
 #include "program/New_ProgramModule.h"
+#include "model/NQ4Class.h"
 #include "speech_front_end/QIVSView.h"
+#include "speech_front_end/QivCommands.h"
 #include "speech_front_end/QivClass.h"
 #include "speech_front_end/QivPages.h"
 
@@ -219,10 +224,11 @@ TEST_F(QivSetupDispatch, ACaptionArmsTheEntryOfTheMultiTableThatHoldsItForTheCur
             ASSERT_EQ(New_ProgramModule::QVSACT, &New_SetupModule::MLT_ZONE[3]);
             show(c.page, c.caption);
             EXPECT_EQ(tree.EditType, QString(c.family));
-            EXPECT_EQ(status, "Parameter: " + Declaration_Module::NL + c.caption + "  " + QString::number(c.id));
+            EXPECT_EQ(status, "Parameter: " + Declaration_Module::NL + c.caption);
             if (!c.table) {
                 EXPECT_EQ(New_ProgramModule::QVSACT, nullptr);
                 EXPECT_EQ(offered.control, nullptr);
+                EXPECT_EQ(tree.Z_PAR(c.caption), c.id);
                 continue;
             }
             EXPECT_EQ(New_ProgramModule::QVSACT, &(*c.table)[std::size_t(c.entry < 0 ? c.id : c.entry)]);
@@ -232,10 +238,10 @@ TEST_F(QivSetupDispatch, ACaptionArmsTheEntryOfTheMultiTableThatHoldsItForTheCur
             EXPECT_EQ(offered.layer, zone);
         }
     }
-    // The empty row of the common page names nothing and leaves the status.
+    // The empty row of the common page names nothing: no parameter shown.
     status = "before";
     show(&QivClass::EDIT_SETUP_COMMONSET, "");
-    EXPECT_EQ(status, "before");
+    EXPECT_EQ(status, "-");
     EXPECT_TRUE(tree.EditType.isEmpty());
 }
 
@@ -280,6 +286,43 @@ TEST_F(QivSetupDispatch, OnlyAChosenValueReachesTheKeyboardAsThatMultiParameter)
         EXPECT_EQ(asControls(keyboard.sent()), c.sent);
         EXPECT_TRUE(Win_Manage_Module::SetupHasChanged);
     }
+}
+
+// A program given to a zone (its Program Assign entry takes it, as every
+// chooser of the zone's program hands it over) rewrites that zone's row in
+// the multi column at once, naming the program as the zone strip does: its
+// stored name, nothing for a number the store holds no program under. The
+// other rows and the row chosen stay.
+TEST_F(QivSetupDispatch, AProgramGivenToAZoneRewritesThatZonesRow)
+{
+    Declaration_Module::NQ4OBJ = std::make_unique<NQ4Class>();
+    Declaration_Module::NQ4OBJ->Program[1030].DATA = QByteArray("Road Pad").leftJustified(40, '\0');
+    fake_qivs::FakeQIVSWindow window(tree);
+    const QStringList rows{"0001  Edited", "Setup Common", "Setup FX", "Setup EQ and Compressor",
+                           "Zone 1 Bass",  "Zone 2 Piano", "Zone 3 Pad", "Zone 4 Lead"};
+    auto& column = window.lists[2];
+    column.rows = rows;
+    column.mode = QivCommands::EditSetup;
+    column.visible = true;
+    column.selected = 6;
+    const struct {
+        int zone, program;
+        const char* row;
+    } cases[] = {
+        {1, 1030, "Zone 2 Road Pad"},
+        {3, 1030, "Zone 4 Road Pad"},
+        {1, 1031, "Zone 2 "},
+    };
+    QStringList expected = rows;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.row);
+        New_SetupModule::MLT_ZONE[std::size_t(New_SetupModule::ProgramAssignId)].PutValue(0, c.zone, c.program);
+        expected[4 + c.zone] = QLatin1String(c.row);
+        EXPECT_EQ(column.rows, expected);
+        EXPECT_EQ(column.selected, 6);
+        EXPECT_EQ(multi().read_ZONE_Common_Program(c.zone), c.program);
+    }
+    Declaration_Module::NQ4OBJ.reset();
 }
 
 } // namespace qiv_setup_pages

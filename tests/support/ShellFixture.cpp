@@ -6,6 +6,7 @@
 #include "app/Speech_Module.h"
 #include "app/ui/App.h"
 #include "controls/Global_Module.h"
+#include "device/AnswerWatch.h"
 #include "device/CommandModule.h"
 #include "device/ObjectModule.h"
 #include "device/SpoolClass.h"
@@ -74,8 +75,10 @@ void ResetShellState()
     MIDI_Module::MC_Enabled = false;
     Declaration_Module::GONOT = false;
     GEN_StrLayer_Module::PARAMLAY.fill(0);
-    // A send queue left by a test would answer the next test's replies.
+    // A send queue left by a test would answer the next test's replies, and
+    // a watch over its requests would tell of them in the next test.
     Write_Module::SendSpool.reset();
+    AnswerWatch::DropAll();
     Write_Module::SendSpoolON = false;
     // Start-up gives the keys an idle parameter control; a fresh process has
     // none.

@@ -3,6 +3,7 @@
 #include "app/Speech_Module.h"
 #include "controls/ControlPreferences.h"
 #include "controls/ui/ParameterControlDrawing.h"
+#include "main/KMAINView.h"
 #include "program/ui/New_ProgramModule_Form.h"
 #include "speech_front_end/QIVSView.h"
 #include "speech_front_end/QivClass.h"
@@ -199,6 +200,11 @@ void QIVS::installHooks()
     hooks.RunCommand = &QIVS_Module::RunCommand;
     hooks.LayerInfo = &QIVS_Module::CMD_LAY_LayerInfo;
     bindView(QIVSView::Slot, std::move(hooks));
+    // The search combo lists what the store holds, also after a deletion
+    // or a reception while it is on show.
+    bindView(KMAINView::ListFollower, KMAINView::ListFollowerHooks{.StoreChanged = [this](KMAINView::BankList list) {
+                 SearC->FollowStore(list == KMAINView::BankList::Programs);
+             }});
 }
 
 void QIVS::bindMenuHandlers()
@@ -356,7 +362,7 @@ QString QIVS::spokenPlace(QWidget* place) const
     if (place == ParList)
         return ParList->SpokenOnFocus();
     if (place == SearC)
-        return SearC->currentText();
+        return SearC->SpokenText();
     if (place == QIVValL)
         return QIVValL->SpokenOnFocus();
     if (place == QIVValC)

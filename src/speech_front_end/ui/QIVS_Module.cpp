@@ -61,8 +61,10 @@ void CMD_PRG_Info() { Win_Manage_Module::Program_Info(); }
 
 void CMD_ProgramEdit()
 {
+    // The zone's channel is made current on the way: the key's answer is
+    // the row chosen, "Edit Program", with no program number before it.
     if (Win_Manage_Module::NQ4_Mode == Win_Manage_Module::MultiMode)
-        CommandModule::Select_ProgramChannel(Declaration_Module::CUR_Zone);
+        CommandModule::Select_ProgramChannel(Declaration_Module::CUR_Zone, false);
     ASK_LayerSummary();
     CommandModule::Edit_Program(Declaration_Module::CUR_CHANNEL, false);
 }

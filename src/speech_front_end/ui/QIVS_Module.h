@@ -30,7 +30,7 @@ void CMD_PRG_SelectChannel(int channel);
 // The program info window on the current channel's program.
 void CMD_PRG_Info();
 // In multi mode the channel numbered like the current zone becomes current
-// first; then the layer summary and the program of the current channel are
+// first, its program not said; then the layer summary and the program of the current channel are
 // asked for; a layer summary of that program that never comes is told once.
 // No window opens.
 void CMD_ProgramEdit();

@@ -227,7 +227,106 @@ void QIVSearchCombo::focusInEvent(QFocusEvent* event)
     QComboBox::focusInEvent(event);
     // The user reaches the box with the focus keys alone; what it holds is
     // said as it gets the focus.
-    Speech_Module::SpeakNow(currentText());
+    Speech_Module::SpeakNow(SpokenText());
+}
+
+QString QIVSearchCombo::SpokenText() const
+{
+    const QString text = currentText();
+    return text.isEmpty() ? SearchMode : text;
+}
+
+// Before the box moves the focus on or hands the focus loss to its field:
+// the field would accept a completion shown as it loses the focus (a row of
+// that text is then picked), and a Tab that stays would say it.
+bool QIVSearchCombo::event(QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Tab || key == Qt::Key_Backtab)
+            dropCompletion();
+    }
+    return QComboBox::event(event);
+}
+
+void QIVSearchCombo::focusOutEvent(QFocusEvent* event)
+{
+    dropCompletion();
+    QComboBox::focusOutEvent(event);
+}
+
+void QIVSearchCombo::dropCompletion()
+{
+    QLineEdit* edit = lineEdit();
+    if (!edit || !edit->hasSelectedText())
+        return;
+    const QString text = edit->text();
+    const int typed = edit->selectionStart();
+    // The inline completion selects the rest of a row's name after the
+    // typed text; a selection of the musician's own is left alone.
+    if (typed + edit->selectedText().size() != text.size() || FindSelected(text) < 0)
+        return;
+    edit->setText(text.left(typed));
+}
+
+QString QIVSearchCombo::rowText(int number) const
+{
+    const NQ4Class* store = Declaration_Module::NQ4OBJ.get();
+    if (!store || number < 1 || number > LastListedNumber)
+        return QString();
+    if (SearchViews::IsSetupView(SearchMode)) {
+        const ObjMultiClass& multi = store->Multi[std::size_t(number)];
+        if (!multi.OK())
+            return QString();
+        return Same(SearchMode, SearchViews::SetupName) ? multi.DisplayName() : numbered(number, multi.DisplayName());
+    }
+    const ObjProgramClass& program = store->Program[std::size_t(number)];
+    if (Same(SearchMode, SearchViews::ProgramBank))
+        return numbered(number, program.OK() ? program.DisplayName() : QString());
+    if (!program.OK())
+        return QString();
+    return Same(SearchMode, SearchViews::ProgramName) ? program.DisplayName() : numbered(number, program.DisplayName());
+}
+
+void QIVSearchCombo::FollowStore(bool programs)
+{
+    if (SearchMode.isEmpty() || SearchViews::IsProgramView(SearchMode) != programs)
+        return;
+    const QString field = currentText();
+    const int shownNumber = ENO.value(RowShown(), -1);
+    const int typedNumber = ENO.value(lastTyped_, -1);
+    QList<int> numbers;
+    QStringList texts;
+    for (int i = 0; i < ENO.size(); ++i) {
+        const QString text = rowText(ENO[i]);
+        if (text.isEmpty())
+            continue;
+        numbers.append(ENO[i]);
+        texts.append(text);
+    }
+    ENO = numbers;
+    ITEMZ = texts;
+    ListUBound = int(ITEMZ.size()) - 1;
+    // Refilled without a pick: no row is acted on here.
+    const QSignalBlocker quiet(this);
+    clear();
+    addItems(ITEMZ);
+    lastTyped_ = int(ENO.indexOf(typedNumber));
+    const int shown = int(ENO.indexOf(shownNumber));
+    if (shown >= 0) {
+        setCurrentIndex(shown);
+        setEditText(ITEMZ[shown]);
+    } else if (shownNumber >= 0) {
+        setCurrentIndex(-1);
+        clearEditText();
+    } else {
+        // Typed text that named no row stays as it was.
+        setCurrentIndex(-1);
+        setEditText(field);
+    }
+    const bool focused = hasFocus() || (lineEdit() && lineEdit()->hasFocus());
+    if (focused && currentText() != field)
+        Speech_Module::Talk(SpokenText());
 }
 
 void QIVSearchCombo::act(int row, bool speak)

@@ -17,7 +17,10 @@ class QKeyEvent;
 // shows, or typed text equal to a whole row (letter case aside) runs SEARCH
 // on it and raises CHANGED; a pick or a typed match also speaks the row's
 // text. The box's inline auto-completion shows the rest of a row's name as
-// the musician types; only Return accepts it.
+// the musician types; only Return accepts it. A completion not accepted goes
+// as soon as a focus key (Tab, Shift+Tab) is pressed or the box loses the
+// focus: the field then reads what was typed, and no row is acted on by it,
+// so the name said is never one the keyboard does not play.
 class QIVSearchCombo : public QComboBox {
     Q_OBJECT
 public:
@@ -68,6 +71,18 @@ public:
     // The row the field shows: the current row while the field reads its
     // text, else the first row the field's text names; -1 for none.
     int RowShown() const;
+    // What the box says of itself as it gets the focus: the field's text,
+    // and with an empty field (no row chosen) the view it lists, so that a
+    // focus key landing on it is heard.
+    QString SpokenText() const;
+    // The store's programs (or multis) changed as a whole (a deletion, a
+    // reception): when the box lists that kind, its rows follow the store
+    // at once, without a new walk. A row whose object the store no longer
+    // holds leaves (the bank view, which lists every number of its bank,
+    // keeps the number without a name), every other row reads its object's
+    // name as it now is. A field that named a row that left is emptied, and
+    // while the box has the focus what it now shows is said.
+    void FollowStore(bool programs);
 
 signals:
     void CHANGED();
@@ -75,8 +90,16 @@ signals:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
+    // The completed part of a row's name the field shows after the typed
+    // text, unaccepted, removed.
+    void dropCompletion();
+    // The text of the row for object number under the box's view; empty
+    // for an object the view no longer lists.
+    QString rowText(int number) const;
     // SEARCH, CHANGED, and speech when speak.
     void act(int row, bool speak);
     void picked(int row);

@@ -97,10 +97,10 @@ TEST_F(SpokenKeysByPage, EveryKeyIsAnsweredByTheWordsOfWhereItLands)
          "Level 0 dB"},
         // Shift with plus, with the main keyboard's minus or with the
         // keypad's steps the zone and says the new zone, then the value
-        // once the keyboard has sent the zone. Every zone holds volume 100.
+        // once the keyboard has sent the zone: volume 100, 90 and 80.
         {"zone steps on Entry Volume", Qt::Key_F6, zonePage, "Entry Volume",
          {ShiftPlus, ShiftMinus, ShiftPlus, ShiftKeypadMinus},
-         "Zone 2 + Entry Volume 100 | Zone 1 Organ + Entry Volume 100 | Zone 2 + Entry Volume 100 | "
+         "Zone 2 + Entry Volume 90 | Zone 1 Organ + Entry Volume 100 | Zone 2 + Entry Volume 90 | "
          "Zone 1 Organ + Entry Volume 100"},
         {"zone step on Channel", Qt::Key_F6, zonePage, "Channel", {ShiftPlus}, "Zone 2 + Channel 2"},
         // A zone that comes before the step's words are said: both at once.
@@ -108,16 +108,16 @@ TEST_F(SpokenKeysByPage, EveryKeyIsAnsweredByTheWordsOfWhereItLands)
         // it has fired, the next zone is asked for at once.)
         {"zone step answered at once", Qt::Key_F6, zonePage, "Entry Volume",
          {ShiftPlus, {Qt::Key_Underscore, Qt::ShiftModifier, true}},
-         "Zone 2 + Entry Volume 100 | Zone 1 Organ, Entry Volume 100"},
+         "Zone 2 + Entry Volume 90 | Zone 1 Organ, Entry Volume 100"},
         {"layer steps on Level", Qt::Key_F5, levelPage, "Level", {ShiftPlus, ShiftMinus},
-         "Layer 2 Pad, Level 0 dB | Layer 1 Bell, Level 0 dB"},
+         "Layer 2 Pad, Level -6 dB | Layer 1 Bell, Level 0 dB"},
         // A step past the first or the last member moves nothing and says
         // so, as the rows past the last member do.
         {"zone steps past either end", Qt::Key_F6, zonePage, "Entry Volume",
          {ShiftMinus, ShiftPlus, ShiftPlus, ShiftPlus},
-         "No Zone 0 | Zone 2 + Entry Volume 100 | Zone 3 + Entry Volume 100 | No Zone 4"},
+         "No Zone 0 | Zone 2 + Entry Volume 90 | Zone 3 + Entry Volume 80 | No Zone 4"},
         {"layer steps past either end", Qt::Key_F5, levelPage, "Level", {ShiftKeypadMinus, ShiftPlus, ShiftPlus},
-         "No Layer 0 | Layer 2 Pad, Level 0 dB | No Layer 3"},
+         "No Layer 0 | Layer 2 Pad, Level -6 dB | No Layer 3"},
         // Tab on a caption with no value stays there and says it again: the
         // next arrow keys move among the captions, not in column 1.
         {"Tab on a caption with no value", Qt::Key_F6, zonePage, "Exit Volume",
@@ -130,15 +130,15 @@ TEST_F(SpokenKeysByPage, EveryKeyIsAnsweredByTheWordsOfWhereItLands)
         // it; the first Down picks the first row.
         {"Back Select", Qt::Key_F8, {"MIDI Receive"}, "Back Select", {{Qt::Key_Tab}, {Qt::Key_Down}},
          "0 | Ctl 0"},
-        // The arpeggiator zone page offers its values, those of a zone that
-        // holds no arpeggiator settings (a beat count 0 no row offers is
-        // said as its text); the glissando, which the multi editor's page
-        // has not, is said alone.
+        // The arpeggiator zone page offers the zone's values, the keys,
+        // latch and shift the first zone holds among them (a beat count 0 no
+        // row offers is said as its text); the glissando, which the multi
+        // editor's page has not, is said alone.
         {"arpeggiator zone page", Qt::Key_F6, arpPage, nullptr,
          {{Qt::Key_Down}, {Qt::Key_Down}, {Qt::Key_Down}, {Qt::Key_Down}, {Qt::Key_Down}, {Qt::Key_Down},
           {Qt::Key_Down}, {Qt::Key_Down}, {Qt::Key_Down}, {Qt::Key_Down}, {Qt::Key_Down}, {Qt::Key_Down}},
-         "Key Zone Low C minus 1 | Key Zone High C minus 1 | Latch Keys | Order Played | Shift Patterns NONE | "
-         "Beats 1/0 | Duration 0% | Note Shift 0 ST | Shift Limit 0 | Limit Option Stop | Velocity First | Glissando"},
+         "Key Zone Low C2 | Key Zone High C7 | Latch Overplay | Order Played | Shift Patterns NONE | "
+         "Beats 1/0 | Duration 0% | Note Shift -5 ST | Shift Limit 0 | Limit Option Stop | Velocity First | Glissando"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.page);

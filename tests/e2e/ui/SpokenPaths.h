@@ -3,7 +3,7 @@
 // The speaking front end of a started editor against the keyboard emulator,
 // reached by keys along paths of its columns: channel 1 edits a program of
 // two layers, "Bell" and "Pad ", and the keyboard's edited multi has three
-// zones.
+// zones, the first of which arpeggiates with settings of its own.
 #include "e2e/ui/SpokenFrontEnd.h"
 
 #include "emulator/KeyboardState.h"
@@ -24,8 +24,9 @@ protected:
     void SetUp() override
     {
         ASSERT_NO_FATAL_FAILURE(startEditor());
-        // Channel 1 edits a program of two layers, each named; the
-        // edited multi has three zones.
+        // Channel 1 edits a program of two layers, each named, the
+        // second a little quieter than the first; the edited multi has
+        // three zones.
         QByteArray common(133, '\0');
         common[35] = 2;
         keyboardCommon(Channel) = common;
@@ -34,14 +35,38 @@ protected:
             QByteArray record(318, '\0');
             record[3] = char(127);
             record.replace(290, 4, layer == 0 ? "Bell" : "Pad ");
+            record[LevelAt] = char(layer == 0 ? 0 : -6);
             keyboardLayer(Channel, layer) = record;
         }
         ASSERT_NO_FATAL_FAILURE(fetchProgram(Channel, 2));
-        emulator.putMulti(0, rt9emu::MultiImage::blank(true, "Road Trio", 3));
+        emulator.putMulti(0, roadTrio());
         Declaration_Module::CUR_CHANNEL = Channel;
         QIVS* opened = openFrontEnd();
         ASSERT_NE(opened, nullptr);
         window = opened;
+    }
+
+    // The edited multi of three zones, entering at volumes 100, 90 and 80,
+    // so that a zone step that said another zone's value is heard. The
+    // first zone arpeggiates keys C2 to C7, latched by overplaying, each note
+    // shifted 5 semitones down: none of them a value a freshly started editor
+    // holds, so a page that shows the editor's own values in place of the
+    // zone's is heard.
+    static rt9emu::MultiImage roadTrio()
+    {
+        rt9emu::MultiImage trio = rt9emu::MultiImage::blank(true, "Road Trio", 3);
+        constexpr int ZonePage = 5, EntryVolume = 23;
+        for (int zone : {0, 1, 2})
+            trio.applyParameter(ZonePage, zone, 0, 0, EntryVolume, 100 - 10 * zone);
+        // The arpeggiator block's fields, from its first byte.
+        constexpr int KeyZoneLow = 4, KeyZoneHigh = 5, Latch = 7, ShiftAmount = 21;
+        QByteArray image = trio.image();
+        const int arp = trio.zones().first().arpAt;
+        image[arp + KeyZoneLow] = char(36);
+        image[arp + KeyZoneHigh] = char(96);
+        image[arp + Latch] = char(1);
+        image[arp + ShiftAmount] = char(-5);
+        return rt9emu::MultiImage(image);
     }
 
     // The parameter messages the keyboard has taken since from (controllers
@@ -123,6 +148,8 @@ protected:
     }
 
     static constexpr int Channel = 0;
+    // A layer record's level.
+    static constexpr int LevelAt = 208;
     QIVS* window = nullptr;
 };
 

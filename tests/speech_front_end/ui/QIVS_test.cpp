@@ -322,7 +322,7 @@ TEST_F(FrontEndWindow, RendersToAPicture)
     window.XList[2]->SelectRow(1);
     window.ParList->SelectRow(4);
     ASSERT_EQ(window.ParList->SelectedText(), "Out Pan");
-    EXPECT_EQ(window.StatL->text(), QStringLiteral("Parameter: ") + Declaration_Module::NL + "Out Pan  58");
+    EXPECT_EQ(window.StatL->text(), QStringLiteral("Parameter: ") + Declaration_Module::NL + "Out Pan");
     EXPECT_EQ(New_ProgramModule::QVSACT, &New_ProgramModule::QVSCOM[58]);
     QCoreApplication::processEvents();
     EXPECT_TRUE(window.grab().save(folder + QStringLiteral("/speaking-front-end-parameter.png")));

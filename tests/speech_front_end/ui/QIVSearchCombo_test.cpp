@@ -306,3 +306,67 @@ TEST_F(SearchComboTest, APreparationOvertakenInAnyViewLeavesOnlyTheLaterOne)
     EXPECT_EQ(combo->count(), 2048);
     EXPECT_LE(combo->ITEMZ.size(), QIVSearchCombo::LastRow + 1);
 }
+
+// The store changes under the box while it lists a view: its rows follow
+// at once (a program gone leaves, the bank view keeping its number; a new
+// name is read), a field that showed a row that left is emptied, and while
+// the box has the focus what it now shows is said, its view when nothing.
+TEST_F(SearchComboTest, TheRowsFollowTheStoreAndTheFieldWhatItStillShows)
+{
+    const struct {
+        const char* change;
+        QString view;
+        int index;
+        std::function<void()> apply;
+        bool programs; // which of the store's lists changed
+        QStringList rows;
+        QString field;
+        QStringList said;
+    } cases[] = {
+        {"the program shown deleted", "By Program Number", -1, [] { store().Program[2].DATA.clear(); }, true,
+         {"1 Piano", "3 Organ", "7 Twin", "9 TWIN", "129 Brass", "1030 Pad"}, "", {"By Program Number"}},
+        {"the program shown renamed", "By Program Name Search", -1,
+         [] { store().Program[2].DATA = programImage("Cellos", 2); }, true,
+         {"Piano", "Cellos", "Organ", "Twin", "TWIN", "Brass", "Pad"}, "Cellos", {"Cellos"}},
+        {"another program deleted", "By Program Number", -1, [] { store().Program[3].DATA.clear(); }, true,
+         {"1 Piano", "2 Strings", "7 Twin", "9 TWIN", "129 Brass", "1030 Pad"}, "2 Strings", {}},
+        {"the bank keeps the number", "By Program Bank", 0, [] { store().Program[2].DATA.clear(); }, true,
+         {}, "2 ", {"2"}},
+        {"the multis changed, not the programs", "By Program Number", -1, [] { store().Program[2].DATA.clear(); },
+         false, {"1 Piano", "2 Strings", "3 Organ", "7 Twin", "9 TWIN", "129 Brass", "1030 Pad"}, "2 Strings", {}},
+        {"the multi shown deleted", "By Setup Number", -1, [] { store().Multi[2000].DATA.clear(); }, false,
+         {"12 Split"}, "", {"By Setup Number"}},
+    };
+    QApplication::setActiveWindow(&host);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.change);
+        SpokenFeedback speech;
+        for (const Stored& p : Programs)
+            store().Program[std::size_t(p.number)].DATA = programImage(p.name, p.category);
+        store().Multi[2000].DATA = multiImage("Layered");
+        tree().Z_SEARCH(c.index, c.view);
+        // The second row shown, as an arrow step leaves it.
+        combo->setCurrentIndex(1);
+        combo->SetFocus();
+        ASSERT_TRUE(combo->hasFocus());
+        SpokenFeedback::speakPending();
+        speech.voice.said.clear();
+        const QStringList before = rowsOf(*combo);
+        midi.clearSent();
+        c.apply();
+        combo->FollowStore(c.programs);
+        SpokenFeedback::speakPending();
+        if (c.rows.isEmpty()) { // the bank's 128 numbers stay
+            EXPECT_EQ(rowsOf(*combo).size(), before.size());
+            EXPECT_EQ(rowsOf(*combo).value(1), "2 ");
+        } else {
+            EXPECT_EQ(rowsOf(*combo), c.rows);
+        }
+        EXPECT_EQ(combo->ITEMZ, rowsOf(*combo));
+        EXPECT_EQ(combo->ListUBound, combo->count() - 1);
+        EXPECT_EQ(combo->currentText(), c.field);
+        EXPECT_EQ(speech.voice.said, c.said);
+        // Nothing was picked on the way: the channel plays what it played.
+        EXPECT_TRUE(midi.sent().isEmpty());
+    }
+}
