@@ -10,6 +10,7 @@
 #include "platform/Speech.h"
 #include "support/OwnHome.h"
 #include "support/ScriptedSeams.h"
+#include "support/SpokenFeedback.h"
 #include "support/WhenModalShown.h"
 
 #include <QApplication>
@@ -82,6 +83,46 @@ TEST(DesktopSeams, ABoxSaysItsTextWhenSpeechIsOn)
             << (on ? "speech on" : "speech off");
     }
     Speech_Module::SpeechON = false;
+    Dialogs::setBackend(nullptr);
+    Speech::setVoice(nullptr);
+    PopUpMenu::setPresenter(nullptr);
+}
+
+// In a question, Tab and Shift+Tab say each button they reach, as its text
+// stands; nothing is pressed on the way (Return then presses the default).
+TEST(DesktopSeams, TabAndShiftTabSayEachButtonTheyReach)
+{
+    DesktopSeams::install();
+    const struct {
+        const char* name;
+        Dialogs::Buttons buttons;
+        const char* said; // by Tab, Shift+Tab, Shift+Tab, Tab from the default button
+        int answer;
+    } rows[] = {
+        {"yes or cancel", Dialogs::Buttons::YesCancel, "Yes | Cancel | Yes | Cancel", Dialogs::Cancel},
+        {"yes, no or cancel", Dialogs::Buttons::YesNoCancel, "No | Cancel | Yes | Cancel", Dialogs::Cancel},
+        {"yes or no", Dialogs::Buttons::YesNo, "Yes | No | Yes | No", Dialogs::No},
+        {"OK or cancel", Dialogs::Buttons::OkCancel, "OK | Cancel | OK | Cancel", Dialogs::Cancel},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        SpokenFeedback speech;
+        QStringList said;
+        whenModalShown([&](QWidget& box) {
+            SpokenFeedback::speakPending();
+            speech.voice.said.clear();
+            for (const bool back : {false, true, true, false}) {
+                QTest::keyClick(QApplication::focusWidget(), back ? Qt::Key_Backtab : Qt::Key_Tab,
+                                back ? Qt::ShiftModifier : Qt::NoModifier);
+                SpokenFeedback::speakPending();
+                said << speech.voice.said.join(QStringLiteral(" + "));
+                speech.voice.said.clear();
+            }
+            QTest::keyClick(&box, Qt::Key_Return);
+        });
+        EXPECT_EQ(Dialogs::ask(QStringLiteral("Delete Program: 1030   Road Pad?"), row.buttons), row.answer);
+        EXPECT_EQ(said.join(QStringLiteral(" | ")).toStdString(), row.said);
+    }
     Dialogs::setBackend(nullptr);
     Speech::setVoice(nullptr);
     PopUpMenu::setPresenter(nullptr);
