@@ -16,8 +16,9 @@ public:
 Silent g_silent;
 Speech::Voice* g_voice = &g_silent;
 
-// Watches the whole application for the user's keys and clicks, so that a
-// text can tell whether it is the first answer to a new one. One key reaches
+// Watches the whole application for the user's keys, clicks, wheel turns and
+// drags, so that a text can tell whether it is the first answer to a new
+// one. One key reaches
 // the application as several events (the shortcut check before it, the key
 // handed on to each parent that leaves it): they count once, up to the
 // key's release or, for a key held down or a wheel turn that has no release
@@ -39,11 +40,13 @@ protected:
     bool eventFilter(QObject*, QEvent* event) override
     {
         switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            buttonHeld_ = true;
+            [[fallthrough]];
         case QEvent::ShortcutOverride:
         case QEvent::KeyPress:
         case QEvent::Shortcut:
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonDblClick:
         case QEvent::Wheel:
             if (!inInput_) {
                 inInput_ = true;
@@ -51,8 +54,18 @@ protected:
                 endAtNextRound();
             }
             break;
-        case QEvent::KeyRelease:
+        case QEvent::MouseMove:
+            // A knob or slider dragged: what it says now cuts off the value
+            // it said a moment ago. A pointer merely passing over says
+            // nothing new.
+            if (buttonHeld_)
+                newInput_ = true;
+            break;
         case QEvent::MouseButtonRelease:
+            buttonHeld_ = false;
+            inInput_ = false;
+            break;
+        case QEvent::KeyRelease:
             inInput_ = false;
             break;
         default:
@@ -80,6 +93,7 @@ private:
     // an earlier one can be waiting.
     bool newInput_ = true;
     bool inInput_ = false;
+    bool buttonHeld_ = false;
     bool roundPending_ = false;
 };
 

@@ -1,8 +1,8 @@
-// What the speech seam makes of the user's keys and clicks: the first text
-// after one cuts off whatever is still being said, the texts after it wait
-// for it, also those that come once the key has been let go (the keyboard's
-// answer to what the key asked for). One key counts once, however many
-// events it reaches the application as.
+// What the speech seam makes of the user's keys, clicks, wheel turns and
+// drags: the first text after one cuts off whatever is still being said, the
+// texts after it wait for it, also those that come once the key has been let
+// go (the keyboard's answer to what the key asked for). One key counts once,
+// however many events it reaches the application as.
 #include "support/ScriptedSeams.h"
 
 #include "platform/Speech.h"
@@ -54,6 +54,13 @@ TEST(SpeechSeam, AKeysTextsWaitForEachOtherAndTheNextKeyCutsIn)
         {"each turn of the wheel",
          {E::Wheel, "Cutoff 51", NextRound{}, E::Wheel, "Cutoff 52"},
          {"Cutoff 51"}},
+        {"a drag: each step of it cuts in on the value before",
+         {E::MouseButtonPress, "Cutoff 50", E::MouseMove, "Cutoff 51", E::MouseMove, E::MouseMove, "Cutoff 52",
+          E::MouseButtonRelease, "Cutoff 52 held"},
+         {"Cutoff 50", "Cutoff 51"}},
+        {"the pointer passing over, no button held",
+         {E::KeyPress, "Zone 2", E::KeyRelease, E::MouseMove, "Entry Volume 100"},
+         {}},
         {"a key that says nothing: the first text after it still cuts in",
          {E::KeyPress, "Exit Pan", E::KeyRelease, E::KeyPress, E::KeyRelease, NextRound{}, "Entry Pan 64", "Zone 3"},
          {"Exit Pan"}},
@@ -77,8 +84,10 @@ TEST(SpeechSeam, AKeysTextsWaitForEachOtherAndTheNextKeyCutsIn)
         EXPECT_EQ(voice.said, said);
         EXPECT_EQ(voice.cut, row.cut);
         // Whatever the row ended on, the next row begins with a key.
-        QEvent release(QEvent::KeyRelease);
-        QCoreApplication::sendEvent(&target, &release);
+        for (const QEvent::Type type : {QEvent::KeyRelease, QEvent::MouseButtonRelease}) {
+            QEvent release(type);
+            QCoreApplication::sendEvent(&target, &release);
+        }
     }
 }
 
