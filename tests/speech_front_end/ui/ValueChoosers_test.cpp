@@ -185,6 +185,11 @@ TEST_F(ValueChoosers, TheValueComboAppliesAWholeRowMatchIgnoringCaseAndSpeaksIt)
     speakPending();
     EXPECT_EQ(applied, (std::vector<Applied>{{4, 1, -1}, {4, 1, -12}}));
     EXPECT_EQ(voice.said, (QStringList{"center", "-1", "-12"}));
+    // Up on it moves nothing: the value held is said again, nothing applied.
+    QTest::keyClick(valueCombo, Qt::Key_Up);
+    speakPending();
+    EXPECT_EQ(applied, (std::vector<Applied>{{4, 1, -1}, {4, 1, -12}}));
+    EXPECT_EQ(voice.said, (QStringList{"center", "-1", "-12", "-12"}));
 }
 
 TEST_F(ValueChoosers, FindSelectedWantsAWholeRowAndNoEmptyText)
