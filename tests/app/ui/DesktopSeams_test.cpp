@@ -134,6 +134,8 @@ TEST(DesktopSeams, AFileDialogKeepsItsStateInTheTestsOwnConfigurationFolder)
 {
     DesktopSeams::install();
     const QString kept = OwnHome::config() + QStringLiteral("/QtProject.conf");
+    // An earlier file dialog of this test program may have left it.
+    QFile::remove(kept);
     ASSERT_FALSE(QFile::exists(kept));
     whenModalShown([](QWidget& dialog) { QTest::keyClick(&dialog, Qt::Key_Escape); });
     EXPECT_EQ(Dialogs::backend().openFile(QStringLiteral("Open"), QStringLiteral("All files (*)")), QString());
