@@ -9,6 +9,7 @@
 
 #include "app/Declaration_Module_Objects.h"
 #include "device/ClockWin.h"
+#include "device/FIFOClass.h"
 #include "midi/MidiSetupTimers.h"
 
 #include <QScopeGuard>
@@ -193,6 +194,8 @@ TEST_F(SpokenKeysByPage, EveryKeyIsAnsweredByTheWordsOfWhereItLands)
 // and the next key still cuts off whatever of them is left.
 TEST_F(SpokenKeysByPage, AKeyAnsweredInTwoTextsIsHeardWholeAndTheNextKeyCutsIn)
 {
+    // The keyboard in this process answers at once.
+    FIFOClass::AnswerTimeoutMs = 1000;
     Declaration_Module::NQ4OBJ->Program[1030].DATA = programImage("Road Pad", 60, 3);
     const struct {
         const char* key;
@@ -235,6 +238,10 @@ TEST_F(SpokenKeysByPage, AKeyAnsweredInTwoTextsIsHeardWholeAndTheNextKeyCutsIn)
         EXPECT_FALSE(answer(row.next).isEmpty()) << "the next key said nothing";
         EXPECT_EQ(speech.voice.cut.join(" + ").toStdString(), said);
     }
+    // Every request the keys sent was answered: the watches on them, run
+    // out here, tell nothing (and none is left to tell in a later test).
+    QTest::qWait(2 * FIFOClass::AnswerTimeoutMs);
+    EXPECT_EQ(dialogs.messages, QStringList());
 }
 
 } // namespace
