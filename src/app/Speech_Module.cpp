@@ -13,7 +13,7 @@ void SpeakNow(const QString& text)
     if (trimmed.isEmpty() || trimmed == Texttospeech)
         return;
     Texttospeech = trimmed;
-    Speech::voice().say(trimmed);
+    Speech::speak(trimmed);
 }
 
 void SpeakNowAlone(const QString& text)

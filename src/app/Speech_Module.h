@@ -12,8 +12,9 @@ inline QString SpeakText;
 // The text spoken last.
 inline QString Texttospeech;
 
-// Speaks at once (interrupting), unless speech is off, the text is empty, or
-// it was the last text spoken.
+// Speaks at once, unless speech is off, the text is empty, or it was the last
+// text spoken. The first text that answers a key cuts off what is still being
+// said; the key's later texts wait for its earlier ones (Speech::speak).
 void SpeakNow(const QString& text);
 // Speaks 10 ms later; of several calls before then only the last text is said.
 void Talk(const QString& text);

@@ -12,6 +12,7 @@ namespace {
 class RecordingVoice : public Speech::Voice {
 public:
     void say(const QString& text) override { said << text; }
+    void sayAfter(const QString& text) override { said << text; }
     QStringList said;
 };
 

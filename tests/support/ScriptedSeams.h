@@ -66,12 +66,32 @@ public:
     }
 };
 
+// Every text is taken to be still in the ear until the test says it was
+// heard out (heardOut): a text that cuts in on the voice before then cuts
+// off whatever it finds there.
 class RecordingVoice : public Speech::Voice {
 public:
     RecordingVoice() { Speech::setVoice(this); }
     ~RecordingVoice() override { Speech::setVoice(nullptr); }
-    void say(const QString& text) override { said << text; }
+    void say(const QString& text) override
+    {
+        cut << unheard_;
+        unheard_ = QStringList{text};
+        said << text;
+    }
+    void sayAfter(const QString& text) override
+    {
+        unheard_ << text;
+        said << text;
+    }
+    // Everything said so far has been heard to its end.
+    void heardOut() { unheard_.clear(); }
+    // Every text in the order said, and those cut off before their end.
     QStringList said;
+    QStringList cut;
+
+private:
+    QStringList unheard_;
 };
 
 // Keeps the web addresses the editor opens, while it lives.

@@ -3,6 +3,7 @@
 #include "app/PopUpMenu.h"
 #include "app/Speech_Module.h"
 #include "app/ui/MsgWin.h"
+#include "app/ui/SpokenFocus.h"
 #include "main/ui/KMAIN.h"
 #include "platform/Browser.h"
 #include "platform/Dialogs.h"
@@ -19,6 +20,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -131,9 +133,15 @@ void standOver(QWidget& box, QWidget* window)
 int askOver(QWidget* over, const QString& text, Dialogs::Buttons buttons, Dialogs::Answer defaultButton,
             Dialogs::Withdrawal* withdrawal)
 {
+    // Each button says its text as Tab or Shift+Tab reaches it: a Yes that
+    // deletes is never pressed blind.
+    std::optional<SpokenFocus> spokenButtons;
     if (buttons != Dialogs::Buttons::YesNo && buttons != Dialogs::Buttons::OkCancel)
         return MsgWin::Run(text, buttons == Dialogs::Buttons::YesNoCancel, defaultButton, withdrawal,
-                           [over](QDialog& window) { standOver(window, over); });
+                           [over, &spokenButtons](QDialog& window) {
+                               standOver(window, over);
+                               spokenButtons.emplace(window);
+                           });
     const bool yesNo = buttons == Dialogs::Buttons::YesNo;
     const QMessageBox::StandardButton yes = yesNo ? QMessageBox::Yes : QMessageBox::Ok;
     const QMessageBox::StandardButton no = yesNo ? QMessageBox::No : QMessageBox::Cancel;
@@ -141,6 +149,7 @@ int askOver(QWidget* over, const QString& text, Dialogs::Buttons buttons, Dialog
     // close itself while the question is up.
     QMessageBox box(QMessageBox::Question, QStringLiteral("RT9 Editor"), text, yes | no);
     standOver(box, over);
+    spokenButtons.emplace(box);
     box.setDefaultButton(defaultButton == Dialogs::Yes ? yes : no);
     if (withdrawal)
         withdrawal->close = [&box] { box.done(QDialog::Rejected); };

@@ -2,6 +2,8 @@
 #include "device/ui/ShownControls.h"
 
 #include "app/Declaration_Module.h"
+#include "app/Speech_Module.h"
+#include "app/ui/SpokenFocus.h"
 #include "arpeggiator/ArpEditView.h"
 #include "app/SongSelectView.h"
 #include "controls/Global_Module.h"
@@ -14,6 +16,7 @@
 #include "main/KMAINView.h"
 #include "midi/NQ4_MIDI_Declarations_Module.h"
 #include "model/NQ4Class.h"
+#include "model/StoredObject.h"
 #include "patterns/PatIntEditView.h"
 #include "patterns/PatShiftEditView.h"
 #include "patterns/PatVelEditView.h"
@@ -30,6 +33,8 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -96,6 +101,9 @@ M_REC::M_REC()
     Stat11 = label("Stat11", QStringLiteral("To"), 11, this);
     Stat11->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     E_To = field("E_To", QStringLiteral("2560"), this);
+    // Each label names its field, also to the ear.
+    Stat1->setBuddy(E_From);
+    Stat11->setBuddy(E_To);
     CancelCom = new QPushButton(QStringLiteral("Cancel"), this);
     CancelCom->setObjectName(QStringLiteral("CancelCom"));
     CancelCom->setAutoDefault(false);
@@ -131,12 +139,18 @@ M_REC::M_REC()
     connect(StartCom, &QPushButton::clicked, this, [this] { StartCom_Action(); });
     connect(CancelCom, &QPushButton::clicked, this, [this] { CancelCom_Action(); });
     connect(TimerClose, &QTimer::timeout, this, [this] { TimerClose_Action(); });
+    spokenFocus_ = std::make_unique<SpokenFocus>(*this);
 }
+
+M_REC::~M_REC() = default;
 
 void M_REC::ShowMe(int kind, int, int)
 {
     M_REC& dialog = instance();
     dialog.prepare(kind);
+    Speech_Module::Talk(dialog.StatT->text() + QLatin1Char(' ') + dialog.Stat1->text() + QLatin1Char(' ')
+                        + dialog.E_From->text() + QLatin1Char(' ') + dialog.Stat11->text() + QLatin1Char(' ')
+                        + dialog.E_To->text());
     Dialogs::backend().runModal(&dialog);
 }
 
@@ -194,9 +208,14 @@ void M_REC::StartCom_Action()
         NQ4_MIDI_Declarations_Module::Reset_IOI();
         engine_ = engine = ObjectModule::I_O_I;
     }
+    // The focus leaves Start for Cancel, which is what a key can still do
+    // while the reception runs (left to itself it would land on From).
+    if (StartCom->hasFocus())
+        CancelCom->setFocus(Qt::OtherFocusReason);
     StartCom->setEnabled(false);
     IO_ID = first;
     IO_Rec_Type = last;
+    Speech_Module::SpeakNow(QStringLiteral("Receiving %1 %2 to %3").arg(spokenKind()).arg(first).arg(last));
     engine->PREPARE_CONTROLS(BarShown, StatShown, TimerClose);
     engine->REQUEST_ROM_BANK(IO_Type, first, last, IO_Ofs, IO_RegLen);
 }
@@ -213,17 +232,47 @@ void M_REC::CloseActions()
     // The objects the keyboard refused or sent damaged kept their copies;
     // the status line showed each only until the next number.
     QString notRead;
+    int received = 0;
     if (std::shared_ptr<IOClass> engine = engine_.lock()) {
         engine->STOP_RECEIVE();
         notRead = engine->NotReadText();
+        received = objectsReceived(*engine);
     }
     TimerClose->stop();
     if (known_ && kind_.saveType != 0)
         NQ4_File_Module::FILE_OBJ_SAVE(kind_.saveType);
     showReceived();
     close();
+    Speech_Module::SpeakNow(QStringLiteral("Received %1 %2 to %3: %4 %5")
+                                .arg(spokenKind())
+                                .arg(IO_ID)
+                                .arg(IO_Rec_Type)
+                                .arg(received)
+                                .arg(received == 1 ? QStringLiteral("object") : QStringLiteral("objects")));
     if (!notRead.isEmpty())
         Dialogs::message(notRead);
+}
+
+QString M_REC::spokenKind() const
+{
+    QString kind = RTT;
+    if (kind.endsWith(QLatin1Char(':')))
+        kind.chop(1);
+    return kind;
+}
+
+int M_REC::objectsReceived(const IOClass& engine) const
+{
+    int received = 0;
+    for (int number = IO_ID; number <= IO_Rec_Type; ++number) {
+        const StoredObject* entry = IOClass::StoredEntry(IO_Type, number);
+        const bool kept = engine.Failed_IDs.contains(number)
+                          || std::any_of(engine.Kept_Refusals.begin(), engine.Kept_Refusals.end(),
+                                         [number](const QPair<int, int>& refusal) { return refusal.first == number; });
+        if (entry && !entry->IsEmpty() && !kept)
+            ++received;
+    }
+    return received;
 }
 
 void M_REC::showReceived()

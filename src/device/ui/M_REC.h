@@ -10,6 +10,7 @@
 
 class IOClass;
 class ProgressBar;
+class SpokenFocus;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
@@ -23,12 +24,17 @@ class StaticText;
 // the last number it fires the close timer once; the timer's action saves the
 // kind's data file, repaints the views that show the kind and closes the
 // dialog. The instance is discarded when it closes.
+//
+// With speech on, someone working by ear hears the dialog as it opens (what
+// it receives and the range it proposes), each field and button Tab reaches,
+// the reception's start, and at its end how many objects came.
 class M_REC : public ViewWindow<QDialog>, public SharedWindow<M_REC> {
     Q_OBJECT
 public:
     // Prepares the shared instance for the kind (extra1 and extra2 are not
     // used) with a fresh object-transfer engine and runs it modally.
     static void ShowMe(int kind, int extra1 = 0, int extra2 = 0);
+    ~M_REC() override;
 
     void StartCom_Action();
     void TimerClose_Action();
@@ -76,6 +82,12 @@ private:
     void endReception();
     // Every view that lists the kind shows what the store now holds.
     void showReceived();
+    // The kind as it is said: the kind's label without its colon.
+    QString spokenKind() const;
+    // How many objects of the range the reception put into the store: those
+    // the store holds now, but for the ones the keyboard could not give,
+    // whose copies were kept.
+    int objectsReceived(const IOClass& engine) const;
 
     TransferKind kind_;
     bool known_ = false;
@@ -83,4 +95,6 @@ private:
     // The engine this dialog started with; stopping it never stops another
     // window's transfer.
     std::weak_ptr<IOClass> engine_;
+    // The range fields and the buttons say themselves as Tab reaches them.
+    std::unique_ptr<SpokenFocus> spokenFocus_;
 };

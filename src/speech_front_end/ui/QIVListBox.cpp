@@ -1,6 +1,7 @@
 #include "speech_front_end/ui/QIVListBox.h"
 
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 
 QIVListBox::QIVListBox(QWidget* parent)
     : QListWidget(parent)
@@ -28,4 +29,23 @@ void QIVListBox::SelectRow(int row)
         setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
     else
         clearSelection();
+}
+
+void QIVListBox::keyPressEvent(QKeyEvent* event)
+{
+    const int before = SelectedRow();
+    QListWidget::keyPressEvent(event);
+    switch (event->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        if (before >= 0 && SelectedRow() == before)
+            Event_Stayed();
+        break;
+    default:
+        break;
+    }
 }

@@ -3,6 +3,8 @@
 #include <QListWidget>
 #include <QString>
 
+class QKeyEvent;
+
 // What the front end's list boxes share: one column of text rows, no heading,
 // single selection, a vertical scroll bar only when needed. The selected row
 // is the one the user sees marked (the current row alone is not a choice).
@@ -18,4 +20,11 @@ public:
     // Selects row, or nothing for a row the list does not hold; the list's
     // change handling runs at once, as for the user's selection.
     void SelectRow(int row);
+
+protected:
+    // An arrow, page, Home or End key that finds no row to move to (Down on
+    // the last row) moves nothing, so no change speaks; the list says where
+    // the user still is instead, or the key would sound dead.
+    void keyPressEvent(QKeyEvent* event) override;
+    virtual void Event_Stayed() {}
 };

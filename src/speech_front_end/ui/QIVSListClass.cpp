@@ -17,12 +17,19 @@ QString QIVSListClass::spokenSelection() const
     return SpokenRow && SelectedRow() >= 0 ? SpokenRow(SelectedRow(), SelectedText()) : SelectedText();
 }
 
+QString QIVSListClass::spokenOnFocus() const
+{
+    return SpokenOnFocus && SelectedRow() >= 0 ? SpokenOnFocus() : spokenSelection();
+}
+
 void QIVSListClass::Event_GotFocus(bool byPointer)
 {
     if (count() > 0 && SelectedRow() < 0 && !byPointer)
         SelectRow(0);
-    Speech_Module::Talk(SpokenOnFocus && SelectedRow() >= 0 ? SpokenOnFocus() : spokenSelection());
+    Speech_Module::Talk(spokenOnFocus());
 }
+
+void QIVSListClass::Event_Stayed() { Speech_Module::TalkAgain(spokenOnFocus()); }
 
 void QIVSListClass::Event_Change()
 {

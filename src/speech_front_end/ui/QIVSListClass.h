@@ -50,7 +50,10 @@ signals:
 
 protected:
     void focusInEvent(QFocusEvent* event) override;
+    // Said again as on the focus, heard even though it was said last.
+    void Event_Stayed() override;
 
 private:
     QString spokenSelection() const;
+    QString spokenOnFocus() const;
 };

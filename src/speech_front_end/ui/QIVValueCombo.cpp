@@ -5,6 +5,7 @@
 #include "speech_front_end/ui/QIVValueBuilder.h"
 
 #include <QCompleter>
+#include <QKeyEvent>
 #include <QScopedValueRollback>
 
 QIVValueCombo::QIVValueCombo(QWidget* parent)
@@ -87,4 +88,14 @@ void QIVValueCombo::Changed(int row)
     applied_ = row;
     if (QIVValueBuilder::Apply(*Combo, row) && Combo->QVSC)
         emit Applied(*Combo->QVSC);
+}
+
+void QIVValueCombo::keyPressEvent(QKeyEvent* event)
+{
+    const int before = currentIndex();
+    QComboBox::keyPressEvent(event);
+    const int key = event->key();
+    const bool step = key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_PageUp || key == Qt::Key_PageDown;
+    if (step && before >= 0 && currentIndex() == before)
+        Speech_Module::TalkAgain(currentText());
 }

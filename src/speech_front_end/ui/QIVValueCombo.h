@@ -6,6 +6,7 @@
 #include <memory>
 
 class Cnt_Combo;
+class QKeyEvent;
 class QvSVirPRGCont;
 
 // The front end's value combo: an editable combo box that completes typed
@@ -49,6 +50,11 @@ public:
 signals:
     // A row was applied to the control the combo was filled for.
     void Applied(const QvSVirPRGCont& control);
+
+protected:
+    // An arrow or page key past the first or the last row moves nothing:
+    // the value the box holds is said again, so the key is heard.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     bool filling_ = false;

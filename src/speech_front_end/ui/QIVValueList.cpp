@@ -56,7 +56,11 @@ void QIVValueList::Event_Change()
         Speech_Module::Talk(SelectedText());
 }
 
-void QIVValueList::Event_GotFocus() { Speech_Module::Talk(SpokenOnFocus ? SpokenOnFocus() : SelectedText()); }
+QString QIVValueList::spokenOnFocus() const { return SpokenOnFocus ? SpokenOnFocus() : SelectedText(); }
+
+void QIVValueList::Event_GotFocus() { Speech_Module::Talk(spokenOnFocus()); }
+
+void QIVValueList::Event_Stayed() { Speech_Module::TalkAgain(spokenOnFocus()); }
 
 void QIVValueList::focusInEvent(QFocusEvent* event)
 {

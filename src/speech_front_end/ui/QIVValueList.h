@@ -48,7 +48,11 @@ signals:
 
 protected:
     void focusInEvent(QFocusEvent* event) override;
+    // Said again as on the focus, heard even though it was said last.
+    void Event_Stayed() override;
 
 private:
+    QString spokenOnFocus() const;
+
     bool filling_ = false;
 };

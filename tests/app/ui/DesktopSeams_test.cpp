@@ -10,6 +10,7 @@
 #include "platform/Speech.h"
 #include "support/OwnHome.h"
 #include "support/ScriptedSeams.h"
+#include "support/SpokenFeedback.h"
 #include "support/WhenModalShown.h"
 
 #include <QApplication>
@@ -87,12 +88,54 @@ TEST(DesktopSeams, ABoxSaysItsTextWhenSpeechIsOn)
     PopUpMenu::setPresenter(nullptr);
 }
 
+// In a question, Tab and Shift+Tab say each button they reach, as its text
+// stands; nothing is pressed on the way (Return then presses the default).
+TEST(DesktopSeams, TabAndShiftTabSayEachButtonTheyReach)
+{
+    DesktopSeams::install();
+    const struct {
+        const char* name;
+        Dialogs::Buttons buttons;
+        const char* said; // by Tab, Shift+Tab, Shift+Tab, Tab from the default button
+        int answer;
+    } rows[] = {
+        {"yes or cancel", Dialogs::Buttons::YesCancel, "Yes | Cancel | Yes | Cancel", Dialogs::Cancel},
+        {"yes, no or cancel", Dialogs::Buttons::YesNoCancel, "No | Cancel | Yes | Cancel", Dialogs::Cancel},
+        {"yes or no", Dialogs::Buttons::YesNo, "Yes | No | Yes | No", Dialogs::No},
+        {"OK or cancel", Dialogs::Buttons::OkCancel, "OK | Cancel | OK | Cancel", Dialogs::Cancel},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        SpokenFeedback speech;
+        QStringList said;
+        whenModalShown([&](QWidget& box) {
+            SpokenFeedback::speakPending();
+            speech.voice.said.clear();
+            for (const bool back : {false, true, true, false}) {
+                QTest::keyClick(QApplication::focusWidget(), back ? Qt::Key_Backtab : Qt::Key_Tab,
+                                back ? Qt::ShiftModifier : Qt::NoModifier);
+                SpokenFeedback::speakPending();
+                said << speech.voice.said.join(QStringLiteral(" + "));
+                speech.voice.said.clear();
+            }
+            QTest::keyClick(&box, Qt::Key_Return);
+        });
+        EXPECT_EQ(Dialogs::ask(QStringLiteral("Delete Program: 1030   Road Pad?"), row.buttons), row.answer);
+        EXPECT_EQ(said.join(QStringLiteral(" | ")).toStdString(), row.said);
+    }
+    Dialogs::setBackend(nullptr);
+    Speech::setVoice(nullptr);
+    PopUpMenu::setPresenter(nullptr);
+}
+
 // The desktop's file dialog keeps what it last showed in the user's
 // configuration folder: a test's dialog keeps it in the test's own.
 TEST(DesktopSeams, AFileDialogKeepsItsStateInTheTestsOwnConfigurationFolder)
 {
     DesktopSeams::install();
     const QString kept = OwnHome::config() + QStringLiteral("/QtProject.conf");
+    // An earlier file dialog of this test program may have left it.
+    QFile::remove(kept);
     ASSERT_FALSE(QFile::exists(kept));
     whenModalShown([](QWidget& dialog) { QTest::keyClick(&dialog, Qt::Key_Escape); });
     EXPECT_EQ(Dialogs::backend().openFile(QStringLiteral("Open"), QStringLiteral("All files (*)")), QString());

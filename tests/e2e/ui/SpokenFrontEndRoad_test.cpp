@@ -20,6 +20,7 @@
 #include "app/Declaration_Module.h"
 #include "app/Speech_Module.h"
 #include "app/ui/DesktopSeams.h"
+#include "device/ui/M_REC.h"
 #include "device/FIFOClass.h"
 #include "main/Program_Banks_Module_Edited.h"
 #include "main/Win_Manage_Module.h"
@@ -40,7 +41,9 @@
 #include "support/WhenModalShown.h"
 
 #include <QAction>
+#include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <QMessageBox>
 #include <QWindow>
 
@@ -177,6 +180,81 @@ TEST_F(SpokenFrontEndRoad, AMessageAnsweredFromTheSearchComboLeavesTheFrontEndIn
     const QByteArray select1030 = QByteArray::fromHex("f07d0a020020000806f7");
     EXPECT_TRUE(waitFor([&] { return emulator.received.mid(before).contains(select1030); }))
         << "the Return selected nothing";
+}
+
+// The spoken program menu's Delete asks in the desktop's own box, which says
+// the question, and then each button as Tab or Shift+Tab reaches it: the
+// user hears "Yes" before pressing it with Space, and the program leaves the
+// keyboard.
+TEST_F(SpokenFrontEndRoad, TheDeleteQuestionSaysEachButtonTheFocusKeysReach)
+{
+    ASSERT_NO_FATAL_FAILURE(startEditor());
+    ASSERT_TRUE(emulator.keyboard().store({2, 1030, 0, 0, 0}, QByteArray("Road Pad").leftJustified(18, '\0')));
+    Declaration_Module::NQ4OBJ->Program[1030].DATA = programImage("Road Pad", 60, 3);
+    Declaration_Module::CUR_CHANNEL = 2;
+    Declaration_Module::CUR_Prg[2] = 1030;
+    ASSERT_NE(openFrontEnd(), nullptr);
+    ASSERT_EQ(walkMenu("MenusProgramMenu", 6).value(5), QStringLiteral("Delete (1030)  Road Pad"));
+
+    DesktopSeams::install();
+    Speech::setVoice(&speech.voice);
+    QStringList said;
+    whenModalShown([&](QWidget&) {
+        said << heard();
+        for (const bool back : {false, true, true}) {
+            press(back ? Qt::Key_Backtab : Qt::Key_Tab);
+            said << heard();
+        }
+        press(Qt::Key_Space);
+    });
+    press(Qt::Key_Return);
+    Dialogs::setBackend(&dialogs);
+    PopUpMenu::setPresenter(nullptr);
+    EXPECT_EQ(said, (QStringList{"Delete Program: 1030   Road Pad?", "Yes", "Cancel", "Yes"}));
+    EXPECT_TRUE(waitFor([] { return !Declaration_Module::NQ4OBJ->Program[1030].OK(); })) << "Yes was not pressed";
+    EXPECT_FALSE(emulator.keyboard().isUserObject(2, 1030));
+}
+
+// The front end's MIDI > Receive Data > Programs, by keys and ear: the
+// receive window says what it receives and the range it proposes, Tab says
+// each field and button, Start says the reception started, and its end says
+// how many programs came (the keyboard holds three of the six numbers asked).
+TEST_F(SpokenFrontEndRoad, TheReceiveWindowSaysItsRangeItsStartAndWhatCame)
+{
+    ASSERT_NO_FATAL_FAILURE(startEditor());
+    for (int number : {1025, 1026, 1028})
+        emulator.objects().put(ProgramType, number, programImage("Road Bank", 200, number));
+    QIVS* opened = openFrontEnd();
+    ASSERT_NE(opened, nullptr);
+
+    QStringList said;
+    QPointer<M_REC> dialog;
+    dialogs.onModal = [&](QObject* shown) {
+        dialog = qobject_cast<M_REC*>(shown);
+        if (!dialog)
+            return;
+        said << heard();
+        dialog->show();
+        QApplication::setActiveWindow(dialog);
+        dialog->E_From->setFocus(Qt::ActiveWindowFocusReason);
+        dialog->E_To->setText(QStringLiteral("1030"));
+        for (int tab = 0; tab < 3; ++tab) {
+            press(Qt::Key_Tab);
+            said << heard();
+        }
+        ASSERT_EQ(QApplication::focusWidget(), dialog->StartCom);
+        press(Qt::Key_Space);
+        said << heard();
+        EXPECT_EQ(QApplication::focusWidget(), dialog->CancelCom) << "what a key can still do: Cancel";
+    };
+    MenuBarAppQIV::shared().Item(QStringLiteral("ReceiveProgramBank"))->trigger();
+    dialogs.onModal = nullptr;
+    ASSERT_EQ(dialogs.modalWindows.size(), 1);
+    ASSERT_TRUE(waitFor([&] { return dialog.isNull(); })) << "the reception never ended";
+    settle();
+    said << heard();
+    EXPECT_EQ(said, (QStringList{"Receive Programs: From 1025 To 2048", "To 1030", "Cancel", "Start",
+                                 "Receiving Programs 1025 to 1030", "Received Programs 1025 to 1030: 3 objects"}));
 }
 
 // A full multi of sixteen zones: the spoken zone menu's "Import Zone" and

@@ -3,10 +3,13 @@
 // mode key again, an empty row past the last zone or layer, Tab into a
 // parameter list and past the last place, Shift with plus or either minus on
 // a zone or a layer parameter, a value the chooser lists no row for, and the
-// arpeggiator zone page's values.
+// arpeggiator zone page's values. A key answered in several texts is heard
+// whole, and the next key cuts in on it.
 #include "e2e/ui/SpokenPaths.h"
 
+#include "app/Declaration_Module_Objects.h"
 #include "device/ClockWin.h"
+#include "device/FIFOClass.h"
 #include "midi/MidiSetupTimers.h"
 
 #include <QScopeGuard>
@@ -34,8 +37,38 @@ class SpokenKeysByPage : public SpokenPaths {
 protected:
     // Each key where the focus is, the keyboard's answers let in before the
     // next: what each key made the front end say, its texts joined by " + ",
-    // and the keys' answers joined by " | ".
+    // and the keys' answers joined by " | ". No key cuts off its own words.
     std::string answers(const QList<Press>& keys)
+    {
+        QStringList each;
+        for (const Press& p : keys) {
+            speech.voice.heardOut();
+            speech.voice.cut.clear();
+            const QStringList said = answer(p);
+            EXPECT_EQ(speech.voice.cut.join(" + ").toStdString(), "") << "cut off by its own key's words";
+            each << said.join(QStringLiteral(" + "));
+        }
+        return each.join(QStringLiteral(" | ")).toStdString();
+    }
+
+    // The mode key, then each item of path chosen, then Down to the row at
+    // (none for nullptr), with the zone's values in on a zone page; what was
+    // said on the way dropped.
+    void reach(Qt::Key mode, const QStringList& path, const char* at)
+    {
+        qsizetype from = 0;
+        walkPath(mode, path, from);
+        if (mode == Qt::Key_F6 && path.size() > 2)
+            ASSERT_TRUE(waitFor([&] { return zoneHeld(0); }));
+        if (at)
+            chooseByDown(QLatin1String(at));
+        settle();
+        heard();
+    }
+
+    // The key where the focus is, and everything it makes the front end say
+    // until the keyboard has sent what the key asked for.
+    QStringList answer(const Press& p)
     {
         // The deferred speech is said when the test lets it out, however long
         // the keyboard's answers take to play out meanwhile.
@@ -43,22 +76,20 @@ protected:
         const int interval = speakTimer.interval();
         speakTimer.setInterval(std::numeric_limits<int>::max());
         const auto restore = qScopeGuard([&] { speakTimer.setInterval(interval); });
-        QStringList each;
-        for (const Press& p : keys) {
-            QWidget* target = QApplication::focusWidget();
-            if (!target)
-                return "nothing has the focus";
-            QTest::keyClick(target, p.key, p.modifiers);
-            if (p.answeredAtOnce)
-                settle();
-            SpokenFeedback::speakPending();
-            // A zone step asks for the new zone a moment later when a zone
-            // request went out shortly before.
-            EXPECT_TRUE(waitFor([] { return !ClockWin::instance().A_CSZ->isActive(); }));
-            settle();
-            each << heard().join(QStringLiteral(" + "));
+        QWidget* target = QApplication::focusWidget();
+        if (!target) {
+            ADD_FAILURE() << "nothing has the focus";
+            return {};
         }
-        return each.join(QStringLiteral(" | ")).toStdString();
+        QTest::keyClick(target, p.key, p.modifiers);
+        if (p.answeredAtOnce)
+            settle();
+        SpokenFeedback::speakPending();
+        // A zone step asks for the new zone a moment later when a zone
+        // request went out shortly before.
+        EXPECT_TRUE(waitFor([] { return !ClockWin::instance().A_CSZ->isActive(); }));
+        settle();
+        return heard();
     }
 };
 
@@ -90,6 +121,14 @@ TEST_F(SpokenKeysByPage, EveryKeyIsAnsweredByTheWordsOfWhereItLands)
          "No Zone 4 | No Zone 5 | No Zone 4 | Zone 3"},
         {"program column past its layers", Qt::Key_F5, {"Edit Program"}, "Layer 2*", {{Qt::Key_Down}, {Qt::Key_Down}},
          "No Layer 3 | No Layer 4"},
+        // A key past the last or before the first row moves nothing and
+        // says where the user still is: in a column, among a page's
+        // captions, among the values.
+        {"multi column past its last row", Qt::Key_F6, {"Edit Setup"}, "Zone 3*", {{Qt::Key_End}, {Qt::Key_Down}},
+         "Empty row 21 | Empty row 21"},
+        {"page past its last caption", Qt::Key_F6, zonePage, nullptr,
+         {{Qt::Key_End}, {Qt::Key_Down}, {Qt::Key_PageDown}, {Qt::Key_Home}, {Qt::Key_Up}},
+         "Arp Off/On OFF | Arp Off/On OFF | Arp Off/On OFF | Program Assign 1 Organ | Program Assign 1 Organ"},
         // Tab into a parameter list says its first parameter with the value.
         {"Tab into a zone page", Qt::Key_F6, {"Edit Setup", "Zone 1*", "Edit Zone"}, "Channel / Program",
          {{Qt::Key_Tab}}, "Program Assign 1 Organ"},
@@ -139,19 +178,70 @@ TEST_F(SpokenKeysByPage, EveryKeyIsAnsweredByTheWordsOfWhereItLands)
           {Qt::Key_Down}, {Qt::Key_Down}, {Qt::Key_Down}, {Qt::Key_Down}, {Qt::Key_Down}, {Qt::Key_Down}},
          "Key Zone Low C2 | Key Zone High C7 | Latch Overplay | Order Played | Shift Patterns NONE | "
          "Beats 1/0 | Duration 0% | Note Shift -5 ST | Shift Limit 0 | Limit Option Stop | Velocity First | Glissando"},
+        // Last: the value chosen is sent to the keyboard.
+        {"value list past its last value", Qt::Key_F6, zonePage, "Entry Volume",
+         {{Qt::Key_Tab}, {Qt::Key_End}, {Qt::Key_Down}}, "100 | 127 | 127"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.page);
-        qsizetype from = 0;
-        walkPath(row.mode, row.path, from);
-        if (row.mode == Qt::Key_F6 && row.path.size() > 2)
-            ASSERT_TRUE(waitFor([&] { return zoneHeld(0); }));
-        if (row.at)
-            chooseByDown(QLatin1String(row.at));
-        settle();
-        heard();
+        ASSERT_NO_FATAL_FAILURE(reach(row.mode, row.path, row.at));
         EXPECT_EQ(answers(row.keys), std::string(row.said));
     }
+}
+
+// The keys whose answers come in two texts, the second a moment after the
+// first or once the keyboard has answered: the second waits for the first,
+// and the next key still cuts off whatever of them is left.
+TEST_F(SpokenKeysByPage, AKeyAnsweredInTwoTextsIsHeardWholeAndTheNextKeyCutsIn)
+{
+    // The keyboard in this process answers at once.
+    FIFOClass::AnswerTimeoutMs = 1000;
+    Declaration_Module::NQ4OBJ->Program[1030].DATA = programImage("Road Pad", 60, 3);
+    const struct {
+        const char* key;
+        Qt::Key mode;
+        QStringList path; // chosen by Down, then Tab
+        const char* at;   // then Down to this row of the list with the focus
+        const char* typed; // then this typed where the focus is
+        Press press;
+        QStringList said;
+        Press next;
+    } rows[] = {
+        // The first row, then the program the keyboard reports on the
+        // channel.
+        {"F5 from the multi mode", Qt::Key_F6, {}, nullptr, nullptr, {Qt::Key_F5}, {"Select Channel", "1Organ"},
+         {Qt::Key_Down}},
+        // The new zone at once, its value once the keyboard has sent the zone.
+        {"Shift with plus on a zone's Entry Volume", Qt::Key_F6,
+         {"Edit Setup", "Zone 1*", "Edit Zone", "Channel / Program"}, "Entry Volume", nullptr, ShiftPlus,
+         {"Zone 2", "Entry Volume 100"}, {Qt::Key_Down}},
+        // The program made current with its number, then the row typed.
+        {"the last letter of a program's name", Qt::Key_F5, {"Select Program", "By Program Name Search"}, nullptr,
+         "Road Pa", {Qt::Key_D}, {"1030Road Pad", "Road Pad"}, {Qt::Key_Tab, Qt::ShiftModifier}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.key);
+        ASSERT_NO_FATAL_FAILURE(reach(row.mode, row.path, row.at));
+        if (row.typed) {
+            ASSERT_TRUE(waitFor([&] { return window->SearC->FindSelected("Road Pad") >= 0; }));
+            ASSERT_EQ(QApplication::focusWidget(), window->SearC);
+            QTest::keyClicks(window->SearC, QLatin1String(row.typed));
+            settle();
+            heard();
+        }
+        speech.voice.heardOut();
+        speech.voice.cut.clear();
+        const std::string said = row.said.join(" + ").toStdString();
+        EXPECT_EQ(answer(row.press).join(" + ").toStdString(), said);
+        EXPECT_EQ(speech.voice.cut.join(" + ").toStdString(), "") << "the key cut off its own words";
+        // The next key before any of them was heard out.
+        EXPECT_FALSE(answer(row.next).isEmpty()) << "the next key said nothing";
+        EXPECT_EQ(speech.voice.cut.join(" + ").toStdString(), said);
+    }
+    // Every request the keys sent was answered: the watches on them, run
+    // out here, tell nothing (and none is left to tell in a later test).
+    QTest::qWait(2 * FIFOClass::AnswerTimeoutMs);
+    EXPECT_EQ(dialogs.messages, QStringList());
 }
 
 } // namespace

@@ -329,6 +329,9 @@ TEST_F(SpokenTreeRoad, AnOrganValueReachesTheKeyboardAtOnceOrAtTheTimedSendsTick
 // works.
 TEST_F(SpokenTreeRoad, ALostSummaryOrMidiBlockIsToldOnceAndTheTreeGoesOn)
 {
+    // A watch an earlier test of this program left on a request of its own
+    // runs out first: only what this test's keys ask for is counted.
+    QTest::qWait(FIFOClass::AnswerTimeoutMs);
     FIFOClass::AnswerTimeoutMs = 300;
     const struct {
         Qt::Key mode;

@@ -187,6 +187,13 @@ TEST_F(FrontEndCommands, ATreeItemRunsTheCommandOfItsName)
     ASSERT_NE(QIVmenu::existing(), nullptr);
     EXPECT_EQ(QIVmenu::existing()->TypeX, QIVmenu::ZoneMenu);
     EXPECT_EQ(QIVmenu::existing()->PNN, 2);
+    // The first channel, zone and zone menu: number 0 names them too.
+    QIVS_Module::RunCommand(QStringLiteral("Channel"), 0);
+    EXPECT_EQ(Declaration_Module::CUR_CHANNEL, 0);
+    QIVS_Module::RunCommand(QStringLiteral("Zone"), 0);
+    EXPECT_EQ(Declaration_Module::CUR_Zone, 0);
+    QIVS_Module::RunCommand(QStringLiteral("Zone Menu"), 0);
+    EXPECT_EQ(QIVmenu::existing()->PNN, 0);
     QIVS_Module::RunCommand(QStringLiteral("Write Master MIDI"), 0);
     EXPECT_EQ(dialogs.asked, QStringList{"Write Master Settings?"});
     // Another text, or the same in another case, runs nothing.

@@ -243,6 +243,41 @@ TEST_F(SearchComboTest, AFoundProgramIsSelectedOnTheChannelMarkedAndSpoken)
     EXPECT_EQ(bank().PRGGrid->GetValue(), -1);
 }
 
+// Return plays the row the field shows wherever it stands in the list: the
+// first row as well as the last; the row shown by a completion the user
+// accepts with it, also the first row's.
+TEST_F(SearchComboTest, ReturnPlaysTheRowTheFieldShowsFromTheFirstToTheLast)
+{
+    Declaration_Module::CUR_CHANNEL = 5;
+    tree().Z_SEARCH(-1, "By Program Number");
+    KMAIN_Module::BOrgClick_prg(3);
+    ASSERT_EQ(combo->itemText(0), QStringLiteral("1 Piano"));
+    const struct {
+        const char* name;
+        int row;          // the row made current, -1 for none
+        const char* text; // else typed
+        int program;
+    } rows[] = {
+        {"the first row", 0, nullptr, 1},
+        {"a middle row", 3, nullptr, 7},
+        {"the last row", 6, nullptr, 1030},
+        {"the first row's whole text typed", -1, "1 piano", 1},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        combo->setCurrentIndex(row.row);
+        if (row.text)
+            combo->setEditText(QLatin1String(row.text));
+        midi.clearSent();
+        QTest::keyClick(combo, Qt::Key_Return);
+        ASSERT_FALSE(midi.sent().isEmpty()) << "Return played nothing";
+        EXPECT_EQ(midi.sent().first(), programChange(5, row.program));
+        EXPECT_EQ(Declaration_Module::CUR_Prg[5], row.program);
+        // Another program in between, so that each row's Return is seen.
+        combo->SEARCH(1);
+    }
+}
+
 TEST_F(SearchComboTest, AFoundMultiIsSelectedAndScrolledIntoViewAndFocusSpeaksTheText)
 {
     tree().Z_SEARCH(-1, "By Setup Number");

@@ -180,6 +180,16 @@ TEST_F(ValueChoosers, TheValueComboAppliesAWholeRowMatchIgnoringCaseAndSpeaksIt)
     speakPending();
     EXPECT_EQ(applied, (std::vector<Applied>{{4, 1, -1}}));
     EXPECT_EQ(voice.said, (QStringList{"center", "-1"}));
+    // The first row as well.
+    valueCombo->setCurrentIndex(0);
+    speakPending();
+    EXPECT_EQ(applied, (std::vector<Applied>{{4, 1, -1}, {4, 1, -12}}));
+    EXPECT_EQ(voice.said, (QStringList{"center", "-1", "-12"}));
+    // Up on it moves nothing: the value held is said again, nothing applied.
+    QTest::keyClick(valueCombo, Qt::Key_Up);
+    speakPending();
+    EXPECT_EQ(applied, (std::vector<Applied>{{4, 1, -1}, {4, 1, -12}}));
+    EXPECT_EQ(voice.said, (QStringList{"center", "-1", "-12", "-12"}));
 }
 
 TEST_F(ValueChoosers, FindSelectedWantsAWholeRowAndNoEmptyText)
@@ -190,6 +200,7 @@ TEST_F(ValueChoosers, FindSelectedWantsAWholeRowAndNoEmptyText)
         int row;
     } cases[] = {
         {"", -1}, // although the last row is empty
+        {"-12", 0},
         {"-1", 11},
         {"CENTER", 14},
         {"mid", 15},

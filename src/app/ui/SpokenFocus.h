@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+class QWidget;
+
+// While it lives, a button or field of the window that a key moves the focus
+// onto (Tab, Shift+Tab, a button's shortcut) says what it is, so that someone
+// working by ear knows what Space or typing now acts on. The focus a window
+// takes as it opens is not said here: whoever opens the window says what it
+// is for.
+class SpokenFocus : public QObject {
+public:
+    explicit SpokenFocus(QWidget& window);
+    ~SpokenFocus() override;
+
+    // A button: its text without the shortcut mark ("Yes" for "&Yes"). A
+    // field: the text of the label that names it, a blank and what the
+    // field holds ("From 1025"). Anything else: nothing.
+    static QString SpokenPlace(const QWidget& place);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QPointer<QWidget> window_;
+};
