@@ -36,8 +36,11 @@ public:
     // Shows the window for a multi (below 1: multi 1) and reloads its list.
     static void ShowMeX(int multi);
     // Saves the arrangement of a multi as a file; closes the window when the
-    // file was written, else leaves it shown for another try.
+    // file was written, else leaves it shown for another try. A multi that
+    // neither the keyboard nor the editor holds closes it, saying so in
+    // NotSavedText, answered being whether the keyboard's answer came.
     static void SaveSetup(int multi);
+    static QString NotSavedText(int multi, bool answered);
     // Loads an arrangement file and, as the user chooses, sends it or shows
     // it for editing.
     static void LoadSetup(int multi);
