@@ -147,7 +147,7 @@ void runStep(Step step)
 }
 
 // What a quit's writes could not write, and why, as the user is told of it.
-struct Unwritten {
+struct UnwrittenAtQuit {
     QList<MacModule::Unwritten> settings; // in the preferences folder
     QList<MacModule::Unwritten> data;     // in the data folder
     bool libraryFailed = false;
@@ -155,7 +155,7 @@ struct Unwritten {
 
     bool empty() const { return settings.isEmpty() && data.isEmpty() && !libraryFailed; }
     // Leaves out what the user already chose to quit without.
-    void leaveOut(const Unwritten& known)
+    void leaveOut(const UnwrittenAtQuit& known)
     {
         const auto told = [](const QList<MacModule::Unwritten>& files, const MacModule::Unwritten& file) {
             return std::any_of(files.begin(), files.end(), [&](const auto& f) { return f.name == file.name; });
@@ -168,16 +168,16 @@ struct Unwritten {
 
 // The failed writes of a quit the user chose to quit without: the shut-down
 // that follows tries them again, and tells only what fails anew.
-Unwritten g_quitWithout;
+UnwrittenAtQuit g_quitWithout;
 
 // The writes of a quit, in shut-down's order: the MIDI settings, the
 // settings, each data file whose bank changed, the program library. With
 // closePorts the MIDI back end stops as it writes its settings (shut-down
 // itself); without, the ports stay open: the writes a menu quit tries while
 // the editor still runs, so that the user can stay when one fails.
-Unwritten writeAtQuit(bool closePorts)
+UnwrittenAtQuit writeAtQuit(bool closePorts)
 {
-    Unwritten left;
+    UnwrittenAtQuit left;
     runStep([&] {
         QString why;
         if (!(closePorts ? MIDI_OSX_Module::KillMIDI_OSX(&why) : MIDI_Module::ReadWriteMIDI(QStringLiteral("W"), &why)))
@@ -198,7 +198,7 @@ Unwritten writeAtQuit(bool closePorts)
 }
 
 // One text naming every file not written and why.
-QString unwrittenText(const Unwritten& left)
+QString unwrittenText(const UnwrittenAtQuit& left)
 {
     const QString nl = Declaration_Module::NL.isEmpty() ? QStringLiteral("\n") : Declaration_Module::NL;
     QStringList parts;
@@ -287,7 +287,7 @@ bool WriteBeforeExit()
     if (Global_Module::Force_Quit || g_exiting || g_closed || cancelquit || !StartUpOrder::Done(StartUpOrder::Step::Open)
         || StartUpOrder::Running())
         return true;
-    const Unwritten left = writeAtQuit(false);
+    const UnwrittenAtQuit left = writeAtQuit(false);
     if (left.empty()) {
         g_quitWithout = {};
         return true;
@@ -469,7 +469,7 @@ void Open_Editor()
 
 void Close_Editor()
 {
-    Unwritten left = writeAtQuit(true);
+    UnwrittenAtQuit left = writeAtQuit(true);
     left.leaveOut(g_quitWithout);
     if (!left.empty())
         NQ4_File_Module::ReportAtQuit(unwrittenText(left));
