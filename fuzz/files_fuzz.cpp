@@ -41,6 +41,7 @@
 #include "FuzzSupport.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
@@ -252,8 +253,17 @@ void readSettingsFile(int reader, const QByteArray& text)
         else
             MIDI_Module::ReadWriteMIDI(QLatin1String(mode));
     };
+    // A file of no text is kept beside itself before it is written over:
+    // each input starts without an earlier input's copies, which would
+    // otherwise take every name a copy may have.
+    for (const QString& kept : QDir(MacModule::app_pref_path).entryList({QFileInfo(path).fileName() + ".bak*"}))
+        QFile::remove(MacModule::app_pref_path + kept);
+    MacModule::ForgetUnreadableSettings();
     readWrite("R");
+    const bool keptBeside = MacModule::UnreadableSettingsText().contains(QLatin1String("It is kept as it was"));
     readWrite("W");
+    if (keptBeside && readFile(path + ".bak") != text)
+        fail("a settings file of no text was not kept beside itself", text.size());
     const QByteArray written = readFile(path);
     checkLines(written, reader == SettingsFile ? 56 : 0, "the settings file was written with other lines");
     readWrite("R");

@@ -8,12 +8,15 @@
 #include "midi/MIDI_Module.h"
 #include "midi/NQ4_MIDI_Module.h"
 #include "performance/Key_Piano_Module.h"
+#include "platform/Dialogs.h"
 #include "platform/Folders.h"
 #include "program/GEN_StrLayer_Module.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
+#include <QRegularExpression>
 #include <QSaveFile>
 
 #include <array>
@@ -77,12 +80,58 @@ QString nextLine(QIODevice& file, MacModule::Encoding encoding)
     return decode(written, encoding);
 }
 
+// A settings file start-up could not use, by its path: why, and for one that
+// was read, its bytes, to be kept beside it before it is written again
+// (empty once kept).
+struct UnusableSettings {
+    QString why;
+    bool readable = false;
+    QByteArray bytes;
+};
+QMap<QString, UnusableSettings> g_unusableSettings;
+
+constexpr qint64 MostSettingsBytesKept = qint64(64) * 1024 * 1024;
+
+// True when more than one byte in ControlBytesAtMost of the bytes is a
+// control character that no text holds (tab, line feed and carriage return
+// are text).
+bool holdsNoText(const QByteArray& head)
+{
+    qsizetype controls = 0;
+    for (const char c : head) {
+        const auto byte = static_cast<unsigned char>(c);
+        if ((byte < 0x20 && byte != '\t' && byte != '\n' && byte != '\r') || byte == 0x7F)
+            ++controls;
+    }
+    return controls * MacModule::ControlBytesAtMost > head.size();
+}
+
+// Why a plain settings file cannot be used; empty when it can.
+QString judgeSettings(const QString& path, UnusableSettings& found)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QFileInfo(path).isReadable() ? QStringLiteral("the system refused to open it")
+                                            : QStringLiteral("there is no permission to read it");
+    if (!holdsNoText(file.read(MacModule::TextJudgedBytes)))
+        return QString();
+    found.readable = true;
+    if (file.size() > MostSettingsBytesKept) {
+        // Too large to keep a copy of: left as it is.
+        found.readable = false;
+        return QStringLiteral("it holds no settings but bytes that no text holds, more than 64 MB of them");
+    }
+    file.seek(0);
+    found.bytes = file.readAll();
+    return QStringLiteral("it holds no settings but bytes that no text holds");
+}
+
 void readSettings(const QString& path)
 {
     using namespace Declaration_Module;
     QStringList lines;
     // One line more than the buffer holds is enough to tell a file too long.
-    if (!MacModule::ReadTextLines(path, lines, MacModule::Encoding::Bytes, SettingsBufferSize + 1))
+    if (!MacModule::ReadSettingsLines(path, lines, MacModule::Encoding::Bytes, SettingsBufferSize + 1))
         return;
     // The buffer is kept between reads: lines a short file lacks keep what the
     // buffer held, and lines 0, 1 and 32 go back out as they came in.
@@ -118,7 +167,7 @@ void readSettings(const QString& path)
         Speech_Module::SpeechON = true;
 }
 
-bool writeSettings(const QString& path)
+bool writeSettings(const QString& path, QString* why)
 {
     using namespace Declaration_Module;
     QStringList out;
@@ -147,7 +196,7 @@ bool writeSettings(const QString& path)
     for (int i = 0; i < 13; ++i)
         out << QString();
     out << QStringLiteral("0");
-    return MacModule::WriteTextLines(path, out, MacModule::Encoding::Bytes);
+    return MacModule::WriteSettingsLines(path, out, MacModule::Encoding::Bytes, why);
 }
 
 } // namespace
@@ -166,13 +215,13 @@ void GetSystemFolders()
     app_pref_path = Folders::preferencesFolder();
 }
 
-bool ReadWriteIni(const QString& mode)
+bool ReadWriteIni(const QString& mode, QString* why)
 {
     const QString path = app_pref_path + INI_FILE;
     if (isMode(mode, "R"))
         readSettings(path);
     else if (isMode(mode, "W"))
-        return writeSettings(path);
+        return writeSettings(path, why);
     return true;
 }
 
@@ -262,7 +311,7 @@ bool Save_File(const QString& path, const QByteArray& data, QString* why)
     return file.commit() || refused();
 }
 
-bool SaveFileUnlessSame(const QString& path, const QByteArray& data)
+bool SaveFileUnlessSame(const QString& path, const QByteArray& data, QString* why)
 {
     // Only a plain file of the same size is read: a pipe or a device in the
     // file's place would hold the quit in a read that never ends.
@@ -272,17 +321,67 @@ bool SaveFileUnlessSame(const QString& path, const QByteArray& data)
         if (file.open(QIODevice::ReadOnly) && file.readAll() == data)
             return true;
     }
-    return Save_File(path, data);
+    return Save_File(path, data, why);
 }
 
-bool Save_File_Folder(const QString& folderName, const QString& fileName, const QByteArray& data)
+bool Save_File_Folder(const QString& folderName, const QString& fileName, const QByteArray& data, QString* why)
 {
-    if (app_App_Path.isEmpty())
+    if (app_App_Path.isEmpty()) {
+        if (why)
+            *why = QString::fromLatin1(WriteRefused);
         return false;
+    }
     const QString folder = app_App_Path + folderName;
-    if (!QDir().mkpath(folder))
-        return false;
-    return Save_File(folder + QLatin1Char('/') + fileName, data);
+    // A folder that cannot be made is told as Save_File tells a missing one
+    // (or the file, a folder or a permission in the way).
+    QDir().mkpath(folder);
+    const QString path = folder + QLatin1Char('/') + fileName;
+    RemoveLeftoverSaves(path);
+    return Save_File(path, data, why);
+}
+
+bool KeepBeside(const QString& path, const QByteArray& bytes, QString* why)
+{
+    constexpr int MostCopies = 99;
+    for (int copy = 1; copy <= MostCopies; ++copy) {
+        const QString name = path + QStringLiteral(".bak") + (copy > 1 ? QString::number(copy) : QString());
+        const QFileInfo kept(name);
+        if (!kept.exists() && !kept.isSymLink())
+            return Save_File(name, bytes, why);
+        // Only a plain file of the same size is read, as SaveFileUnlessSame
+        // reads one.
+        if (kept.isFile() && kept.size() == bytes.size()) {
+            QFile file(name);
+            if (file.open(QIODevice::ReadOnly) && file.readAll() == bytes)
+                return true;
+        }
+    }
+    if (why)
+        *why = QStringLiteral("every name from \".bak\" to \".bak%1\" is taken").arg(MostCopies);
+    return false;
+}
+
+void RemoveLeftoverSaves(const QString& path)
+{
+    // Only beside a file named whole: a relative path would reach into
+    // whatever folder the editor runs in.
+    const QFileInfo target(path);
+    const QString name = target.fileName();
+    if (name.isEmpty() || !target.isAbsolute())
+        return;
+    // Six letters, as the temporary files of whole-file saves are named.
+    static const QRegularExpression leftover(QStringLiteral("^[A-Za-z]{6}$"));
+    static const QRegularExpression word(QStringLiteral("^([a-z]{6}|[A-Z]{6}|[A-Z][a-z]{5})$"));
+    const QDir folder = target.absoluteDir();
+    const QString start = name + QLatin1Char('.');
+    // Plain files only: no folder and no link is ever removed.
+    for (const QString& entry : folder.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks)) {
+        if (entry.size() != start.size() + 6 || !entry.startsWith(start))
+            continue;
+        const QString tail = entry.mid(start.size());
+        if (leftover.match(tail).hasMatch() && !word.match(tail).hasMatch())
+            QFile::remove(folder.filePath(entry));
+    }
 }
 
 bool ReadTextLines(const QString& path, QStringList& lines, Encoding encoding, int maxLines)
@@ -303,7 +402,7 @@ bool ReadTextLines(const QString& path, QStringList& lines, Encoding encoding, i
     return true;
 }
 
-bool WriteTextLines(const QString& path, const QStringList& lines, Encoding encoding)
+bool WriteTextLines(const QString& path, const QStringList& lines, Encoding encoding, QString* why)
 {
     const QByteArray nl = Declaration_Module::NL.isEmpty() ? QByteArray("\n") : Declaration_Module::NL.toLatin1();
     QByteArray data;
@@ -317,8 +416,86 @@ bool WriteTextLines(const QString& path, const QStringList& lines, Encoding enco
             bytes.chop(1);
         data += bytes + nl;
     }
-    return SaveFileUnlessSame(path, data);
+    RemoveLeftoverSaves(path);
+    return SaveFileUnlessSame(path, data, why);
 }
+
+bool ReadSettingsLines(const QString& path, QStringList& lines, Encoding encoding, int maxLines)
+{
+    g_unusableSettings.remove(path);
+    // A missing file, or a pipe or a folder in its place, reads nothing.
+    if (QFileInfo(path).isFile()) {
+        UnusableSettings found;
+        found.why = judgeSettings(path, found);
+        if (!found.why.isEmpty()) {
+            g_unusableSettings.insert(path, found);
+            return false;
+        }
+    }
+    return ReadTextLines(path, lines, encoding, maxLines);
+}
+
+bool WriteSettingsLines(const QString& path, const QStringList& lines, Encoding encoding, QString* why)
+{
+    const auto found = g_unusableSettings.find(path);
+    if (found != g_unusableSettings.end()) {
+        if (!found->readable)
+            return true;
+        if (!found->bytes.isEmpty()) {
+            QString keptWhy;
+            if (!KeepBeside(path, found->bytes, &keptWhy)) {
+                if (why)
+                    *why = QStringLiteral("the file as it was could not be kept beside it first (%1)").arg(keptWhy);
+                return false;
+            }
+            found->bytes.clear();
+        }
+    }
+    // What the editor writes must read back as settings. Only lines carried
+    // as they were read (the lines kept for others, the names) can hold
+    // control characters, and a file read as text can still carry so many
+    // of them in its first lines (the rest of it not written back) that the
+    // file written would read as no text: they are left out then.
+    QByteArray head;
+    for (const QString& line : lines) {
+        head += encode(line, encoding) + '\n';
+        if (head.size() >= TextJudgedBytes)
+            break;
+    }
+    if (!holdsNoText(head.left(TextJudgedBytes)))
+        return WriteTextLines(path, lines, encoding, why);
+    QStringList text = lines;
+    for (QString& line : text)
+        line.removeIf([](QChar c) { return (c.unicode() < 0x20 && c != QLatin1Char('\t')) || c.unicode() == 0x7F; });
+    return WriteTextLines(path, text, encoding, why);
+}
+
+QString UnreadableSettingsText()
+{
+    if (g_unusableSettings.isEmpty())
+        return QString();
+    const QString nl = Declaration_Module::NL.isEmpty() ? QStringLiteral("\n") : Declaration_Module::NL;
+    QString text = QStringLiteral("These settings files in the folder \"%1\" could not be read, and the editor "
+                                  "starts with its default settings in their place:")
+                       .arg(QDir::toNativeSeparators(QDir::cleanPath(app_pref_path)));
+    for (auto file = g_unusableSettings.cbegin(); file != g_unusableSettings.cend(); ++file) {
+        text += nl + QFileInfo(file.key()).fileName() + QStringLiteral(": ") + file->why
+                + (file->readable ? QStringLiteral(". It is kept as it was, beside it with \".bak\" added to its "
+                                                   "name, before settings are next saved to it.")
+                                  : QStringLiteral(". It is left as it is, and no settings are saved to it while "
+                                                   "the editor runs."));
+    }
+    return text;
+}
+
+void TellUnreadableSettings()
+{
+    const QString text = UnreadableSettingsText();
+    if (!text.isEmpty())
+        Dialogs::message(text);
+}
+
+void ForgetUnreadableSettings() { g_unusableSettings.clear(); }
 
 int LeadingNumber(const QString& line)
 {

@@ -23,9 +23,9 @@ inline const char* DataFolderName = "RT9 Data";
 void GetSystemFolders();
 
 // "R" reads the settings file and applies it, "W" writes it; any other mode
-// does nothing. False only when a write did not reach the file; it says
-// nothing itself (the quit tells the user).
-bool ReadWriteIni(const QString& mode);
+// does nothing. False only when a write did not reach the file, with why in
+// why when asked; it says nothing itself (the quit tells the user).
+bool ReadWriteIni(const QString& mode, QString* why = nullptr);
 
 // "R" reads the recent-files list.
 void FileHistory(const QString& mode);
@@ -47,13 +47,37 @@ inline constexpr char NoOverwritePermission[] = "there is no permission to write
 inline constexpr char FolderInItsPlace[] = "a folder stands in its place";
 inline constexpr char WriteShort[] = "the write ended short (the disk may be full)";
 inline constexpr char WriteRefused[] = "the system refused to write it";
+// A file a write did not reach, and why (one of the texts above).
+struct Unwritten {
+    QString name;
+    QString why;
+    bool operator==(const Unwritten&) const = default;
+};
 // The same into a folder of the application folder, created when missing.
-bool Save_File_Folder(const QString& folderName, const QString& fileName, const QByteArray& data);
+bool Save_File_Folder(const QString& folderName, const QString& fileName, const QByteArray& data,
+                      QString* why = nullptr);
 // Save_File, except that a plain file already holding exactly data is left
 // untouched (true). For the files every quit writes: a quit that changed
 // nothing then rewrites nothing, and waits on no disk (a write waits until
 // its bytes are on the disk, which a busy machine can stretch to a second).
-bool SaveFileUnlessSame(const QString& path, const QByteArray& data);
+bool SaveFileUnlessSame(const QString& path, const QByteArray& data, QString* why = nullptr);
+
+// Keeps bytes, the whole of a file that could not be used as it was, beside
+// that file before it is written anew: as its name with ".bak" added, or,
+// when a copy of other bytes already has that name, ".bak2", ".bak3" and so
+// on. A copy already kept is never written over (an earlier run may have
+// kept the only good copy of what a later damage hid); a copy holding the
+// same bytes is taken as kept. False, with why, when no copy could be kept.
+bool KeepBeside(const QString& path, const QByteArray& bytes, QString* why = nullptr);
+
+// A save killed half-way (the power gone, the process ended) can leave its
+// temporary file beside the file it was writing: the file's name, a dot and
+// six letters. Removes those of the file at path; a name of any other form,
+// a folder or a link is never touched, nor one whose six letters read as a
+// word (all small, all capitals, or a capital and five small ones: a copy a
+// person named "backup" or "Before"), which a save's random letters form
+// too seldom to matter.
+void RemoveLeftoverSaves(const QString& path);
 
 // Text-file helpers of the line-based files. Latin-1 keeps every byte as it was
 // read, so lines the editor does not interpret are written back unchanged.
@@ -78,7 +102,37 @@ bool ReadTextLines(const QString& path, QStringList& lines, Encoding encoding = 
 // a text is cut at MaxLineBytes as the reader would cut it, and carriage
 // returns at its end, which the reader takes for a line end, are left out.
 // A file that already holds exactly these lines is left untouched.
-bool WriteTextLines(const QString& path, const QStringList& lines, Encoding encoding = Encoding::Utf8);
+bool WriteTextLines(const QString& path, const QStringList& lines, Encoding encoding = Encoding::Utf8,
+                    QString* why = nullptr);
+// The settings files (the settings and the MIDI settings) go through these.
+// A file there that cannot be used is told once at start-up
+// (TellUnreadableSettings), its settings keep their start values, and it is
+// never written over: one that cannot be read at all (no permission) is left
+// as it is and not written in this run; one that was read but holds no text
+// (random bytes, a block of zeros: more than one byte in 16 of its first
+// 8 KB a control character no text holds) is kept beside itself
+// (KeepBeside) before the editor first writes it again. A missing file, a
+// pipe or a folder in its place reads nothing and is told at no start.
+//
+// ReadTextLines for a settings file; false, nothing read, also for a file
+// that cannot be used.
+bool ReadSettingsLines(const QString& path, QStringList& lines, Encoding encoding, int maxLines);
+// WriteTextLines for a settings file, once it is kept beside itself where
+// it has to be. A file that could not be read at all is not written (true:
+// start-up told of it).
+bool WriteSettingsLines(const QString& path, const QStringList& lines, Encoding encoding, QString* why = nullptr);
+// Shows the one message naming each settings file start-up could not use,
+// and why; nothing for none.
+void TellUnreadableSettings();
+// The text of that message; empty for none.
+QString UnreadableSettingsText();
+// Forgets which settings files could not be used (a fresh process's state).
+void ForgetUnreadableSettings();
+// A settings file holding more control bytes than this share of its first
+// bytes is no text.
+inline constexpr qsizetype TextJudgedBytes = 8192;
+inline constexpr int ControlBytesAtMost = 16; // one in 16
+
 // The decimal number at the start of a line (after blanks, with an optional
 // sign); 0 when there is none.
 int LeadingNumber(const QString& line);

@@ -26,19 +26,20 @@ const QByteArray& fixedWidth(QByteArray& text, int width)
 
 QByteArray digits(int value, int atLeast) { return QByteArray::number(value).rightJustified(atLeast, '0'); }
 
-bool write(const char* fileName, const QByteArray& bytes, QStringList& failed)
+bool write(const char* fileName, const QByteArray& bytes, QList<MacModule::Unwritten>& failed)
 {
     const QString name = QLatin1String(fileName);
-    if (MacModule::Save_File_Folder(QLatin1String(MacModule::DataFolderName), name, bytes))
+    QString why;
+    if (MacModule::Save_File_Folder(QLatin1String(MacModule::DataFolderName), name, bytes, &why))
         return true;
-    failed << name;
+    failed.append({name, why});
     return false;
 }
 
-// Writes one file and says so when it could not be written.
+// Writes one file and says so, and why, when it could not be written.
 void save(const char* fileName, const QByteArray& bytes)
 {
-    QStringList failed;
+    QList<MacModule::Unwritten> failed;
     write(fileName, bytes, failed);
     NQ4_File_Module::ReportFailedWrites(failed);
 }
@@ -46,7 +47,7 @@ void save(const char* fileName, const QByteArray& bytes)
 // The offset table written, and put in the catalogue only when the file was
 // written and the capture holds offsets: a table of zeros would make every
 // box read its values from the wrong place.
-void saveOffsets(QStringList& failed)
+void saveOffsets(QList<MacModule::Unwritten>& failed)
 {
     Capture& capture = Shared();
     const QByteArray table = OffsetTable(capture);
@@ -132,7 +133,7 @@ void SaveFXAlgName() { save(NameListFile, NameList(Shared())); }
 
 void Save_FXAlgOffsets()
 {
-    QStringList failed;
+    QList<MacModule::Unwritten> failed;
     saveOffsets(failed);
     NQ4_File_Module::ReportFailedWrites(failed);
 }
@@ -145,7 +146,7 @@ void Save_AlgPresetNames()
 
 void SaveAlgInfo()
 {
-    QStringList failed;
+    QList<MacModule::Unwritten> failed;
     write(ParamNumFile, ParamNumTable(), failed);
     write(CategoriesFile, CategoriesTable(Shared()), failed);
     write(NamesFile, NamesTable(Shared()), failed);

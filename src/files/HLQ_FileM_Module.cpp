@@ -24,6 +24,7 @@ Saved saveByDialog(const FileType& type, const QString& name)
     FILEMANDialogTitle = QStringLiteral("Save ") + type.Name + QStringLiteral(" As...");
     if (!ShowMeOpen(Save, type, name))
         return Saved::Cancelled;
+    FILEMANSavedPath = FILEMANFileName;
     return MacModule::Save_File(FILEMANFileName, FILEMANData, &FILEMANWriteWhy) ? Saved::Written : Saved::Failed;
 }
 
@@ -64,12 +65,22 @@ bool SetFileDial_RT9(int kind, int mode, const QString& name)
 
 bool SaveKindFile(int kind, bool ask, const QString& path, const QByteArray& text)
 {
-    return SaveKindFileAs(kind, ask, path, text) == Saved::Written;
+    const FileType* type = FileKinds::byCode(kind);
+    if (!type)
+        return false;
+    const Saved saved = SaveKindFileAs(kind, ask, path, text);
+    // A file the caller named is the caller's to announce; the user's own
+    // choice in the dialog is told either way.
+    if (saved == Saved::Written && !(ask || path.isEmpty()))
+        return true;
+    // The FX preset bank's name ends with a blank.
+    return TellSave(saved, type->Name.trimmed(), FILEMANSavedPath);
 }
 
 Saved SaveKindFileAs(int kind, bool ask, const QString& path, const QByteArray& text)
 {
     const FileType* type = FileKinds::byCode(kind);
+    FILEMANSavedPath = path;
     if (!type) {
         FILEMANWriteWhy = QString::fromLatin1(MacModule::WriteRefused);
         return Saved::Failed;
@@ -79,6 +90,27 @@ Saved SaveKindFileAs(int kind, bool ask, const QString& path, const QByteArray& 
         return saveByDialog(*type, path);
     }
     return MacModule::Save_File(path, text, &FILEMANWriteWhy) ? Saved::Written : Saved::Failed;
+}
+
+QString SavedText(const QString& what, const QString& path)
+{
+    return what + QStringLiteral(" saved!\n") + QDir::toNativeSeparators(path);
+}
+
+QString NotWrittenText(const QString& what, const QString& path, const QString& why)
+{
+    return QStringLiteral("The %1 could not be written to \"%2\": %3. A file that was there is kept as it was.")
+        .arg(what, QDir::toNativeSeparators(path), why);
+}
+
+bool TellSave(Saved saved, const QString& what, const QString& path)
+{
+    switch (saved) {
+    case Saved::Cancelled: return false;
+    case Saved::Written: Dialogs::message(SavedText(what, path)); return true;
+    case Saved::Failed: Dialogs::message(NotWrittenText(what, path, FILEMANWriteWhy)); return false;
+    }
+    return false;
 }
 
 bool LoadKindFile(int kind, bool ask, const QString& path)

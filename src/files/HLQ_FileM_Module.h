@@ -42,18 +42,37 @@ bool SetFileDial_RT9(int kind, int mode, const QString& name);
 // The file operations' calling convention, an ask flag and a path: with the
 // flag true or the path empty the kind's dialog runs (a save offering the path
 // as the suggested name), otherwise the path is written or read directly.
-// A save returns whether the text was written. A load leaves the text in
-// FILEMANData and returns false only when the dialog was cancelled; a missing
-// or unreadable file at a given path gives an empty text, for the loader to
-// judge. Both return false for a kind code outside the table.
+// A save returns whether the text was written, and says how it ended
+// (TellSave, the kind's name saying what): a backup that was not made must
+// not look like one that was. Only a save to a path the caller gave, and
+// not the user in the dialog, leaves a write that succeeded to the caller
+// to tell. A load leaves the text in FILEMANData and
+// returns false only when the dialog was cancelled; a missing or unreadable
+// file at a given path gives an empty text, for the loader to judge. Both
+// return false for a kind code outside the table, and say nothing then.
 bool SaveKindFile(int kind, bool ask, const QString& path, const QByteArray& text);
-// The same save, telling a dialog the user cancelled from a write that
-// failed (a kind code outside the table counts as failed). A failed write
-// leaves the file that was there as it was.
+// The same save, saying nothing and telling a dialog the user cancelled from
+// a write that failed (a kind code outside the table counts as failed), for
+// a caller that words the outcome itself. A failed write leaves the file
+// that was there as it was.
 enum class Saved { Written, Cancelled, Failed };
 Saved SaveKindFileAs(int kind, bool ask, const QString& path, const QByteArray& text);
 // Why the last save of a kind's file failed (MacModule::Save_File's why).
 inline QString FILEMANWriteWhy;
+// The path the last save of a kind's file went to, or would have: the file
+// chosen in the dialog, else the path given.
+inline QString FILEMANSavedPath;
+
+// The one wording of every save the user asked for. A save that reached its
+// file says what was saved, then where, on a line of its own
+// ("RT9 Program Bank saved!"); one that did not says what, where and why (why
+// in MacModule::Save_File's words) and that the file there is as it was.
+QString SavedText(const QString& what, const QString& path);
+QString NotWrittenText(const QString& what, const QString& path, const QString& why);
+// Says how a save ended: SavedText, NotWrittenText with FILEMANWriteWhy, or
+// nothing for a dialog the user cancelled (the user's own answer). True when
+// the file was written.
+bool TellSave(Saved saved, const QString& what, const QString& path);
 bool LoadKindFile(int kind, bool ask, const QString& path);
 
 // One dialog of the kind; true when the user chose a file, whose absolute path

@@ -15,6 +15,7 @@
 #include "platform/Dialogs.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QStringList>
 
 #include <cstdio>
@@ -29,16 +30,20 @@ QString lineEnd() { return Declaration_Module::NL.isEmpty() ? QStringLiteral("\n
 // is never written over; only when the bank changed since (a run without
 // edits leaves the file byte for byte as it was); and only when the text is
 // longer than the threshold (below it the text cannot hold a bank worth
-// keeping). The name of a file that could not be written goes to failed.
-void save(NQ4Class& store, int type, qsizetype threshold, QStringList& failed)
+// keeping). A file written is taken as the bank holds it now; one that
+// could not be written goes to failed, with why.
+void save(NQ4Class& store, int type, qsizetype threshold, QList<MacModule::Unwritten>& failed)
 {
     if (!store.Loaded(type) || !store.ChangedSinceLoad(type, NQ4_File_Module::BankImages(type)))
         return;
     const QByteArray text = NQ4_File_Module::BankText(type);
     if (text.size() <= threshold)
         return;
-    if (!NQ4_File_Module::WriteDataFile(store, type, text))
-        failed << NQ4_File_Module::DataFileName(type);
+    QString why;
+    if (NQ4_File_Module::WriteDataFile(store, type, text, &why))
+        NQ4_File_Module::MarkWritten(store, type);
+    else
+        failed.append({NQ4_File_Module::DataFileName(type), why});
 }
 
 // Fills a kind of the store from its factory data: the FX presets from the
@@ -84,26 +89,7 @@ void reportUnreadFiles(const QStringList& unreadable, const QStringList& damaged
 // ".bak" added, or, when a copy of other bytes already has that name, with
 // ".bak2", ".bak3" and so on. A copy already kept is never written over (an
 // earlier run may have kept the only good copy of what a later damage hid);
-// a copy holding the same bytes is taken as kept. False when no copy could
-// be kept.
-bool keepBeside(const QString& fileName, const QByteArray& bytes)
-{
-    constexpr int MostCopies = 99;
-    const QString folder = QLatin1String(MacModule::DataFolderName);
-    for (int copy = 1; copy <= MostCopies; ++copy) {
-        const QString name = fileName + QStringLiteral(".bak") + (copy > 1 ? QString::number(copy) : QString());
-        QByteArray held;
-        switch (HLQ_FileM_Module::ReadWholeFile(NQ4_File_Module::DataFilePath(name), held)) {
-        case HLQ_FileM_Module::FileRead::Missing: return MacModule::Save_File_Folder(folder, name, bytes);
-        case HLQ_FileM_Module::FileRead::Whole:
-            if (held == bytes)
-                return true;
-            break;
-        default: break;
-        }
-    }
-    return false;
-}
+
 
 } // namespace
 
@@ -129,9 +115,8 @@ void SaveAllDataAs()
     case HLQ_FileM_Module::Saved::Cancelled: break;
     case HLQ_FileM_Module::Saved::Written: Dialogs::message(QStringLiteral("RT9 All Data saved!")); break;
     case HLQ_FileM_Module::Saved::Failed:
-        Dialogs::message(
-            QStringLiteral("The data could not be written to \"%1\": %2. A file that was there is kept as it was.")
-                .arg(QDir::toNativeSeparators(HLQ_FileM_Module::FILEMANFileName), HLQ_FileM_Module::FILEMANWriteWhy));
+        Dialogs::message(HLQ_FileM_Module::NotWrittenText(QStringLiteral("data"), HLQ_FileM_Module::FILEMANSavedPath,
+                                                          HLQ_FileM_Module::FILEMANWriteWhy));
         break;
     }
 }
@@ -206,6 +191,8 @@ QString withRecordsLeftOut(const QString& name, int type, const std::vector<int>
 void loadDataFile(const DataFile& file, NQ4Class& store, QStringList& unreadable, QStringList& damaged)
 {
     const QString name = QLatin1String(file.name);
+    // What a save killed half-way left beside the file is no part of it.
+    MacModule::RemoveLeftoverSaves(DataFilePath(name));
     QByteArray text;
     const HLQ_FileM_Module::FileRead read = HLQ_FileM_Module::ReadWholeFile(DataFilePath(name), text);
     if (read == HLQ_FileM_Module::FileRead::Unreadable) {
@@ -279,62 +266,85 @@ QString DataFileName(int type)
     return QString();
 }
 
-bool WriteDataFile(NQ4Class& store, int type, const QByteArray& text)
+bool WriteDataFile(NQ4Class& store, int type, const QByteArray& text, QString* why)
 {
     const QString name = DataFileName(type);
-    if (name.isEmpty() || store.Unreadable(type))
+    if (name.isEmpty() || store.Unreadable(type)) {
+        if (why)
+            *why = QStringLiteral("it could not be read when the editor started, so it is left as it is");
         return false;
+    }
+    const QString path = DataFilePath(name);
     const QByteArray damaged = store.DamagedFile(type);
     if (!damaged.isEmpty()) {
-        if (!keepBeside(name, damaged))
+        QString keptWhy;
+        if (!MacModule::KeepBeside(path, damaged, &keptWhy)) {
+            if (why)
+                *why = QStringLiteral("the file as it was could not be kept beside it first (%1)").arg(keptWhy);
             return false;
+        }
         store.DamagedFileKept(type);
     }
-    return MacModule::Save_File_Folder(QLatin1String(MacModule::DataFolderName), name, text);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    MacModule::RemoveLeftoverSaves(path);
+    return MacModule::SaveFileUnlessSame(path, text, why);
+}
+
+QList<MacModule::Unwritten> SaveDataFiles()
+{
+    QList<MacModule::Unwritten> failed;
+    NQ4Class* store = Declaration_Module::NQ4OBJ.get();
+    if (!store)
+        return failed;
+    save(*store, ObjProgramClass::ObjectType, ProgramFileMinimum, failed);
+    save(*store, ObjAlgClass::ObjectType, BankFileMinimum, failed);
+    save(*store, ObjFXChainClass::ObjectType, BankFileMinimum, failed);
+    save(*store, ObjMultiClass::ObjectType, BankFileMinimum, failed);
+    // Whatever wrote to the keyboard, pasted or deleted an object of these
+    // kinds, the bank it changed is what the keyboard holds.
+    for (const DataFile& file : DataFiles()) {
+        if (!file.writtenAtExit)
+            save(*store, file.type, 0, failed);
+    }
+    return failed;
 }
 
 QByteArray Save_ALL_NQ4(const QString& mode)
 {
-    NQ4Class* store = Declaration_Module::NQ4OBJ.get();
-    if (!store)
-        return QByteArray();
     if (mode.isEmpty()) {
-        QStringList failed;
-        save(*store, ObjProgramClass::ObjectType, ProgramFileMinimum, failed);
-        save(*store, ObjAlgClass::ObjectType, BankFileMinimum, failed);
-        save(*store, ObjFXChainClass::ObjectType, BankFileMinimum, failed);
-        save(*store, ObjMultiClass::ObjectType, BankFileMinimum, failed);
-        // Whatever wrote to the keyboard, pasted or deleted an object of
-        // these kinds, the bank it changed is what the keyboard holds.
-        for (const DataFile& file : DataFiles()) {
-            if (!file.writtenAtExit)
-                save(*store, file.type, 0, failed);
-        }
-        ReportFailedWrites(failed);
+        ReportFailedWrites(SaveDataFiles());
         return QByteArray();
     }
+    if (!Declaration_Module::NQ4OBJ)
+        return QByteArray();
     QByteArray text;
     for (int type : AllDataKinds)
         text += BankText(type);
     return text;
 }
 
-void ReportFailedWrites(const QStringList& fileNames)
+void ReportFailedWrites(const QList<MacModule::Unwritten>& files)
 {
     // Lost data would only show at the next start, as objects gone back to
     // the factory set: say so while the user can still act.
-    ReportFailedWrites(QStringLiteral("data"), QLatin1String(MacModule::DataFolderName), fileNames);
+    ReportFailedWrites(QStringLiteral("data"), QLatin1String(MacModule::DataFolderName), files);
 }
 
-void ReportFailedWrites(const QString& kind, const QString& folder, const QStringList& fileNames)
+void ReportFailedWrites(const QString& kind, const QString& folder, const QList<MacModule::Unwritten>& files)
 {
-    if (fileNames.isEmpty())
-        return;
+    if (!files.isEmpty())
+        ReportAtQuit(FailedWritesText(kind, folder, files));
+}
+
+QString FailedWritesText(const QString& kind, const QString& folder, const QList<MacModule::Unwritten>& files)
+{
+    if (files.isEmpty())
+        return QString();
     QString text = QStringLiteral("These %1 files could not be written to the folder \"%2\":").arg(kind, folder);
     const QString nl = lineEnd();
-    for (const QString& name : fileNames)
-        text += nl + name;
-    ReportAtQuit(text);
+    for (const MacModule::Unwritten& file : files)
+        text += nl + (file.why.isEmpty() ? file.name : file.name + QStringLiteral(": ") + file.why);
+    return text;
 }
 
 void ReportAtQuit(const QString& message)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/MacModule.h"
 #include "device/ProtocolNumbers.h"
 #include "files/HLQ_FileM_Module.h"
 #include "model/ImageList.h"
@@ -102,9 +103,15 @@ void Load_ALL_NQ4();
 // reads nothing).
 void Load_NQ4_DataFile(int type);
 // With an empty mode, writes those data files whose banks were loaded and
-// have changed (see PreSave_App), and returns nothing; with any other mode,
-// returns the all-data text and writes nothing.
+// have changed (see PreSave_App), tells those it could not write
+// (ReportFailedWrites), and returns nothing; with any other mode, returns
+// the all-data text and writes nothing.
 QByteArray Save_ALL_NQ4(const QString& mode);
+// The same writes, telling nothing: the files that could not be written,
+// and why. A bank written is taken as its file holds it, so a later save
+// writes it again only when it changes once more; a bank that could not be
+// written stays changed, and the next save tries it again.
+QList<MacModule::Unwritten> SaveDataFiles();
 // The kinds of an all-data text, each one's bank in this order.
 inline constexpr int AllDataKinds[] = {
     TransferType::Program,      TransferType::Multi,        TransferType::FXChain,         TransferType::Algorithm,
@@ -124,19 +131,23 @@ QString DataFileName(int type);
 // Writes a kind's bank text as its data file, through the store that loaded
 // it: never over a file the store could not read, and a file that held
 // parts that could not be read is first kept beside it (its name with
-// ".bak" added), once per store. False when the file was not written.
-bool WriteDataFile(NQ4Class& store, int type, const QByteArray& text);
+// ".bak" added), once per store. False when the file was not written, with
+// why in why when asked. A file that already holds text is left untouched.
+bool WriteDataFile(NQ4Class& store, int type, const QByteArray& text, QString* why = nullptr);
 // The kind's data file holds text now: the exit save writes it again only
 // when the bank changes once more.
 void MarkWritten(NQ4Class& store, int type);
-// Tells the user which data files could not be written; nothing for none.
-// During a quit the system asked for (Global_Module::Force_Quit), the text
-// goes to standard error instead: no message may hold up that quit.
-void ReportFailedWrites(const QStringList& fileNames);
-// The same for files of another kind ("settings") in another folder:
-// "These <kind> files could not be written to the folder "<folder>":" and
-// the names, one a line.
-void ReportFailedWrites(const QString& kind, const QString& folder, const QStringList& fileNames);
+// Tells the user which data files could not be written, and why; nothing
+// for none. During a quit the system asked for (Global_Module::Force_Quit),
+// the text goes to standard error instead: no message may hold up that quit.
+void ReportFailedWrites(const QList<MacModule::Unwritten>& files);
+// The same for files of another kind ("settings") in another folder.
+void ReportFailedWrites(const QString& kind, const QString& folder, const QList<MacModule::Unwritten>& files);
+// Its text: "These <kind> files could not be written to the folder
+// "<folder>":" and a line for each file, its name and why
+// ("Program Data.dat: the write ended short (the disk may be full)"); empty
+// for none.
+QString FailedWritesText(const QString& kind, const QString& folder, const QList<MacModule::Unwritten>& files);
 // Tells the user what the quit could not do, as ReportFailedWrites does.
 void ReportAtQuit(const QString& text);
 // Saves the all-data text. With ask true (or no name) the user chooses the file

@@ -47,10 +47,11 @@ void FILE_OBJ_SAVE(int type)
                              .arg(ObjectFileName(type), QLatin1String(MacModule::DataFolderName)));
         return;
     }
-    if (WriteDataFile(store, type, text))
+    QString why;
+    if (WriteDataFile(store, type, text, &why))
         MarkWritten(store, type);
     else
-        ReportFailedWrites({ObjectFileName(type)});
+        ReportFailedWrites({{ObjectFileName(type), why}});
 }
 
 } // namespace NQ4_File_Module

@@ -97,11 +97,12 @@ void Load_Default_Library();
 // What quitting does with the default library file.
 enum class SaveResult { NotNeeded, Saved, Kept, Failed };
 // Writes the library to the default library file while it is the working
-// library, changed since the file was read, and the file was not kept.
-SaveResult Save_Default_Library();
+// library, changed since the file was read, and the file was not kept;
+// why a write failed in why, when asked.
+SaveResult Save_Default_Library(QString* why = nullptr);
 // Save As: "Nothing in the Library!" for an empty library; otherwise the
-// save dialog of the program library kind. True when the library was
-// written to the chosen file.
+// save dialog of the program library kind, which says how the save ended.
+// True when the library was written to the chosen file.
 bool F_Save_Library_As(const QString& name);
 // Load: the chosen library file's programs are appended, each into the
 // category of its byte 30. A file that holds no library (an empty one among

@@ -281,7 +281,7 @@ void Load_Default_Library()
     readFingerprint = fingerprint();
 }
 
-SaveResult Save_Default_Library()
+SaveResult Save_Default_Library(QString* why)
 {
     if (!LIB_PRG_On)
         return SaveResult::NotNeeded;
@@ -290,7 +290,7 @@ SaveResult Save_Default_Library()
     ImageList now = fingerprint();
     if (readFingerprint && SameImages(*readFingerprint, now))
         return SaveResult::NotNeeded;
-    if (!MacModule::Save_File(DefaultLibraryPath(), F_Collect_Library_Program()))
+    if (!MacModule::Save_File(DefaultLibraryPath(), F_Collect_Library_Program(), why))
         return SaveResult::Failed;
     readFingerprint = std::move(now);
     return SaveResult::Saved;
@@ -302,8 +302,7 @@ bool F_Save_Library_As(const QString& name)
         Dialogs::message(QStringLiteral("Nothing in the Library!"));
         return false;
     }
-    HLQ_FileM_Module::FILEMANData = F_Collect_Library_Program();
-    return HLQ_FileM_Module::SetFileDial(FileKinds::ProgramLibrary, 2, name);
+    return HLQ_FileM_Module::SaveKindFile(FileKinds::ProgramLibrary, true, name, F_Collect_Library_Program());
 }
 
 void F_Load_Library_As()

@@ -32,12 +32,12 @@ MidiBackend* backend() { return g_backend; }
 
 void setBackend(MidiBackend* backend) { g_backend = backend; }
 
-bool ReadWriteMIDI(const QString& mode)
+bool ReadWriteMIDI(const QString& mode, QString* why)
 {
     const QString path = MacModule::app_pref_path + QLatin1String(MidiSettingsFileName);
     if (MacModule::isMode(mode, "R")) {
         QStringList lines;
-        if (!MacModule::ReadTextLines(path, lines))
+        if (!MacModule::ReadSettingsLines(path, lines, MacModule::Encoding::Utf8, MacModule::MaxTextLines))
             return true;
         auto line = [&](int number) { return number <= lines.size() ? lines.at(number - 1) : QString(); };
         MIDI_IN_NUMBER = MacModule::LeadingNumber(line(1));
@@ -57,7 +57,7 @@ bool ReadWriteMIDI(const QString& mode)
                           MIDI_OUT_STRING};
         for (bool* s : switches)
             lines << QLatin1String(*s ? "on" : "off");
-        return MacModule::WriteTextLines(path, lines);
+        return MacModule::WriteSettingsLines(path, lines, MacModule::Encoding::Utf8, why);
     }
     return true;
 }

@@ -81,8 +81,9 @@ void SetConnectionStatus(const QString& text);
 inline const char* NotConnected = "Not Connected";
 
 // "R" reads the MIDI settings file, "W" writes it; any other mode does nothing.
-// False only when a write did not reach the file; it says nothing itself.
-bool ReadWriteMIDI(const QString& mode);
+// False only when a write did not reach the file, with why in why when
+// asked; it says nothing itself.
+bool ReadWriteMIDI(const QString& mode, QString* why = nullptr);
 
 // F0, manufacturer, family, model, device id.
 QByteArray SYSEX_HEADER();

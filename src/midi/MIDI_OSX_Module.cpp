@@ -113,10 +113,10 @@ void Initialize_MIDI_OSX()
         MIDI_KBD_OSX_ACTIVATE();
 }
 
-bool KillMIDI_OSX()
+bool KillMIDI_OSX(QString* why)
 {
     // The file first, so that the selection is kept even when closing fails.
-    const bool written = MIDI_Module::ReadWriteMIDI(QStringLiteral("W"));
+    const bool written = MIDI_Module::ReadWriteMIDI(QStringLiteral("W"), why);
     currentSource.reset();
     currentSourceKBD.reset();
     currentDest.reset();

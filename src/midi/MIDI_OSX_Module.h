@@ -38,8 +38,8 @@ inline const char* NoClientMessage = "Couldn't create a MIDI Client...";
 // names matched and their ports connected.
 void Initialize_MIDI_OSX();
 // Quit: the settings file is written, then every port is closed. False when
-// the settings file could not be written.
-bool KillMIDI_OSX();
+// the settings file could not be written, with why in why when asked.
+bool KillMIDI_OSX(QString* why = nullptr);
 
 // Lists the destinations, then the sources. A listing connects nothing and
 // changes no selection; at most 64 ports per direction are listed.

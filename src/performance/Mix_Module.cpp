@@ -32,15 +32,7 @@ void Request_Mixer(int channel)
 
 bool Save_Single_Mixer(const QByteArray& text, bool dialog, const QString& path)
 {
-    const bool chosen = dialog || path.isEmpty();
-    switch (HLQ_FileM_Module::SaveKindFileAs(FileKinds::MixerLibrary, dialog, path, text)) {
-    case HLQ_FileM_Module::Saved::Written: return true;
-    case HLQ_FileM_Module::Saved::Cancelled: return false;
-    case HLQ_FileM_Module::Saved::Failed: break;
-    }
-    Dialogs::message(QStringLiteral("The mixer could not be written to \"%1\". A file that was there is kept as it was.")
-                         .arg(chosen ? HLQ_FileM_Module::FILEMANFileName : path));
-    return false;
+    return HLQ_FileM_Module::SaveKindFile(FileKinds::MixerLibrary, dialog, path, text);
 }
 
 bool LoadTo_Single_Mixer(bool dialog, const QString& path)

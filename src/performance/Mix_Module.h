@@ -37,8 +37,8 @@ inline QByteArray COPY_MIXER_CH;
 
 // Saves a mixer text as a mixer file: through the save dialog when asked or
 // when no path is given, otherwise to the path. The write replaces the file
-// only once it is whole; a write that fails keeps the old file and says so.
-// True when the file was written.
+// only once it is whole; the save says how it ended (a write that fails
+// keeps the old file and says why). True when the file was written.
 bool Save_Single_Mixer(const QByteArray& text, bool dialog, const QString& path);
 
 // Reads a mixer file whole into HLQ_FileM_Module::FILEMANData, through the

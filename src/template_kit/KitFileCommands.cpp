@@ -143,11 +143,9 @@ bool KitFileCommands::Kit_Save(const QByteArray& text)
     // No placed control: nothing is made or touched.
     if (text.isEmpty())
         return false;
-    if (MacModule::Save_File(xFileName, text))
-        return true;
-    Dialogs::message(QStringLiteral("The template could not be saved to \"%1\"; the file there is as it was.")
-                         .arg(xFileName));
-    return false;
+    using HLQ_FileM_Module::Saved;
+    const bool written = MacModule::Save_File(xFileName, text, &HLQ_FileM_Module::FILEMANWriteWhy);
+    return HLQ_FileM_Module::TellSave(written ? Saved::Written : Saved::Failed, KitFileTypes().Name, xFileName);
 }
 
 int KitPopMenu(const QStringList& entries, int x, int y) { return Declaration_Module::Pop_Up_Menu(entries, x, y); }

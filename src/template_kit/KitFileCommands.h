@@ -34,7 +34,8 @@ public:
     QString Kit_ShowMeOpen(const QString& mode, const QString& suggested);
     // Loads the file named by xFileName onto the panel.
     bool Kit_Load();
-    // Writes a non-empty text to the file named by xFileName.
+    // Writes a non-empty text to the file named by xFileName and says how
+    // the save ended.
     bool Kit_Save(const QByteArray& text);
 
     // The dialogs' extensions: four bytes each, dot included; a second one at

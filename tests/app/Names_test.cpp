@@ -243,6 +243,47 @@ TEST_F(FileSaving, SaveFileUnlessSameLeavesOnlyAFileHoldingExactlyTheData)
 #ifdef Q_OS_UNIX
 // A pipe in the file's place is never read (an open of a pipe nobody writes
 // to never returns): it is written over as Save_File writes.
+// What a save killed half-way left beside a file: its name, a dot and six
+// letters. Only those go; a copy a person named, another file's leftover, a
+// longer or shorter ending, one with digits, a folder and a link stay.
+TEST_F(FileSaving, ASavesLeftoverBesideItsFileIsRemovedAndNothingElse)
+{
+    const QString folder = folders.prefDir();
+    const QString target = folder + QStringLiteral("Program Data.dat");
+    const struct {
+        const char* name;
+        bool removed;
+    } files[] = {
+        {"Program Data.dat.AbCdEf", true},
+        {"Program Data.dat.qWERty", true},
+        {"Program Data.dat.xYzzyQ", true},
+        {"Program Data.dat.backup", false}, // a word: a person's own copy
+        {"Program Data.dat.BEFORE", false},
+        {"Program Data.dat.Before", false},
+        {"Program Data.dat.bak", false},
+        {"Program Data.dat.AbCdE", false},
+        {"Program Data.dat.AbCdEfG", false},
+        {"Program Data.dat.AbC1Ef", false},
+        {"Program Data.datXAbCdEf", false},
+        {"Alg Data.dat.AbCdEf", false},
+        {"program data.dat.AbCdEf", false},
+    };
+    for (const auto& f : files)
+        folders.writePref(QLatin1String(f.name), f.name);
+    ASSERT_TRUE(QDir(folder).mkdir(QStringLiteral("Program Data.dat.FoLdEr")));
+    ASSERT_TRUE(QFile::link(folder + QStringLiteral("Alg Data.dat.AbCdEf"), folder + QStringLiteral("Program Data.dat.LiNkEd")));
+    folders.writePref(QStringLiteral("Program Data.dat"), "the data file");
+
+    MacModule::RemoveLeftoverSaves(target);
+
+    for (const auto& f : files)
+        EXPECT_EQ(QFileInfo::exists(folder + QLatin1String(f.name)), !f.removed) << f.name;
+    EXPECT_TRUE(QFileInfo(folder + QStringLiteral("Program Data.dat.FoLdEr")).isDir());
+    EXPECT_TRUE(QFileInfo(folder + QStringLiteral("Program Data.dat.LiNkEd")).isSymLink());
+    EXPECT_EQ(folders.readPref(QStringLiteral("Program Data.dat")), "the data file");
+    EXPECT_EQ(folders.readPref(QStringLiteral("Alg Data.dat.AbCdEf")), "Alg Data.dat.AbCdEf");
+}
+
 TEST_F(FileSaving, SaveFileUnlessSameReadsNoPipe)
 {
     const QString path = folders.prefDir() + QStringLiteral("vnq4med.ini");

@@ -2,6 +2,7 @@
 // written file reads back as, short, empty and overlong files, and the lines
 // that are only carried along byte for byte.
 #include "support/TempFolders.h"
+#include "support/Unprivileged.h"
 
 #include "app/Declaration_Module.h"
 #include "app/MacModule.h"
@@ -113,11 +114,31 @@ QList<QByteArray> numberLines(int first, int count)
 
 class SettingsFile : public ::testing::Test {
 protected:
-    void SetUp() override { resetSettings(); }
-    void TearDown() override { resetSettings(); }
+    void SetUp() override
+    {
+        resetSettings();
+        MacModule::ForgetUnreadableSettings();
+    }
+    void TearDown() override
+    {
+        resetSettings();
+        MacModule::ForgetUnreadableSettings();
+    }
 
     TempFolders folders;
 };
+
+// Bytes as a damaged disk or a stray write leaves them, the same every run.
+QByteArray randomBytes(qsizetype size, quint32 seed)
+{
+    QByteArray bytes(size, '\0');
+    quint32 state = seed;
+    for (char& byte : bytes) {
+        state = state * 1664525u + 1013904223u;
+        byte = char(state >> 24);
+    }
+    return bytes;
+}
 
 TEST_F(SettingsFile, FirstRunKeepsTheStartValuesAndShutDownWritesAll56Lines)
 {
@@ -447,6 +468,120 @@ TEST_F(SettingsFile, APipeInAFilesPlaceIsPassedOverAtOnce)
     MacModule::FileHistory(QStringLiteral("R"));
     EXPECT_EQ(Declaration_Module::MIDIVolume, 100);
     EXPECT_TRUE(Declaration_Module::NQ4_File_Hist.isEmpty());
+}
+
+// A settings file that holds no text is no settings file: it is named in the
+// start-up message, nothing of it is taken (the start values stay, and the
+// carried lines are not carried), and before the settings are written its
+// bytes are kept beside it, once: a second write leaves the kept copy as it
+// is and makes no other.
+TEST_F(SettingsFile, AFileOfRandomBytesIsToldTakenForNoneAndKeptBesideBeforeItIsWritten)
+{
+    const QByteArray garbage = randomBytes(700, 7);
+    folders.writePref(Ini, garbage);
+    Declaration_Module::sss[0] = QStringLiteral("carried from before");
+    const Snapshot before = Snapshot::take();
+    MacModule::ReadWriteIni(QStringLiteral("R"));
+    EXPECT_EQ(Snapshot::take(), before);
+    EXPECT_EQ(Declaration_Module::sss[0], QStringLiteral("carried from before"));
+    QString folder = QDir::toNativeSeparators(folders.prefDir());
+    folder.chop(1);
+    EXPECT_EQ(MacModule::UnreadableSettingsText(),
+              "These settings files in the folder \"" + folder
+                  + "\" could not be read, and the editor starts with its default settings in their place:\n"
+                    "vsrt9mc.ini: it holds no settings but bytes that no text holds. It is kept as it was, beside "
+                    "it with \".bak\" added to its name, before settings are next saved to it.");
+
+    EXPECT_TRUE(MacModule::ReadWriteIni(QStringLiteral("W")));
+    EXPECT_EQ(folders.readPref(Ini + ".bak"), garbage);
+    EXPECT_EQ(folders.readPref(Ini).count('\n'), 56) << "the settings are written anew";
+    Declaration_Module::MIDIVolume = 77;
+    EXPECT_TRUE(MacModule::ReadWriteIni(QStringLiteral("W")));
+    EXPECT_EQ(folders.readPref(Ini + ".bak"), garbage);
+    EXPECT_EQ(QDir(folders.prefDir()).entryList(QDir::Files), (QStringList{Ini, Ini + ".bak"}));
+
+    // Read again, the file the editor wrote is taken, and nothing is told.
+    resetSettings();
+    MacModule::ReadWriteIni(QStringLiteral("R"));
+    EXPECT_EQ(Declaration_Module::MIDIVolume, 77);
+    EXPECT_EQ(MacModule::UnreadableSettingsText(), QString());
+}
+
+// What tells a file of no text from a settings file: more than one byte in
+// 16 of its first bytes a control character; tab, carriage return and line
+// feed are text.
+TEST_F(SettingsFile, AFileIsNoTextWhenMoreThanOneByteIn16IsAControlCharacter)
+{
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        bool taken;
+    } cases[] = {
+        {"random bytes", randomBytes(300, 11), false},
+        {"a block of zeros, as a crash can leave a file", QByteArray(4096, '\0'), false},
+        {"one control byte in 16", QByteArray("\x01") + QByteArray(15, '5'), true},
+        {"two control bytes in 16", QByteArray("\x01\x7F") + QByteArray(14, '5'), false},
+        {"line ends and tabs only", QByteArray("\t\r\n").repeated(20), true},
+    };
+    for (const auto& c : cases) {
+        resetSettings();
+        MacModule::ForgetUnreadableSettings();
+        folders.writePref(Ini, c.bytes);
+        MacModule::ReadWriteIni(QStringLiteral("R"));
+        EXPECT_EQ(MacModule::UnreadableSettingsText().isEmpty(), c.taken) << c.name;
+        // A file taken sets the velocity line (line 5) to what it reads: 0.
+        EXPECT_EQ(Declaration_Module::MIDIVolume, c.taken ? 0 : 100) << c.name;
+    }
+}
+
+// A settings file that cannot be read at all is named too, and never
+// written: the quit would replace what it may hold with the defaults.
+TEST_F(SettingsFile, AFileThatCannotBeReadIsToldAndNeverWrittenOver)
+{
+    folders.writePref(Ini, "a\nb\n1\n2\n3\n64\n");
+    const QString path = folders.prefDir() + Ini;
+    ASSERT_TRUE(QFile::setPermissions(path, QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther));
+    bool written = false;
+    {
+        const Unprivileged ordinary(folders.prefDir());
+        ASSERT_TRUE(ordinary.ok()) << "root could not give up its ids";
+        MacModule::ReadWriteIni(QStringLiteral("R"));
+        written = MacModule::ReadWriteIni(QStringLiteral("W"));
+    }
+    ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner));
+    EXPECT_EQ(Declaration_Module::MIDIVolume, 100);
+    EXPECT_TRUE(written) << "start-up told of it: the quit has nothing more to say";
+    EXPECT_EQ(folders.readPref(Ini), "a\nb\n1\n2\n3\n64\n");
+    EXPECT_TRUE(MacModule::UnreadableSettingsText().endsWith(
+        "vsrt9mc.ini: there is no permission to read it. It is left as it is, and no settings are saved to it "
+        "while the editor runs."))
+        << MacModule::UnreadableSettingsText().toStdString();
+}
+
+// A file read as text can carry, in the lines kept for others, more control
+// characters than the file the editor writes may hold, once the long lines
+// that made it text are not written back: those characters are left out,
+// so the file written always reads back as settings.
+TEST_F(SettingsFile, WhatTheEditorWritesAlwaysReadsBackAsSettings)
+{
+    QList<QByteArray> lines(101, QByteArray(1000, 'a'));
+    lines[0] = QByteArray(30, '\x01');
+    lines[1] = "kept";
+    lines[5] = "42";
+    lines[8] = lines[9] = lines[32] = "short";
+    folders.writePref(Ini, joinLines(lines));
+    MacModule::ReadWriteIni(QStringLiteral("R"));
+    ASSERT_EQ(Declaration_Module::MIDIVolume, 42) << "taken as settings";
+    MacModule::ReadWriteIni(QStringLiteral("W"));
+    const QByteArray written = folders.readPref(Ini);
+    EXPECT_TRUE(written.startsWith("\nkept\n")) << written.left(20).toStdString();
+
+    resetSettings();
+    MacModule::ReadWriteIni(QStringLiteral("R"));
+    EXPECT_EQ(MacModule::UnreadableSettingsText(), QString());
+    EXPECT_EQ(Declaration_Module::MIDIVolume, 42);
+    MacModule::ReadWriteIni(QStringLiteral("W"));
+    EXPECT_EQ(folders.readPref(Ini), written);
 }
 
 } // namespace

@@ -462,7 +462,8 @@ TEST_F(GetFXAlgFiles, TheCatalogueTakesOffsetsOnlyFromAWrittenCapture)
     GetFXAlg::Save_FXAlgOffsets();
     EXPECT_EQ(FXALGModule::Catalogue().fx_alg_param_pOffset, before) << "the file was not written";
     EXPECT_EQ(dialogs.messages,
-              QStringList{"These data files could not be written to the folder \"RT9 Data\":\nFXAlg_ParOffset.bin"});
+              QStringList{"These data files could not be written to the folder \"RT9 Data\":\nFXAlg_ParOffset.bin: a "
+                          "folder stands in its place"});
 
     QDir(dataFolder() + GetFXAlg::ParOffsetFile).removeRecursively();
     GetFXAlg::Save_FXAlgOffsets();
@@ -479,9 +480,13 @@ TEST_F(GetFXAlgFiles, FilesThatCannotBeWrittenAreNamedInOneMessage)
     GetFXAlg::SaveAlgInfo();
     GetFXAlg::SaveFXAlgName();
     EXPECT_EQ(dialogs.messages,
-              (QStringList{"These data files could not be written to the folder \"RT9 Data\":\nFXAlg_ParamNum.bin\n"
-                           "FXAlg_Categories.bin\nFXAlg_Names.bin\nFXAlg_ParOffset.bin",
-                           "These data files could not be written to the folder \"RT9 Data\":\nFXAlg_Names.dat"}));
+              (QStringList{"These data files could not be written to the folder \"RT9 Data\":\n"
+                           "FXAlg_ParamNum.bin: its folder does not exist\n"
+                           "FXAlg_Categories.bin: its folder does not exist\n"
+                           "FXAlg_Names.bin: its folder does not exist\n"
+                           "FXAlg_ParOffset.bin: its folder does not exist",
+                           "These data files could not be written to the folder \"RT9 Data\":\n"
+                           "FXAlg_Names.dat: its folder does not exist"}));
 }
 
 // ---- listing ----------------------------------------------------------------

@@ -387,7 +387,9 @@ TEST_F(DamagedDataFiles, ACopyKeptEarlierIsNeverWrittenOver)
     editAndSave(songs);
     EXPECT_EQ(FileBytes::read(path(songs.file)), damaged);
     EXPECT_EQ(dialogs.messages,
-              QStringList{"These data files could not be written to the folder \"RT9 Data\":\nRT9_Song_Data.dat"});
+              QStringList{"These data files could not be written to the folder \"RT9 Data\":\nRT9_Song_Data.dat: the "
+                          "file as it was could not be kept beside it first (every name from \".bak\" to \".bak99\" "
+                          "is taken)"});
 }
 
 // The factory texts and every data file the editor writes read whole, with

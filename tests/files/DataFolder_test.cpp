@@ -2,6 +2,7 @@
 // existing file is left alone, and the start-up load of what was written.
 #include "files/FileDialogRecorder.h"
 #include "support/ScriptedSeams.h"
+#include "support/FileBytes.h"
 #include "support/TempFolders.h"
 #include "support/WholeImages.h"
 
@@ -274,8 +275,9 @@ TEST_F(DataFolder, AFailedWriteAtExitIsReported)
     blocker.close();
     // The algorithm bank is empty and is not written, so it cannot fail.
     const QString text = QStringLiteral("These data files could not be written to the folder \"RT9 Data\":") + nl()
-                         + QStringLiteral("Program Data.dat") + nl() + QStringLiteral("FX Chain Data.dat") + nl()
-                         + QStringLiteral("Setup Data.dat");
+                         + QStringLiteral("Program Data.dat: its folder does not exist") + nl()
+                         + QStringLiteral("FX Chain Data.dat: its folder does not exist") + nl()
+                         + QStringLiteral("Setup Data.dat: its folder does not exist");
     for (bool systemQuit : {false, true}) {
         loadedEmpty();
         ScriptedDialogs dialogs;
@@ -550,6 +552,19 @@ TEST_F(DataFolder, BankChangesRewriteOnlyTheirOwnDataFile)
     EXPECT_EQ(store().Song[12].DATA, "a song");
 }
 
+// A save killed half-way left its temporary file beside the data file: the
+// next save of that file takes it away, and leaves a copy of the user's.
+TEST_F(DataFolder, ASaveRemovesWhatAKilledSaveLeftBesideItsFile)
+{
+    ASSERT_TRUE(QDir().mkpath(dataPath(QString())));
+    ASSERT_TRUE(FileBytes::write(dataPath("RT9_Song_Data.dat.hJkLmN"), "Song*Bank>Song*Dat*>00"));
+    ASSERT_TRUE(FileBytes::write(dataPath("RT9_Song_Data.dat.backup"), "the user's copy"));
+    store().Song[12].DATA = "a song";
+    NQ4_File_Module::FILE_OBJ_SAVE(112);
+    EXPECT_EQ(QDir(dataPath(QString())).entryList(QDir::Files),
+              (QStringList{"RT9_Song_Data.dat", "RT9_Song_Data.dat.backup"}));
+}
+
 TEST_F(DataFolder, ABankChangeThatCannotBeWrittenIsReported)
 {
     ScriptedDialogs dialogs;
@@ -557,8 +572,8 @@ TEST_F(DataFolder, ABankChangeThatCannotBeWrittenIsReported)
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     NQ4_File_Module::FILE_OBJ_SAVE(168);
-    ASSERT_EQ(dialogs.messages.size(), 1);
-    EXPECT_TRUE(dialogs.messages[0].endsWith(QStringLiteral("RT9_Arp_Data.dat"))) << dialogs.messages[0].toStdString();
+    EXPECT_EQ(dialogs.messages, QStringList{"These data files could not be written to the folder \"RT9 Data\":\n"
+                                            "RT9_Arp_Data.dat: its folder does not exist"});
 }
 
 } // namespace

@@ -94,6 +94,8 @@ TEST_F(ProgramLayerFiles, LayerSavedFromLayer5LoadsIntoLayer2AndGoesToTheEditBuf
     EXPECT_EQ(text, "Layer*Dat>005" + packed + "<Layer*Dat005");
     EXPECT_EQ(F::U_Format_NQ4_Layer(text, -1), packed);
     EXPECT_EQ(F::U_Format_NQ4_Layer(text, 5), packed);
+    EXPECT_EQ(watching.messages, QStringList{"RT9 Program Layer saved!\n" + watching.chosenPath});
+    watching.messages.clear();
 
     F::LoadTo_Single_Layer_Edit(3, 2, false, watching.chosenPath);
     EXPECT_TRUE(watching.messages.isEmpty());

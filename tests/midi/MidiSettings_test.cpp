@@ -57,8 +57,16 @@ QByteArray joinLines(const QList<QByteArray>& lines)
 
 class MidiSettingsFile : public ::testing::Test {
 protected:
-    void SetUp() override { resetMidiSettings(); }
-    void TearDown() override { resetMidiSettings(); }
+    void SetUp() override
+    {
+        resetMidiSettings();
+        MacModule::ForgetUnreadableSettings();
+    }
+    void TearDown() override
+    {
+        resetMidiSettings();
+        MacModule::ForgetUnreadableSettings();
+    }
 
     TempFolders folders;
 };
@@ -233,6 +241,30 @@ TEST_F(MidiSettingsFile, AFileThatCannotBeWrittenIsSkippedSilently)
     MacModule::app_pref_path = prefs;
     EXPECT_EQ(folders.readPref(File), "5\n");
     EXPECT_EQ(folders.readPref(QStringLiteral("plain")), "x");
+}
+
+// A MIDI settings file of bytes that no text holds (a block of zeros, as a
+// crash can leave a file) sets no port and no switch, is named for the
+// start-up message, and is kept beside itself before the quit writes it.
+TEST_F(MidiSettingsFile, AFileOfNoTextIsToldTakenForNoneAndKeptBeside)
+{
+    QByteArray zeros(24 * 3, '\0');
+    zeros[10] = '\n';
+    folders.writePref(File, zeros);
+    MIDI_Module::MIDI_OUT_STRING = QStringLiteral("start value");
+    MIDI_Module::MI_Update = true;
+    const QStringList before = values();
+    MIDI_Module::ReadWriteMIDI(QStringLiteral("R"));
+    EXPECT_EQ(values(), before);
+    EXPECT_TRUE(MacModule::UnreadableSettingsText().endsWith(
+        "\nvnq4med.ini: it holds no settings but bytes that no text holds. It is kept as it was, beside it with "
+        "\".bak\" added to its name, before settings are next saved to it."))
+        << MacModule::UnreadableSettingsText().toStdString();
+
+    EXPECT_TRUE(MIDI_Module::ReadWriteMIDI(QStringLiteral("W")));
+    EXPECT_EQ(folders.readPref(File + ".bak"), zeros);
+    EXPECT_EQ(folders.readPref(File).count('\n'), 24);
+    EXPECT_TRUE(folders.readPref(File).contains("start value"));
 }
 
 } // namespace

@@ -71,8 +71,9 @@ TEST_F(KitFiles, ASavedNameGetsTheTemplateExtensionUnlessItEndsInIt)
             << c.typed;
         EXPECT_EQ(dialogs.fileDialogs.takeLast(), SaveDialog);
         EXPECT_EQ(dialogs.proposedNames.takeLast(), QString()) << "the save dialog offers no name";
+        EXPECT_EQ(dialogs.messages, QStringList{"RT9 Template saved!\n" + path(QLatin1String(c.saved))}) << c.typed;
+        dialogs.messages.clear();
     }
-    EXPECT_TRUE(dialogs.messages.isEmpty());
 }
 
 TEST_F(KitFiles, ATemplateSavedOverALongerFileLoadsBackOntoTheControlsItHolds)
@@ -83,6 +84,8 @@ TEST_F(KitFiles, ATemplateSavedOverALongerFileLoadsBackOntoTheControlsItHolds)
     dialogs.chosenPath = path(QStringLiteral("panel"));
     ASSERT_TRUE(KitFileCommands(saved).Kit_Save_As());
     EXPECT_EQ(FileBytes::read(file), TemplateFile::Kit_CollectAll(saved.placed()));
+    EXPECT_EQ(dialogs.messages, QStringList{"RT9 Template saved!\n" + file});
+    dialogs.messages.clear();
 
     // Five placed: the two read replace the first two, the rest stay placed
     // past the count.
@@ -181,11 +184,14 @@ TEST_F(KitFiles, ASaveThatCannotBeWrittenIsReportedAndLeavesTheOldFileWhole)
         Fails how;
         const char* target;
         QByteArray old; // what must still be there; null for no file
+        const char* why;
     };
     const Case cases[] = {
-        {"into a read-only folder", Fails::ReadOnlyFolder, "locked/panel", "old panel"},
-        {"into a folder that is a file", Fails::FolderIsAFile, "plain/panel", QByteArray()},
-        {"a write that ends short", Fails::WriteEndsShort, "short", longOld},
+        {"into a read-only folder", Fails::ReadOnlyFolder, "locked/panel", "old panel",
+         "there is no permission to write over the file there"},
+        {"into a folder that is a file", Fails::FolderIsAFile, "plain/panel", QByteArray(), "its folder does not exist"},
+        {"a write that ends short", Fails::WriteEndsShort, "short", longOld,
+         "the write ended short (the disk may be full)"},
     };
     for (const Case& c : cases) {
         const QString locked = path(QStringLiteral("locked"));
@@ -211,10 +217,11 @@ TEST_F(KitFiles, ASaveThatCannotBeWrittenIsReportedAndLeavesTheOldFileWhole)
             QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
         EXPECT_FALSE(saved) << c.name;
-        ASSERT_EQ(dialogs.messages.size(), 1) << c.name;
-        EXPECT_TRUE(dialogs.messages[0].startsWith(QStringLiteral("The template could not be saved to \"%1.q4t\"")
-                                                       .arg(path(QLatin1String(c.target)))))
-            << c.name << ": " << dialogs.messages[0].toStdString();
+        EXPECT_EQ(dialogs.messages,
+                  QStringList{QStringLiteral("The RT9 Template could not be written to \"%1.q4t\": %2. A file that "
+                                             "was there is kept as it was.")
+                                  .arg(path(QLatin1String(c.target)), QLatin1String(c.why))})
+            << c.name;
         if (!c.old.isNull())
             EXPECT_EQ(FileBytes::read(path(QLatin1String(c.target)) + ".q4t"), c.old) << c.name;
     }

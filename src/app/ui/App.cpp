@@ -73,6 +73,8 @@
 #include <QThread>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace {
 
 QPointer<QMenuBar> g_menuBar;
@@ -144,6 +146,76 @@ void runStep(Step step)
     }
 }
 
+// What a quit's writes could not write, and why, as the user is told of it.
+struct UnwrittenAtQuit {
+    QList<MacModule::Unwritten> settings; // in the preferences folder
+    QList<MacModule::Unwritten> data;     // in the data folder
+    bool libraryFailed = false;
+    QString libraryWhy;
+
+    bool empty() const { return settings.isEmpty() && data.isEmpty() && !libraryFailed; }
+    // Leaves out what the user already chose to quit without.
+    void leaveOut(const UnwrittenAtQuit& known)
+    {
+        const auto told = [](const QList<MacModule::Unwritten>& files, const MacModule::Unwritten& file) {
+            return std::any_of(files.begin(), files.end(), [&](const auto& f) { return f.name == file.name; });
+        };
+        settings.removeIf([&](const auto& file) { return told(known.settings, file); });
+        data.removeIf([&](const auto& file) { return told(known.data, file); });
+        libraryFailed = libraryFailed && !known.libraryFailed;
+    }
+};
+
+// The failed writes of a quit the user chose to quit without: the shut-down
+// that follows tries them again, and tells only what fails anew.
+UnwrittenAtQuit g_quitWithout;
+
+// The writes of a quit, in shut-down's order: the MIDI settings, the
+// settings, each data file whose bank changed, the program library. With
+// closePorts the MIDI back end stops as it writes its settings (shut-down
+// itself); without, the ports stay open: the writes a menu quit tries while
+// the editor still runs, so that the user can stay when one fails.
+UnwrittenAtQuit writeAtQuit(bool closePorts)
+{
+    UnwrittenAtQuit left;
+    runStep([&] {
+        QString why;
+        if (!(closePorts ? MIDI_OSX_Module::KillMIDI_OSX(&why) : MIDI_Module::ReadWriteMIDI(QStringLiteral("W"), &why)))
+            left.settings.append({QLatin1String(MIDI_Module::MidiSettingsFileName), why});
+    });
+    runStep([&] {
+        QString why;
+        if (!MacModule::ReadWriteIni(QStringLiteral("W"), &why))
+            left.settings.append({MacModule::INI_FILE, why});
+    });
+    runStep([&] { left.data = NQ4_File_Module::SaveDataFiles(); });
+    runStep([&] {
+        // The library is the user's only copy of these programs: a write
+        // that fails must not pass in silence.
+        left.libraryFailed = Lib_Prg_Module::Save_Default_Library(&left.libraryWhy) == Lib_Prg_Module::SaveResult::Failed;
+    });
+    return left;
+}
+
+// One text naming every file not written and why.
+QString unwrittenText(const UnwrittenAtQuit& left)
+{
+    const QString nl = Declaration_Module::NL.isEmpty() ? QStringLiteral("\n") : Declaration_Module::NL;
+    QStringList parts;
+    // Settings that were not kept would only show at the next start, as
+    // ports and preferences gone back to their defaults.
+    parts << NQ4_File_Module::FailedWritesText(QStringLiteral("settings"),
+                                               QDir::toNativeSeparators(QDir::cleanPath(MacModule::app_pref_path)),
+                                               left.settings);
+    parts << NQ4_File_Module::FailedWritesText(QStringLiteral("data"), QLatin1String(MacModule::DataFolderName),
+                                               left.data);
+    if (left.libraryFailed)
+        parts << QStringLiteral("The program library could not be saved to %1: %2.")
+                     .arg(QDir::toNativeSeparators(Lib_Prg_Module::DefaultLibraryPath()), left.libraryWhy);
+    parts.removeAll(QString());
+    return parts.join(nl + nl);
+}
+
 } // namespace
 
 // The application's command handlers, bound by item name.
@@ -208,6 +280,33 @@ void SystemQuit()
 
 void Exit() { endTheEditor(); }
 
+bool WriteBeforeExit()
+{
+    // Once the editor is ending, or before start-up has loaded anything (and
+    // while a step of it runs), the shut-down alone decides what it writes.
+    if (Global_Module::Force_Quit || g_exiting || g_closed || cancelquit || !StartUpOrder::Done(StartUpOrder::Step::Open)
+        || StartUpOrder::Running())
+        return true;
+    const UnwrittenAtQuit left = writeAtQuit(false);
+    if (left.empty()) {
+        g_quitWithout = {};
+        return true;
+    }
+    const QString nl = Declaration_Module::NL.isEmpty() ? QStringLiteral("\n") : Declaration_Module::NL;
+    // Yes and No, as the exit question asks: Return presses No, and the
+    // editor stays.
+    const int answer = Dialogs::ask(unwrittenText(left) + nl + nl + QLatin1String(QuitAnywayQuestion),
+                                    Dialogs::Buttons::YesNo);
+    // A quit the system asked for while the question was up closed it: that
+    // quit ends the editor, sending every window its own close.
+    if (Global_Module::Force_Quit || g_exiting)
+        return false;
+    if (answer != Dialogs::Yes)
+        return false;
+    g_quitWithout = left;
+    return true;
+}
+
 bool Exiting() { return g_exiting; }
 
 void Event_Open() { StartUpOrder::Run(StartUpOrder::Step::Open, &Open_Editor); }
@@ -243,6 +342,8 @@ void Reset()
 {
     g_closed = false;
     g_exiting = false;
+    g_quitWithout = {};
+    MacModule::ForgetUnreadableSettings();
     g_launchOptions = {};
     StartUpOrder::Reset();
     Dialogs::resetSystemQuit();
@@ -285,6 +386,14 @@ void Open_Editor()
     MacModule::GetSystemFolders();
     Model_Module::SetRT9();
     MacModule::INI_FILE = QLatin1String(MacModule::SettingsFileName);
+    // A save killed half-way leaves its temporary file beside its file (the
+    // data files' go as the data folder is read).
+    if (!MacModule::app_pref_path.isEmpty()) {
+        for (const QString& path : {MacModule::app_pref_path + MacModule::INI_FILE,
+                                    MacModule::app_pref_path + QLatin1String(MIDI_Module::MidiSettingsFileName),
+                                    Lib_Prg_Module::DefaultLibraryPath()})
+            MacModule::RemoveLeftoverSaves(path);
+    }
     MacModule::ReadWriteIni(QStringLiteral("R"));
 
     NQ4_MIDI_Declarations_Module::FIFO = std::make_unique<FIFOClass>();
@@ -353,34 +462,17 @@ void Open_Editor()
     // Last, so that no MIDI message arrives before the receive engine, the
     // tables and the edited objects exist.
     MIDI_OSX_Module::Initialize_MIDI_OSX();
+    // Both settings files are read now: one message names those that could
+    // not be used.
+    MacModule::TellUnreadableSettings();
 }
 
 void Close_Editor()
 {
-    QStringList settingsUnwritten;
-    runStep([&] {
-        if (!MIDI_OSX_Module::KillMIDI_OSX())
-            settingsUnwritten << QLatin1String(MIDI_Module::MidiSettingsFileName);
-    });
-    runStep([&] {
-        if (!MacModule::ReadWriteIni(QStringLiteral("W")))
-            settingsUnwritten << MacModule::INI_FILE;
-    });
-    runStep([&] {
-        // Settings that were not kept would only show at the next start, as
-        // ports and preferences gone back to their defaults.
-        NQ4_File_Module::ReportFailedWrites(QStringLiteral("settings"),
-                                            QDir::toNativeSeparators(QDir::cleanPath(MacModule::app_pref_path)),
-                                            settingsUnwritten);
-    });
-    runStep([] { NQ4_File_Module::PreSave_App(); });
-    runStep([] {
-        // The library is the user's only copy of these programs: a write
-        // that fails must not pass in silence.
-        if (Lib_Prg_Module::Save_Default_Library() == Lib_Prg_Module::SaveResult::Failed)
-            NQ4_File_Module::ReportAtQuit(QStringLiteral("The program library could not be saved to %1.")
-                                              .arg(Lib_Prg_Module::DefaultLibraryPath()));
-    });
+    UnwrittenAtQuit left = writeAtQuit(true);
+    left.leaveOut(g_quitWithout);
+    if (!left.empty())
+        NQ4_File_Module::ReportAtQuit(unwrittenText(left));
 }
 
 void Dispatch(const QString& name)

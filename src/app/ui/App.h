@@ -55,6 +55,21 @@ void Exit();
 // asked for.
 bool Exiting();
 
+// The writes of an exit the user asked for, tried while the editor still
+// runs: the MIDI settings, the settings, each changed data file and the
+// library, the MIDI ports left open. When one fails, a question names each
+// file not written and why, and ends with QuitAnywayQuestion: Yes goes on
+// with the exit (the shut-down tries those files once more and tells only a
+// new failure), No keeps the editor running with everything in it, and
+// a bank not written stays changed for the next quit to write. True when
+// the exit goes on; false too when a quit the system asked for came while
+// the question was up, which ends the editor itself. Nothing is written or
+// asked once the editor is ending, during a restart, or before start-up has
+// run (true).
+bool WriteBeforeExit();
+inline const char* QuitAnywayQuestion = "Quit anyway? Yes quits, and what they were to keep is lost; No keeps the "
+                                        "editor open with everything in it, to free space or to save elsewhere.";
+
 // The application's Open event: runs start-up once.
 void Event_Open();
 // The application's Close event: runs shut-down once, and only after

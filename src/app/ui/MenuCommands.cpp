@@ -66,12 +66,13 @@ void toggleParameterLog()
 void exitEditor()
 {
     // Closing the main window asks the exit question and quits. Once the exit
-    // is under way (the main window closed or closing), or with no main
-    // window shown, there is nothing to ask: the editor ends.
+    // is under way (the main window closed or closing) there is nothing to
+    // ask: the editor ends; with no main window shown, it ends unless a file
+    // it cannot write keeps the user there.
     KMAIN* main = KMAIN::existing();
     if (main && main->isVisible() && !App::Exiting())
         main->close();
-    else
+    else if (App::WriteBeforeExit())
         App::Exit();
 }
 

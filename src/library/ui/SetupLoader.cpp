@@ -4,6 +4,9 @@
 #include "app/Declaration_Module_Objects.h"
 #include "controls/Global_Module.h"
 #include "controls/ui/Button_Class.h"
+#include "device/IOClass.h"
+#include "device/M_BAR_PN.h"
+#include "device/ProtocolNumbers.h"
 #include "files/HLQ_FileM_Module.h"
 #include "files/NQ4_File_Module.h"
 #include "library/ArrangementChoosers.h"
@@ -122,6 +125,15 @@ void SetupLoader::SaveSetup(int multi)
     window->showInFront();
     SetProgCont::mSetID = multi;
     SetProgCont::ReloadAll();
+    if (!window)
+        return;
+    // Neither the keyboard nor the editor holds the multi: there is nothing
+    // to save, and an empty window would not say why no dialog came.
+    if (!SetProgCont::SA || !SetProgCont::SA->ObjSet.OK()) {
+        window->close();
+        Dialogs::message(NotSavedText(multi, M_BAR_PN::LastEnded));
+        return;
+    }
     const bool written = SetProgCont::Save_Setup_Arrangement(true, SetProgCont::MultiName());
     if (written)
         Dialogs::message(QStringLiteral("Multi Arrangement saved!"));
@@ -131,6 +143,19 @@ void SetupLoader::SaveSetup(int multi)
         window->close();
     else
         window->showInFront();
+}
+
+QString SetupLoader::NotSavedText(int multi, bool answered)
+{
+    const QString label = IOClass::ObjectLabel(TransferType::Multi, multi);
+    // An answer without the multi is the keyboard's "not found", which the
+    // fetch leaves unsaid when the editor holds nothing there either; any
+    // other end of the fetch the fetch has told.
+    return answered ? QStringLiteral("%1 was not saved: %2, and the editor holds none under that number either.")
+                          .arg(label, IOClass::RefusalReason(IOClass::NackObjectNotFound))
+                    : QStringLiteral("%1 was not saved: it could not be read from the keyboard, and the editor holds "
+                                     "none under that number.")
+                          .arg(label);
 }
 
 QString SetupLoader::ChoiceText(const QString& name, int id)

@@ -37,8 +37,11 @@ public:
     static void ShowMeX(int multi);
     // Saves the arrangement of a multi as a file; says "Multi Arrangement
     // saved!" and closes the window when the file was written, else leaves it
-    // shown for another try.
+    // shown for another try. A multi that neither the keyboard nor the editor
+    // holds closes it, saying so in NotSavedText, answered being whether the
+    // keyboard's answer came.
     static void SaveSetup(int multi);
+    static QString NotSavedText(int multi, bool answered);
     // Loads an arrangement file and, as the user chooses, sends it or shows
     // it for editing.
     static void LoadSetup(int multi);

@@ -260,6 +260,12 @@ void KMAIN::closeEvent(QCloseEvent* event)
             return;
         }
     }
+    // What the quit writes is written while the editor is still there: a
+    // file that cannot be written is told now, when the user can still stay.
+    if (!App::WriteBeforeExit()) {
+        event->ignore();
+        return;
+    }
     event->accept();
     // During the application's own restart the main window closes and a new
     // one opens after the splash; the application keeps running.

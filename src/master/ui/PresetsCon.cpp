@@ -104,8 +104,9 @@ void PresetsCon::Load_Save(const QString& mode)
         return;
     const QString path = MacModule::app_pref_path + fileName;
     if (save) {
-        if (!MacModule::Save_File(path, MasterEQPresets::FileContent(*DATACOL)))
-            Dialogs::message(QStringLiteral("The presets could not be saved to \"%1\".").arg(path));
+        QString why;
+        if (!MacModule::Save_File(path, MasterEQPresets::FileContent(*DATACOL), &why))
+            Dialogs::message(HLQ_FileM_Module::NotWrittenText(QStringLiteral("presets"), path, why));
         return;
     }
     // A missing or short file keeps the entries there are; one that is there

@@ -242,8 +242,9 @@ TEST_F(ShutDown, WritesTheLibraryOnlyWhenItChangedAndReportsAFailedWrite)
     QDir(folders.prefDir()).mkdir("nqd.4prl");
     Lib_Prg_Module::Add_Program_To_Lib(organ, 5);
     App::Close_Editor();
-    EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("The program library could not be saved to %1.")
-                                                .arg(folders.prefDir() + "nqd.4prl")});
+    EXPECT_EQ(dialogs.messages,
+              QStringList{QStringLiteral("The program library could not be saved to %1: a folder stands in its place.")
+                              .arg(folders.prefDir() + "nqd.4prl")});
 }
 
 class FailingBackend : public VirtualMidiBackend {

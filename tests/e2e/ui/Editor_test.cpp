@@ -84,7 +84,7 @@ TEST_F(EditorRun, ATerminateRequestNamesTheSettingsFilesItCouldNotWrite)
     QString folder = QDir::toNativeSeparators(prefs);
     folder.chop(1);
     const QByteArray told = "These settings files could not be written to the folder \"" + folder.toUtf8()
-                          + "\":\nvnq4med.ini\nvsrt9mc.ini\n";
+                          + "\":\nvnq4med.ini: a folder stands in its place\nvsrt9mc.ini: a folder stands in its place\n";
     EXPECT_TRUE(output.contains(told)) << output.toStdString();
     EXPECT_TRUE(QFileInfo(prefs + "vsrt9mc.ini/kept").isDir());
     EXPECT_TRUE(QFileInfo(prefs + "vnq4med.ini/kept").isDir());

@@ -66,7 +66,10 @@ protected:
     {
         dialogs.chosenPath = folders.appDir() + QLatin1String(name);
         panel->ToolB_QvsButAct(MixPanel::Save, 0, 0);
-        return dialogs.chosenPath + QStringLiteral(".tmix");
+        const QString file = dialogs.chosenPath + QStringLiteral(".tmix");
+        EXPECT_EQ(dialogs.messages.value(dialogs.messages.size() - 1), "RT9 Mixer Library saved!\n" + file);
+        dialogs.messages.removeAll("RT9 Mixer Library saved!\n" + file);
+        return file;
     }
     void load(const QString& path)
     {

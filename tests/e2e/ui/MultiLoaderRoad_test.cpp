@@ -387,6 +387,44 @@ TEST_F(MultiLoaderRoad, AMultiTheKeyboardNeverSendsEndsWithItsQuestionAndTheList
     EXPECT_EQ(listed(1, DependencyList::Status), QStringLiteral("USER"));
 }
 
+// The multi editor's File > "Save ... As..." of a multi that neither the
+// keyboard nor the editor holds: no arrangement window and no file dialog
+// come, and one message says that nothing was saved and why, whether the
+// keyboard answered "not found" or never answered.
+TEST_F(MultiLoaderRoad, SavingAMultiNoOneHoldsSaysNothingWasSavedAndWhy)
+{
+    const struct {
+        const char* name;
+        bool silent;
+        const char* told;
+    } cases[] = {
+        {"the keyboard holds none", false,
+         "Multi 1 was not saved: the keyboard has no such object, and the editor holds none under that number "
+         "either."},
+        {"the keyboard does not answer", true,
+         "Multi 1 was not saved: it could not be read from the keyboard, and the editor holds none under that "
+         "number."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Declaration_Module::CUR_SetNo = 1;
+        // Twice: a user object, then a factory object under it.
+        emulator.objects().remove(MultiType, 1);
+        emulator.objects().remove(MultiType, 1);
+        emulator.objects().faults = {};
+        emulator.objects().faults.silent = c.silent;
+        store().Multi[1] = ObjMultiClass();
+        dialogs.answers = {Dialogs::No}; // not asked again
+        dialogs.fileDialogs.clear();
+        dialogs.messages.clear();
+        saveFromTheMultiEditor(folders.appDir() + QStringLiteral("multi one"));
+        EXPECT_TRUE(dialogs.fileDialogs.isEmpty()) << dialogs.fileDialogs.join('|').toStdString();
+        EXPECT_FALSE(SetupLoader::existing() && SetupLoader::existing()->isVisible()) << "no empty window is left";
+        EXPECT_EQ(dialogs.messages, QStringList{QLatin1String(c.told)}) << dialogs.messages.join('|').toStdString();
+        EXPECT_FALSE(QFileInfo::exists(folders.appDir() + QStringLiteral("multi one.tmlt")));
+    }
+}
+
 TEST_F(MultiLoaderRoad, ADamagedOrForeignFileGivesMissingRowsOrOneMessageAndNothingIsSent)
 {
     const QByteArray text = FileBytes::read(savedFile());

@@ -98,12 +98,16 @@ protected:
         QTest::mouseRelease(&knob, Qt::LeftButton, {}, {58, 29});
         ASSERT_EQ(knob.mValue, TurnedTo);
     }
-    // The template as the File menu saves it under that name.
+    // The template as the File menu saves it under that name, which the
+    // save says.
     QByteArray saved(const QString& name)
     {
         dialogs.chosenPath = folder.filePath(name);
         run("FileSaveProject");
-        return FileBytes::read(folder.filePath(name.endsWith(QLatin1String(".q4t")) ? name : name + ".q4t"));
+        const QString file = folder.filePath(name.endsWith(QLatin1String(".q4t")) ? name : name + ".q4t");
+        EXPECT_EQ(dialogs.messages.value(dialogs.messages.size() - 1), "RT9 Template saved!\n" + file);
+        dialogs.messages.removeAll("RT9 Template saved!\n" + file);
+        return FileBytes::read(file);
     }
     // What the placed controls hold, as the template file writes them.
     QByteArray shownTemplate()

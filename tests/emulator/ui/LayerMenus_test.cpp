@@ -202,6 +202,8 @@ TEST_F(LayerMenus, LayerFilesAreSavedUnderTheLayersNameAndOnlyAWholeLayerIsLoade
     EXPECT_EQ(dialogs.fileDialogs, QStringList{"Save RT9 Program Layer As... | RT9 Program Layer (*.t_lr)"});
     EXPECT_EQ(dialogs.proposedNames, QStringList{"Part 2"});
     EXPECT_TRUE(backend.sent().isEmpty());
+    EXPECT_EQ(dialogs.messages, QStringList{"RT9 Program Layer saved!\n" + file});
+    dialogs.messages.clear();
 
     // Loaded into another layer, the saved layer reaches the keyboard whole.
     dialogs.fileDialogs.clear();

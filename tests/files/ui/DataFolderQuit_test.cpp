@@ -1,11 +1,16 @@
 // The editor started and quit by its own event loop, as the program runs:
 // what the start-up load could not read is said once, above the main window,
-// and left as it was whichever way the editor quits; an exit save that fails
-// is shown after a quit from the menu, while a quit the system asked for
-// tells standard error and ends.
+// and left as it was whichever way the editor quits; a quit from the menu
+// writes while the editor is still there and, when a write fails, asks
+// whether to quit anyway, naming each file and why, while a quit the system
+// asked for tells standard error and ends.
 #include "support/FileBytes.h"
+#include "support/FileSizeLimit.h"
 #include "support/ShellFixture.h"
 #include "support/UsersDataFolder.h"
+
+#include "app/Declaration_Module_Objects.h"
+#include "model/NQ4Class.h"
 
 #include "app/StartUpOrder.h"
 #include "app/ui/App.h"
@@ -55,21 +60,91 @@ protected:
     }
 };
 
-const char* const Failed = "These data files could not be written to the folder \"RT9 Data\":\nProgram Data.dat\n"
-                           "Alg Data.dat\nFX Chain Data.dat\nSetup Data.dat";
+const char* const Failed = "These data files could not be written to the folder \"RT9 Data\":\n"
+                           "Program Data.dat: its folder does not exist\n"
+                           "Alg Data.dat: its folder does not exist\n"
+                           "FX Chain Data.dat: its folder does not exist\n"
+                           "Setup Data.dat: its folder does not exist";
+const char* const QuitAnyway = "\n\nQuit anyway? Yes quits, and what they were to keep is lost; No keeps the editor "
+                               "open with everything in it, to free space or to save elsewhere.";
 
-// "RT9 Data" a file: the factory data loads and cannot be written back.
-TEST_F(DataFolderQuit, AMenuQuitShowsWhatTheExitSaveCouldNotWrite)
+// Records, with each question, whether the main window was still there.
+class WatchingMainWindow : public ScriptedDialogs {
+public:
+    int ask(const QString& text, Dialogs::Buttons buttons, Dialogs::Answer defaultButton) override
+    {
+        mainShown << (KMAIN::existing() && KMAIN::existing()->isVisible());
+        return ScriptedDialogs::ask(text, buttons, defaultButton);
+    }
+    QList<bool> mainShown;
+};
+
+// "RT9 Data" a file: the factory data loads and cannot be written back. The
+// question comes while the main window is up; Yes ends the editor, and what
+// it was told already is not told again as it ends.
+TEST_F(DataFolderQuit, AMenuQuitAsksWhileTheEditorIsThereAndYesQuitsAnyway)
 {
     ASSERT_TRUE(FileBytes::write(folders.appDir() + "RT9 Data", "a file"));
-    dialogs.answers = {Dialogs::Yes}; // to the exit question
+    WatchingMainWindow watching;
+    watching.answers = {Dialogs::Yes, Dialogs::Yes}; // exit, then quit anyway
     std::string errors;
     ASSERT_TRUE(runAndQuit([] { App::Dispatch("FileExit"); }, errors)) << "the editor did not end";
-    EXPECT_EQ(dialogs.asked, QStringList{KMAIN::ExitQuestion});
-    EXPECT_EQ(dialogs.messages, QStringList{Failed});
+    EXPECT_EQ(watching.asked, (QStringList{KMAIN::ExitQuestion, QString(Failed) + QuitAnyway}));
+    EXPECT_EQ(watching.buttons.value(1), Dialogs::Buttons::YesNo);
+    EXPECT_EQ(watching.defaults.value(1), Dialogs::No) << "Return keeps the editor";
+    EXPECT_EQ(watching.mainShown, (QList<bool>{true, true}));
+    EXPECT_TRUE(watching.messages.isEmpty()) << watching.messages.join('|').toStdString();
     EXPECT_EQ(errors.find("could not be written"), std::string::npos) << errors;
     EXPECT_EQ(FileBytes::read(folders.appDir() + "RT9 Data"), "a file");
 }
+
+#ifdef Q_OS_UNIX
+// Programs received, then File > Exit > Yes with the disk nearly full (the
+// file-size limit binds root as well): the user stays, and the editor keeps
+// running with the programs, their bank still to be written; the next quit,
+// with room again, writes them.
+TEST_F(DataFolderQuit, StayingAfterAFailedWriteKeepsTheWorkForTheNextQuit)
+{
+    writeUsersDataFolder(dataFolder());
+    const QString programs = dataFolder() + "Program Data.dat";
+    const QByteArray before = FileBytes::read(programs);
+    WatchingMainWindow watching;
+    watching.answers = {Dialogs::Yes, Dialogs::No}; // exit, then stay
+    bool stayed = false;
+    bool keptTheReception = false;
+    QStringList firstQuit;
+    QByteArray whileStaying;
+    std::string errors;
+    const auto quit = [&] {
+        // As a reception of program 1030 leaves it.
+        NQ4Class& store = *Declaration_Module::NQ4OBJ;
+        store.Program[1030].DATA = store.Program[1].DATA;
+        store.Program[1030].ReName("Received Lead");
+        ASSERT_TRUE(underFileSizeLimit(4096, [] { App::Dispatch("FileExit"); }));
+        stayed = KMAIN::existing() && KMAIN::existing()->isVisible() && !App::Exiting();
+        keptTheReception = store.Program[1030].Name() == "Received Lead";
+        whileStaying = FileBytes::read(programs);
+        firstQuit = watching.asked;
+        watching.asked.clear();
+        watching.answers = {Dialogs::Yes};
+        App::Dispatch("FileExit");
+    };
+    ASSERT_TRUE(runAndQuit(quit, errors)) << "the second quit did not end the editor";
+    EXPECT_EQ(firstQuit, (QStringList{KMAIN::ExitQuestion,
+                                      "These data files could not be written to the folder \"RT9 Data\":\nProgram "
+                                      "Data.dat: the write ended short (the disk may be full)"
+                                          + QString(QuitAnyway)}))
+        << firstQuit.join('|').toStdString();
+    EXPECT_TRUE(stayed) << "No keeps the editor running";
+    EXPECT_TRUE(keptTheReception);
+    EXPECT_EQ(whileStaying, before) << "the file there stays whole";
+    EXPECT_EQ(watching.asked, QStringList{KMAIN::ExitQuestion}) << "the second quit writes without a question";
+    EXPECT_TRUE(watching.messages.isEmpty()) << watching.messages.join('|').toStdString();
+    EXPECT_TRUE(FileBytes::read(programs).contains("Received Lead")) << "the next quit writes the received program";
+    EXPECT_EQ(QDir(dataFolder()).entryList(QDir::Files).filter("Program Data.dat."), QStringList())
+        << "no temporary file is left";
+}
+#endif
 
 TEST_F(DataFolderQuit, ASystemQuitTellsStandardErrorWhatTheExitSaveCouldNotWriteAndEnds)
 {
@@ -102,17 +177,21 @@ TEST_P(SettingsQuit, ASettingsFileThatCannotBeWrittenIsToldAtEitherQuit)
         ASSERT_TRUE(QDir().mkpath(folders.prefDir() + name + "/kept"));
     QString folder = QDir::toNativeSeparators(folders.prefDir());
     folder.chop(1);
-    const QString told
-        = "These settings files could not be written to the folder \"" + folder + "\":\n" + row.blocked.join('\n');
-    dialogs.answers = {Dialogs::Yes}; // to the exit question
+    QStringList lines;
+    for (const QString& name : row.blocked)
+        lines << name + ": a folder stands in its place";
+    const QString told = "These settings files could not be written to the folder \"" + folder + "\":\n" + lines.join('\n');
+    dialogs.answers = {Dialogs::Yes, Dialogs::Yes}; // to the exit question, then quit anyway
     std::string errors;
     const auto quit = row.fromTheMenu ? std::function<void()>([] { App::Dispatch("FileExit"); })
                                       : std::function<void()>(&StartUpOrder::RequestQuit);
     ASSERT_TRUE(runAndQuit(quit, errors)) << "the editor did not end";
     if (row.fromTheMenu) {
-        EXPECT_EQ(dialogs.messages, QStringList{told});
+        EXPECT_EQ(dialogs.asked, (QStringList{KMAIN::ExitQuestion, told + QuitAnyway}));
+        EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('|').toStdString();
         EXPECT_EQ(errors.find("could not be written"), std::string::npos) << errors;
     } else {
+        EXPECT_TRUE(dialogs.asked.isEmpty()) << dialogs.asked.join('|').toStdString();
         EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('|').toStdString();
         EXPECT_NE(errors.find(told.toStdString() + "\n"), std::string::npos) << errors;
     }
@@ -145,6 +224,88 @@ TEST_F(DataFolderQuit, WhatCouldNotBeReadIsSaidOnceAndLeftAsItWas)
                           "Data.dat: Program 1025"});
     EXPECT_EQ(folderBytes(dataFolder()), before);
     EXPECT_TRUE(QFileInfo(dataFolder() + "RT9_Song_Data.dat").isDir());
+}
+
+// What saves killed half-way left beside the data and settings files goes at
+// the next start; a look-alike that is not such a leftover stays, and the
+// data files keep their bytes.
+TEST_F(DataFolderQuit, AStartRemovesWhatKilledSavesLeftBesideTheEditorsFiles)
+{
+    writeUsersDataFolder(dataFolder());
+    const auto data = folderBytes(dataFolder());
+    const QStringList leftovers{dataFolder() + "Program Data.dat.QwErTy", dataFolder() + "RT9_Arp_Data.dat.zXcVbN",
+                                folders.prefDir() + "vnq4med.ini.AbCdEf", folders.prefDir() + "vsrt9mc.ini.XyZaBc",
+                                folders.prefDir() + "nqd.4prl.MnOpQr"};
+    const QStringList kept{dataFolder() + "Program Data.dat.backup", dataFolder() + "Notes.txt.AbCdEf",
+                           folders.prefDir() + "vsrt9mc.ini.bak", folders.prefDir() + "vnq4med.ini.AbCdEf1"};
+    for (const QString& file : leftovers + kept)
+        ASSERT_TRUE(FileBytes::write(file, "half a save"));
+    QStringList leftAtStart;
+    std::string errors;
+    ASSERT_TRUE(runAndQuit(
+        [&] {
+            for (const QString& file : leftovers + kept)
+                if (QFileInfo::exists(file))
+                    leftAtStart << file;
+            StartUpOrder::RequestQuit();
+        },
+        errors))
+        << "the editor did not end";
+    EXPECT_EQ(leftAtStart, kept);
+    auto after = folderBytes(dataFolder());
+    after.erase("Program Data.dat.backup");
+    after.erase("Notes.txt.AbCdEf");
+    EXPECT_EQ(after, data);
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('|').toStdString();
+}
+
+// Both settings files filled with bytes that no text holds: one message at
+// start names each, the editor runs on its defaults, and the quit keeps each
+// as it was beside it before it writes the settings anew. The next start
+// takes what that quit wrote, says nothing, and its quit leaves every
+// settings file as it was, the kept copies too.
+TEST_F(DataFolderQuit, UnreadableSettingsAreNamedOnceKeptAsideAndNeverWrittenOver)
+{
+    QByteArray garbage(900, '\0');
+    quint32 state = 5;
+    for (char& byte : garbage) {
+        state = state * 1103515245u + 12345u;
+        byte = char(state >> 23);
+    }
+    folders.writePref("vsrt9mc.ini", garbage);
+    folders.writePref("vnq4med.ini", garbage.mid(100));
+    dialogs.answers = {Dialogs::Yes}; // to the exit question
+    std::string errors;
+    ASSERT_TRUE(runAndQuit([] { App::Dispatch("FileExit"); }, errors)) << "the editor did not end";
+    QString folder = QDir::toNativeSeparators(folders.prefDir());
+    folder.chop(1);
+    EXPECT_EQ(dialogs.messages,
+              QStringList{"These settings files in the folder \"" + folder
+                          + "\" could not be read, and the editor starts with its default settings in their place:\n"
+                            "vnq4med.ini: it holds no settings but bytes that no text holds. It is kept as it was, "
+                            "beside it with \".bak\" added to its name, before settings are next saved to it.\n"
+                            "vsrt9mc.ini: it holds no settings but bytes that no text holds. It is kept as it was, "
+                            "beside it with \".bak\" added to its name, before settings are next saved to it."});
+    EXPECT_EQ(folders.readPref("vsrt9mc.ini.bak"), garbage);
+    EXPECT_EQ(folders.readPref("vnq4med.ini.bak"), garbage.mid(100));
+    const QByteArray settings = folders.readPref("vsrt9mc.ini");
+    const QByteArray midiSettings = folders.readPref("vnq4med.ini");
+    EXPECT_EQ(settings.count('\n'), 56);
+    EXPECT_TRUE(settings.startsWith("\n\n")) << "nothing of the random bytes is carried";
+    EXPECT_EQ(midiSettings.count('\n'), 24);
+
+    ResetShellState();
+    dialogs.messages.clear();
+    dialogs.asked.clear();
+    dialogs.answers = {Dialogs::Yes};
+    ASSERT_TRUE(runAndQuit([] { App::Dispatch("FileExit"); }, errors)) << "the second run did not end";
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('|').toStdString();
+    EXPECT_EQ(folders.readPref("vsrt9mc.ini"), settings);
+    EXPECT_EQ(folders.readPref("vnq4med.ini"), midiSettings);
+    EXPECT_EQ(folders.readPref("vsrt9mc.ini.bak"), garbage);
+    EXPECT_EQ(folders.readPref("vnq4med.ini.bak"), garbage.mid(100));
+    EXPECT_EQ(QDir(folders.prefDir()).entryList({"*.bak*"}, QDir::Files),
+              (QStringList{"vnq4med.ini.bak", "vsrt9mc.ini.bak"}));
 }
 
 } // namespace

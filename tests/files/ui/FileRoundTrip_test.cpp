@@ -231,28 +231,36 @@ TEST_F(FileRoundTrip, ABankFileOpenedAndSavedAgainKeepsEveryByte)
         // What the load names as left out: a multi with data numbered past
         // the keyboard's last (written to 2304, read to 2048).
         QString told = {};
+        // What the save says it saved.
+        const char* what = "";
     } cases[] = {
         {"user program bank", FileKinds::ProgramBank, UserPrograms,
-         [] { HandlerPopUpBank(8, LoadUserPrograms); }, [] { HandlerPopUpBank(8, SaveUserPrograms); }},
+         [] { HandlerPopUpBank(8, LoadUserPrograms); }, [] { HandlerPopUpBank(8, SaveUserPrograms); }, nullptr, {},
+         "RT9 Program Bank"},
         // Saved with the programs' own numbers, as every bank the editor writes.
         {"user program bank numbered by position", FileKinds::ProgramBank, UserProgramsByPosition,
-         [] { HandlerPopUpBank(0, LoadUserPrograms); }, [] { HandlerPopUpBank(0, SaveUserPrograms); }, &UserPrograms},
+         [] { HandlerPopUpBank(0, LoadUserPrograms); }, [] { HandlerPopUpBank(0, SaveUserPrograms); }, &UserPrograms,
+         {}, "RT9 Program Bank"},
         {"multi bank", FileKinds::MultiBank, Multis, [] { HandlerPopUpSetupBank(LoadMultis); },
          [] { HandlerPopUpSetupBank(SaveMultis); }, nullptr,
-         QStringLiteral("These records of the file could not be read and were left out:\nMulti 2304")},
+         QStringLiteral("These records of the file could not be read and were left out:\nMulti 2304"),
+         "RT9 Multi Bank"},
         {"algorithm bank", FileKinds::AlgBank, Algs, [] { LoadTo_Bank_Alg_File(true, QString()); },
-         save(FileKinds::AlgBank)},
-        {"FX chain bank", FileKinds::FXChainBank, Chains, load(FileKinds::FXChainBank), save(FileKinds::FXChainBank)},
-        {"key map bank", FileKinds::KeyMapBank, KeyMaps, load(FileKinds::KeyMapBank), save(FileKinds::KeyMapBank)},
+         save(FileKinds::AlgBank), nullptr, {}, "RT9 Algorithm Bank"},
+        {"FX chain bank", FileKinds::FXChainBank, Chains, load(FileKinds::FXChainBank), save(FileKinds::FXChainBank),
+         nullptr, {}, "RT9 FX Chain Bank"},
+        {"key map bank", FileKinds::KeyMapBank, KeyMaps, load(FileKinds::KeyMapBank), save(FileKinds::KeyMapBank),
+         nullptr, {}, "Key Map Bank Data"},
         {"intonation bank", FileKinds::IntonationBank, Intonations, load(FileKinds::IntonationBank),
-         save(FileKinds::IntonationBank)},
+         save(FileKinds::IntonationBank), nullptr, {}, "Intonation Bank Data"},
         {"shift pattern bank", FileKinds::ShiftPatternBank, ShiftPatterns, load(FileKinds::ShiftPatternBank),
-         save(FileKinds::ShiftPatternBank)},
+         save(FileKinds::ShiftPatternBank), nullptr, {}, "Shift Pattern Bank Data"},
         {"velocity pattern bank", FileKinds::VelocityPatternBank, VelPatterns, load(FileKinds::VelocityPatternBank),
-         save(FileKinds::VelocityPatternBank)},
-        {"song bank", FileKinds::SongBank, Songs, load(FileKinds::SongBank), save(FileKinds::SongBank)},
+         save(FileKinds::VelocityPatternBank), nullptr, {}, "Velocity Pattern Bank Data"},
+        {"song bank", FileKinds::SongBank, Songs, load(FileKinds::SongBank), save(FileKinds::SongBank), nullptr, {},
+         "Song Bank Data"},
         {"arpeggiator preset bank", FileKinds::ArpPresetBank, ArpPresets, load(FileKinds::ArpPresetBank),
-         save(FileKinds::ArpPresetBank)},
+         save(FileKinds::ArpPresetBank), nullptr, {}, "Arp Preset Bank Data"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.kind);
@@ -269,8 +277,9 @@ TEST_F(FileRoundTrip, ABankFileOpenedAndSavedAgainKeepsEveryByte)
 
         const QByteArray back = bankTextBack(c.layout, c.saved ? *c.saved : c.layout, imagesOf(c.layout));
         EXPECT_EQ(difference(read(path("saved" + extension)), back), "");
-        EXPECT_EQ(dialogs.messages, c.told.isEmpty() ? QStringList() : QStringList{c.told})
-            << dialogs.messages.join(" | ").toStdString();
+        QStringList told = c.told.isEmpty() ? QStringList() : QStringList{c.told};
+        told << QLatin1String(c.what) + " saved!\n" + path("saved" + extension);
+        EXPECT_EQ(dialogs.messages, told) << dialogs.messages.join(" | ").toStdString();
     }
 }
 

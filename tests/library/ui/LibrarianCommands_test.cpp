@@ -273,6 +273,8 @@ TEST_F(LibrarianCommands, TheImportReadsBackTheUserBankTheEditorSaved)
     window->Bank_DisplayAllx(1);
     dialogs.chosenPath = folders.appDir() + QStringLiteral("saved user bank.t_pb");
     ASSERT_TRUE(choose("mnuBankSaveUserBank"));
+    EXPECT_EQ(dialogs.messages, QStringList{"RT9 Program Bank saved!\n" + dialogs.chosenPath});
+    dialogs.messages.clear();
 
     dialogs.answers = {Dialogs::Yes};
     EXPECT_TRUE(choose("mnuLibImportFromFile"));
@@ -465,6 +467,8 @@ TEST_F(LibrarianCommands, EveryItemOfTheBarActsOnTheWindowItServes)
          [&] {
              EXPECT_EQ(FileBytes::read(folders.appDir() + QStringLiteral("saved.tprl")),
                        Lib_Prg_Module::F_Collect_Library_Program());
+             EXPECT_EQ(dialogs.messages,
+                       QStringList{"RT9 Program Library saved!\n" + folders.appDir() + QStringLiteral("saved.tprl")});
          }},
         {"mnuLibLoadFromBank", [&] { dialogs.answers = {Dialogs::Cancel}; },
          [&] { EXPECT_EQ(names(2).size(), 5) << "the bank's two programs under the shown category"; }},

@@ -203,6 +203,8 @@ TEST_F(MixerRecord, TheMixerFileIsSavedThroughTheDialogAndAFailedWriteKeepsTheOl
     ASSERT_EQ(dialogs.fileDialogs.size(), 1);
     EXPECT_TRUE(dialogs.fileDialogs[0].startsWith(QStringLiteral("Save RT9 Mixer Library As... | ")));
     EXPECT_EQ(FileBytes::read(path + QStringLiteral(".tmix")), panel->PackMixer(0));
+    EXPECT_EQ(dialogs.messages, QStringList{"RT9 Mixer Library saved!\n" + path + ".tmix"});
+    dialogs.messages.clear();
 
 #ifdef Q_OS_UNIX
     // A write that fails half-way (the file-size limit binds root too) keeps
@@ -214,7 +216,8 @@ TEST_F(MixerRecord, TheMixerFileIsSavedThroughTheDialogAndAFailedWriteKeepsTheOl
     EXPECT_FALSE(written);
     EXPECT_EQ(QFileInfo(path + QStringLiteral(".tmix")).size(), old.size());
     EXPECT_EQ(FileBytes::read(path + QStringLiteral(".tmix")), old);
-    EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("The mixer could not be written to \"%1\". A file that was "
+    EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("The RT9 Mixer Library could not be written to \"%1\": the "
+                                                           "write ended short (the disk may be full). A file that was "
                                                            "there is kept as it was.")
                                                 .arg(path + QStringLiteral(".tmix"))});
     receive(0, 42, {{55, -3}});

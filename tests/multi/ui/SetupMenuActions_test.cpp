@@ -103,6 +103,7 @@ protected:
         Win_Manage_Module::SetupHasChanged = false;
         using namespace Declaration_Module;
         CUR_Zone = 0;
+        CUR_SetNo = 0;
         Setup_Win = WinCopyZone_Win = 0;
         KeyboardOutput::TearDown();
     }
@@ -246,9 +247,11 @@ TEST_F(SetupMenuActions, FileAndMIDIChoices)
     EXPECT_EQ(backend.sent(), (QList<QByteArray>{multiChange(128), multiBase(128), multiSummary(128)}));
     EXPECT_EQ(multi().DATA, before) << "the replies change the edit buffer, not the choice";
 
-    // Save shows the arrangement window and offers the save dialog; Load
-    // offers the open dialog first and, cancelled, leaves no window; the
-    // code no item carries shows the window.
+    // Save shows the arrangement window of the multi the editor holds and
+    // offers the save dialog; Load offers the open dialog first and,
+    // cancelled, leaves no window; the code no item carries shows the window.
+    Declaration_Module::CUR_SetNo = 1030;
+    Declaration_Module::NQ4OBJ->Multi[1030].CopyFrom(multiImage("Stored Split", zones(2)));
     for (int code : {Setup_Menu_Module::FileSave, Setup_Menu_Module::FileLoad, Setup_Menu_Module::FileArrangement}) {
         dialogs.fileDialogs.clear();
         AnsweringMenu menu;
@@ -263,6 +266,9 @@ TEST_F(SetupMenuActions, FileAndMIDIChoices)
         if (code == Setup_Menu_Module::FileLoad)
             EXPECT_EQ(dialogs.fileDialogs.value(0).section(QLatin1Char('|'), 0, 0),
                       QStringLiteral("Load RT9 Multi Arrangement "));
+        if (code == Setup_Menu_Module::FileSave)
+            EXPECT_EQ(dialogs.fileDialogs.value(0).section(QLatin1Char('|'), 0, 0),
+                      QStringLiteral("Save RT9 Multi Arrangement As... "));
         delete arrangement;
     }
 

@@ -316,6 +316,8 @@ TEST_F(KitSurface, ATemplateLoadsBackAndAFailedLoadLeavesTheControls)
     at(1).setGeometry(250, 30, 60, 200);
     dialogs.chosenPath = folder.filePath("panel");
     ASSERT_TRUE(surface.Kit_Save_As());
+    EXPECT_EQ(dialogs.messages, QStringList{"RT9 Template saved!\n" + folder.filePath("panel.q4t")});
+    dialogs.messages.clear();
 
     // A fresh surface gains the members the file needs.
     TKitCon fresh;

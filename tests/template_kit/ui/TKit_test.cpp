@@ -175,6 +175,8 @@ TEST_F(KitWindow, ATemplateSavedFromTheFileMenuLoadsBack)
     dialogs.chosenPath = folder.filePath("panel");
     run("FileSaveProject");
     ASSERT_TRUE(QFile::exists(folder.filePath("panel.q4t")));
+    EXPECT_EQ(dialogs.messages, QStringList{"RT9 Template saved!\n" + folder.filePath("panel.q4t")});
+    dialogs.messages.clear();
 
     run("FileNewProject");
     ASSERT_EQ(surface().CntCount(), 1);
