@@ -211,10 +211,11 @@ TEST_F(SpokenKeysByPage, AKeyAnsweredInTwoTextsIsHeardWholeAndTheNextKeyCutsIn)
         // channel.
         {"F5 from the multi mode", Qt::Key_F6, {}, nullptr, nullptr, {Qt::Key_F5}, {"Select Channel", "1Organ"},
          {Qt::Key_Down}},
-        // The new zone at once, its value once the keyboard has sent the zone.
+        // The new zone at once, its own value (90, where zone 1 holds 100) once
+        // the keyboard has sent the zone.
         {"Shift with plus on a zone's Entry Volume", Qt::Key_F6,
          {"Edit Setup", "Zone 1*", "Edit Zone", "Channel / Program"}, "Entry Volume", nullptr, ShiftPlus,
-         {"Zone 2", "Entry Volume 100"}, {Qt::Key_Down}},
+         {"Zone 2", "Entry Volume 90"}, {Qt::Key_Down}},
         // The program made current with its number, then the row typed.
         {"the last letter of a program's name", Qt::Key_F5, {"Select Program", "By Program Name Search"}, nullptr,
          "Road Pa", {Qt::Key_D}, {"1030Road Pad", "Road Pad"}, {Qt::Key_Tab, Qt::ShiftModifier}},
