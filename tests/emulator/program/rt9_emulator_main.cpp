@@ -6,6 +6,7 @@
 //                [--refuse-stores | --lose-store-acks | --late-store-acks MS]
 //                [--lose-answer KIND:NUMBER[:NTH]] [--late-answer KIND:NUMBER:MS]
 //                [--bare-refusals] [--lose-prepare-acks NUMBER] [--other-program NUMBER]
+//                [--not-whole KIND:NUMBER]
 //
 // It opens an output port "NAME Out:to editor" and an input port
 // "NAME In:from editor" (each port a JACK client of its own, so JACK keeps
@@ -36,7 +37,13 @@
 // acknowledgement, each time it comes, and answers every other object as
 // ever. With --other-program it holds "Other NUMBER" (one layer) under
 // NUMBER, in place of what --programs gives it there: a keyboard other than
-// the one the editor's bank came from.
+// the one the editor's bank came from. With --not-whole it holds under
+// NUMBER an object of KIND (program, multi, chain or algorithm) whose bytes
+// come whole over the wire but are not laid out as the kind's are: a
+// program counting a layer more than it holds, a multi a zone more, an FX
+// chain a box more, an algorithm whose first input is code 200 (the
+// record's codes run 0 to 10), as in "--not-whole chain:100"; it may be
+// given several times.
 #include "Emulator.h"
 #include "KeyboardState.h"
 #include "MultiImage.h"
@@ -175,9 +182,12 @@ int main(int argc, char** argv)
                                                 "Send every refusal as its code alone, naming no object.");
     const QCommandLineOption multiZonesOption(
         "multi-zones", "Hold a multi of ZONES zones as multi 1 and in the multi edit buffer.", "zones");
+    const QCommandLineOption notWholeOption(
+        "not-whole", "Hold under NUMBER a program, multi, chain or algorithm not laid out as its kind is.",
+        "kind:number");
     parser.addOptions({nameOption, modelOption, logOption, lateOption, programsOption, organOption, multiZonesOption,
                        refuseOption, loseOption, lateStoreOption, refuseOpensOption, loseAnswerOption, lateAnswerOption,
-                       bareRefusalsOption, losePrepareOption, otherOption});
+                       bareRefusalsOption, losePrepareOption, otherOption, notWholeOption});
     parser.process(app);
 
     const auto model = models().find(parser.value(modelOption).toLower());
@@ -356,6 +366,20 @@ int main(int argc, char** argv)
         const rt9emu::MultiImage multi = rt9emu::MultiImage::blank(true, "Multi Zones", zones);
         emulator.putMulti(0, multi);
         emulator.putMulti(1, multi);
+    }
+    static const std::map<QString, int> notWholeKinds = {
+        {"program", 138}, {"multi", 155}, {"chain", 156}, {"algorithm", rt9emu::ObjectServer::AlgorithmType}};
+    for (const QString& held : parser.values(notWholeOption)) {
+        const QStringList fields = held.split(':');
+        const auto kind = notWholeKinds.find(fields.value(0).toLower());
+        bool numberRead = false;
+        const int number = fields.value(1).toInt(&numberRead);
+        if (kind == notWholeKinds.end() || fields.size() != 2 || !numberRead || number < 1 || number > 16383) {
+            std::fprintf(stderr, "--not-whole takes program, multi, chain or algorithm and an object number: "
+                                 "chain:100\n");
+            return 2;
+        }
+        emulator.putNotWhole(kind->second, number);
     }
     emulator.send = [&out, log](const QByteArray& message) {
         if (log)

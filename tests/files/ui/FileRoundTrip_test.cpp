@@ -9,6 +9,7 @@
 #include "support/ScriptedSeams.h"
 #include "support/FileBytes.h"
 #include "support/TempFolders.h"
+#include "support/WholeImages.h"
 
 #include "app/Declaration_Module.h"
 #include "app/Declaration_Module_Objects.h"
@@ -68,14 +69,9 @@ QByteArray namedImage(int number, int nameCase, const QByteArray& recordOpen)
     return name + values;
 }
 
-// An algorithm's 24 unnamed bytes; over the numbers they reach every value.
-QByteArray algImage(int number)
-{
-    QByteArray image;
-    for (int i = 0; i < 24; ++i)
-        image += char((number * 24 + i) & 0xFF);
-    return image;
-}
+// An algorithm's 24 unnamed bytes laid out whole; over the numbers the two
+// it carries as they come reach every value.
+QByteArray algImage(int number) { return WholeImages::algorithm(number * 24); }
 
 // How one kind's bank stands in a file: the bank tags, one record per number
 // from first to last (the algorithms' only for those with an image), each
@@ -228,8 +224,9 @@ TEST_F(FileRoundTrip, ABankFileOpenedAndSavedAgainKeepsEveryByte)
         Layout layout;
         std::function<void()> open, saveAs;
         const Layout* saved = nullptr; // when not as opened
-        // What the load names as left out: a multi with data numbered past
-        // the keyboard's last (written to 2304, read to 2048).
+        // What the load names as left out of the opened file ("%1"): a
+        // multi with data numbered past the keyboard's last (written to
+        // 2304, read to 2048).
         QString told = {};
     } cases[] = {
         {"user program bank", FileKinds::ProgramBank, UserPrograms,
@@ -239,7 +236,7 @@ TEST_F(FileRoundTrip, ABankFileOpenedAndSavedAgainKeepsEveryByte)
          [] { HandlerPopUpBank(0, LoadUserPrograms); }, [] { HandlerPopUpBank(0, SaveUserPrograms); }, &UserPrograms},
         {"multi bank", FileKinds::MultiBank, Multis, [] { HandlerPopUpSetupBank(LoadMultis); },
          [] { HandlerPopUpSetupBank(SaveMultis); }, nullptr,
-         QStringLiteral("These records of the file could not be read and were left out:\nMulti 2304")},
+         QStringLiteral("These records of the file \"%1\" could not be read and were left out:\nMulti 2304")},
         {"algorithm bank", FileKinds::AlgBank, Algs, [] { LoadTo_Bank_Alg_File(true, QString()); },
          save(FileKinds::AlgBank)},
         {"FX chain bank", FileKinds::FXChainBank, Chains, load(FileKinds::FXChainBank), save(FileKinds::FXChainBank)},
@@ -269,7 +266,7 @@ TEST_F(FileRoundTrip, ABankFileOpenedAndSavedAgainKeepsEveryByte)
 
         const QByteArray back = bankTextBack(c.layout, c.saved ? *c.saved : c.layout, imagesOf(c.layout));
         EXPECT_EQ(difference(read(path("saved" + extension)), back), "");
-        EXPECT_EQ(dialogs.messages, c.told.isEmpty() ? QStringList() : QStringList{c.told})
+        EXPECT_EQ(dialogs.messages, c.told.isEmpty() ? QStringList() : QStringList{c.told.arg(path("opened" + extension))})
             << dialogs.messages.join(" | ").toStdString();
     }
 }
