@@ -7,10 +7,10 @@
 #include "VaryingBytes.h"
 
 // Whole-keyboard stores for the benches: full banks of realistic sizes, or
-// the first part of each bank. The programs, multis and FX chains are laid
-// out whole, as the editor's readers take them, so that every load reads
-// them as the editor reads a user's files; their bytes vary where the
-// layout holds any.
+// the first part of each bank. The programs, multis, FX chains and
+// algorithms are laid out whole, as the editor's readers take them, so that
+// every load reads them as the editor reads a user's files; their bytes vary
+// where the layout holds any.
 namespace FullBanks {
 
 // Bytes that never spell a tag ('*' never occurs).
@@ -63,9 +63,19 @@ inline QByteArray chain(int number, int boxes)
     return data + QByteArray(4, '\0');
 }
 
+// An algorithm record whose bytes vary with the number, each field within
+// what the record allows there.
+inline QByteArray algorithm(int number)
+{
+    QByteArray record = image(number, ObjAlgClass::ImageSize);
+    for (int i = 0; i < ObjAlgClass::ImageSize; ++i)
+        record[i] = char(static_cast<unsigned char>(record[i]) % (ObjAlgClass::Highest[i] + 1));
+    return record;
+}
+
 // Programs of one to four layers, multis, FX chains of up to three boxes,
-// 24-byte algorithms, and the other kinds with a modest object in every
-// slot: every bank filled to percent of its numbers.
+// algorithms, and the other kinds with a modest object in every slot: every
+// bank filled to percent of its numbers.
 inline void fill(NQ4Class& s, int percent = 100)
 {
     const auto upTo = [percent](int last) { return last * percent / 100; };
@@ -76,7 +86,7 @@ inline void fill(NQ4Class& s, int percent = 100)
     for (int n = 1; n <= upTo(8100); ++n)
         s.FXXChain[n].DATA = chain(n, n % 4);
     for (int n = 1; n <= upTo(2560); ++n) {
-        s.Alg[n].DATA = image(n, 24);
+        s.Alg[n].DATA = algorithm(n);
         s.Song[n].DATA = image(n, 64);
         s.Patt_Vel[n].DATA = image(n, 48);
         s.Patt_Shift[n].DATA = image(n, 48);

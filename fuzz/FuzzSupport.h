@@ -10,9 +10,7 @@
 #include "files/Preset_Module.h"
 #include "files/TaggedText.h"
 #include "midi/MIDI_Module.h"
-#include "model/MultiZones.h"
 #include "model/NQ4Class.h"
-#include "model/StoredProgramImage.h"
 #include "platform/Dialogs.h"
 #include "platform/VirtualMidiBackend.h"
 
@@ -35,18 +33,6 @@ namespace fuzz {
 {
     std::fprintf(stderr, "%s (%lld)\n", what, number);
     std::abort();
-}
-
-// Whether an image of a kind that is read against its layout (programs,
-// multis, FX chains) is laid out whole; any image of another kind is.
-inline bool laidOutWhole(int type, const QByteArray& image)
-{
-    switch (type) {
-    case TransferType::Program: return ProgramImage::Whole(image);
-    case TransferType::Multi: return MultiZones::Whole(image);
-    case TransferType::FXChain: return ObjFXChainClass::Whole(image);
-    default: return true;
-    }
 }
 
 // Every message that went out is a whole system-exclusive message (F0,

@@ -4,7 +4,7 @@
 // writes out of bounds and nothing is thrown; every row names a zone and a
 // layer the arrangement has, carries the old number of the entry it names
 // and reads "ROM", "USER" or "!"; every chain copied holds bytes that stood
-// in the text; new numbers in sequence and into free numbers stay inside
+// in the text, and every algorithm kept is laid out whole; new numbers in sequence and into free numbers stay inside
 // their spaces; and rendering twice gives the same text. With the first
 // byte's sixth bit the text is a file opened and saved by the arrangement
 // file commands instead: a file gives an arrangement or is refused in one
@@ -34,11 +34,13 @@ QString savedPath;
 
 QByteArray chainImage(const QByteArray& name) { return name.leftJustified(20, '\0') + QByteArray(120, '\x21'); }
 
+// A whole algorithm: bytes 1 to 3 join flags (0 to 3), 5 to 14 connection
+// codes (0 to 10), 15 to 23 flags (0 or 1); bytes 0 and 4 hold anything.
 QByteArray algImage()
 {
     QByteArray image(24, '\0');
     for (int i = 0; i < 24; ++i)
-        image[i] = char(i * 3 % 100);
+        image[i] = char(i * 3 % (i == 0 || i == 4 ? 256 : i <= 3 ? 4 : i <= 14 ? 11 : 2));
     return image;
 }
 
@@ -149,6 +151,12 @@ void checkRows(const SetupArrangeClass& a, const QByteArray& text)
         for (const ObjFXChainClass& chain : a.ObjFXinsLR[zi]) {
             if (chain.OK() && !text.contains(chain.DATA))
                 fail("a layer chain of bytes that never stood in the text", z);
+        }
+        // An algorithm is kept only when every field holds what its record
+        // allows there.
+        for (const ObjAlgClass& algorithm : a.Obj_Alg[zi]) {
+            if (algorithm.OK() && !ObjAlgClass::Whole(algorithm.DATA))
+                fail("an algorithm kept that is not laid out whole", z);
         }
     }
 }

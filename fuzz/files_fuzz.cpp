@@ -115,7 +115,7 @@ void checkAndRestore(NQ4Class& store, int type, const std::set<int>& numbers, co
             && !text.contains(object->DATA.mid(NameBytes::Field)))
             fail("an object holds bytes the file does not", number);
         // A kind read against its layout holds only an object laid out whole.
-        if (!fuzz::laidOutWhole(type, object->DATA))
+        if (!NQ4Class::LaidOutWhole(type, object->DATA))
             fail("a reader took an object not laid out whole", number);
     }
     for (const int number : numbers) {
@@ -335,10 +335,10 @@ void openFile(int reader, int option, const QByteArray& text)
             dialogs->show();
             fail("an all-data file refused without a message, or with several", taken);
         }
-        for (const int type : {TransferType::Program, TransferType::FXChain, TransferType::Multi}) {
+        for (const int type : {TransferType::Program, TransferType::FXChain, TransferType::Multi, TransferType::Algorithm}) {
             for (const int number : touchedNumbers(type, text)) {
                 const StoredObject* object = loaderStore->Entry(type, number);
-                if (object && object->OK() && !fuzz::laidOutWhole(type, object->DATA))
+                if (object && object->OK() && !NQ4Class::LaidOutWhole(type, object->DATA))
                     fail("the loader took an object not laid out whole", number);
             }
         }

@@ -200,11 +200,16 @@ void readStoredRecords(const QByteArray& text, int number)
         && readBack.DATA != text)
         fail("a program record did not read back", number);
 
-    // The algorithm record: a 24-byte image or nothing.
+    // The algorithm record: an image laid out whole or nothing, from the
+    // record's body and from a bank's records alike.
     ObjAlgClass algorithm;
     algorithm.CopyFrom(text);
-    if (!algorithm.DATA.isEmpty() && algorithm.DATA.size() != 24)
-        fail("an algorithm record gave an image of another size", int(algorithm.DATA.size()));
+    if (!algorithm.DATA.isEmpty() && !ObjAlgClass::Whole(algorithm.DATA))
+        fail("an algorithm record gave an image not laid out whole", int(algorithm.DATA.size()));
+    ObjAlgClass first;
+    first.U_Format_ME(text);
+    if (!first.DATA.isEmpty() && !ObjAlgClass::Whole(first.DATA))
+        fail("an algorithm bank's first record gave an image not laid out whole", int(first.DATA.size()));
 
     // The edited program's record, read and written again. Its sections
     // are found by their first tags, so a block whose bytes spell a tag does
@@ -256,14 +261,18 @@ void loadAsTheDataFileLoader(const QByteArray& text)
         if (!store->Program[1].ROM || !store->Multi[1024].ROM)
             fail("a load that did not mark the ROM banks", 0);
         for (int number = 1025; number <= 2048; ++number) {
-            if ((store->Program[number].OK() && !fuzz::laidOutWhole(TransferType::Program, store->Program[number].DATA)
+            if ((store->Program[number].OK() && !NQ4Class::LaidOutWhole(TransferType::Program, store->Program[number].DATA)
                  && store->Program[number].DATA != "kept")
-                || (store->Multi[number].OK() && !fuzz::laidOutWhole(TransferType::Multi, store->Multi[number].DATA)))
+                || (store->Multi[number].OK() && !NQ4Class::LaidOutWhole(TransferType::Multi, store->Multi[number].DATA)))
                 fail("a load took an object not laid out whole", number);
         }
         for (int number = 1; number <= 8100; ++number) {
-            if (store->FXXChain[number].OK() && !fuzz::laidOutWhole(TransferType::FXChain, store->FXXChain[number].DATA))
+            if (store->FXXChain[number].OK() && !NQ4Class::LaidOutWhole(TransferType::FXChain, store->FXXChain[number].DATA))
                 fail("a load took a chain not laid out whole", number);
+        }
+        for (int number = 1; number <= 2560; ++number) {
+            if (store->Alg[number].OK() && !NQ4Class::LaidOutWhole(TransferType::Algorithm, store->Alg[number].DATA))
+                fail("a load took an algorithm not laid out whole", number);
         }
         store.reset();
         return;

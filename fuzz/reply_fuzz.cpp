@@ -13,8 +13,9 @@
 // not at all.
 // Between them bare VP, INFO and FX info blocks reach a channel's virtual
 // parameter table, whose rows are all read at the end. Whatever arrives,
-// nothing reads or writes out of bounds, nothing is thrown, and the messages
-// the engine sends in answer are whole system-exclusive messages.
+// nothing reads or writes out of bounds, nothing is thrown, the messages
+// the engine sends in answer are whole system-exclusive messages, and every
+// program, multi, FX chain or algorithm the store keeps is laid out whole.
 #include "app/Declaration_Module.h"
 #include "app/Declaration_Module_Objects.h"
 #include "device/ClockWin.h"
@@ -531,8 +532,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     ClockWin::instance().nOb_ID = ClockWin::instance().nOb_Type = 0;
     lastSent.clear();
     backend->clearSent();
-    for (const auto& [type, number] : named)
+    // What a reception kept, its files must read back: a program, multi, FX
+    // chain or algorithm only when laid out whole.
+    for (const auto& [type, number] : named) {
+        const StoredObject* object = Declaration_Module::NQ4OBJ->Entry(type, number);
+        if (object && object->OK() && !NQ4Class::LaidOutWhole(type, object->DATA))
+            fail("a reception kept an object not laid out whole", object->DATA);
         Declaration_Module::NQ4OBJ->Clean(type, number);
+    }
     named.clear();
     // The channels' virtual parameter tables start fresh too: a table left
     // with a long VP list made every later input read all its rows, and an

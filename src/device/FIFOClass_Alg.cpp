@@ -5,6 +5,7 @@
 #include "app/Declaration_Module.h"
 #include "app/Declaration_Module_Objects.h"
 #include "device/DumpReq_Module.h"
+#include "device/IOClass.h"
 #include "device/ProtocolNumbers.h"
 #include "main/Program_Banks_Module_Edited.h"
 #include "midi/MIDI_codec_Module.h"
@@ -12,6 +13,7 @@
 #include "model/NQ4Class.h"
 #include "model/NQ4ProgClass.h"
 #include "model/ObjAlgClass.h"
+#include "platform/Dialogs.h"
 #include "program/LAYRPageView.h"
 #include "program/ModToVP_module.h"
 
@@ -21,6 +23,16 @@
 namespace {
 
 using Program_Banks_Module::EditedProgram;
+
+// An algorithm reply whose record is not laid out whole changes nothing; it
+// is named in the words of any object a reception could not read.
+bool whole(const QByteArray& data, const QString& object)
+{
+    if (ObjAlgClass::WholeImageOf(data))
+        return true;
+    Dialogs::receptionMessage(IOClass::NotReadTextOf(object, IOClass::NotLaidOutWhole));
+    return false;
+}
 
 } // namespace
 
@@ -61,17 +73,14 @@ void FIFOClass::ReceiveROM_Alg(const QByteArray& block, int number, int type, in
 QString FIFOClass::Receive_ROM_Alg(int number, const QByteArray& data, bool current)
 {
     using namespace Declaration_Module;
-    // The algorithm's own reader refuses a block that does not unpack to a
-    // whole algorithm, so a damaged reply never replaces a stored one, nor
+    // A reply that is not a whole algorithm never replaces a stored one, nor
     // the algorithm of the layer being edited.
-    ObjAlgClass received;
-    received.CopyFrom(data);
-    const bool whole = received.DATA.size() == ObjAlgClass::ImageSize;
-    if (ObjAlgClass* stored = NQ4OBJ ? NQ4OBJ->Alg.find(number) : nullptr; stored && whole)
+    const bool taken = whole(data, IOClass::ObjectLabel(TransferType::Algorithm, number));
+    if (ObjAlgClass* stored = NQ4OBJ ? NQ4OBJ->Alg.find(number) : nullptr; stored && taken)
         stored->CopyFrom(data);
     if (!current)
         return QStringLiteral("Algorithm ") + QString::number(number);
-    if (whole)
+    if (taken)
         Receive_Edit_Alg(CUR_CHANNEL, CUR_LAYER, data);
     return {};
 }
@@ -81,6 +90,10 @@ void FIFOClass::Receive_Edit_Alg(int channel, int layer, const QByteArray& data)
     using namespace Declaration_Module;
     NQ4ProgClass* program = EditedProgram(channel);
     if (!program || layer < 0 || layer >= int(program->LAY_X.size()))
+        return;
+    // The layer keeps the algorithm it had, the diagram and the windows with
+    // it.
+    if (!whole(data, QStringLiteral("The algorithm of Layer %1").arg(layer + 1)))
         return;
     program->SetAlgData(layer, data);
 

@@ -39,6 +39,10 @@ public:
     enum Refusal : int {
         NackBadChecksum = 2, NackBadTypeOrId = 3, NackObjectNotFound = 4, NackObjectNotPrepared = 6,
         NackSizeOrOffsetBad = 7, NackNoMemToProcess = 8, NackObjectBeingEdited = 9, NackMismatchedTypeId = 10,
+        // Not the keyboard's but the editor's own: an object that arrived
+        // not laid out whole (NQ4Class::LaidOutWhole) is kept out like a
+        // refused one. No 7-bit byte carries it.
+        NotLaidOutWhole = 128,
     };
     // "Nack_object_not_found" and the like; empty for a code without a name.
     // The protocol's own names, never shown to a musician, who is told
@@ -247,7 +251,8 @@ public:
     int Answers_Taken = 0;
     // What went wrong in the reception, for its caller to report: the numbers
     // whose data stayed bad after every retry, and the refusals that left
-    // the local copy as it was (number and refusal code).
+    // the local copy as it was (number and refusal code; an object that came
+    // not laid out whole is kept here as NotLaidOutWhole).
     QList<int> Failed_IDs;
     QList<QPair<int, int>> Kept_Refusals;
     bool Transfer_Failed = false;
@@ -255,6 +260,10 @@ public:
     // whose copies it kept (Failed_IDs and Kept_Refusals, in words): empty
     // when every answer was taken.
     QString NotReadText() const;
+    // The same for one object, named as the user knows it ("FX Chain 12"),
+    // with the reason of a refusal code: "FX Chain 12 could not be read from
+    // the keyboard (why); the editor's copy is kept as it was."
+    static QString NotReadTextOf(const QString& object, int code);
     // What the user is told when the reception is given up while it runs:
     // the numbers from the one it waits on to the range's end were not read
     // ("The reception was cancelled: Programs 1027 to 1032 were not read;
@@ -311,8 +320,10 @@ public:
     // type and number (no entry, nothing stored), cut to Expected_Size except
     // for algorithms; a program or multi received alone repaints its grid,
     // and the object inspector, while open, shows programs, multis and chains
-    // as the store now holds them.
-    void File_Object(int type, int number, const QByteArray& object);
+    // as the store now holds them. False, nothing filed and the store's copy
+    // as it was, for a program, multi, FX chain or algorithm that is not laid
+    // out whole: what the editor keeps, its own files must read back.
+    bool File_Object(int type, int number, const QByteArray& object);
     // The stored object of that type and number becomes an empty one.
     void Clean_Object(int type, int number);
     // The whole-keyboard store's entry for a type and number; null without a

@@ -25,17 +25,17 @@ void IOClass::Clean_Object(int type, int number)
         NQ4_Program_Setup_Module::Show_Stored_Program(number);
 }
 
-void IOClass::File_Object(int type, int number, const QByteArray& object)
+bool IOClass::File_Object(int type, int number, const QByteArray& object)
 {
     StoredObject* entry = StoredEntry(type, number);
     if (!entry)
-        return;  // FX algorithms, unknown types and numbers beyond the store
+        return true;  // FX algorithms, unknown types and numbers beyond the store
     // The image is the 20-byte name field as the info carried it, followed by
     // the data; an algorithm keeps everything it received and no name.
-    if (type == TransferType::Algorithm)
-        entry->PUT(object, QByteArray());
-    else
-        entry->PUT(object.left(Expected_Size), Ob_NameField);
+    const QByteArray image = type == TransferType::Algorithm ? object : Ob_NameField + object.left(Expected_Size);
+    if (!NQ4Class::LaidOutWhole(type, image))
+        return false;
+    entry->DATA = image;
     // The channels playing the program name what the store now holds under
     // its number, a read-back after a write above all.
     if (type == TransferType::Program)
@@ -57,6 +57,7 @@ void IOClass::File_Object(int type, int number, const QByteArray& object)
     }
     if (type == TransferType::Program || type == TransferType::Multi || type == TransferType::FXChain)
         ObjectInspector::View.run(&ObjectInspector::Hooks::SetOB, entry->DATA);
+    return true;
 }
 
 void IOClass::Receive_Load(const QByteArray& block)
@@ -107,7 +108,13 @@ void IOClass::Receive_Load(const QByteArray& block)
         }
         object = RecBlock.left(Expected_Size);
     }
-    File_Object(Ob_Type, cur_ID, object);
+    if (!File_Object(Ob_Type, cur_ID, object)) {
+        // Whole on the wire, yet not laid out as its kind is: the copy the
+        // editor holds stays, and the reception names it at its end.
+        Kept_Refusals.append({cur_ID, NotLaidOutWhole});
+        if (Controls_ON && StatLab)
+            StatLab->SetCaption(QStringLiteral("Not whole: ") + ObjectNumbers::FourDigits(cur_ID));
+    }
     Finish_Object();
 }
 

@@ -97,6 +97,7 @@ constexpr RefusalWords Refusals[] = {
     {IOClass::NackObjectBeingEdited, "Nack_object_being_edited", "it is being edited on the keyboard",
      "being edited"},
     {IOClass::NackMismatchedTypeId, "Nack_mismatched_type_id", "its data named another object", "wrong object"},
+    {IOClass::NotLaidOutWhole, "", "its data is not laid out whole", "not whole"},
 };
 
 const RefusalWords* wordsFor(int code)
@@ -200,6 +201,12 @@ QString IOClass::NotReadReason() const
     return notRead.isEmpty() ? QString() : RefusalReason(notRead.constFirst().second);
 }
 
+QString IOClass::NotReadTextOf(const QString& object, int code)
+{
+    return object + QStringLiteral(" could not be read from the keyboard (") + RefusalReason(code)
+        + QStringLiteral("); the editor's copy is kept as it was.");
+}
+
 QString IOClass::NotReadText() const
 {
     const QList<QPair<int, int>> notRead = notReadEntries(Kept_Refusals, Failed_IDs);
@@ -210,8 +217,7 @@ QString IOClass::NotReadText() const
     };
     const auto item = [this, &why](const QPair<int, int>& entry) { return ObjectLabel(Ob_Type, entry.first) + why(entry); };
     if (notRead.size() == 1)
-        return ObjectLabel(Ob_Type, notRead.constFirst().first) + QStringLiteral(" could not be read from the keyboard")
-            + why(notRead.constFirst()) + QStringLiteral("; the editor's copy is kept as it was.");
+        return NotReadTextOf(ObjectLabel(Ob_Type, notRead.constFirst().first), notRead.constFirst().second);
     QString text = QStringLiteral("%1 objects could not be read from the keyboard; the editor's copies are kept as "
                                   "they were:")
                        .arg(notRead.size());

@@ -241,12 +241,24 @@ bool MarkersPaired(const QByteArray& text, const std::vector<qsizetype>& opens, 
 // passed over. False, nothing read, when the markers do not pair up
 // (MarkersPaired).
 bool ReadBankWhole(int type, NQ4Class& store, const QByteArray& text, RecordsLeftOut::LeftOut* leftOut = nullptr);
-// Said, followed by one line per record (RecordsLeftOut::LeftOut::Lines),
-// when a bank file's records could not be read: the rest of the file is
-// taken, those are not.
-inline const char* RecordsLeftOutText = "These records of the file could not be read and were left out:";
-// Shows that message, once; nothing when nothing was left out.
-void TellRecordsLeftOut(const RecordsLeftOut::LeftOut& leftOut);
+// Said, %1 the file, followed by one line per record
+// (RecordsLeftOut::LeftOut::Lines), when a bank file's records could not be
+// read: the rest of the file is taken, those are not.
+inline const char* RecordsLeftOutText = "These records of the file \"%1\" could not be read and were left out:";
+// Shows that message for the file at path, once; nothing when nothing was
+// left out.
+void TellRecordsLeftOut(const QString& path, const RecordsLeftOut::LeftOut& leftOut);
+// A bank file of a kind whose records its objects read one by one (multis,
+// algorithms) into the whole-keyboard store: the file of the dialog kind
+// chosen with the open dialog (ask, or no path) or path. A file that cannot
+// be read is told; one without both bank tags (an empty file, a cut one,
+// another kind of file) is refused with refusal; one whose bank opens and
+// never closes, or whose record markers do not pair up, is damaged
+// (DamagedFileText): a damaged file never fills half a bank. A record its
+// object refuses (one not laid out whole) is left out and named
+// (TellRecordsLeftOut) before anything can be offered to send. True when
+// the bank was taken in.
+bool LoadBankFile(int kind, int type, const char* refusal, bool ask, const QString& path);
 
 // ---- The user program bank file (NQ4_File_Module_UserBank.cpp) --------------
 
@@ -285,9 +297,9 @@ void U_Format_NQ4_Alg(const QByteArray& text, QByteArray& block);
 // The body of algorithm record number (without the number); empty when the
 // text holds no such record.
 QByteArray U_Format_NQ4_Alg_One(const QByteArray& text, int number);
-// The block as it may go to the keyboard: a 29-byte packed block (28 bytes
-// below 80 hex, then F7) as it is, a 24-byte image packed; empty for
-// anything else.
+// The block as it may go to the keyboard when it holds a whole algorithm
+// (ObjAlgClass::Whole): a 29-byte packed block (28 bytes below 80 hex, then
+// F7) as it is, a 24-byte image packed; empty for anything else.
 QByteArray AlgBlockForKeyboard(const QByteArray& block);
 
 bool Save_Single_Alg(const QByteArray& block, const ModSlots& a, const ModSlots& b, const ModSlots& c,

@@ -10,12 +10,11 @@
 #include "device/Sent_Module.h"
 #include "files/FileKinds.h"
 #include "files/HLQ_FileM_Module.h"
-#include "files/Load_Obj_from_File_Module.h"
-#include "files/RecordsLeftOut.h"
 #include "files/TaggedText.h"
 #include "main/Program_Banks_Module_Edited.h"
 #include "midi/MIDI_codec_Module.h"
 #include "model/NQ4Class.h"
+#include "model/ObjAlgClass.h"
 #include "platform/Dialogs.h"
 #include "program/ModToVP_module.h"
 
@@ -25,8 +24,6 @@ const QByteArray AlgOpen = "Alg**Data>";
 const QByteArray AlgClose = "<Alg**Data";
 const QByteArray ModOpen = "AlgFnData>";
 const QByteArray ModClose = "<AlgFnData";
-const QByteArray AlgBankOpen = "Alg**Bank>";
-const QByteArray AlgBankClose = "<Alg**Bank";
 const QByteArray EditNumber = "0000";
 
 constexpr qsizetype NumberDigits = 4;
@@ -90,6 +87,8 @@ QByteArray U_Format_NQ4_Alg_One(const QByteArray& text, int number)
 
 QByteArray AlgBlockForKeyboard(const QByteArray& block)
 {
+    if (!ObjAlgClass::WholeImageOf(block))
+        return QByteArray();
     if (block.size() == ImageBlock)
         return MIDI_codec_Module::Data_Pack(block);
     return block.size() == PackedBlock && MIDI_codec_Module::WholePacked(block) ? block : QByteArray();
@@ -137,34 +136,8 @@ bool LoadTo_Single_Alg_Edit(int channel, int layer, bool ask, const QString& pat
 
 void LoadTo_Bank_Alg_File(bool ask, const QString& path)
 {
-    if (!HLQ_FileM_Module::LoadKindFile(FileKinds::AlgBank, ask, path) || HLQ_FileM_Module::NotRead())
+    if (!LoadBankFile(FileKinds::AlgBank, TransferType::Algorithm, AlgBankRefused, ask, path))
         return;
-    // A text without both bank tags (an empty file, a cut one, another kind
-    // of file) is refused whole; a bank whose record markers do not pair up
-    // is damaged: a damaged file never fills half a bank.
-    bool damaged = false;
-    const QByteArray bank = BankSection(TransferType::Algorithm, HLQ_FileM_Module::FILEMANData, damaged);
-    NQ4Class* store = Declaration_Module::NQ4OBJ.get();
-    if (!store)
-        return;
-    // A bank that opens and never closes was cut short: damaged, not absent.
-    if (damaged) {
-        Dialogs::message(QString::fromLatin1(DamagedFileText));
-        return;
-    }
-    if (GET_DATA_FROM_FILE(AlgBankOpen, AlgBankClose, bank).isEmpty()) {
-        Dialogs::message(QLatin1String(AlgBankRefused));
-        return;
-    }
-    // Each record goes through the algorithm's own reader, which takes only a
-    // body that gives a whole 24-byte image.
-    RecordsLeftOut::LeftOut leftOut;
-    if (!ReadBankWhole(TransferType::Algorithm, *store, bank, &leftOut)) {
-        Dialogs::message(QString::fromLatin1(DamagedFileText));
-        return;
-    }
-    // Named before any offer to send: what was left out is not in the bank.
-    TellRecordsLeftOut(leftOut);
     AlgWindows::RepaintGrids();
 
     using namespace Declaration_Module;

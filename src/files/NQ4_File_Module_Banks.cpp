@@ -12,6 +12,8 @@
 #include "model/NQ4Class.h"
 #include "platform/Dialogs.h"
 
+#include <QDir>
+
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -173,10 +175,38 @@ bool ReadBankWhole(int type, NQ4Class& store, const QByteArray& text, RecordsLef
     return true;
 }
 
-void TellRecordsLeftOut(const RecordsLeftOut::LeftOut& leftOut)
+void TellRecordsLeftOut(const QString& path, const RecordsLeftOut::LeftOut& leftOut)
 {
     if (!leftOut.empty())
-        Dialogs::message(QLatin1String(RecordsLeftOutText) + QLatin1Char('\n') + leftOut.Lines().join(QLatin1Char('\n')));
+        Dialogs::message(QString::fromLatin1(RecordsLeftOutText).arg(QDir::toNativeSeparators(path)) + QLatin1Char('\n')
+                         + leftOut.Lines().join(QLatin1Char('\n')));
+}
+
+bool LoadBankFile(int kind, int type, const char* refusal, bool ask, const QString& path)
+{
+    if (!HLQ_FileM_Module::LoadKindFile(kind, ask, path) || HLQ_FileM_Module::NotRead())
+        return false;
+    bool damaged = false;
+    const QByteArray bank = BankSection(type, HLQ_FileM_Module::FILEMANData, damaged);
+    NQ4Class* store = Declaration_Module::NQ4OBJ.get();
+    if (!store)
+        return false;
+    if (damaged) {
+        Dialogs::message(QString::fromLatin1(DamagedFileText));
+        return false;
+    }
+    const TaggedText::TagKind* tags = TaggedText::KindOf(type);
+    if (GET_DATA_FROM_FILE(tags->bankOpen, tags->bankClose, bank).isEmpty()) {
+        Dialogs::message(QString::fromLatin1(refusal));
+        return false;
+    }
+    RecordsLeftOut::LeftOut leftOut;
+    if (!ReadBankWhole(type, *store, bank, &leftOut)) {
+        Dialogs::message(QString::fromLatin1(DamagedFileText));
+        return false;
+    }
+    TellRecordsLeftOut(HLQ_FileM_Module::FILEMANReadPath, leftOut);
+    return true;
 }
 
 QByteArray BankSection(int type, const QByteArray& text, bool& damaged)
@@ -349,7 +379,7 @@ bool LoadTo_Bank_Obj(int kind, NQ4Class& image, bool ask, const QString& path)
                 leftOut.records.push_back({bank->type, number});
         });
     }
-    TellRecordsLeftOut(leftOut);
+    TellRecordsLeftOut(HLQ_FileM_Module::FILEMANReadPath, leftOut);
     return true;
 }
 

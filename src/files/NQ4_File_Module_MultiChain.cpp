@@ -10,8 +10,6 @@
 #include "files/Check_Obj_Module.h"
 #include "files/FileKinds.h"
 #include "files/HLQ_FileM_Module.h"
-#include "files/Load_Obj_from_File_Module.h"
-#include "files/RecordsLeftOut.h"
 #include "main/KMAINView.h"
 #include "midi/MIDI_codec_Module.h"
 #include "model/FXChainClass.h"
@@ -19,9 +17,6 @@
 #include "platform/Dialogs.h"
 
 namespace {
-
-const QByteArray SetupBankOpen = "Set**Bank>";
-const QByteArray SetupBankClose = "<Set**Bank";
 
 // A block as the keyboard reads it: 7-bit bytes closed by one F7.
 bool wireBlock(const QByteArray& block) { return MIDI_codec_Module::WholePacked(block); }
@@ -48,35 +43,7 @@ namespace NQ4_File_Module {
 
 void LoadTo_Bank_Setup(bool ask, const QString& path, bool refresh)
 {
-    if (!HLQ_FileM_Module::LoadKindFile(FileKinds::MultiBank, ask, path) || HLQ_FileM_Module::NotRead())
-        return;
-    // Without both bank tags (an empty file, a cut one, another kind of file)
-    // the text is refused whole; a bank whose record markers do not pair up
-    // is damaged: a damaged file never fills half a bank.
-    bool damaged = false;
-    const QByteArray bank = BankSection(TransferType::Multi, HLQ_FileM_Module::FILEMANData, damaged);
-    NQ4Class* store = Declaration_Module::NQ4OBJ.get();
-    if (!store)
-        return;
-    // A bank that opens and never closes was cut short: damaged, not absent.
-    if (damaged) {
-        Dialogs::message(QString::fromLatin1(DamagedFileText));
-        return;
-    }
-    if (GET_DATA_FROM_FILE(SetupBankOpen, SetupBankClose, bank).isEmpty()) {
-        Dialogs::message(QLatin1String(MultiBankRefused));
-        return;
-    }
-    // Each multi reads its own record; a record too short to hold a multi
-    // (that of an empty multi among them) leaves the multi as it was.
-    RecordsLeftOut::LeftOut leftOut;
-    if (!ReadBankWhole(TransferType::Multi, *store, bank, &leftOut)) {
-        Dialogs::message(QString::fromLatin1(DamagedFileText));
-        return;
-    }
-    // Named before any offer to send: what was left out is not in the bank.
-    TellRecordsLeftOut(leftOut);
-    if (!refresh)
+    if (!LoadBankFile(FileKinds::MultiBank, TransferType::Multi, MultiBankRefused, ask, path) || !refresh)
         return;
     KMAINView::ShowInBankList(KMAINView::BankList::Multis);
     using namespace Declaration_Module;

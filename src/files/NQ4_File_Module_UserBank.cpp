@@ -231,7 +231,7 @@ bool LoadTo_Bank_Program_USER_Data(bool offer)
         return refuseDamaged();
     if (!read.found)
         return refuseNoUserBank();
-    TellRecordsLeftOut(read.leftOut);
+    TellRecordsLeftOut(HLQ_FileM_Module::FILEMANReadPath, read.leftOut);
     if (read.images.empty() && !read.leftOut.empty())
         return false;
     for (const auto& [number, image] : read.images)
@@ -276,7 +276,7 @@ bool LoadTo_Bank_Program_Data_To_Lib()
         return refuseNoBank();
     // Named before anything is filed: a record without a whole program is
     // never kept in the library.
-    TellRecordsLeftOut(read.leftOut);
+    TellRecordsLeftOut(HLQ_FileM_Module::FILEMANReadPath, read.leftOut);
     if (read.images.empty() && !read.leftOut.empty())
         return false;
 

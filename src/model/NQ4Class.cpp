@@ -3,6 +3,7 @@
 #include "main/Program_Banks_Module_Edited.h"
 #include "model/MultiClass.h"
 #include "model/MultiZones.h"
+#include "model/StoredProgramImage.h"
 #include "multi/ZoneArrayCont.h"
 
 NQ4Class::NQ4Class()
@@ -102,4 +103,15 @@ QByteArray ObjMultiClass::GET_ZONE(int zone) const
     if (zone < 0 || zone >= zones.size())
         return {};
     return DATA.mid(zones[zone].offset, zones[zone].length);
+}
+
+bool NQ4Class::LaidOutWhole(int type, const QByteArray& image)
+{
+    switch (type) {
+    case TransferType::Program: return ProgramImage::Whole(image);
+    case TransferType::Multi: return MultiZones::Whole(image);
+    case TransferType::FXChain: return ObjFXChainClass::Whole(image);
+    case TransferType::Algorithm: return ObjAlgClass::Whole(image);
+    default: return true;
+    }
 }

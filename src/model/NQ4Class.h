@@ -129,6 +129,14 @@ public:
         default: return false;
         }
     }
+    // Whether an image of an object-transfer type is laid out whole by its
+    // kind's own check (ProgramImage::Whole, MultiZones::Whole,
+    // ObjFXChainClass::Whole, ObjAlgClass::Whole). Programs, multis, FX
+    // chains and algorithms are read against a layout of their own, and
+    // every road that takes one in (a file, an arrangement, a reception)
+    // keeps it only when it is, so that what the editor keeps its own files
+    // read back. An image of any other kind always is.
+    static bool LaidOutWhole(int type, const QByteArray& image);
     // Replaces the entry by a new empty object of its kind; false where
     // VisitEntry finds none.
     bool Clean(int type, int number)

@@ -17,14 +17,44 @@ constexpr qsizetype NumberDigits = 4;
 
 using BlockBytes::byteAt;
 
+// The unpacked content of a packed block, when it is packed data at all.
+std::optional<QByteArray> unpacked(const QByteArray& packed)
+{
+    // Packed data holds 7-bit bytes only; one closing F7 may follow.
+    if (!MIDI_codec_Module::SevenBit(packed))
+        return std::nullopt;
+    return MIDI_codec_Module::Data_Unpack(packed);
+}
+
 } // namespace
+
+bool ObjAlgClass::Whole(const QByteArray& image)
+{
+    if (image.size() != ImageSize)
+        return false;
+    for (int i = 0; i < ImageSize; ++i) {
+        if (byteAt(image, i) > Highest[i])
+            return false;
+    }
+    return true;
+}
+
+std::optional<QByteArray> ObjAlgClass::WholeImageOf(const QByteArray& block)
+{
+    const std::optional<QByteArray> image = block.size() == ImageSize ? std::optional(block) : unpacked(block);
+    if (!image || !Whole(*image))
+        return std::nullopt;
+    return QByteArray(image->constData(), image->size());
+}
 
 void ObjAlgClass::CopyFrom(const QByteArray& block)
 {
-    if (block.size() == ImageSize)
-        DATA = QByteArray(block.constData(), block.size());
-    else
+    if (block.size() != ImageSize) {
         Import_Old(block);
+        return;
+    }
+    if (Whole(block))
+        DATA = QByteArray(block.constData(), block.size());
 }
 
 void ObjAlgClass::Import_Old(const QByteArray& packed)
@@ -33,12 +63,8 @@ void ObjAlgClass::Import_Old(const QByteArray& packed)
         DATA = QByteArray();
         return;
     }
-    // Packed data holds 7-bit bytes only; one closing F7 may follow.
-    if (!MIDI_codec_Module::SevenBit(packed))
-        return;
-    const QByteArray image = MIDI_codec_Module::Data_Unpack(packed);
-    if (image.size() == ImageSize)
-        DATA = image;
+    if (const std::optional<QByteArray> image = unpacked(packed); image && Whole(*image))
+        DATA = *image;
 }
 
 QByteArray ObjAlgClass::Format_Alg(int number) const
@@ -55,7 +81,7 @@ void ObjAlgClass::U_Format_ME(const QByteArray& block)
     if (content.size() < NumberDigits)
         return;
     const QByteArray image = content.mid(NumberDigits);
-    if (image.isEmpty() || image.size() == ImageSize)
+    if (image.isEmpty() || Whole(image))
         DATA = image;
 }
 
@@ -75,6 +101,6 @@ int ObjAlgClass::AlgTypeNo() const
 
 void ObjAlgClass::mCopyFrom(const QByteArray& block)
 {
-    if (block.size() == ImageSize)
+    if (Whole(block))
         mDATA = QByteArray(block.constData(), block.size());
 }

@@ -3,6 +3,7 @@
 // layer when asked for alone), every stored algorithm up to the bank's end,
 // and replies of the wrong size reported instead of stored.
 #include "DeviceWire.h"
+#include "model/AlgorithmFixture.h"
 
 #include "algorithm/AlgControl.h"
 #include "app/Declaration_Module.h"
@@ -50,16 +51,27 @@ QByteArray algorithmRecord(int marker = 0x11)
     return r;
 }
 
+// A 24-byte algorithm record laid out whole, as the keyboard sends one:
+// blocks A and B joined and C and D joined (bytes 1 and 3 set, pattern 5),
+// connection codes 5, 6, 7, 8, 9, 10, 0, 1, 2, 3, input flags 1, 0, 1, 1, 0,
+// output flags 0, 1, 1, 0, first byte a marker.
+QByteArray wholeRecord(int marker = 0x11)
+{
+    QByteArray r = QByteArray::fromHex("0002000300 05060708090a00010203 0100010100 00010100");
+    r[0] = char(marker);
+    return r;
+}
+
 // An algorithm reply: 41 bytes for a 24-byte record.
 QByteArray algorithmReply(int number, int source, int index, const QByteArray& data)
 {
     return dumpReply(5, number, source, 0, index, 1, MIDI_codec_Module::Data_Pack(data));
 }
-QByteArray editReply(int channel, int layer, const QByteArray& data = algorithmRecord())
+QByteArray editReply(int channel, int layer, const QByteArray& data = wholeRecord())
 {
     return algorithmReply(0, channel, layer, data);
 }
-QByteArray storedReply(int number, const QByteArray& data = algorithmRecord()) { return algorithmReply(number, 32, 0, data); }
+QByteArray storedReply(int number, const QByteArray& data = wholeRecord()) { return algorithmReply(number, 32, 0, data); }
 
 class AlgorithmReceptions : public KeyboardOutput {
 protected:
@@ -153,17 +165,19 @@ TEST_F(AlgorithmReceptions, EditBufferAlgorithmGoesIntoTheLayerAndAFreshDiagram)
     EXPECT_EQ(program(3).AlgData(2), message.mid(12)) << "the packed data, F7 included";
     const LayerIntClass& lay = layer(3, 2);
     EXPECT_EQ(lay.AlgType, 5);
-    EXPECT_EQ(lay.NoIns, (std::array<int, 5>{1, 2, 3, 4, 5}));
-    EXPECT_EQ(lay.NoOuts, (std::array<int, 4>{7, 7, 9, 9}));
+    EXPECT_EQ(lay.NoIns, (std::array<int, 5>{1, 0, 1, 1, 0}));
+    // Each joined block shows the output flag of its last position.
+    EXPECT_EQ(lay.NoOuts, (std::array<int, 4>{1, 1, 0, 0}));
 
     const AlgControl& diagram = *Alg_Fun_Module::AlgCnt;
     EXPECT_EQ(diagram.AlgTypeNo, 5);
     EXPECT_EQ(diagram.NoIns, lay.NoIns);
-    EXPECT_EQ(diagram.NoOuts, (std::array<int, 4>{7, 0, 9, 0})) << "the redraw clears positions inside a wide box";
+    EXPECT_EQ(diagram.NoOuts, (std::array<int, 4>{1, 0, 0, 0})) << "the redraw clears positions inside a wide box";
     EXPECT_EQ(diagram.ConnectIN, lay.ConnectIN);
-    // Inputs and outputs entries outside 0 and 1 name no function list: no
-    // block is captioned.
-    EXPECT_EQ(diagram.Caption, (std::array<QString, 4>{}));
+    // Each block is captioned by its first position's function: the wide
+    // block of two inputs and two outputs has a list that holds no function
+    // 31, the wide block of two inputs and one output no list at all.
+    EXPECT_EQ(diagram.Caption, (std::array<QString, 4>{"NONE", {}, "NONE", {}}));
 
     EXPECT_TRUE(program(0).AlgData(2).isEmpty());
     EXPECT_TRUE(layer(3, 1).NoIns == (std::array<int, 5>{}));
@@ -186,7 +200,7 @@ TEST_F(AlgorithmReceptions, EveryReceivedAlgorithmReplacesTheDiagram)
         const AlgControl* before = Alg_Fun_Module::AlgCnt.get();
         receive(editReply(c.channel, c.layer));
         EXPECT_NE(Alg_Fun_Module::AlgCnt.get(), before) << c.name << ": the diagram is always replaced";
-        EXPECT_EQ(Alg_Fun_Module::AlgCnt->NoOuts, (std::array<int, 4>{7, 0, 9, 0})) << c.name;
+        EXPECT_EQ(Alg_Fun_Module::AlgCnt->NoOuts, (std::array<int, 4>{1, 0, 0, 0})) << c.name;
     }
 }
 
@@ -233,9 +247,9 @@ TEST_F(AlgorithmReceptions, OneStoredAlgorithmGoesIntoTheStoreAndTheCurrentLayer
 
     receive(storedReply(1200));
 
-    EXPECT_EQ(storedImage(1200), algorithmRecord());
-    EXPECT_EQ(layer(4, 6).NoOuts, (std::array<int, 4>{7, 7, 9, 9}));
-    EXPECT_EQ(program(4).AlgData(6), MIDI_codec_Module::Data_Pack(algorithmRecord()));
+    EXPECT_EQ(storedImage(1200), wholeRecord());
+    EXPECT_EQ(layer(4, 6).NoOuts, (std::array<int, 4>{1, 1, 0, 0}));
+    EXPECT_EQ(program(4).AlgData(6), MIDI_codec_Module::Data_Pack(wholeRecord()));
     EXPECT_FALSE(fifo().FON) << "later stored replies are not part of this reception";
     EXPECT_TRUE(timer.isActive());
     EXPECT_TRUE(timer.isSingleShot());
@@ -254,8 +268,8 @@ TEST_F(AlgorithmReceptions, AllAlgorithmsAreAskedOneByOneUpToTheBankEnd)
 
     for (int number : {1, 2, 3}) {
         backend.clearSent();
-        receive(storedReply(number, algorithmRecord(number)));
-        EXPECT_EQ(storedImage(number), algorithmRecord(number));
+        receive(storedReply(number, wholeRecord(number)));
+        EXPECT_EQ(storedImage(number), wholeRecord(number));
         EXPECT_EQ(progress.Value(), number);
         EXPECT_EQ(status.Caption(), QStringLiteral("Received: Algorithm %1").arg(number));
         EXPECT_EQ(backend.sent(), QList<QByteArray>{askStored(number + 1)});
@@ -265,8 +279,8 @@ TEST_F(AlgorithmReceptions, AllAlgorithmsAreAskedOneByOneUpToTheBankEnd)
 
     // The last algorithm of the bank ends the reception instead of asking on.
     backend.clearSent();
-    receive(storedReply(FIFOClass::LastStoredAlgorithm, algorithmRecord(9)));
-    EXPECT_EQ(storedImage(FIFOClass::LastStoredAlgorithm), algorithmRecord(9));
+    receive(storedReply(FIFOClass::LastStoredAlgorithm, wholeRecord(9)));
+    EXPECT_EQ(storedImage(FIFOClass::LastStoredAlgorithm), wholeRecord(9));
     EXPECT_EQ(status.Caption(), "Received: Algorithm 2560");
     EXPECT_TRUE(backend.sent().isEmpty());
     EXPECT_TRUE(timer.isActive());
@@ -305,7 +319,7 @@ TEST_F(AlgorithmReceptions, AReplyThatGivesNoWholeAlgorithmLeavesTheStoredOneAsI
     } cases[] = {{"byte above 7F", highBit}, {"no closing F7", noEnd}};
 
     for (const auto& c : cases) {
-        Declaration_Module::NQ4OBJ->Alg[7].DATA = algorithmRecord(0x33);
+        Declaration_Module::NQ4OBJ->Alg[7].DATA = wholeRecord(0x33);
         StaticText status;
         ProgressBar progress;
         QTimer timer;
@@ -313,18 +327,18 @@ TEST_F(AlgorithmReceptions, AReplyThatGivesNoWholeAlgorithmLeavesTheStoredOneAsI
         ASSERT_EQ(c.message.size(), 41) << c.name;
         receive(c.message);
         EXPECT_EQ(progress.Value(), 7) << c.name << ": the reply reached the store";
-        EXPECT_EQ(storedImage(7), algorithmRecord(0x33)) << c.name;
+        EXPECT_EQ(storedImage(7), wholeRecord(0x33)) << c.name;
     }
     // A good reply still replaces it.
-    receive(storedReply(7, algorithmRecord(0x44)));
-    EXPECT_EQ(storedImage(7), algorithmRecord(0x44));
+    receive(storedReply(7, wholeRecord(0x44)));
+    EXPECT_EQ(storedImage(7), wholeRecord(0x44));
 }
 
 TEST_F(AlgorithmReceptions, ADamagedStoredAlgorithmNeverReachesTheEditedLayer)
 {
     Declaration_Module::CUR_CHANNEL = 4;
     Declaration_Module::CUR_LAYER = 6;
-    receive(editReply(4, 6, algorithmRecord(0x22)));
+    receive(editReply(4, 6, wholeRecord(0x22)));
     StaticText status;
     ProgressBar progress;
     QTimer timer;
@@ -333,9 +347,52 @@ TEST_F(AlgorithmReceptions, ADamagedStoredAlgorithmNeverReachesTheEditedLayer)
     QByteArray damaged = storedReply(9);
     damaged[20] = char(0x85);
     receive(damaged);
-    EXPECT_EQ(program(4).AlgData(6), MIDI_codec_Module::Data_Pack(algorithmRecord(0x22)));
+    EXPECT_EQ(program(4).AlgData(6), MIDI_codec_Module::Data_Pack(wholeRecord(0x22)));
     EXPECT_EQ(layer(4, 6).A[0], 0x22);
     EXPECT_TRUE(storedImage(9).isEmpty());
+}
+
+// Each field of a received record at the last value it allows and one past
+// it: a stored algorithm asked for alone, and the layer's own, are taken
+// only when every field holds what the record allows there. One that does
+// not changes nothing (the store, the layer, the diagram) and is named, in
+// the words of any object a reception could not read.
+TEST_F(AlgorithmReceptions, EveryFieldOfAReceivedAlgorithmIsHeldToWhatItsRecordAllows)
+{
+    Declaration_Module::CUR_CHANNEL = 2;
+    Declaration_Module::CUR_LAYER = 1;
+    const QString notWhole = QStringLiteral(" could not be read from the keyboard (its data is not laid out whole); the "
+                                            "editor's copy is kept as it was.");
+    for (const algorithm_fixture::FieldCase& c : algorithm_fixture::FieldCases) {
+        SCOPED_TRACE(c.field);
+        const QByteArray record = algorithm_fixture::withField(c);
+        Declaration_Module::NQ4OBJ->Alg[9].DATA = wholeRecord(0x33);
+        receive(editReply(2, 1, wholeRecord(0x22)));
+        dialogs.messages.clear();
+        const AlgControl* diagram = Alg_Fun_Module::AlgCnt.get();
+
+        StaticText status;
+        ProgressBar progress;
+        QTimer timer;
+        fifo().StartRec(201, 0, 0, &status, &progress, &timer);
+        fifo().RequestOne(201, 9);
+        receive(storedReply(9, record));
+        receive(editReply(2, 1, record));
+
+        if (c.whole) {
+            EXPECT_EQ(storedImage(9), record);
+            EXPECT_EQ(program(2).AlgData(1), MIDI_codec_Module::Data_Pack(record));
+            EXPECT_EQ(layer(2, 1).A[std::size_t(c.at)], c.value);
+            EXPECT_TRUE(dialogs.messages.isEmpty());
+        } else {
+            EXPECT_EQ(storedImage(9), wholeRecord(0x33));
+            EXPECT_EQ(program(2).AlgData(1), MIDI_codec_Module::Data_Pack(wholeRecord(0x22)));
+            EXPECT_EQ(layer(2, 1).A[0], 0x22);
+            EXPECT_EQ(Alg_Fun_Module::AlgCnt.get(), diagram) << "the diagram stays";
+            EXPECT_EQ(dialogs.messages,
+                      (QStringList{"Algorithm 9" + notWhole, "The algorithm of Layer 2" + notWhole}));
+        }
+    }
 }
 
 TEST_F(AlgorithmReceptions, AStoredAlgorithmDuringAnotherKindOfReceptionIsLeftAlone)

@@ -2,6 +2,7 @@
 // object, reading it slice by slice, scanning a range with progress, skipping
 // refused numbers, repeating an unanswered open, and refusing bad slices.
 #include "DeviceWire.h"
+#include "support/WholeImages.h"
 
 #include "app/Declaration_Module_Objects.h"
 #include "device/ClockWin.h"
@@ -86,7 +87,7 @@ protected:
 TEST_F(ObjectTransferEngine, ReadsOneObjectInSlicesAndFilesIt)
 {
     Declaration_Module::NQ4OBJ = std::make_unique<NQ4Class>();
-    const QByteArray object = pattern(2500);
+    const QByteArray object = WholeImages::programData(2500, 0);
     lend();
     engine.REQUEST_ROM_ONE(138, 5, 5, 0, 0);
     EXPECT_EQ(backend.sent(), QList<QByteArray>{IOClass::OpenMessage(138, 5)});
@@ -142,12 +143,13 @@ TEST_F(ObjectTransferEngine, RangeScanOpensEachNumberAndShowsProgress)
     engine.REQUEST_ROM_BANK(155, 10, 12, 0, 0);
     EXPECT_EQ(bar.Maximum(), 2);
     for (int n = 10; n <= 12; ++n) {
-        const QByteArray object = pattern(40, n);
+        const QByteArray object = WholeImages::multi(n).mid(20);
+        const int size = int(object.size());
         backend.clearSent();
-        answer(IOClass::InfoMessage(155, n, 40, "Multi"));
+        answer(IOClass::InfoMessage(155, n, size, "Multi"));
         EXPECT_EQ(bar.Value(), n - 10);
         EXPECT_TRUE(status.Caption().startsWith(QStringLiteral("Receiving... 00%1  Multi").arg(n)));
-        answer(slice(155, n, object, 0, 40));
+        answer(slice(155, n, object, 0, size));
         EXPECT_EQ(Declaration_Module::NQ4OBJ->Multi[std::size_t(n)].DATA, name20("Multi") + object);
         if (n < 12) {
             EXPECT_EQ(backend.sent().last(), IOClass::OpenMessage(155, n + 1));
@@ -329,7 +331,7 @@ TEST_F(ObjectTransferEngine, UnansweredOpenIsRepeatedAfterASecond)
 TEST_F(ObjectTransferEngine, RepeatAfterAStalledReadStartsTheObjectOver)
 {
     Declaration_Module::NQ4OBJ = std::make_unique<NQ4Class>();
-    const QByteArray object = pattern(1500);
+    const QByteArray object = WholeImages::chainData(1500, 3);
     engine.REQUEST_ROM_BANK(156, 3, 3, 0, 0);
     answer(IOClass::InfoMessage(156, 3, 1500, "Chain"));
     answer(slice(156, 3, object, 0, 1000));  // asks for 1000.., repeat armed
@@ -345,7 +347,7 @@ TEST_F(ObjectTransferEngine, RepeatAfterAStalledReadStartsTheObjectOver)
 
 TEST_F(ObjectTransferEngine, BadSlicesAreDroppedAndAskedForAgain)
 {
-    const QByteArray object = pattern(1500);
+    const QByteArray object = WholeImages::programData(1500, 5);
     QByteArray badSum = slice(138, 5, object, 0, 1000);
     badSum[badSum.size() - 3] = char((badSum[badSum.size() - 3] + 1) & 0x7F);
     QByteArray corrupted = slice(138, 5, object, 0, 1000);
@@ -553,17 +555,60 @@ TEST_F(ObjectTransferEngine, ReceivedNamesKeepOnlyPrintableBytes)
 TEST_F(ObjectTransferEngine, AlgorithmsKeepEveryReceivedByteOtherKindsTheirSize)
 {
     Declaration_Module::NQ4OBJ = std::make_unique<NQ4Class>();
-    const QByteArray received = pattern(12);
+    const QByteArray received = WholeImages::algorithm(12);
     for (const int type : {149, 112}) {
         engine.REQUEST_ROM_ONE(type, 7, 7, 0, 0);
-        answer(IOClass::InfoMessage(type, 7, 10, "Held"));
+        answer(IOClass::InfoMessage(type, 7, 20, "Held"));
         QByteArray data = IOClass::DataMessage(received, 0, type, 7);
-        data[15] = 10;  // the slice's length field: the 10 bytes asked for
+        data[15] = 20;  // the slice's length field: the 20 bytes asked for
         answer(data);
         EXPECT_FALSE(engine.Receive_ON) << type;
     }
     EXPECT_EQ(Declaration_Module::NQ4OBJ->Alg[7].DATA, received);
-    EXPECT_EQ(Declaration_Module::NQ4OBJ->Song[7].DATA, name20("Held") + received.left(10));
+    EXPECT_EQ(Declaration_Module::NQ4OBJ->Song[7].DATA, name20("Held") + received.left(20));
+}
+
+// An object whole on the wire yet not laid out as its kind is (a program
+// counting a layer it does not hold, a multi a zone, a chain a box, an
+// algorithm whose first connection runs past 10) is not filed: the copy the
+// editor holds stays, the reception goes on with the next number and names
+// it at its end, in the words of any object a reception could not read.
+TEST_F(ObjectTransferEngine, AnObjectNotLaidOutWholeKeepsTheEditorsCopyAndIsNamedAtTheEnd)
+{
+    const auto withByte = [](QByteArray data, int at, int value) {
+        data[at] = char(value);
+        return data;
+    };
+    const struct {
+        const char* kind;
+        int type;
+        QByteArray whole;    // a whole object's data, without its name
+        QByteArray notWhole; // the same, its count or code one past what it holds
+        bool named;          // the image carries the 20-byte name field
+    } cases[] = {
+        {"Program", 138, WholeImages::programData(700, 1), withByte(WholeImages::programData(700, 2), 40, 2), true},
+        {"Multi", 155, WholeImages::multi(1).mid(20), withByte(WholeImages::multi(2).mid(20), 29, 2), true},
+        {"FX Chain", 156, WholeImages::chainData(400, 1), withByte(WholeImages::chainData(400, 2), 351, 2), true},
+        {"Algorithm", 149, WholeImages::algorithm(1), withByte(WholeImages::algorithm(2), 5, 200), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        Declaration_Module::NQ4OBJ = std::make_unique<NQ4Class>();
+        const QByteArray kept = c.named ? name20("Mine") + c.whole : c.whole;
+        Declaration_Module::NQ4OBJ->Entry(c.type, 20)->DATA = kept;
+        lend();
+        engine.REQUEST_ROM_BANK(c.type, 20, 21, 0, 0);
+        for (const auto& [number, data] : {std::pair{20, c.notWhole}, std::pair{21, c.whole}}) {
+            answer(IOClass::InfoMessage(c.type, number, int(data.size()), "Sent"));
+            answer(slice(c.type, number, data, 0, int(data.size())));
+        }
+        EXPECT_EQ(Declaration_Module::NQ4OBJ->Entry(c.type, 20)->DATA, kept);
+        EXPECT_EQ(Declaration_Module::NQ4OBJ->Entry(c.type, 21)->DATA, c.named ? name20("Sent") + c.whole : c.whole);
+        EXPECT_FALSE(engine.Receive_ON);
+        EXPECT_EQ(engine.NotReadText(), QStringLiteral("%1 20 could not be read from the keyboard (its data is not "
+                                                       "laid out whole); the editor's copy is kept as it was.")
+                                            .arg(QLatin1String(c.kind)));
+    }
 }
 
 // A program or multi received alone repaints its grid at once; a bank scan
@@ -579,8 +624,13 @@ TEST_F(ObjectTransferEngine, GridsFollowWhatIsFiled)
             engine.REQUEST_ROM_BANK(type, number, number + 1, 0, 0);
         else
             engine.REQUEST_ROM_ONE(type, number, number, 0, 0);
-        answer(IOClass::InfoMessage(type, number, 8, "X"));
-        answer(slice(type, number, pattern(8), 0, 8));
+        const QByteArray object = type == 138 ? WholeImages::programData(700, number)
+                                  : type == 155 ? WholeImages::multi(number).mid(20)
+                                  : type == 156 ? WholeImages::chainData(400, number)
+                                                : pattern(8);
+        const int size = int(object.size());
+        answer(IOClass::InfoMessage(type, number, size, "X"));
+        answer(slice(type, number, object, 0, size));
         engine.STOP_RECEIVE();
     };
     receiveOne(138, 3, false);

@@ -7,6 +7,7 @@
 // keyboard holds, and sending again completes.
 #include "device/MultiImageFixture.h"
 #include "library/ArrangementFixture.h"
+#include "model/AlgorithmFixture.h"
 #include "model/ProgramRecordDamage.h"
 #include "model/ProgramRefsFixture.h"
 #include "support/RecordDamage.h"
@@ -272,14 +273,15 @@ TEST_F(ArrangementRoad, ADamagedRecordIsToldOnLoadAndNothingOfItReachesTheKeyboa
         return QStringLiteral("The file \"%1\" is damaged. Nothing was loaded from it.")
             .arg(QDir::toNativeSeparators(path));
     };
-    const struct {
-        const char* damage;
+    struct Case {
+        std::string damage;
         std::function<QByteArray(QByteArray)> damaged;
         bool multiForm;
         // The rows marked "!", as the load's message names them; none: the
         // file is refused whole as damaged.
         QStringList missing;
-    } cases[] = {
+    };
+    std::vector<Case> cases = {
         {"a program image cut 300 bytes short", cutImage, true, {"PROG_2 1031 "}},
         {"a layer count of 200", layers200, true, {"PROG_2 1031 "}},
         {"cut inside the second program", cutInside, true, {"PROG_2 1031 "}},
@@ -303,6 +305,16 @@ TEST_F(ArrangementRoad, ADamagedRecordIsToldOnLoadAndNothingOfItReachesTheKeyboa
         {"the program's digits damaged", replace("Prog*Dat*>1031", "Prog*Dat*>1O31"), false, {}},
         {"its algorithm cut by 4 bytes", cut(AlgType, 300, 4), false, {"Lr ALG 1 0300 "}},
     };
+    // The algorithm with a field one past what its record allows there, in
+    // either form.
+    for (const algorithm_fixture::FieldCase& field : algorithm_fixture::FieldCases) {
+        if (field.whole)
+            continue;
+        cases.push_back({std::string("the algorithm with ") + field.field, setByte(AlgType, 300, field.at, field.value),
+                         true, {"Lr ALG 1 0300 ", "Lr ALG 1 0300 "}});
+        cases.push_back({std::string("its algorithm with ") + field.field, setByte(AlgType, 300, field.at, field.value),
+                         false, {"Lr ALG 1 0300 "}});
+    }
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     for (const auto& c : cases) {
@@ -394,6 +406,35 @@ TEST_F(ArrangementRoad, ADamagedRecordIsToldOnLoadAndNothingOfItReachesTheKeyboa
     }();
     ASSERT_TRUE(whole.arrangement);
     EXPECT_EQ(whole.arrangement->ObjPrg[0].DATA, store().Program[1031].DATA);
+}
+
+// An algorithm whose fields hold the last values its record allows there
+// loads from a program arrangement without a word, as it stands.
+TEST_F(ArrangementRoad, AnAlgorithmWhoseFieldsHoldWhatTheRecordAllowsLoadsWithoutAWord)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    for (const algorithm_fixture::FieldCase& field : algorithm_fixture::FieldCases) {
+        if (!field.whole)
+            continue;
+        SCOPED_TRACE(field.field);
+        const QByteArray image = algorithm_fixture::withField(field);
+        store().Alg[300].CopyFrom(image);
+        ASSERT_EQ(store().Alg[300].DATA, image);
+        SetupArrangeClass program;
+        program.Factory = &factory;
+        program.GatherProgram(store(), store().Program[1031].DATA, 0);
+        const QString path = folder.filePath(QStringLiteral("piano.tprg"));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(program.RenderPRG(1031));
+        file.close();
+        dialogs.messages.clear();
+        const ArrangementFiles::Loaded loaded = ArrangementFiles::LoadProgram(false, path, 0);
+        ASSERT_TRUE(loaded.arrangement);
+        EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
+        EXPECT_EQ(loaded.arrangement->Obj_Alg[0][0].DATA, image);
+    }
 }
 
 } // namespace

@@ -530,6 +530,46 @@ void Emulator::putMulti(int number, const MultiImage& multi)
         objects_->put(MultiObject, number, multi.used());
 }
 
+bool Emulator::putNotWhole(int type, int number)
+{
+    const QByteArray name = "Not Whole " + QByteArray::number(number);
+    switch (type) {
+    case ProgramObject: {
+        images::Program program;
+        program.common[35] = 2;
+        program.info = images::infoBlock(1, {});
+        program.vps = images::virtualParameterBlock(1, {});
+        program.layers << QByteArray(318, '\x21');
+        putProgram(number, name, program);
+        return true;
+    }
+    case MultiObject: {
+        MultiImage multi = MultiImage::blank(false, name, 1);
+        multi.setZoneCount(2);
+        putMulti(number, multi);
+        return true;
+    }
+    case ChainObject: {
+        QByteArray data = images::chainData({{7, 1, {100, 200}}}, images::infoBlock(1, {}));
+        data[images::ChainBoxCountAt] = char(2);
+        const QByteArray image = ObjectServer::makeImage(ChainObject, name, data);
+        objects_->put(ChainObject, number, image);
+        keyboard_->putStoredChain(number, image);
+        return true;
+    }
+    case ObjectServer::AlgorithmType: {
+        images::Algorithm algorithm;
+        algorithm.inputs[0][0] = 200;
+        const QByteArray record = images::algorithmData(algorithm);
+        objects_->put(ObjectServer::AlgorithmType, number, record);
+        keyboard_->storedAlgorithm(number) = record;
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
 void Emulator::sendUnsolicited(const QByteArray& message) { reply({message}); }
 
 void Emulator::sendUnsolicitedDump(const wire::Address& address)

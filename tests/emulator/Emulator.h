@@ -118,6 +118,16 @@ public:
     // (its image as object 155).
     void putMulti(int number, const MultiImage& multi);
 
+    // Gives the keyboard under number a stored object of the type whose bytes
+    // come over the wire whole but are not laid out as the kind's are, built
+    // from the kind's tables: a program counting one layer more than it
+    // holds, a multi one zone more, an FX chain one box more, an algorithm
+    // whose first input is code 200 (the record's codes run 0 to 10). Each
+    // is named "Not Whole" and the number, is held alike by the dump side,
+    // and is what a keyboard with damaged memory may send. False, nothing
+    // held, for any other type.
+    bool putNotWhole(int type, int number);
+
     // A message the keyboard sends of its own accord (a dump after a front-panel edit).
     void sendUnsolicited(const QByteArray& message);
     // The data reply the keyboard would give for the address, sent unasked.

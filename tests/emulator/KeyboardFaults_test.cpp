@@ -3,6 +3,7 @@
 // one question or message is open at a time, every read asks for the object
 // that is open, nothing goes to the keyboard once a reception has ended, and
 // the objects filed are the keyboard's.
+#include "support/WholeImages.h"
 #include "emulator/EditorRoad.h"
 #include "emulator/Emulator.h"
 #include "emulator/EmulatorTesting.h"
@@ -48,10 +49,8 @@ constexpr int ObjectSize = 1500;  // read as slices at 0 and 1000
 
 QByteArray image(int number)
 {
-    QByteArray bytes = QByteArray("Program ").append(QByteArray::number(number)).leftJustified(20, ' ');
-    for (int i = 0; i < ObjectSize; ++i)
-        bytes.append(char((i * 13 + number * 5) & 0xFF));
-    return bytes;
+    return QByteArray("Program ").append(QByteArray::number(number)).leftJustified(20, ' ')
+        + WholeImages::programData(ObjectSize, number);
 }
 
 // Questions and messages that stay open while `whileOpen` runs, as a modal

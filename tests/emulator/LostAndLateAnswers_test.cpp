@@ -5,6 +5,7 @@
 // only their code. Whatever the answer carries: it costs one repeat of its
 // object, every object the keyboard holds is read and filed, every number it
 // refuses is emptied, and no number after it is asked for twice.
+#include "support/WholeImages.h"
 #include "emulator/LateKeyboard.h"
 #include "emulator/LostObjectAnswers.h"
 #include "emulator/ObjectServer.h"
@@ -48,10 +49,8 @@ bool held(int number)
 
 QByteArray image(int number)
 {
-    QByteArray data;
-    for (int i = 0; i < ObjectSize; ++i)
-        data.append(char((i * 31 + number * 7) & 0x7F));
-    return QByteArray("Program ").append(QByteArray::number(number)).leftJustified(ObjectServer::NameSize, ' ') + data;
+    return QByteArray("Program ").append(QByteArray::number(number)).leftJustified(ObjectServer::NameSize, ' ')
+        + WholeImages::programData(ObjectSize, number);
 }
 
 class LostAndLateAnswers : public rt9emu::road::TransferRoadTest {

@@ -4,6 +4,7 @@
 // asks for the object again instead of leaving the reception waiting, and a
 // second loss of the same object, once the keyboard has stayed silent for a
 // while, is the user's call, with "Yes" on Return.
+#include "support/WholeImages.h"
 #include "emulator/ObjectServer.h"
 #include "emulator/TransferRoad.h"
 #include "emulator/TransferRoadFixture.h"
@@ -24,10 +25,8 @@ constexpr int Last = 3;
 
 QByteArray image(int number)
 {
-    QByteArray bytes = QByteArray("Program ").append(QByteArray::number(number)).leftJustified(20, ' ');
-    for (int i = 0; i < ObjectSize; ++i)
-        bytes.append(char((i * 31 + number * 7) & 0xFF));
-    return bytes;
+    return QByteArray("Program ").append(QByteArray::number(number)).leftJustified(20, ' ')
+        + WholeImages::programData(ObjectSize, number);
 }
 
 class LostObjectReplies : public rt9emu::road::TransferRoadTest {

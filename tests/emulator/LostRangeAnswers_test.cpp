@@ -11,6 +11,7 @@
 #include "device/IOClass.h"
 #include "device/ProtocolNumbers.h"
 #include "model/StoredObject.h"
+#include "support/WholeImages.h"
 
 #include <gtest/gtest.h>
 
@@ -21,8 +22,13 @@ namespace {
 using rt9emu::ObjectAnswer;
 using rt9emu::ObjectServer;
 
+// Every object is read in three slices: 2500 bytes at 0, 1000 and 2000; an
+// algorithm, whose record is always 24 bytes, at 0, 10 and 20.
 constexpr int Chunk = 1000;
-constexpr int ObjectSize = 2500;  // read as slices at 0, 1000 and 2000
+constexpr int ObjectSize = 2500;
+constexpr int AlgorithmChunk = 10;
+int chunkOf(int type) { return type == ObjectServer::AlgorithmType ? AlgorithmChunk : Chunk; }
+int sizeOf(int type) { return type == ObjectServer::AlgorithmType ? 24 : ObjectSize; }
 constexpr int First = 1;
 constexpr int Last = 7;
 // The keyboard holds 1, 4 and 6; it refuses the others. Each lost answer
@@ -30,11 +36,11 @@ constexpr int Last = 7;
 // one would take.
 bool held(int number) { return number == 1 || number == 4 || number == 6; }
 
+// Laid out whole, as the editor keeps only such objects of the kinds with a
+// layout of their own.
 QByteArray image(int type, int number)
 {
-    QByteArray data;
-    for (int i = 0; i < ObjectSize; ++i)
-        data.append(char((i * 31 + number * 7 + type) & 0x7F));
+    const QByteArray data = WholeImages::data(type, ObjectSize, number * 7 + type);
     if (type == ObjectServer::AlgorithmType)
         return data;
     return QByteArray("Object ").append(QByteArray::number(number)).leftJustified(ObjectServer::NameSize, ' ') + data;
@@ -49,8 +55,8 @@ protected:
     {
         return rt9emu::road::transferMessage(emulator.objects().header(), ObjectServer::Open, {type, number});
     }
-    // One whole object asked for: its open and its reads, up to the read at
-    // offset stop when one is given (none for OpenOnly).
+    // One whole object asked for: its open and its reads, up to the read
+    // of slice stop (0 the first) when one is given (none for OpenOnly).
     static constexpr int Whole = -1;
     static constexpr int OpenOnly = -2;
     QList<QByteArray> objectMessages(int type, int number, int stop = Whole)
@@ -58,10 +64,11 @@ protected:
         QList<QByteArray> out{open(type, number)};
         if (!held(number) || stop == OpenOnly)
             return out;
-        for (int offset = 0; offset < ObjectSize; offset += Chunk) {
+        const int chunk = chunkOf(type), size = sizeOf(type);
+        for (int offset = 0; offset < size; offset += chunk) {
             out.append(rt9emu::road::transferMessage(emulator.objects().header(), ObjectServer::Read, {type, number},
-                                                     {offset, qMin(Chunk, ObjectSize - offset)}));
-            if (offset == stop)
+                                                     {offset, qMin(chunk, size - offset)}));
+            if (offset == stop * chunk)
                 break;
         }
         return out;
@@ -83,11 +90,11 @@ TEST_F(LostRangeAnswers, OneLostAnswerCostsOneRepeatOfItsObjectAndTheRangeGoesOn
         ObjectAnswer lost;
         int number;
         int nth;   // of the answers of its kind about that number
-        int stop;  // the read whose answer is lost, or OpenOnly
+        int stop;  // the slice whose answer is lost, or OpenOnly
     } losses[] = {
         {"refusal", ObjectAnswer::Refusal, 2, 1, OpenOnly},
         {"info", ObjectAnswer::Info, 4, 1, OpenOnly},
-        {"slice", ObjectAnswer::Slice, 4, 2, Chunk},
+        {"slice", ObjectAnswer::Slice, 4, 2, 1},
     };
     for (const auto& kind : kinds) {
         for (const auto& loss : losses) {
@@ -106,6 +113,7 @@ TEST_F(LostRangeAnswers, OneLostAnswerCostsOneRepeatOfItsObjectAndTheRangeGoesOn
             emulator.objects().lostAnswers.lose(loss.lost, loss.number, loss.nth);
             ClockWin::instance().nOb_ID = ClockWin::instance().nOb_Type = 0;
             NQ4_MIDI_Declarations_Module::Reset_IOI();
+            ObjectModule::Chunk_Size_IN = chunkOf(kind.type);
             emulator.received.clear();
             IOClass& engine = *ObjectModule::I_O_I;
             engine.PREPARE_CONTROLS(&progress, &status, &closeTimer);

@@ -1,6 +1,7 @@
 // The keyboard's object-transfer side: first its answers byte for byte to
 // hand-made messages, then the editor's own engine reading, writing and
 // recovering against it over the virtual MIDI back end.
+#include "support/WholeImages.h"
 #include "emulator/EditorRoad.h"
 #include "emulator/ObjectServer.h"
 
@@ -417,13 +418,14 @@ protected:
 
 TEST_F(EditorAgainstServer, ABankReceptionFilesEveryObjectAsTheKeyboardHoldsIt)
 {
-    // Sizes around the read slice (1000): one slice, exactly one, several.
-    const int sizes[] = {100, 1000, 2500, 1};
+    // Sizes around the read slice (1000): one slice, exactly one, several,
+    // one byte over; each program laid out whole, as the editor keeps them.
+    const int sizes[] = {700, 1000, 2500, 1001};
     for (int n = 1; n <= 4; ++n)
-        server.put(138, n, name20(QByteArray("Prog ") + QByteArray::number(n)) + pattern(sizes[n - 1], n));
+        server.put(138, n, name20(QByteArray("Prog ") + QByteArray::number(n)) + WholeImages::programData(sizes[n - 1], n));
     // 5 holds nothing on the keyboard: the editor's stale copy is cleared.
     store().Program[5].DATA = name20("Stale") + "old";
-    server.put(138, 6, name20("Last") + pattern(3000, 6));
+    server.put(138, 6, name20("Last") + WholeImages::programData(3000, 6));
 
     // With the caller's controls lent, as the receive range dialog does.
     ProgressBar bar;
@@ -446,7 +448,8 @@ TEST_F(EditorAgainstServer, OneObjectOfEachKindArrivesWhole)
     } kinds[] = {{155, 12, 1500}, {156, 8000, 700}, {149, 33, 1200}, {112, 2, 4000}, {168, 40, 90}};
     for (const auto& k : kinds) {
         SCOPED_TRACE(k.type);
-        const QByteArray image = k.type == 149 ? pattern(k.size, k.type) : name20("Kind") + pattern(k.size, k.type);
+        const QByteArray data = WholeImages::data(k.type, k.size, k.type);
+        const QByteArray image = k.type == 149 ? data : name20("Kind") + data;
         server.put(k.type, k.number, image);
         NQ4_MIDI_Declarations_Module::Reset_IOI();
         engine().REQUEST_ROM_ONE(k.type, k.number, k.number, 0, 0);
@@ -457,9 +460,9 @@ TEST_F(EditorAgainstServer, OneObjectOfEachKindArrivesWhole)
 
 TEST_F(EditorAgainstServer, AWrittenObjectArrivesAndReadsBackTheSame)
 {
-    const QByteArray first = name20("Bright Piano Long") + pattern(600, 1);    // slices 256, 256, 88
-    const QByteArray second = name20("Exact") + pattern(512, 2);               // two whole slices
-    const QByteArray alg = pattern(40, 3);
+    const QByteArray first = name20("Bright Piano Long") + WholeImages::programData(700, 1); // slices 256, 256, 188
+    const QByteArray second = name20("Exact") + WholeImages::data(155, 512, 2);             // two whole slices
+    const QByteArray alg = WholeImages::algorithm(3);
     write(138, 1100, first);
     write(155, 1500, second);
     write(149, 7, alg);
@@ -496,7 +499,7 @@ TEST_F(EditorAgainstServer, AStalledSliceIsRepeatedAndTheTransferCompletes)
 
 TEST_F(EditorAgainstServer, ABadSliceIsAskedForAgain)
 {
-    const QByteArray image = name20("Noisy") + pattern(1800, 4);
+    const QByteArray image = name20("Noisy") + WholeImages::programData(1800, 4);
     server.put(138, 900, image);
     server.faults.wrongChecksumNext = true;
     engine().REQUEST_ROM_ONE(138, 900, 900, 0, 0);

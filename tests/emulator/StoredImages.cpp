@@ -139,6 +139,23 @@ QByteArray chainData(const QList<ChainBox>& boxes, const QByteArray& info)
     return data + info;
 }
 
+QByteArray algorithmData(const Algorithm& a)
+{
+    QByteArray record(24, '\0');
+    record[0] = char(a.carried0 & 0xFF);
+    record[4] = char(a.carried4 & 0xFF);
+    for (int p = 0; p < 3; ++p)
+        record[1 + p] = char(a.joins[std::size_t(p)] & 0xFF);
+    for (int s = 0; s < 5; ++s) {
+        record[5 + 2 * s] = char(a.inputs[std::size_t(s)][0] & 0xFF);
+        record[6 + 2 * s] = char(a.inputs[std::size_t(s)][1] & 0xFF);
+        record[15 + s] = char(a.inputFlags[std::size_t(s)] & 0xFF);
+    }
+    for (int p = 0; p < 4; ++p)
+        record[20 + p] = char(a.outputFlags[std::size_t(p)] & 0xFF);
+    return record;
+}
+
 namespace {
 constexpr int PatternCountAt = 5;
 constexpr int PatternTrail = 3;

@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QList>
 
+#include <array>
 #include <optional>
 
 namespace rt9emu::images {
@@ -84,6 +85,30 @@ std::optional<Program> parseProgramData(const QByteArray& data);
 // boxes (preset, 0, algorithm, value count, values) and the FX info block to
 // the end.
 QByteArray chainData(const QList<ChainBox>& boxes, const QByteArray& info);
+
+// The chain byte that holds a stored chain's box count (in chainData's
+// form, without the name).
+constexpr int ChainBoxCountAt = 351;
+
+// A stored algorithm: the 24-byte record the keyboard keeps, without a
+// name. Bytes 0 and 4 are carried as they come; bytes 1 to 3 are the join
+// flags of positions 1 to 3 (2: the position belongs to the block before
+// it, bit 0 carried); bytes 5 + 2s and 6 + 2s the first and second input
+// of stage s (0 to 3 the blocks starting there, 4 the layer output), named
+// by the position p where the block they come from ends (2 + 2p its first
+// output, 3 + 2p its second; 1 the layer's own input; 10 none), codes 0 to
+// 10; bytes 15 to 19 the stages' input flags and 20 to 23 the positions'
+// output flags, 0 or 1.
+struct Algorithm {
+    int carried0 = 0;
+    int carried4 = 0;
+    std::array<int, 3> joins{};
+    // Four single blocks one after another, the last to the layer output.
+    std::array<std::array<int, 2>, 5> inputs{{{1, 10}, {2, 10}, {4, 10}, {6, 10}, {8, 10}}};
+    std::array<int, 5> inputFlags{};
+    std::array<int, 4> outputFlags{};
+};
+QByteArray algorithmData(const Algorithm& algorithm);
 
 // A stored shift or velocity pattern without its 20-byte name: 0, 1, 1, 0,
 // 0, the step count, each step as a signed byte, then three zero bytes.

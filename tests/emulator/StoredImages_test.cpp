@@ -72,4 +72,23 @@ TEST(StoredImages, AStepPatternIsItsCountAndSignedStepsBetweenFixedBytes)
     EXPECT_EQ(images::parseStepPattern(data.left(8)), std::nullopt) << "a count the data does not hold";
 }
 
+// An algorithm record byte by byte from the record's table: the carried
+// bytes, the join flags, each stage's two inputs, the input and then the
+// output flags.
+TEST(StoredImages, AnAlgorithmRecordLaysItsFieldsOutInTheirBytes)
+{
+    images::Algorithm a;
+    a.carried0 = 0xF1;
+    a.carried4 = 0x44;
+    a.joins = {2, 0, 3};
+    a.inputs = {{{1, 10}, {2, 3}, {4, 10}, {6, 7}, {8, 9}}};
+    a.inputFlags = {0, 1, 0, 1, 1};
+    a.outputFlags = {1, 0, 0, 1};
+    EXPECT_EQ(images::algorithmData(a).toHex(' '),
+              QByteArray("f1 02 00 03 44 01 0a 02 03 04 0a 06 07 08 09 00 01 00 01 01 01 00 00 01"));
+    // Four single blocks one after another by default, no flag set.
+    EXPECT_EQ(images::algorithmData({}).toHex(' '),
+              QByteArray("00 00 00 00 00 01 0a 02 0a 04 0a 06 0a 08 0a 00 00 00 00 00 00 00 00 00"));
+}
+
 } // namespace

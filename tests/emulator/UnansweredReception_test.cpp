@@ -3,6 +3,7 @@
 // reply asked for, so a long bank goes on while its replies come, and it ends
 // the reception once they stop, with what was received kept and nothing of
 // a late reply taken.
+#include "support/WholeImages.h"
 #include "emulator/EditorRoad.h"
 #include "emulator/Emulator.h"
 #include "emulator/EmulatorTesting.h"
@@ -36,7 +37,7 @@ constexpr int AlgorithmDump = 5;  // the dump type of an algorithm
 // before the limit even on a slow, loaded machine.
 constexpr int Period = 2000;
 
-QByteArray algorithm(int number) { return QByteArray(ObjAlgClass::ImageSize, char(number)); }
+QByteArray algorithm(int number) { return WholeImages::algorithm(number); }
 
 class UnansweredReception : public ::testing::Test {
 protected:

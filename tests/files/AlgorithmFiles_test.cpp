@@ -2,6 +2,8 @@
 // written, what is read back, what goes to the keyboard's edit buffer and
 // what a bad file is refused with.
 #include "files/SingleFileFixture.h"
+#include "model/AlgorithmFixture.h"
+#include "support/WholeImages.h"
 
 #include "emulator/Emulator.h"
 #include "emulator/KeyboardState.h"
@@ -19,13 +21,7 @@ namespace {
 using device_wire::Header;
 
 // A packed algorithm block as the layer makes it: 28 bytes below 80 hex, F7.
-QByteArray packedBlock()
-{
-    QByteArray image(24, '\0');
-    for (int i = 0; i < 24; ++i)
-        image[i] = char(i * 7 + 3);
-    return MIDI_codec_Module::Data_Pack(image);
-}
+QByteArray packedBlock() { return MIDI_codec_Module::Data_Pack(WholeImages::algorithm(3)); }
 
 F::ModSlots ramp(int start)
 {
@@ -163,8 +159,9 @@ TEST_F(AlgorithmFiles, SavedFileLoadsIntoALayerAndGoesToTheEditBufferWithTheLaye
 TEST_F(AlgorithmFiles, StoredImageInTheFileIsPackedBeforeItIsSent)
 {
     QByteArray image(24, '\0');
+    image[0] = char(0x55);
     image[1] = 2;
-    image[20] = 0x55;
+    image[20] = 1;
     write(path("img.alg"), "Alg**Data>0000" + image + "<Alg**Data0000AlgFnData><AlgFnData");
     ASSERT_TRUE(F::LoadTo_Single_Alg_Edit(4, 2, false, path("img.alg")));
     ASSERT_FALSE(backend.sent().isEmpty());
@@ -225,9 +222,10 @@ QByteArray algBank(const QList<std::pair<int, QByteArray>>& records)
 
 TEST_F(AlgorithmFiles, BankLoadUpdatesExactlyTheAlgorithmsItHoldsWholeRecordsFor)
 {
-    const QByteArray one(24, '\x01'), seven(24, '\x07'), last(24, '\x0a');
-    store().Alg[8].DATA = QByteArray(24, '\x08');
-    store().Alg[9].DATA = QByteArray(24, '\x09');
+    const QByteArray one = WholeImages::algorithm(1), seven = WholeImages::algorithm(7),
+                     last = WholeImages::algorithm(10);
+    store().Alg[8].DATA = WholeImages::algorithm(8);
+    store().Alg[9].DATA = WholeImages::algorithm(9);
     dialogs.chosenPath = path("bank.t_ab");
     write(dialogs.chosenPath, algBank({{1, one}, {7, seven}, {8, QByteArray(15, '\x55')}, {9, QByteArray(20, 'z')},
                                        {2560, last}}));
@@ -235,18 +233,56 @@ TEST_F(AlgorithmFiles, BankLoadUpdatesExactlyTheAlgorithmsItHoldsWholeRecordsFor
     EXPECT_EQ(store().Alg[1].DATA, one);
     EXPECT_EQ(store().Alg[7].DATA, seven);
     EXPECT_EQ(store().Alg[2560].DATA, last);
-    EXPECT_EQ(store().Alg[8].DATA, QByteArray(24, '\x08'));
-    EXPECT_EQ(store().Alg[9].DATA, QByteArray(24, '\x09'));
+    EXPECT_EQ(store().Alg[8].DATA, WholeImages::algorithm(8));
+    EXPECT_EQ(store().Alg[9].DATA, WholeImages::algorithm(9));
     EXPECT_TRUE(store().Alg[2].DATA.isEmpty());
     EXPECT_TRUE(dialogs.asked.isEmpty());
-    // The two bodies that hold no 24-byte image are named, not taken.
-    EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("These records of the file could not be read and were left "
-                                                           "out:\nAlgorithm 0008\nAlgorithm 0009")});
+    // The two bodies that hold no 24-byte image are named, with the file,
+    // not taken.
+    EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("These records of the file \"%1\" could not be read and were "
+                                                           "left out:\nAlgorithm 0008\nAlgorithm 0009")
+                                                .arg(dialogs.chosenPath)});
+}
+
+// Each field of an algorithm at the last value it allows and one past it:
+// the single-algorithm file sends only a whole algorithm and refuses any
+// other in one message; the bank file takes a whole one and leaves any
+// other out, naming it, with the algorithm it held kept.
+TEST_F(AlgorithmFiles, EveryFieldOfAnAlgorithmIsHeldToWhatItsRecordAllowsOnBothFileRoads)
+{
+    for (const algorithm_fixture::FieldCase& c : algorithm_fixture::FieldCases) {
+        SCOPED_TRACE(c.field);
+        const QByteArray image = algorithm_fixture::withField(c);
+        const QByteArray packed = MIDI_codec_Module::Data_Pack(image);
+        dialogs.messages.clear();
+        backend.clearSent();
+        write(path("one.t_ag"), F::S_Format_nQ4_AlgFun(packed, ramp(1), ramp(2), ramp(3), ramp(4)));
+        EXPECT_EQ(F::LoadTo_Single_Alg_Edit(4, 2, false, path("one.t_ag")), c.whole);
+        if (c.whole) {
+            ASSERT_FALSE(backend.sent().isEmpty());
+            EXPECT_EQ(backend.sent()[0], Header + QByteArray::fromHex("05000004010201") + packed);
+            EXPECT_TRUE(dialogs.messages.isEmpty());
+        } else {
+            EXPECT_TRUE(backend.sent().isEmpty());
+            EXPECT_EQ(dialogs.messages, QStringList{F::AlgFileRefused});
+        }
+
+        store().Alg[5].DATA = WholeImages::algorithm(50);
+        dialogs.messages.clear();
+        write(path("bank.t_ab"), algBank({{4, WholeImages::algorithm(4)}, {5, image}}));
+        F::LoadTo_Bank_Alg_File(false, path("bank.t_ab"));
+        EXPECT_EQ(store().Alg[4].DATA, WholeImages::algorithm(4));
+        EXPECT_EQ(store().Alg[5].DATA, c.whole ? image : WholeImages::algorithm(50));
+        const QStringList leftOut{QStringLiteral("These records of the file \"%1\" could not be read and were left "
+                                                 "out:\nAlgorithm 0005")
+                                      .arg(path("bank.t_ab"))};
+        EXPECT_EQ(dialogs.messages, c.whole ? QStringList{} : leftOut);
+    }
 }
 
 TEST_F(AlgorithmFiles, OnlyTheOpenBankWindowAsksToTransmitABankLoad)
 {
-    write(path("bank.alg"), algBank({{3, QByteArray(24, '\x03')}}));
+    write(path("bank.alg"), algBank({{3, WholeImages::algorithm(3)}}));
 
     Declaration_Module::ALG_Win = 1;
     F::LoadTo_Bank_Alg_File(false, path("bank.alg"));
@@ -270,7 +306,7 @@ TEST_F(AlgorithmFiles, OnlyTheOpenBankWindowAsksToTransmitABankLoad)
 TEST_F(AlgorithmFiles, BankFileWithoutItsBankTagsIsRefusedWhole)
 {
     Declaration_Module::ALGBank_Win = 1;
-    const QByteArray whole = algBank({{1, QByteArray(24, '\x01')}, {2, QByteArray(24, '\x02')}});
+    const QByteArray whole = algBank({{1, WholeImages::algorithm(1)}, {2, WholeImages::algorithm(2)}});
     // A bank cut before its closing tag is damaged; one without its opening
     // tag, or an empty file, holds no bank.
     const std::pair<QByteArray, QString> texts[] = {

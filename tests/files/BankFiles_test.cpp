@@ -45,17 +45,22 @@ struct BankCase {
     const char* bankOpen;
     const char* recordOpen;
     int lastWritten;     // the writer's last number
-    int imageSize;       // a size each kind keeps unaltered; 0: a whole chain
+    int imageSize;       // a size each kind keeps unaltered; 0: laid out whole as its kind (chains, algorithms)
     std::function<QByteArray()> writer;
 };
 
 // An image the case's kind keeps unaltered, told apart by seed.
-QByteArray imageOf(const BankCase& c, int seed) { return c.imageSize ? image(c.imageSize, seed) : WholeImages::chain(seed); }
+QByteArray imageOf(const BankCase& c, int seed)
+{
+    if (c.imageSize)
+        return image(c.imageSize, seed);
+    return c.type == 149 ? WholeImages::algorithm(seed) : WholeImages::chain(seed);
+}
 
 const std::vector<BankCase>& bankCases()
 {
     static const std::vector<BankCase> cases{
-        {1, 149, "Alg**Bank>", "Alg**Data>", 2560, 24, S_Format_NQ4_Alg_Bank},
+        {1, 149, "Alg**Bank>", "Alg**Data>", 2560, 0, S_Format_NQ4_Alg_Bank},
         {3, 156, "FX***Bank>", "FX***Data>", 8100, 0, S_Format_NQ4_FX_Chain_Bank},
         {17, 133, "KeyM*Bank>", "KeyM*Dat*>", 5120, 60, S_Format_NQ4_KeyMap_Bank},
         {18, 103, "IntT*Bank>", "IntT*Dat*>", 2560, 33, S_Format_NQ4_PatInt_Bank},
@@ -176,12 +181,16 @@ TEST_F(BankFiles, NumbersBeyondTheWritersRangeAreReadWhenAFileCarriesThem)
 
 TEST_F(BankFiles, EachKindTakesARecordBodyInByItsOwnRule)
 {
-    const QByteArray alg = image(24, 3);
+    const QByteArray alg = WholeImages::algorithm(3);
     const QByteArray chain = WholeImages::chain(4);
     const QByteArray before = image(24, 9);
     // What a record that could not be read is named by.
-    const QString leftOutAlg = QStringLiteral("These records of the file could not be read and were left out:\nAlgorithm 0005");
-    const QString leftOutChain = QStringLiteral("These records of the file could not be read and were left out:\nFX Chain 0005");
+    const QString leftOutAlg = QStringLiteral("These records of the file \"%1\" could not be read and were left "
+                                              "out:\nAlgorithm 0005")
+                                   .arg(path("rule.bin"));
+    const QString leftOutChain = QStringLiteral("These records of the file \"%1\" could not be read and were left "
+                                                "out:\nFX Chain 0005")
+                                     .arg(path("rule.bin"));
     const struct {
         const char* name;
         int code;
@@ -194,6 +203,8 @@ TEST_F(BankFiles, EachKindTakesARecordBodyInByItsOwnRule)
         {"the older packed algorithm record is unpacked", 1, 149, MIDI_codec_Module::Data_Pack_NoF7(alg), alg, {}},
         {"an algorithm body of 15 bytes is left out", 1, 149, image(15, 1), before, leftOutAlg},
         {"an algorithm cut short is left out", 1, 149, alg.chopped(4), before, leftOutAlg},
+        {"an algorithm whose first connection is 200 is left out", 1, 149,
+         QByteArray(alg).replace(5, 1, QByteArray(1, char(200))), before, leftOutAlg},
         {"a chain's image stands between its inner tags", 3, 156, "FX*-*Data>" + chain + "<FX*-*Data", chain, {}},
         {"an empty chain's body keeps a chain", 3, 156, "FX*-*Data><FX*-*Data", before, {}},
         {"a chain body of 99 bytes is left out", 3, 156, "FX*-*Data>" + image(79, 1) + "<FX*-*Data", before,

@@ -4,6 +4,7 @@
 // kept beside itself before it is first written again. The user hears of
 // both in one message at start. And whatever the start-up load reads, the
 // next save writes back.
+#include "model/AlgorithmFixture.h"
 #include "support/FileBytes.h"
 #include "support/RecordDamage.h"
 #include "support/ScriptedSeams.h"
@@ -54,7 +55,7 @@ const std::vector<DataKind>& dataKinds()
         {"RT9_Song_Data.dat", 112, false, [](int n) { return filled("song ", n, 40); }},
         {"RT9_Sample_Data.dat", 158, false, [](int n) { return filled("sample ", n, 40); }},
         {"RT9_KeyMap_Data.dat", 133, false, [](int n) { return filled("key map ", n, 40); }},
-        {"Alg Data.dat", 149, true, [](int n) { return filled("alg ", n, 24); }},
+        {"Alg Data.dat", 149, true, [](int n) { return WholeImages::algorithm(n); }},
         {"RT9_Pat_Vel_Data.dat", 164, false, [](int n) { return filled("velocity ", n, 40); }},
         {"RT9_Pat_Shift_Data.dat", 163, false, [](int n) { return filled("shift ", n, 40); }},
         {"RT9_Arp_Data.dat", 168, false, [](int n) { return filled("arp ", n, 40); }},
@@ -259,12 +260,13 @@ TEST_F(DamagedDataFiles, EachKindKeepsAFileThatCouldNotBeReadWhole)
 // loader read the same records.
 TEST_F(DamagedDataFiles, ARecordNotLaidOutWholeIsNamedAtStartAndKeptAside)
 {
-    const struct {
-        const char* damage;
+    struct Case {
+        std::string damage;
         int kind; // index into dataKinds()
         std::function<QByteArray(const QByteArray&)> harm;
         QString named;
-    } cases[] = {
+    };
+    std::vector<Case> cases = {
         {"a program cut by its last 10 bytes", 0, [](const QByteArray& w) { return RecordDamage::cutImage(w, 138, 2, 10); },
          "Program Data.dat: Program 0002"},
         {"a program's layer count 200", 0, [](const QByteArray& w) { return RecordDamage::setByte(w, 138, 2, 60, 200); },
@@ -283,6 +285,13 @@ TEST_F(DamagedDataFiles, ARecordNotLaidOutWholeIsNamedAtStartAndKeptAside)
         {"an algorithm cut by 4 bytes", 6, [](const QByteArray& w) { return RecordDamage::cutImage(w, 149, 2, 4); },
          "Alg Data.dat: Algorithm 0002"},
     };
+    // An algorithm with a field one past what its record allows there.
+    for (const algorithm_fixture::FieldCase& field : algorithm_fixture::FieldCases) {
+        if (!field.whole)
+            cases.push_back({std::string("an algorithm with ") + field.field, 6,
+                             [field](const QByteArray& w) { return RecordDamage::setByte(w, 149, 2, field.at, field.value); },
+                             "Alg Data.dat: Algorithm 0002"});
+    }
     for (const auto& c : cases) {
         SCOPED_TRACE(c.damage);
         const DataKind& kind = dataKinds()[std::size_t(c.kind)];
@@ -313,6 +322,35 @@ TEST_F(DamagedDataFiles, ARecordNotLaidOutWholeIsNamedAtStartAndKeptAside)
         editAndSave(kind);
         EXPECT_EQ(FileBytes::read(path(kind.file + QStringLiteral(".bak"))), file);
         EXPECT_EQ(FileBytes::read(path(kind.file)), NQ4_File_Module::BankText(kind.type));
+    }
+}
+
+// An algorithm with each field at the last value its record allows there
+// is read at start without a word, as it stands in the file, and so does
+// the data-file loader read it.
+TEST_F(DamagedDataFiles, AnAlgorithmWhoseFieldsHoldWhatTheRecordAllowsIsReadWithoutAWord)
+{
+    const DataKind& kind = dataKinds()[6];
+    ASSERT_EQ(kind.type, 149);
+    for (const algorithm_fixture::FieldCase& field : algorithm_fixture::FieldCases) {
+        if (!field.whole)
+            continue;
+        SCOPED_TRACE(field.field);
+        QDir(folder()).removeRecursively();
+        QDir().mkpath(folder());
+        // Algorithm 2 of the file becomes the field's image, byte by byte.
+        const QByteArray image = algorithm_fixture::withField(field);
+        QByteArray file = wholeFile(kind);
+        for (int at = 0; at < image.size(); ++at)
+            file = RecordDamage::setByte(file, 149, 2, at, static_cast<unsigned char>(image[at]));
+        ASSERT_TRUE(FileBytes::write(path(kind.file), file));
+        EXPECT_EQ(start(), QStringList{});
+        EXPECT_EQ(store().Alg[2].DATA, image);
+        NQ4Class loaded;
+        const QByteArray open = TaggedText::KindOf(149)->bankOpen;
+        EXPECT_EQ(Load_Obj_from_File_Module::LoadAllData(loaded, store(), open + QByteArray(600, ' ') + file.mid(open.size())),
+                  Load_Obj_from_File_Module::AllDataLoad::Loaded);
+        EXPECT_EQ(loaded.Alg[2].DATA, image);
     }
 }
 

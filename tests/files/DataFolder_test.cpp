@@ -191,8 +191,9 @@ TEST_F(DataFolder, WhatExitWritesStartUpLoadsBack)
     s.FXXChain[1].DATA = WholeImages::chain(1);
     s.FXXChain[4321].DATA = chainHolding(everyByte);
     s.FXXChain[8100].DATA = WholeImages::chain(8100) + lineEnds;
-    s.Alg[1].DATA = QByteArray(24, 'A');
-    s.Alg[2560].DATA = everyByte.right(24);
+    s.Alg[1].DATA = WholeImages::algorithm(1);
+    // The bytes an algorithm carries as they come: a line feed and F7.
+    s.Alg[2560].DATA = WholeImages::algorithm(0xF70A);
     NQ4_File_Module::PreSave_App();
     for (const QString& file : DataFileNames)
         ASSERT_TRUE(QFileInfo::exists(dataPath(file))) << file.toStdString();
@@ -246,13 +247,13 @@ TEST_F(DataFolder, RecordsThatCannotBeReadLeaveTheStoredObjectsAsTheyWere)
                                 + "<Alg**Bank");
     store().Program[5].DATA = image;
     store().FXXChain[6].DATA = image;
-    store().Alg[7].DATA = QByteArray(24, '7');
-    store().Alg[8].DATA = QByteArray(24, '8');
+    store().Alg[7].DATA = WholeImages::algorithm(7);
+    store().Alg[8].DATA = WholeImages::algorithm(8);
     NQ4_File_Module::PreLoad_NQ4();
     EXPECT_EQ(store().Program[5].DATA, image);
     EXPECT_EQ(store().FXXChain[6].DATA, image);
-    EXPECT_EQ(store().Alg[7].DATA, QByteArray(24, '7'));
-    EXPECT_EQ(store().Alg[8].DATA, QByteArray(24, '8'));
+    EXPECT_EQ(store().Alg[7].DATA, WholeImages::algorithm(7));
+    EXPECT_EQ(store().Alg[8].DATA, WholeImages::algorithm(8));
 }
 
 TEST_F(DataFolder, AMissingDataFolderLoadsTheFactoryDataAndIsNotMade)
@@ -323,7 +324,7 @@ const std::vector<StartUpKind>& startUpKinds()
     static const QByteArray program = WholeImages::program(7);
     static const QByteArray chain = WholeImages::chain(7);
     static const QByteArray multi = WholeImages::multi(7);
-    static const QByteArray alg = QByteArray(24, '\x11');
+    static const QByteArray alg = WholeImages::algorithm(0x11);
     static const QByteArray other = "object seven";
     auto plain = [](const char* open, const char* close) {
         return TaggedText::Record(open, close, 7, other);

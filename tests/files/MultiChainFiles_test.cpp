@@ -70,8 +70,9 @@ TEST_F(MultiChainFiles, MultiBankLoadTakesWholeRecordsOnlyAndNeverEmptiesAMulti)
     // record and the one beyond the multis.
     EXPECT_EQ(store().Multi[1026].DATA, multiImage('6'));
     EXPECT_TRUE(store().Multi[1027].DATA.isEmpty());
-    EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("These records of the file could not be read and were left "
-                                                           "out:\nMulti 0007\nMulti 1026\nMulti 1027\nMulti 2049")});
+    EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("These records of the file \"%1\" could not be read and were "
+                                                           "left out:\nMulti 0007\nMulti 1026\nMulti 1027\nMulti 2049")
+                                                .arg(path("multis"))});
     EXPECT_TRUE(dialogs.asked.isEmpty());
     dialogs.messages.clear();
 

@@ -96,7 +96,7 @@ const KindCase KindCases[] = {
          o.DATA = image;
          return o.Format_FXC(n);
      }},
-    {149, bytesOf(24),
+    {149, WholeImages::algorithm,
      [](int n, const QByteArray& image) {
          ObjAlgClass o;
          o.DATA = image;

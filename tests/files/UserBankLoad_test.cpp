@@ -6,6 +6,7 @@
 #include "model/ProgramImageFixture.h"
 #include "model/ProgramRecordDamage.h"
 #include "support/RecordDamage.h"
+#include "support/WholeImages.h"
 #include "app/Declaration_Module_Objects.h"
 #include "controls/Global_Module.h"
 #include "files/FactoryData.h"
@@ -45,7 +46,7 @@ QByteArray algRecord(int number, const QByteArray& image)
 {
     return TaggedText::Record("Alg**Data>", "<Alg**Data", number, image);
 }
-QByteArray alg(char fill) { return QByteArray(24, fill); }
+QByteArray alg(char fill) { return WholeImages::algorithm(static_cast<unsigned char>(fill)); }
 // A whole chain named for fill, its box's values fill.
 QByteArray chain(char fill)
 {
@@ -129,7 +130,7 @@ TEST_F(UserBankLoad, AlgorithmsAreMarkedWhereTheyEqualTheBuiltInOfTheirNumber)
     reference.Alg[8].DATA = alg('x');
     reference.Alg[9].DATA = alg('b');
     QByteArray oneByteOff = alg('a');
-    oneByteOff[23] = 'z';
+    oneByteOff[4] = 'z';
     const struct {
         int number;
         QByteArray image;

@@ -301,8 +301,10 @@ TEST_F(UserProgramBank, AProgramThatIsNotWholeIsLeftOutAndNamedOnBothRoads)
         EXPECT_EQ(program(1025), programImage(1));
         EXPECT_EQ(program(1026), "held") << "never kept";
         EXPECT_EQ(program(1027), programImage(3));
-        EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral(
-                                        "These records of the file could not be read and were left out:\nProgram 1026")});
+        const QStringList leftOut{QStringLiteral("These records of the file \"%1\" could not be read and were left "
+                                                 "out:\nProgram 1026")
+                                      .arg(path("bank.t_pb"))};
+        EXPECT_EQ(dialogs.messages, leftOut);
         EXPECT_EQ(dialogs.asked, QStringList{TransmitQuestion});
 
         // Librarian > Import From Program Bank File.
@@ -316,8 +318,7 @@ TEST_F(UserProgramBank, AProgramThatIsNotWholeIsLeftOutAndNamedOnBothRoads)
         for (const auto& [category, image] : libraryEntries())
             filed << image;
         EXPECT_EQ(filed, (QList<QByteArray>{programImage(1), programImage(3)}));
-        EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral(
-                                        "These records of the file could not be read and were left out:\nProgram 1026")});
+        EXPECT_EQ(dialogs.messages, leftOut);
         EXPECT_EQ(dialogs.asked, QStringList{SortQuestion});
     }
 
@@ -327,8 +328,9 @@ TEST_F(UserProgramBank, AProgramThatIsNotWholeIsLeftOutAndNamedOnBothRoads)
     dialogs.asked.clear();
     EXPECT_FALSE(LoadTo_Bank_Program_USER(false, file(RecordDamage::cutImage(userBank({{1, programImage(1)}}), 138, 1, 10)),
                                           true));
-    EXPECT_EQ(dialogs.messages,
-              QStringList{QStringLiteral("These records of the file could not be read and were left out:\nProgram 1025")});
+    EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("These records of the file \"%1\" could not be read and "
+                                                           "were left out:\nProgram 1025")
+                                                .arg(path("bank.t_pb"))});
     EXPECT_TRUE(dialogs.asked.isEmpty());
     EXPECT_TRUE(program(1025).isEmpty());
 }

@@ -45,8 +45,7 @@ protected:
         factory.FXXChain[5].CopyFrom(chainImage("Factory Hall"));
         store.FXXChain[7000].CopyFrom(chainImage("Hall Insert"));
         store.FXXChain[7001].CopyFrom(chainImage("Layer Drive"));
-        QByteArray alg(24, '\x05');
-        store.Alg[2000].CopyFrom(alg);
+        store.Alg[2000].CopyFrom(WholeImages::algorithm(5));
     }
     QString write(const QString& name, const QByteArray& bytes) const
     {

@@ -1,10 +1,11 @@
 #pragma once
 
 // The small objects the arrangement tests gather: whole FX chain images of
-// a name and a fill byte, and 24-byte algorithm images from a seed; and a
+// a name and a fill byte, and whole algorithm images from a seed; and a
 // dependency list's rows as text.
 #include "library/DependencyList.h"
 #include "model/FXChainFixture.h"
+#include "support/WholeImages.h"
 
 #include <QByteArray>
 #include <QStringList>
@@ -21,13 +22,7 @@ inline QByteArray chainImage(const QByteArray& name, char fill = '\x11')
     return FXChainFixture::Chain(name).box(value, 2, {value, value}).info(1, {}).image();
 }
 
-inline QByteArray algImage(char seed)
-{
-    QByteArray image(24, '\0');
-    for (int i = 0; i < 24; ++i)
-        image[i] = char((seed + i) % 100);
-    return image;
-}
+inline QByteArray algImage(char seed) { return WholeImages::algorithm(static_cast<unsigned char>(seed)); }
 
 // Each row as the list shows it: kind, old number, new number, status. One
 // line per row, so that a failure shows the rows.

@@ -104,6 +104,41 @@ TEST(AlgorithmObject, ImportOldUnpacksAndRefusesWhatIsNotA24ByteImage)
     }
 }
 
+// Each field holds what the record allows there, or the image is no
+// algorithm laid out whole: no reader keeps it, raw or packed, as a record's
+// body or as a bank's first record, nor as the second copy.
+TEST(AlgorithmObject, AnImageIsWholeOnlyWhenEveryFieldHoldsWhatTheRecordAllows)
+{
+    const QByteArray before = image(2, 0, 3);
+    const QByteArray next = holding(image(0, 0, 2)).Format_Alg(2) + QByteArray(30, ' ');
+    for (const algorithm_fixture::FieldCase& c : algorithm_fixture::FieldCases) {
+        SCOPED_TRACE(c.field);
+        const QByteArray field = algorithm_fixture::withField(c);
+        const QByteArray packed = MIDI_codec_Module::Data_Pack(field);
+        const QByteArray kept = c.whole ? field : before;
+        EXPECT_EQ(ObjAlgClass::Whole(field), c.whole);
+        EXPECT_EQ(ObjAlgClass::WholeImageOf(field).value_or("none"), c.whole ? field : "none");
+        EXPECT_EQ(ObjAlgClass::WholeImageOf(packed).value_or("none"), c.whole ? field : "none");
+        ObjAlgClass raw = holding(before);
+        raw.CopyFrom(field);
+        EXPECT_EQ(raw.DATA, kept);
+        ObjAlgClass fromPacked = holding(before);
+        fromPacked.CopyFrom(packed);
+        EXPECT_EQ(fromPacked.DATA, kept);
+        ObjAlgClass first = holding(before);
+        first.U_Format_ME(holding(field).Format_Alg(1) + next);
+        EXPECT_EQ(first.DATA, kept);
+        ObjAlgClass second = holding(before);
+        second.mDATA = before;
+        second.mCopyFrom(field);
+        EXPECT_EQ(second.mDATA, kept);
+    }
+    for (const QByteArray& other : {QByteArray(), before.left(23), before + '\0'}) {
+        EXPECT_FALSE(ObjAlgClass::Whole(other)) << other.size() << " bytes";
+        EXPECT_FALSE(ObjAlgClass::WholeImageOf(other)) << other.size() << " bytes";
+    }
+}
+
 TEST(AlgorithmObject, CopyFromKeepsItsOwnCopy)
 {
     QByteArray block = image(2, 2, 2);

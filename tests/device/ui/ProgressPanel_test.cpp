@@ -2,6 +2,7 @@
 // status it shows, the follow-up once the engine has set the close timer,
 // and a panel closed by hand, which cancels its fetch so that no follow-up
 // runs when the remaining replies come.
+#include "support/WholeImages.h"
 #include "support/LibraryEntries.h"
 #include "FetchFixture.h"
 
@@ -288,21 +289,21 @@ TEST_F(ProgressPanel, ClosingByHandStopsAStoredObjectFetchAndItsRepeat)
 
 TEST_F(ProgressPanel, AStoredProgramJoinsTheLibraryUnderItsOwnCategoryOnlyWhenItHoldsAnImage)
 {
+    // A program laid out whole, its main category 7.
+    const QByteArray program = WholeImages::program(7).mid(20);
     const struct {
         const char* name;
         int length;
         int added;
         const char* status;
-    } cases[] = {{"a program", 60, 1, "Receiving... 1100  Organ"},
+    } cases[] = {{"a program", int(program.size()), 1, "Receiving... 1100  Organ"},
                  // An empty object ends the reception at its info reply.
                  {"an empty program", 0, 0, "Receiving Program..."}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Lib_Prg_Module::Reset();
         Declaration_Module::NQ4OBJ->Program[1100].DATA.clear();
-        QByteArray data(c.length, '\x01');
-        if (c.length > 10)
-            data[10] = char(7);  // image byte 30: the main category
+        const QByteArray data = program.left(c.length);
         QStringList statuses;
         whileShown = [&](Panel& panel) {
             const QPointer<Panel> shown(&panel);

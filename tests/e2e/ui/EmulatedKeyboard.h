@@ -7,6 +7,7 @@
 
 #include "model/ProgramImageFixture.h"
 #include "support/ShellFixture.h"
+#include "support/WholeImages.h"
 
 #include "emulator/Emulator.h"
 #include "emulator/EmulatorTesting.h"
@@ -69,29 +70,8 @@ inline QByteArray askCommon(int channel)
     return emulator_testing::Header + QByteArray::fromHex("020000") + char(channel) + QByteArray::fromHex("000000f7");
 }
 
-// Object data that runs through every byte value, so a file or wire step
-// that treats it as text shows.
-inline QByteArray patternData(int size, int seed)
-{
-    QByteArray data(size, '\0');
-    for (int i = 0; i < size; ++i)
-        data[i] = char((i * 7 + seed * 31) & 0xFF);
-    return data;
-}
-
-// The data of a stored program laid out whole, as a keyboard keeps it: one
-// layer, a classic arpeggiator, no virtual parameter and one description
-// whose text runs through every byte value and makes the data size bytes
-// long; never shorter than the smallest such program, 660 bytes.
-inline QByteArray wholeProgramData(int size, int seed)
-{
-    constexpr int Smallest = 660;
-    ProgramImageFixture::Options options;
-    options.info = {{7, 74, patternData(std::max(size, Smallest) - Smallest, seed)}};
-    options.vpsEntries = 0;
-    options.arpMode = 0;
-    return ProgramImageFixture::build(options).image.mid(20);
-}
+using WholeImages::patternData;
+inline constexpr auto& wholeProgramData = WholeImages::programData;
 
 // A program's stored image as the keyboard keeps it: a 20-byte name filled
 // with zero bytes, then the data, laid out whole.

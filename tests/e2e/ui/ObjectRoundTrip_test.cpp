@@ -84,6 +84,7 @@ QByteArray wholeData(int type, int i)
     case TransferType::Program: return WholeImages::program(i, 1 + i).mid(NameBytes::Field);
     case TransferType::Multi: return WholeImages::multi(i).mid(NameBytes::Field);
     case TransferType::FXChain: return WholeImages::chain(i).mid(NameBytes::Field);
+    case TransferType::Algorithm: return WholeImages::algorithm(i + type);
     default: return {};
     }
 }
@@ -140,13 +141,14 @@ TEST_P(ObjectRoundTrip, WhatTheKeyboardGaveComesBackToItUnchanged)
     QByteArray images[4];
     const int first = receiveRange(GetParam().receive, 4, [&](int from) {
         for (int i = 0; i < 4; ++i) {
-            // An algorithm is 24 bytes; the other kinds are tried at sizes that
-            // do not fill whole slices, a program, a multi and a chain laid out
-            // whole as the keyboard keeps them (what follows a multi's last
-            // zone, or a chain's counted records, is theirs to carry).
-            const QByteArray data = type == TransferType::Program
+            // An algorithm is its 24 bytes laid out whole; the other kinds are
+            // tried at sizes that do not fill whole slices, a program, a multi
+            // and a chain laid out whole as the keyboard keeps them (what
+            // follows a multi's last zone, or a chain's counted records, is
+            // theirs to carry).
+            const QByteArray data = type == TransferType::Program || type == TransferType::Algorithm
                                         ? wholeData(type, i)
-                                        : wholeData(type, i) + patternData(named(type) ? 300 + 37 * i : 24, i + type);
+                                        : wholeData(type, i) + patternData(300 + 37 * i, i + type);
             images[i] = named(type) ? Names[i] + data : data;
             emulator.objects().put(type, from + i, images[i]);
         }

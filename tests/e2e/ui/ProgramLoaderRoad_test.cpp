@@ -284,7 +284,8 @@ TEST_F(ProgramLoaderRoad, WhereThereIsNoProgramTheMusicianIsTold)
 // A program arrangement file damaged on disk, opened with "Load Program"
 // and taken by either road of "Select Loading Mode": nothing of it reaches
 // the keyboard. A damaged program record refuses the file whole before the
-// question; a damaged chain record is told, with its row, in one message
+// question; a damaged chain record, or an algorithm whose first connection
+// runs past what its record allows, is told, with its row, in one message
 // before the question and before any write dialog, and the Write that
 // follows stores nothing.
 TEST_F(ProgramLoaderRoad, ADamagedArrangementFileIsToldBeforeAnySendAndNothingOfItReachesTheKeyboard)
@@ -296,27 +297,32 @@ TEST_F(ProgramLoaderRoad, ADamagedArrangementFileIsToldBeforeAnySendAndNothingOf
     const QString path = folders.appDir() + QStringLiteral("damaged.tprg");
     const QString damagedFile = QStringLiteral("The file \"%1\" is damaged. Nothing was loaded from it.")
                                     .arg(QDir::toNativeSeparators(path));
-    const QString chainLost = ArrangementFiles::NotAllRead + QStringLiteral("INSRT 7000 ");
+    const QString chain = QStringLiteral("INSRT 7000 ");
+    const QString algorithm = QStringLiteral("Lr ALG 1 2000 ");
     const struct {
         const char* damage;
         QByteArray bytes;
-        QString told; // at the load, before any question
-        bool listed;
+        QString told;    // at the load, before any question
+        QString missing; // the row that cannot be sent, as named; empty: none is listed
     } damages[] = {
-        {"the program image cut 300 bytes short", ProgramRecordDamage::cutImage(text, Program, 300), damagedFile, false},
-        {"the program's layer count 200", ProgramRecordDamage::layerCount(text, Program, 200), damagedFile, false},
+        {"the program image cut 300 bytes short", ProgramRecordDamage::cutImage(text, Program, 300), damagedFile, {}},
+        {"the program's layer count 200", ProgramRecordDamage::layerCount(text, Program, 200), damagedFile, {}},
         {"the program record's tag damaged", FileBytes::replaced(text, "Prog*Dat*>1030", "Prog#Dat*>1030"),
-         damagedFile, false},
+         damagedFile, {}},
         {"the program record's number damaged", FileBytes::replaced(text, "Prog*Dat*>1030", "Prog*Dat*>1O30"),
-         damagedFile, false},
+         damagedFile, {}},
         {"the chain record's number damaged", FileBytes::replaced(text, "FX***Data>7000", "FX***Data>7001"),
-         chainLost, true},
+         ArrangementFiles::NotAllRead + chain, chain},
         // The insert chain's image cut to 100 bytes, its tags kept; its box
         // count damaged.
         {"the chain image cut to 100 bytes",
          RecordDamage::cutImage(text, ChainType, Insert, ArrangementFixture::chainImage("Hall Insert").size() - 100),
-         chainLost, true},
-        {"the chain's box count 17", RecordDamage::setByte(text, ChainType, Insert, 371, 17), chainLost, true},
+         ArrangementFiles::NotAllRead + chain, chain},
+        {"the chain's box count 17", RecordDamage::setByte(text, ChainType, Insert, 371, 17),
+         ArrangementFiles::NotAllRead + chain, chain},
+        // Byte 5 of the algorithm record: its first connection, codes 0 to 10.
+        {"the algorithm's first connection 200", RecordDamage::setByte(text, AlgType, Alg, 5, 200),
+         ArrangementFiles::NotAllRead + algorithm, algorithm},
     };
     qsizetype toldAtWrite = -1;
     const auto answer = dialogs.onModal;
@@ -337,21 +343,26 @@ TEST_F(ProgramLoaderRoad, ADamagedArrangementFileIsToldBeforeAnySendAndNothingOf
             toldAtWrite = -1;
             const int saves = emulator.objects().savesStored();
 
+            const bool listed = !d.missing.isEmpty();
             fileMenu(Program_Menu_Module::TagLoad, path);
-            if (road.answer == SelectLoad::Custom && d.listed) {
+            if (road.answer == SelectLoad::Custom && listed) {
                 ASSERT_NE(ProgramLoader::existing(), nullptr);
                 const DependencyList& list = ProgCont::SA->DepList;
-                ASSERT_EQ(list.Text(0, DependencyList::Status), DependencyList::Missing);
-                EXPECT_FALSE(list.At(0).send) << "a row that cannot be sent is not ticked";
+                int missing = -1;
+                for (int row = 0; row < list.Count(); ++row) {
+                    if (list.Text(row, DependencyList::Status) == DependencyList::Missing)
+                        missing = row;
+                }
+                ASSERT_GE(missing, 0);
+                EXPECT_FALSE(list.At(missing).send) << "a row that cannot be sent is not ticked";
                 send();
             }
             ASSERT_FALSE(dialogs.messages.isEmpty());
             EXPECT_EQ(dialogs.messages[0], d.told);
-            EXPECT_EQ(dialogs.modalWindows.count(QStringLiteral("SelectLoad")), d.listed ? 1 : 0);
-            if (d.listed) {
+            EXPECT_EQ(dialogs.modalWindows.count(QStringLiteral("SelectLoad")), listed ? 1 : 0);
+            if (listed) {
                 EXPECT_EQ(toldAtWrite, 1) << "told once, before the write dialog";
-                EXPECT_EQ(dialogs.messages.mid(1),
-                          QStringList{QStringLiteral("Missing object data: INSRT 7000 ")});
+                EXPECT_EQ(dialogs.messages.mid(1), QStringList{QStringLiteral("Missing object data: ") + d.missing});
             } else {
                 EXPECT_EQ(dialogs.messages.size(), 1);
                 EXPECT_EQ(toldAtWrite, -1) << "no write dialog";

@@ -92,7 +92,7 @@ protected:
         for (int type : {Song, KeyMap, FXChain, ShiftPattern, VelocityPattern, Intonation, ArpPreset})
             for (int i = 0; i < 3; ++i)
                 emulator.objects().put(type, Kept + i,
-                                       rt9emu::ObjectServer::makeImage(type, Names[i], patternData(80, type + i)));
+                                       rt9emu::ObjectServer::makeImage(type, Names[i], WholeImages::data(type, 80, type + i)));
         ASSERT_NO_FATAL_FAILURE(startEditor());
         for (int type : {Song, KeyMap, FXChain, ShiftPattern, VelocityPattern, Intonation, ArpPreset})
             Declaration_Module::NQ4OBJ->Entry(type, Kept)->DATA = emulator.objects().get(type, Kept);

@@ -6,7 +6,7 @@
 //                [--refuse-stores | --lose-store-acks | --late-store-acks MS]
 //                [--lose-answer KIND:NUMBER[:NTH]] [--late-answer KIND:NUMBER:MS]
 //                [--bare-refusals] [--lose-prepare-acks NUMBER] [--other-program NUMBER]
-//                [--missing-multi NUMBER]
+//                [--missing-multi NUMBER] [--not-whole KIND:NUMBER]
 //
 // It opens an output port "NAME Out:to editor" and an input port
 // "NAME In:from editor" (each port a JACK client of its own, so JACK keeps
@@ -39,7 +39,13 @@
 // NUMBER, in place of what --programs gives it there: a keyboard other than
 // the one the editor's bank came from. With --missing-multi it holds no multi
 // NUMBER: it refuses its select, which changes nothing, and every request for
-// it, as an address it has no block for.
+// it, as an address it has no block for. With --not-whole it holds under
+// NUMBER an object of KIND (program, multi, chain or algorithm) whose bytes
+// come whole over the wire but are not laid out as the kind's are: a
+// program counting a layer more than it holds, a multi a zone more, an FX
+// chain a box more, an algorithm whose first input is code 200 (the
+// record's codes run 0 to 10), as in "--not-whole chain:100"; it may be
+// given several times.
 #include "Emulator.h"
 #include "KeyboardState.h"
 #include "MultiImage.h"
@@ -180,9 +186,12 @@ int main(int argc, char** argv)
         "missing-multi", "Hold no multi NUMBER: refuse its select and every request for it.", "number");
     const QCommandLineOption multiZonesOption(
         "multi-zones", "Hold a multi of ZONES zones as multi 1 and in the multi edit buffer.", "zones");
+    const QCommandLineOption notWholeOption(
+        "not-whole", "Hold under NUMBER a program, multi, chain or algorithm not laid out as its kind is.",
+        "kind:number");
     parser.addOptions({nameOption, modelOption, logOption, lateOption, programsOption, organOption, multiZonesOption,
                        refuseOption, loseOption, lateStoreOption, refuseOpensOption, loseAnswerOption, lateAnswerOption,
-                       bareRefusalsOption, losePrepareOption, otherOption, missingMultiOption});
+                       bareRefusalsOption, losePrepareOption, otherOption, missingMultiOption, notWholeOption});
     parser.process(app);
 
     const auto model = models().find(parser.value(modelOption).toLower());
@@ -364,6 +373,20 @@ int main(int argc, char** argv)
         const rt9emu::MultiImage multi = rt9emu::MultiImage::blank(true, "Multi Zones", zones);
         emulator.putMulti(0, multi);
         emulator.putMulti(1, multi);
+    }
+    static const std::map<QString, int> notWholeKinds = {
+        {"program", 138}, {"multi", 155}, {"chain", 156}, {"algorithm", rt9emu::ObjectServer::AlgorithmType}};
+    for (const QString& held : parser.values(notWholeOption)) {
+        const QStringList fields = held.split(':');
+        const auto kind = notWholeKinds.find(fields.value(0).toLower());
+        bool numberRead = false;
+        const int number = fields.value(1).toInt(&numberRead);
+        if (kind == notWholeKinds.end() || fields.size() != 2 || !numberRead || number < 1 || number > 16383) {
+            std::fprintf(stderr, "--not-whole takes program, multi, chain or algorithm and an object number: "
+                                 "chain:100\n");
+            return 2;
+        }
+        emulator.putNotWhole(kind->second, number);
     }
     emulator.send = [&out, log](const QByteArray& message) {
         if (log)

@@ -9,6 +9,7 @@
 #include "support/ScriptedSeams.h"
 #include "support/FileBytes.h"
 #include "support/TempFolders.h"
+#include "support/WholeImages.h"
 
 #include "app/Declaration_Module.h"
 #include "app/Declaration_Module_Objects.h"
@@ -68,14 +69,9 @@ QByteArray namedImage(int number, int nameCase, const QByteArray& recordOpen)
     return name + values;
 }
 
-// An algorithm's 24 unnamed bytes; over the numbers they reach every value.
-QByteArray algImage(int number)
-{
-    QByteArray image;
-    for (int i = 0; i < 24; ++i)
-        image += char((number * 24 + i) & 0xFF);
-    return image;
-}
+// An algorithm's 24 unnamed bytes laid out whole; over the numbers the two
+// it carries as they come reach every value.
+QByteArray algImage(int number) { return WholeImages::algorithm(number * 24); }
 
 // How one kind's bank stands in a file: the bank tags, one record per number
 // from first to last (the algorithms' only for those with an image), each
@@ -228,8 +224,9 @@ TEST_F(FileRoundTrip, ABankFileOpenedAndSavedAgainKeepsEveryByte)
         Layout layout;
         std::function<void()> open, saveAs;
         const Layout* saved = nullptr; // when not as opened
-        // What the load names as left out: a multi with data numbered past
-        // the keyboard's last (written to 2304, read to 2048).
+        // What the load names as left out of the opened file ("%1"): a
+        // multi with data numbered past the keyboard's last (written to
+        // 2304, read to 2048).
         QString told = {};
         // What the save says it saved.
         const char* what = "";
@@ -243,7 +240,7 @@ TEST_F(FileRoundTrip, ABankFileOpenedAndSavedAgainKeepsEveryByte)
          {}, "RT9 Program Bank"},
         {"multi bank", FileKinds::MultiBank, Multis, [] { HandlerPopUpSetupBank(LoadMultis); },
          [] { HandlerPopUpSetupBank(SaveMultis); }, nullptr,
-         QStringLiteral("These records of the file could not be read and were left out:\nMulti 2304"),
+         QStringLiteral("These records of the file \"%1\" could not be read and were left out:\nMulti 2304"),
          "RT9 Multi Bank"},
         {"algorithm bank", FileKinds::AlgBank, Algs, [] { LoadTo_Bank_Alg_File(true, QString()); },
          save(FileKinds::AlgBank), nullptr, {}, "RT9 Algorithm Bank"},
@@ -277,7 +274,7 @@ TEST_F(FileRoundTrip, ABankFileOpenedAndSavedAgainKeepsEveryByte)
 
         const QByteArray back = bankTextBack(c.layout, c.saved ? *c.saved : c.layout, imagesOf(c.layout));
         EXPECT_EQ(difference(read(path("saved" + extension)), back), "");
-        QStringList told = c.told.isEmpty() ? QStringList() : QStringList{c.told};
+        QStringList told = c.told.isEmpty() ? QStringList() : QStringList{c.told.arg(path("opened" + extension))};
         told << QLatin1String(c.what) + " saved!\n" + path("saved" + extension);
         EXPECT_EQ(dialogs.messages, told) << dialogs.messages.join(" | ").toStdString();
     }

@@ -14,6 +14,7 @@
 #include "support/FileBytes.h"
 #include "support/LibraryEntries.h"
 #include "support/ShellFixture.h"
+#include "support/WholeImages.h"
 #include "template_kit/KitFixture.h"
 
 #include "app/Declaration_Module.h"
@@ -240,12 +241,16 @@ QByteArray libraryDigest()
 }
 
 // An object's image named for what and number; an FX chain's (asked for
-// by a size of 0) laid out whole, as every chain a file gives is.
+// by a size of 0) and an algorithm's (24) laid out whole, as every chain
+// and algorithm a file gives is, an algorithm told apart by what and number
+// alone, having no name.
 QByteArray imageOf(const char* what, int number, int size)
 {
     const QByteArray name = QByteArray(what) + QByteArray::number(number);
     if (size == 0)
         return FXChainFixture::Chain(name).box(number, 2, {number}).info(1, {}).image();
+    if (size == 24)
+        return WholeImages::algorithm(256 * static_cast<unsigned char>(what[0]) + number);
     return name.leftJustified(size, '.');
 }
 
@@ -599,8 +604,7 @@ protected:
     {
         NQ4Class store;
         store.FXXChain[7000].CopyFrom(imageOf("Insert", 7000, 0));
-        QByteArray alg(24, '\x05');
-        store.Alg[2000].CopyFrom(alg);
+        store.Alg[2000].CopyFrom(WholeImages::algorithm(5));
         SetupArrangeClass program;
         program.Factory = factory.get();
         program.mCHAN = 0;

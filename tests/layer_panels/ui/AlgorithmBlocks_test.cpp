@@ -8,6 +8,7 @@
 #include "algorithm/Alg_Fun_Module.h"
 #include "controls/ui/QvSCCont.h"
 #include "main/Win_Manage_Module.h"
+#include "midi/MIDI_codec_Module.h"
 #include "program/ModToVP_module.h"
 #include "program/layer_panels/ui/LRC_QARNCon.h"
 #include "program/ui/DrawnEntries.h"
@@ -299,7 +300,8 @@ TEST_F(AlgorithmBlocks, AReceivedAlgorithmOfTheCurrentLayerShowsTheBlocksOnTheOp
     LAYR& window = *LAYR::existing();
     ASSERT_EQ(Declaration_Module::LAYR_Win, 1);
     ASSERT_TRUE(layerEntry(401).Visible);
-    NQ4_MIDI_Declarations_Module::FIFO->Receive_Edit_Alg(Channel, Layer, QByteArray(32, '\0'));
+    // A record of four single blocks and no connections, as the reply packs it.
+    NQ4_MIDI_Declarations_Module::FIFO->Receive_Edit_Alg(Channel, Layer, MIDI_codec_Module::Data_Pack(QByteArray(24, '\0')));
     EXPECT_TRUE(layerEntry(400).Visible);
     EXPECT_FALSE(layerEntry(401).Visible);
     EXPECT_FALSE(layerEntry(500).Visible);

@@ -223,7 +223,7 @@ TEST_F(LibControlTest, EachKindsFileBringsItsFirstAndLastObjectsIntoTheBuffer)
         int last;
         std::function<QByteArray(const char*)> image;
     } kinds[] = {
-        {149, 2560, [](const char* name) { return QByteArray(24, char(name[0] & 0x3F)); }},
+        {149, 2560, [](const char* name) { return WholeImages::algorithm(name[0]); }},
         {156, 8100, [](const char* name) { return ArrangementFixture::chainImage(name, '\x21'); }},
         {133, 5120, named}, {103, 2560, named}, {163, 2560, named}, {164, 2560, named},
         {112, 2560, named}, {158, 5120, named}, {168, 2560, named},

@@ -71,7 +71,7 @@ protected:
         // chain 7001 of their own, the first with user algorithm 2000.
         store().FXXChain[7000].CopyFrom(chainImage("Hall Insert"));
         store().FXXChain[7001].CopyFrom(chainImage("Layer Drive"));
-        store().Alg[2000].CopyFrom(QByteArray(24, '\x07'));
+        store().Alg[2000].CopyFrom(WholeImages::algorithm(7));
         store().Program[1030].DATA = ProgramRefsFixture::image(
             {.insert = 7000,
              .layers = {{.fxType = 1, .chain = 7001, .algorithm = 2000}, {.fxType = 1, .chain = 7001}},

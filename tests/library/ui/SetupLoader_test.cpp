@@ -55,13 +55,7 @@ using ProgramRefsFixture::Refs;
 
 QByteArray chainImage(const QByteArray& name) { return ArrangementFixture::chainImage(name, '\x21'); }
 
-QByteArray algImage(char seed)
-{
-    QByteArray image(24, '\0');
-    for (int i = 0; i < 24; ++i)
-        image[i] = char((seed + i) % 100);
-    return image;
-}
+using ArrangementFixture::algImage;
 
 using ArrangementFixture::lines;
 using ArrangementFixture::rowsOf;

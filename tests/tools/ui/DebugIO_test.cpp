@@ -71,12 +71,16 @@ protected:
     }
 
     DebugIO& open() { return openWindow<DebugIO>("DebugObjectIO"); }
-    // An object received whole, as the engine files it.
+    // An object received and filed, as the engine hands it on: into the
+    // store, and a program, multi or FX chain to the open inspector. The
+    // images here are bytes of no kind's layout, which the engine itself
+    // files only when laid out whole (the road tests of the reception); the
+    // window shows whatever it is handed.
     static void receive(int type, int number, const QByteArray& data)
     {
-        ObjectModule::I_O_I->Expected_Size = int(data.size());
-        ObjectModule::I_O_I->File_Object(type, number, data);
-        ObjectModule::I_O_I->Expected_Size = 0;
+        Declaration_Module::NQ4OBJ->Entry(type, number)->DATA = data;
+        if (type == ProgramType || type == 155 || type == 156)
+            ObjectInspector::View.run(&ObjectInspector::Hooks::SetOB, data);
     }
     static void answer(const QByteArray& message)
     {
