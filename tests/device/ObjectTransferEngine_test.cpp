@@ -681,11 +681,14 @@ TEST_F(ObjectTransferEngine, AReceptionGivenUpNamesTheNumbersItDidNotReachInThei
         SCOPED_TRACE(c.told);
         lend();
         engine.REQUEST_ROM_BANK(c.type, c.first, c.last, 0, 0);
+        // What came is laid out whole, so only the numbers not reached are named.
         for (int n = c.first; n < c.first + c.received; ++n) {
-            answer(IOClass::InfoMessage(c.type, n, 8, "X"));
-            answer(slice(c.type, n, pattern(8, n), 0, 8));
+            const QByteArray object = WholeImages::data(c.type, 700, n);
+            const int size = int(object.size());
+            answer(IOClass::InfoMessage(c.type, n, size, "X"));
+            answer(slice(c.type, n, object, 0, size));
         }
-        EXPECT_EQ(engine.CancelledText(), QString::fromLatin1(c.told));
+        EXPECT_EQ(engine.CancelledText().toStdString(), std::string(c.told));
         engine.STOP_RECEIVE();
     }
 }
