@@ -218,6 +218,12 @@ void ClockWin::TimerRR_Action()
     case Due::Repeat:
         break;
     case Due::Ask: {
+        // A read the user never asked for (a store being settled) is not
+        // asked about: it ends without the object.
+        if (!engine->AsksAgain) {
+            engine->Decline();
+            return;
+        }
         const int answersBefore = engine->Answers_Taken;
         int answer = Dialogs::No;
         {

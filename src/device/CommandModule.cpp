@@ -48,7 +48,7 @@ void Fetch_Program_Common()
         },
         [channel] { return FIFOClass::ProgramCommonBlocks[std::size_t(channel)]; },
         [] { return PrgCOMMView::Slot.installed(); },
-        FIFOClass::NoAnswerText(QStringLiteral("the program on channel %1").arg(channel + 1)));
+        AnswerWatch::FetchUnansweredText(QStringLiteral("the program on channel %1").arg(channel + 1)));
 }
 
 void Fetch_Multi()
@@ -59,7 +59,7 @@ void Fetch_Multi()
             DumpReq_Module::ASK_SETUP_ZONE(0, Declaration_Module::CUR_Zone);
         },
         [] { return FIFOClass::MultiBaseBlocks; }, [] { return SetupView::Slot.installed(); },
-        FIFOClass::NoAnswerText(QStringLiteral("the edited multi")));
+        AnswerWatch::FetchUnansweredText(QStringLiteral("the edited multi")));
 }
 
 bool EditorOnTrialOpen(int channel)

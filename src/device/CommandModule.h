@@ -17,10 +17,12 @@ void Request_PRG_COM(int channel);
 // What the program common page and the multi editor ask for as they become
 // active: the current channel's common block and layer summary
 // (Request_PRG_COM), the multi edit buffer's base and current zone. Left
-// unanswered for the receive engine's time limit, it is asked for once more;
-// still unanswered, the user is told once ("The keyboard did not answer the
-// request for the program on channel 1; nothing was changed.") and the
-// window shows what it showed. Nothing is told once the window has closed.
+// unanswered by a silent keyboard for the receive engine's time limit, it is
+// asked for once more; still unanswered, the user is told once ("The keyboard
+// did not answer the request for the program on channel 1; the editor shows
+// its own copy until the keyboard answers.") and the window shows what it
+// showed until an answer comes (AnswerWatch::AskAgainThenTell). Nothing is
+// told once the window has closed.
 void Fetch_Program_Common();
 void Fetch_Multi();
 

@@ -1,5 +1,6 @@
 #include "device/DeleteKinds.h"
 
+#include "app/Declaration_Module_Objects.h"
 #include "app/ObjectNumbers.h"
 #include "device/ProtocolNumbers.h"
 #include "model/NQ4Class.h"
@@ -57,6 +58,19 @@ QString Label(const NQ4Class& store, const DeleteKind& kind, int number)
             label += object->DisplayName();
     }
     return label;
+}
+
+QString Named(const DeleteKind* kind, int number)
+{
+    const NQ4Class* store = Declaration_Module::NQ4OBJ.get();
+    const QString label = kind && store && InStore(*store, *kind, number) ? Label(*store, *kind, number).trimmed()
+                                                                          : QString();
+    return label.isEmpty() ? QString::number(number) : label;
+}
+
+QString RefusedText(const QString& named, const QString& reason)
+{
+    return QStringLiteral("The keyboard did not delete %1 (%2).").arg(named, reason);
 }
 
 bool Empty(NQ4Class& store, const DeleteKind& kind, int number)

@@ -37,6 +37,12 @@ bool InStore(const NQ4Class& store, const DeleteKind& kind, int number);
 // "   " and the stored object's name (or the kind's own ending). The store
 // must hold the entry (InStore).
 QString Label(const NQ4Class& store, const DeleteKind& kind, int number);
+// What a message about deleting number calls the object: the label, without
+// the blanks at either end, where the store holds an entry of the kind there;
+// otherwise the number.
+QString Named(const DeleteKind* kind, int number);
+// "The keyboard did not delete <named> (<reason>)."
+QString RefusedText(const QString& named, const QString& reason);
 // Puts a new empty object of the kind at number; false when the store has no
 // entry there.
 bool Empty(NQ4Class& store, const DeleteKind& kind, int number);

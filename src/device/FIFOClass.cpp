@@ -116,6 +116,8 @@ void FIFOClass::dispatch(const QByteArray& message, bool echo)
     }
     if (!headerIsOurs(message))
         return;
+    if (!echo)
+        ++KeyboardMessages;
     QByteArray block = ReplyBlock::FromMessage(message);
     const int type = ReplyBlock::At(block, TypeAt);
     if (type == ObjectTransferOpen || type == ObjectTransferData) {

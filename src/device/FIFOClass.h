@@ -103,6 +103,9 @@ public:
     static inline int MasterMidiBlocks = 0;
     static inline std::array<int, 16> ProgramCommonBlocks{};
     static inline int MultiBaseBlocks = 0;
+    // How many messages of this keyboard have arrived: a watch over a
+    // request tells from it whether the keyboard is still answering.
+    static inline int KeyboardMessages = 0;
     // "The keyboard did not answer the request for <asked for>; nothing was
     // changed."
     static QString NoAnswerText(const QString& askedFor);

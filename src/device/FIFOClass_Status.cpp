@@ -54,10 +54,10 @@ void FIFOClass::NQ4ERRORMESS(const QByteArray& block)
         return;
     if (status != DumpStatus::Acknowledged) {
         // The queue shows the refusal of its entry and stops; nothing is
-        // retried.
+        // retried. A deletion's refusal answers it.
         if (answersQueue(block))
             Write_Module::SendSpool->Refuse(SpoolClass::DumpRefused);
-        else
+        else if (!Opcode_Module::REFUSED_ACTION(number, type, status))
             EXCEPTION_CHECK(block);
         return;
     }

@@ -148,6 +148,10 @@ public:
     // A refusal other than "object not found": the object stays in the store
     // and the user is told once which object the keyboard kept, and why.
     void Delete_Refused(int code);
+    // The pending delete is settled another way (by asking the keyboard what
+    // it holds, Master_Module::COM_Delete_OBJ): an answer that still comes
+    // does nothing.
+    void Delete_Forgotten();
     bool DeletePending = false;
     int DeleteType = 0;
     int DeleteNumber = 0;
@@ -197,6 +201,12 @@ public:
     // moves it on.
     void Decline();
     bool Declined = false;
+    // Whether a further repeat of an object left unanswered is the user's
+    // call (the repeat question). A fetch that settles a store or a delete
+    // sets it false once it has started (M_BAR_PN::FetchStoredObject): its
+    // read is not one the user asked for, so the repeat timer then declines
+    // in the user's place. Every reception starts with it set.
+    bool AsksAgain = true;
     // "No answer for 1027: Cancel ends the reception".
     static QString StalledText(int number);
     // The caller gone while its reception goes on: when its timer is the one

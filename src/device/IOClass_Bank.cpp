@@ -48,6 +48,7 @@ void IOClass::Start_Reception(int action, int type, int first, int last, int off
     Kept_Refusals.clear();
     Transfer_Failed = false;
     Declined = false;
+    AsksAgain = true;
     Slice_Tries = 0;
     // Nothing is owed, and the keyboard's silence is counted from this
     // reception's requests.

@@ -1,6 +1,5 @@
 #include "device/IOClass.h"
 
-#include "app/Declaration_Module_Objects.h"
 #include "device/DeleteKinds.h"
 #include "device/Master_Module.h"
 #include "platform/Dialogs.h"
@@ -34,11 +33,13 @@ void IOClass::Delete_Refused(int code)
     if (!DeletePending)
         return;
     DeletePending = false;
-    QString object;
-    const DeleteKind* kind = DeleteKinds::ByObjectType(DeleteType);
-    const NQ4Class* store = Declaration_Module::NQ4OBJ.get();
-    if (kind && store && DeleteKinds::InStore(*store, *kind, DeleteNumber))
-        object = DeleteKinds::Label(*store, *kind, DeleteNumber).trimmed();
-    Dialogs::message(QStringLiteral("The keyboard did not delete %1 (%2).")
-                         .arg(object.isEmpty() ? QString::number(DeleteNumber) : object, RefusalReason(code)));
+    Dialogs::message(DeleteKinds::RefusedText(DeleteKinds::Named(DeleteKinds::ByObjectType(DeleteType), DeleteNumber),
+                                              RefusalReason(code)));
+}
+
+void IOClass::Delete_Forgotten()
+{
+    DeletePending = false;
+    if (Action_Type == ActionDelete)
+        Action_Type = 0;
 }

@@ -1,6 +1,7 @@
 #include "device/M_BAR_PN.h"
 
 #include "app/Declaration_Module_Objects.h"
+#include "app/Speech_Module.h"
 #include "device/FIFOClass.h"
 #include "device/IOClass.h"
 #include "device/M_BAR_PNView.h"
@@ -167,8 +168,8 @@ QString StatusFor(int code, const QString& current)
 namespace {
 
 // ShowRecR's request, its caller telling the user how the fetch ended or
-// not (CallerTells).
-void request(int code, int second, int a, int b, int number, bool callerTells)
+// not (CallerTells), settling a store or not (Settling).
+void request(int code, int second, int a, int b, int number, bool callerTells, bool settling = false)
 {
     // The panel's fetch is the only reception in the receive engine: whatever
     // it was collecting belongs to a reception that is over.
@@ -184,7 +185,8 @@ void request(int code, int second, int a, int b, int number, bool callerTells)
     LastNotFound = false;
     LastNotReadReason.clear();
     CallerTells = callerTells;
-    Stat = StatusFor(code, Stat);
+    Settling = settling;
+    Stat = settling ? SettlingCaption(number) : StatusFor(code, Stat);
     // A copy, so that a panel replacing the entry while it runs stays alive.
     M_BAR_PNView::Slot.run(&M_BAR_PNView::Hooks::RunFetch, Last, ObjectTypeFor(code));
 }
@@ -205,11 +207,29 @@ bool FetchToJudge(int type, int number)
     return true;
 }
 
+bool FetchToSettle(int type, int number, const QString& unanswered)
+{
+    const int code = FetchCodeFor(type);
+    if (code == 0)
+        return false;
+    Speech_Module::Talk(SettlingText(unanswered, number));
+    request(code, -1, 0, 0, number, true, true);
+    return true;
+}
+
+QString SettlingText(const QString& unanswered, int number)
+{
+    return QStringLiteral("No answer to the %1: asking the keyboard what %2 holds").arg(unanswered).arg(number);
+}
+
+QString SettlingCaption(int number) { return QStringLiteral("No answer: asking what %1 holds").arg(number); }
+
 Fetch StartFetch(StaticText* status, ProgressBar* progress, QTimer* timer)
 {
     Fetch fetch;
     fetch.timer = timer;
     fetch.callerTells = CallerTells;
+    fetch.settles = Settling;
     switch (EngineFor(FunctionX)) {
     case Engine::Receive: {
         if (!NQ4_MIDI_Declarations_Module::FIFO)
@@ -237,7 +257,7 @@ Fetch StartFetch(StaticText* status, ProgressBar* progress, QTimer* timer)
         break;
     }
     case Engine::ObjectTransfer:
-        fetch.transfer = FetchStoredObject(ObjectTypeFor(FunctionX), PrNo, status, progress, timer);
+        fetch.transfer = FetchStoredObject(ObjectTypeFor(FunctionX), PrNo, status, progress, timer, !fetch.settles);
         break;
     case Engine::None:
         break;
@@ -246,7 +266,7 @@ Fetch StartFetch(StaticText* status, ProgressBar* progress, QTimer* timer)
 }
 
 std::shared_ptr<IOClass> FetchStoredObject(int type, int number, StaticText* status, ProgressBar* progress,
-                                           QTimer* timer)
+                                           QTimer* timer, bool asksAgain)
 {
     if (!ObjectModule::I_O_I)
         NQ4_MIDI_Declarations_Module::Reset_IOI();
@@ -254,6 +274,8 @@ std::shared_ptr<IOClass> FetchStoredObject(int type, int number, StaticText* sta
     const std::shared_ptr<IOClass> engine = ObjectModule::I_O_I;
     engine->PREPARE_CONTROLS(progress, status, timer);
     engine->REQUEST_ROM_ONE(type, number, number, 0, 0);
+    // Asked only once the request has gone: each reception starts asking.
+    engine->AsksAgain = asksAgain;
     return engine;
 }
 

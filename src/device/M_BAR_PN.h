@@ -90,6 +90,12 @@ inline QString LastNotReadReason;
 // panel without a message of its own.
 inline bool CallerTells = false;
 
+// Whether the last request's fetch settles a store (or a delete) the
+// keyboard left unanswered (FetchToSettle). The user never asked for that read: a repeat
+// the keyboard leaves unanswered too ends the fetch without the object, as
+// a No to the repeat question would, and nothing is asked.
+inline bool Settling = false;
+
 // The status text as requests set it; "-" until one does. The panel shows
 // its own label, which starts at "-" for each new panel.
 inline QString Stat = QStringLiteral("-");
@@ -127,6 +133,17 @@ void ShowRecR(int code, int second, int a, int b, int number);
 // does not fetch.
 bool FetchToJudge(int type, int number);
 
+// The same for a store (or a delete) whose answer did not come (Settling):
+// the voice says that the message (`unanswered`: "store", "delete") got no
+// answer and that the keyboard is being asked what it holds (SettlingText),
+// and the panel's status line shows it in the few words it has room for
+// (SettlingCaption).
+bool FetchToSettle(int type, int number, const QString& unanswered);
+// "No answer to the store: asking the keyboard what 1060 holds"
+QString SettlingText(const QString& unanswered, int number);
+// "No answer: asking what 1060 holds"
+QString SettlingCaption(int number);
+
 // The fetch a panel started: the engine that runs it, so that closing the
 // panel stops that fetch and never another window's.
 struct Fetch {
@@ -134,6 +151,7 @@ struct Fetch {
     std::weak_ptr<IOClass> transfer;
     QPointer<QTimer> timer;
     bool callerTells = false;  // CallerTells of its request
+    bool settles = false;      // Settling of its request
     bool Started() const { return !receive.expired() || !transfer.expired(); }
 };
 
@@ -145,9 +163,11 @@ Fetch StartFetch(StaticText* status, ProgressBar* progress, QTimer* timer);
 
 // Asks the object-transfer engine (a fresh one when there is none) for
 // stored object `number` of `type`, lending it the caller's controls;
-// returns the engine that runs the fetch.
+// returns the engine that runs the fetch. With asksAgain false, a repeat the
+// keyboard leaves unanswered ends the fetch without asking the user
+// (IOClass::AsksAgain).
 std::shared_ptr<IOClass> FetchStoredObject(int type, int number, StaticText* status, ProgressBar* progress,
-                                           QTimer* timer);
+                                           QTimer* timer, bool asksAgain = true);
 
 // Ends a fetch whose panel the user closed: the receive engine's reception
 // is dropped (kind 0, no timer, controls taken back), the object-transfer

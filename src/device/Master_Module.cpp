@@ -3,8 +3,8 @@
 #include "app/Declaration_Module.h"
 #include "app/Declaration_Module_Objects.h"
 #include "app/SongSelectView.h"
+#include "app/Speech_Module.h"
 #include "controls/Global_Module.h"
-#include "device/AnswerWatch.h"
 #include "device/DeleteKinds.h"
 #include "device/DumpReq_Module.h"
 #include "device/IOClass.h"
@@ -13,6 +13,8 @@
 #include "device/ObjectModule.h"
 #include "device/Opcode_Module.h"
 #include "device/ProtocolNumbers.h"
+#include "device/SpoolClass.h"
+#include "device/StoreSettle.h"
 #include "library/LibrarianView.h"
 #include "library/ObjectChooserSlots.h"
 #include "main/KMAINView.h"
@@ -20,8 +22,12 @@
 #include "main/NQ4_Program_Setup_Module.h"
 #include "midi/MIDI_Module.h"
 #include "model/NQ4Class.h"
+#include "model/StoredObject.h"
 #include "platform/Dialogs.h"
 #include "program/ProgramChoosers.h"
+
+#include <QCoreApplication>
+#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -29,11 +35,9 @@
 
 namespace {
 
-void emptyAndRefresh(const DeleteKind& kind, int number)
+// The views of a kind show what the store now holds under a deleted number.
+void showDeleted(const DeleteKind& kind, int number)
 {
-    auto& store = Declaration_Module::NQ4OBJ;
-    if (!store || !DeleteKinds::Empty(*store, kind, number))
-        return;
     // Programs and multis are listed by the main window, whose lists lose
     // the deleted row; every other kind by its own window while it is open,
     // which is while its slot holds hooks.
@@ -51,6 +55,120 @@ void emptyAndRefresh(const DeleteKind& kind, int number)
     else if (const ViewSlot<ObjectChooserView::Hooks>* chooser = ObjectChooserView::SlotOf(kind.objectType))
         chooser->run(&ObjectChooserView::Hooks::ShowAllByName);
     // The algorithm's window lists its objects anew once it is built.
+}
+
+void emptyAndRefresh(const DeleteKind& kind, int number)
+{
+    auto& store = Declaration_Module::NQ4OBJ;
+    if (store && DeleteKinds::Empty(*store, kind, number))
+        showDeleted(kind, number);
+}
+
+// What a settled delete does once the keyboard was found to have deleted
+// the object: the store's entry empties, or, where the keyboard's answer
+// filed another object there, the views show it.
+std::function<void(bool)> tookDelete(const DeleteKind* known, int number)
+{
+    return [known, number](bool filled) {
+        if (!known)
+            return;
+        if (filled)
+            showDeleted(*known, number);
+        else
+            emptyAndRefresh(*known, number);
+    };
+}
+
+// A delete whose answer does not come is settled. The keyboard may have lost
+// the delete or only its answer, so the delete goes again as every
+// unanswered message does (after SpoolClass::AckTimeoutMs, at most
+// SpoolClass::MaxRepeats times); a keyboard that has deleted the object
+// answers the repeat with "not found", which completes the delete as its
+// first answer would have. When no answer comes at all, the keyboard is asked
+// what it holds under the number (StoreSettle::AskKeyboard) and the editor
+// follows: nothing there, or another object than the one deleted (a factory
+// object the deleted one covered), and the delete took; the very object
+// still there, or no answer to that either, and it stays listed, said once.
+struct SentDelete {
+    int objectType = 0;   // what the keyboard is asked for when settling
+    int number = 0;
+    QString named;        // what the messages call the object (DeleteKinds::Named)
+    QByteArray message;   // the delete, sent again as it went
+    // Its answer is still owed to this delete: none has come, and no later
+    // delete or reception has taken its place.
+    std::function<bool()> owed;
+    // Records the delete as owed again just before it goes out once more.
+    std::function<void()> again;
+    // It is no longer owed: an answer that still comes does nothing.
+    std::function<void()> forget;
+    // The keyboard was found to have deleted it: the editor's store follows.
+    // filled: the keyboard's answer filed another object there, which only
+    // needs showing.
+    std::function<void(bool filled)> took;
+};
+
+void tellUnsettled(const QString& text)
+{
+    if (StoreSettle::Quitting())
+        return;
+    Speech_Module::Talk(text);
+    Dialogs::receptionMessage(text);
+}
+
+// Whether the keyboard holds the very object the editor's copy is: the
+// same name and data (an algorithm has no name: its image is its data).
+bool heldAsOwn(int type, const QByteArray& own, const QByteArray& held)
+{
+    const bool named = type != TransferType::Algorithm;
+    const QByteArray name = named ? own.left(NameBytes::Field) : QByteArray();
+    const QByteArray data = named ? own.mid(NameBytes::Field) : own;
+    return !own.isEmpty() && StoreSettle::SameObject(type, name, data, held) == StoreSettle::Holds::Written;
+}
+
+void settleDelete(const SentDelete& sent)
+{
+    sent.forget();
+    const StoredObject* entry = IOClass::StoredEntry(sent.objectType, sent.number);
+    const QByteArray own = entry ? entry->DATA : QByteArray();
+    // What the keyboard holds there now, once it has said.
+    std::optional<QByteArray> held;
+    StoreSettle::AskKeyboard(
+        sent.objectType, sent.number,
+        [&](const QByteArray& image) {
+            held = image;
+            return StoreSettle::Holds::Unknown;
+        },
+        QStringLiteral("delete"));
+    if (!held)
+        tellUnsettled(QStringLiteral("The keyboard did not answer the delete of %1, nor say what it holds there; it "
+                                     "stays listed.")
+                          .arg(sent.named));
+    else if (heldAsOwn(sent.objectType, own, *held))
+        tellUnsettled(
+            QStringLiteral("The keyboard did not answer the delete of %1 and still holds it; it stays listed.")
+                .arg(sent.named));
+    else
+        sent.took(!held->isEmpty());
+}
+
+// Waits for the answer as the send queue waits for an acknowledgement; the
+// delete goes once more while repeats are left, and is settled after the
+// last. Nothing is watched without a running application.
+void watchDelete(const std::shared_ptr<SentDelete>& sent, int repeats = 0)
+{
+    if (!QCoreApplication::instance())
+        return;
+    QTimer::singleShot(SpoolClass::AckTimeoutMs, QCoreApplication::instance(), [sent, repeats] {
+        if (!sent->owed() || StoreSettle::Quitting())
+            return;
+        if (repeats < SpoolClass::MaxRepeats) {
+            sent->again();
+            MIDI_Module::Send_sysex(sent->message);
+            watchDelete(sent, repeats + 1);
+            return;
+        }
+        settleDelete(*sent);
+    });
 }
 
 constexpr int PageAlgorithm = 11;
@@ -80,21 +198,6 @@ bool stepOf(int direction, int& step)
         return false;
     step = direction == 1 ? 1 : -1;
     return true;
-}
-
-// A delete the keyboard leaves unanswered is told once, by the label of
-// what it was to delete (its number where the kind has none); the entry
-// stays listed, and an answer that still comes completes the delete as it
-// would have.
-void watchDelete(const DeleteKind* known, int number, std::function<bool()> unanswered)
-{
-    const QString label = known && Declaration_Module::NQ4OBJ
-                              ? DeleteKinds::Label(*Declaration_Module::NQ4OBJ, *known, number).trimmed()
-                              : QString();
-    AnswerWatch::TellIfUnanswered(std::move(unanswered),
-                                  QStringLiteral("The keyboard did not answer the delete of ") +
-                                      (label.isEmpty() ? QString::number(number) : label) +
-                                      QStringLiteral("; it stays listed."));
 }
 
 } // namespace
@@ -223,11 +326,21 @@ void COM_Delete(int kind, int number)
     if (message.isEmpty())
         return;
     const int code = Opcode_Module::AckDeletedBase + kind;
+    const QString named = DeleteKinds::Named(known, number);
     Opcode_Module::Register_ACK(code, kind, number);
     MIDI_Module::Send_sysex(message);
-    watchDelete(DeleteKinds::ByDumpType(kind), number, [code, kind, number] {
+    // The follow-up stays registered for a repeat; a later command's
+    // registration takes its place.
+    const auto owed = [code, kind, number] {
         return Opcode_Module::ACK_OPCODE == code && Opcode_Module::ACK_Matches(number, kind);
-    });
+    };
+    watchDelete(std::make_shared<SentDelete>(SentDelete{known ? known->objectType : 0, number, named, message, owed,
+                                                        [] {},
+                                                        [owed] {
+                                                            if (owed())
+                                                                Opcode_Module::Clear_ACK();
+                                                        },
+                                                        tookDelete(known, number)}));
 }
 
 void COM_Delete_OBJ(int type, int number)
@@ -262,14 +375,29 @@ void COM_Delete_OBJ(int type, int number)
     const QByteArray message = engine->DELETE_OBJECT(type, number);
     if (message.isEmpty())
         return;
+    const QString named = DeleteKinds::Named(known, number);
     MIDI_Module::Send_sysex(message);
     // Only the engine that sent the delete can take its answer: one that a
-    // later reception put in its place has no delete pending.
-    watchDelete(known, number, [weak = std::weak_ptr<IOClass>(engine), type, number] {
-        const std::shared_ptr<IOClass> sent = weak.lock();
-        return sent && sent == ObjectModule::I_O_I && sent->DeletePending && sent->DeleteType == type &&
-               sent->DeleteNumber == number;
-    });
+    // later reception put in its place has no delete pending, and one that
+    // runs a reception now would take the answer for the reception's.
+    const std::weak_ptr<IOClass> weak(engine);
+    const auto sender = [weak, type, number]() -> std::shared_ptr<IOClass> {
+        std::shared_ptr<IOClass> sent = weak.lock();
+        const bool owed = sent && sent == ObjectModule::I_O_I && sent->DeletePending && !sent->Receive_ON
+            && sent->DeleteType == type && sent->DeleteNumber == number;
+        return owed ? sent : nullptr;
+    };
+    watchDelete(std::make_shared<SentDelete>(SentDelete{type, number, named, message,
+                                                        [sender] { return sender() != nullptr; },
+                                                        [sender, type, number] {
+                                                            if (const std::shared_ptr<IOClass> sent = sender())
+                                                                sent->DELETE_OBJECT(type, number);
+                                                        },
+                                                        [sender] {
+                                                            if (const std::shared_ptr<IOClass> sent = sender())
+                                                                sent->Delete_Forgotten();
+                                                        },
+                                                        tookDelete(known, number)}));
 }
 
 void COM_Delete_Done(int kind, int number)

@@ -80,8 +80,14 @@ void COM_Mode_Trv(int mode);
 // Numbers below 1, a number the kind's store array cannot hold, and a message
 // whose fields do not fit their bytes do nothing at all. A kind outside the
 // table is sent and registered all the same; its acknowledgement touches no
-// store entry. When no acknowledgement has come within the receive engine's
-// time limit, the user is told once and the entry stays listed.
+// store entry. A refusal of it is told once ("not found" is taken as the
+// acknowledgement: nothing is held there). Unanswered, it is sent again as
+// every unanswered message is (after SpoolClass::AckTimeoutMs, at most
+// SpoolClass::MaxRepeats times), and then settled by asking the keyboard
+// what it holds under the number (StoreSettle::AskKeyboard): nothing there,
+// or another object (a factory one the deleted one covered), and the store
+// follows as on the acknowledgement; the very object still there, or no
+// answer to that either, and it stays listed, said once.
 void COM_Delete(int kind, int number);
 // Object path: asks "Delete " + the kind's label (blanks at either end
 // removed) + "?"; after "Yes" sends the object-transfer delete that the
@@ -89,9 +95,9 @@ void COM_Delete(int kind, int number);
 // 1 or one the kind's store array cannot hold asks nothing. A type outside the
 // table asks with an empty label and, on "Yes", sends all the same.
 // Sets KMAIN_Module::NoDump before asking and leaves it set after any
-// answer: the main window's next activation clears it. When the engine that
-// sent the delete still waits for its answer after the receive engine's time
-// limit, the user is told once and the object stays listed.
+// answer: the main window's next activation clears it. While the engine that
+// sent the delete still waits for its answer, it is sent again and then
+// settled as the dump path's is.
 void COM_Delete_OBJ(int type, int number);
 
 // The keyboard has acknowledged a delete: empties the object in the

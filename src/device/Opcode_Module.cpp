@@ -1,10 +1,13 @@
 #include "device/Opcode_Module.h"
 
 #include "app/Declaration_Module.h"
+#include "device/DeleteKinds.h"
 #include "device/DumpReq_Module.h"
+#include "device/IOClass.h"
 #include "device/M_BAR_PN.h"
 #include "device/Master_Module.h"
 #include "device/ProtocolNumbers.h"
+#include "platform/Dialogs.h"
 
 namespace Opcode_Module {
 
@@ -60,7 +63,7 @@ bool ACK_ACTION(int number, int type, int source, int part, int index, int statu
     Q_UNUSED(source);
     Q_UNUSED(part);
     Q_UNUSED(index);
-    // A refusal leaves the follow-up waiting for the acknowledgement.
+    // A refusal is REFUSED_ACTION's to answer.
     if (status != 0 || !ACK_Matches(number, type))
         return false;
 
@@ -76,6 +79,23 @@ bool ACK_ACTION(int number, int type, int source, int part, int index, int statu
         // The keyboard has deleted it: only now does the local copy follow.
         Master_Module::COM_Delete_Done(code - AckDeletedBase, number);
         reReadDeleted(code - AckDeletedBase, number);
+    }
+    return true;
+}
+
+bool REFUSED_ACTION(int number, int type, int status)
+{
+    const bool deletion = ACK_OPCODE >= AckDeletedBase && ACK_OPCODE <= AckDeletedLast;
+    if (!deletion || status == DumpStatus::Acknowledged || status == DumpStatus::Data || !ACK_Matches(number, type))
+        return false;
+    const int kind = ACK_OPCODE - AckDeletedBase;
+    Clear_ACK();
+    if (status == IOClass::NackObjectNotFound) {
+        Master_Module::COM_Delete_Done(kind, number);
+        reReadDeleted(kind, number);
+    } else {
+        Dialogs::message(DeleteKinds::RefusedText(DeleteKinds::Named(DeleteKinds::ByDumpType(kind), number),
+                                                  IOClass::RefusalReason(status)));
     }
     return true;
 }

@@ -56,6 +56,15 @@ bool ACK_Matches(int number, int type);
 // the engine handles the reply as usual.
 bool ACK_ACTION(int number, int type, int source, int part, int index, int status);
 
+// Called by the receive engine for a refusal (a status other than 0 and 1)
+// that answers no entry of a running send queue. A refusal of the deletion a
+// follow-up waits for (its type and number) answers it: the registration is
+// cleared and, for "not found" (nothing is held there, now or since an
+// earlier try whose answer was lost), the follow-up runs as for the
+// acknowledgement; any other refusal is told once, with its reason. Returns
+// whether it answered the deletion; any other refusal changes nothing.
+bool REFUSED_ACTION(int number, int type, int status);
+
 // Called by the receive engine for a reply carrying data: a follow-up below
 // 2000 (the chain request after a box insert) lapses, since the editor has
 // moved on; the deletion re-reads wait for their acknowledgement.

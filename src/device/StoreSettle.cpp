@@ -20,9 +20,6 @@ namespace StoreSettle {
 
 namespace {
 
-// A quit under way: what the keyboard says is not worth asking or telling.
-bool quitting() { return StartUpOrder::QuitRequested() || Global_Module::Force_Quit || QCoreApplication::closingDown(); }
-
 // A store message carries the typed part of the name; the keyboard fills
 // the rest of its name field with zero bytes.
 QByteArray storedName(const QByteArray& name)
@@ -41,12 +38,18 @@ bool namedAs(const QByteArray& image, const QByteArray& name)
 
 } // namespace
 
-Holds AskKeyboard(int type, int number, const std::function<Holds(const QByteArray& held)>& judge)
+bool Quitting()
+{
+    return StartUpOrder::QuitRequested() || Global_Module::Force_Quit || QCoreApplication::closingDown();
+}
+
+Holds AskKeyboard(int type, int number, const std::function<Holds(const QByteArray& held)>& judge,
+                  const QString& unanswered)
 {
     const int code = M_BAR_PN::FetchCodeFor(type);
-    if (code == 0 || number < 1 || quitting())
+    if (code == 0 || number < 1 || Quitting())
         return Holds::Unknown;
-    M_BAR_PN::FetchToJudge(type, number);
+    M_BAR_PN::FetchToSettle(type, number, unanswered);
     // A quit during the fetch ends it without an answer worth judging.
     if (StartUpOrder::QuitRequested() || Global_Module::Force_Quit)
         return Holds::Unknown;
@@ -101,7 +104,7 @@ std::optional<NotRead> endedWithout(int type, int number)
 
 std::optional<NotRead> LastReadBackFailure(int type, int number)
 {
-    if (quitting())
+    if (Quitting())
         return std::nullopt;
     if (M_BAR_PN::LastEnded)
         return endedWithout(type, number);
@@ -112,7 +115,7 @@ std::optional<NotRead> LastReadBackFailure(int type, int number)
 
 std::optional<NotRead> ReadBackFailure(const IOClass& engine, int type, int number)
 {
-    if (quitting() || engine.Declined || engine.Receive_ON)
+    if (Quitting() || engine.Declined || engine.Receive_ON)
         return std::nullopt;
     if (const QString reason = engine.NotReadReason(); !reason.isEmpty())
         return NotRead{reason, engine.KeyboardHasNone()};

@@ -39,9 +39,17 @@ enum class Holds {
 // judges what it sent back (the store's entry once the fetch has filed it;
 // empty when the keyboard holds nothing there). Unknown without asking for a
 // kind the progress panel does not fetch, during a quit, and when the
-// keyboard does not say what it holds. The caller tells the user what it
-// judged: the fetch's panel says nothing of a refusal.
-Holds AskKeyboard(int type, int number, const std::function<Holds(const QByteArray& held)>& judge);
+// keyboard does not say what it holds. The fetch says that the store got no
+// answer and that the keyboard is being asked what it holds, and asks the
+// user nothing: a read the keyboard leaves unanswered after its repeat ends
+// without the object (M_BAR_PN::FetchToSettle). The caller tells the user
+// what it judged: the fetch's panel says nothing of a refusal.
+// `unanswered` names the message whose answer did not come.
+Holds AskKeyboard(int type, int number, const std::function<Holds(const QByteArray& held)>& judge,
+                  const QString& unanswered = QStringLiteral("store"));
+
+// A quit is under way: what the keyboard says is not worth asking or telling.
+bool Quitting();
 
 // What the last stored-object fetch through the progress panel (M_BAR_PN)
 // found the keyboard to hold under type and number: the store's entry once

@@ -175,14 +175,16 @@ TEST_F(AckFollowUp, WithoutAProgressWindowTheRegistrationIsStillCleared)
 }
 
 // The receive engine hands a status-0 reply over with its number and type;
-// a refusal goes to error handling and leaves the follow-up waiting.
+// another object's refusal goes to error handling and leaves the follow-up
+// waiting.
 TEST_F(AckFollowUp, TheReceiveEnginesStatusHandlerPassesTheAcknowledgementOn)
 {
     FIFOClass engine;
     Opcode_Module::Register_ACK(3011, 11, 1030);
 
-    engine.Receive(Header + QByteArray::fromHex("0b0806200000 05f7")); // refused
+    engine.Receive(Header + QByteArray::fromHex("0b0807200000 05f7")); // multi 1031 refused
     EXPECT_TRUE(reReads.empty());
+    EXPECT_EQ(Opcode_Module::ACK_OPCODE, 3011);
     engine.Receive(Header + QByteArray::fromHex("0b0807200000 00f7")); // multi 1031
     EXPECT_TRUE(reReads.empty());
     engine.Receive(Header + QByteArray::fromHex("0b0806200000 00f7")); // multi 1030

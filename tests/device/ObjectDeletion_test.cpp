@@ -1,5 +1,6 @@
 // Deleting stored objects: the bytes of both delete forms, the question, and
-// the store, which follows only once the keyboard has acknowledged.
+// the store, which follows only once the keyboard has acknowledged (or
+// answered that it holds nothing there).
 #include "app/Declaration_Module.h"
 #include "app/Declaration_Module_Objects.h"
 #include "controls/Global_Module.h"
@@ -48,13 +49,14 @@ public:
             return Dialogs::Cancel;
         return answers.takeFirst();
     }
-    void message(const QString&) override {}
+    void message(const QString& text) override { messages.append(text); }
     QString openFile(const QString&, const QString&) override { return {}; }
     QString saveFile(const QString&, const QString&, const QString&) override { return {}; }
     int runModal(QObject*) override { return 0; }
 
     QList<int> answers;
     QStringList asked;
+    QStringList messages;
     std::vector<bool> noDumpWhileAsking;
 };
 
@@ -212,32 +214,53 @@ TEST_F(ObjectDeletion, DumpPathSendsAtOnceAndEmptiesTheStoreOnlyOnTheAcknowledge
     }
 }
 
-TEST_F(ObjectDeletion, ARefusedDeleteLeavesTheStoreAsTheKeyboardStillHasIt)
+// The keyboard's answers to a dump delete of its own program: a refusal is
+// told with its reason and leaves the store as the keyboard still has it; a
+// "not found" says the number holds nothing (the delete's first answer may
+// have been lost, and this answers its repeat): the entry goes and what the
+// keyboard keeps there is read back. Answers about other objects change
+// nothing.
+TEST_F(ObjectDeletion, ARefusedDeleteIsToldAndLeavesTheStoreAsTheKeyboardStillHasIt)
 {
     const QByteArray stored = image("Lead");
     entry(2, 1025) = stored;
     Master_Module::COM_Delete(2, 1025);
 
-    reply(2, 1025, 0x05);
-    EXPECT_EQ(entry(2, 1025), stored) << "refused: still there, so shut-down saves it as it is";
-    EXPECT_TRUE(refreshed.empty());
-    EXPECT_TRUE(reReads.empty());
-
-    // Acknowledgements of other objects neither empty it nor use the follow-up up.
+    // Acknowledgements and refusals of other objects neither empty it nor use the follow-up up.
     reply(2, 1026, 0);
     reply(11, 1025, 0);
+    reply(2, 1026, 0x09);
     EXPECT_EQ(entry(2, 1025), stored);
     EXPECT_TRUE(entry(2, 1026).isEmpty() && entry(11, 1025).isEmpty());
     EXPECT_EQ(Opcode_Module::ACK_OPCODE, 3002);
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+
+    reply(2, 1025, 0x09);
+    EXPECT_EQ(entry(2, 1025), stored) << "refused: still there, so shut-down saves it as it is";
+    EXPECT_EQ(dialogs.messages,
+              QStringList{"The keyboard did not delete Program: 1025   Lead (it is being edited on the keyboard)."});
+    EXPECT_EQ(Opcode_Module::ACK_OPCODE, 0);
+    // Its acknowledgement coming late after all leaves it alone.
+    reply(2, 1025, 0);
+    EXPECT_EQ(entry(2, 1025), stored);
+    EXPECT_TRUE(refreshed.empty());
+    EXPECT_TRUE(reReads.empty());
 
     // A second delete of another object replaces the registration: the first
     // object's late acknowledgement then leaves it alone.
-    entry(2, 1030) = stored;
+    entry(2, 1030) = image("Pad");
     Master_Module::COM_Delete(2, 1030);
-    reply(2, 1025, 0);
-    EXPECT_EQ(entry(2, 1025), stored);
+    entry(2, 1031) = stored;
+    Master_Module::COM_Delete(2, 1031);
     reply(2, 1030, 0);
-    EXPECT_TRUE(entry(2, 1030).isEmpty());
+    EXPECT_EQ(entry(2, 1030), image("Pad"));
+    // "Not found" for the awaited one: it is gone from the keyboard.
+    reply(2, 1031, 0x04);
+    EXPECT_TRUE(entry(2, 1031).isEmpty());
+    EXPECT_EQ(refreshed[138], 1);
+    EXPECT_EQ(reReads, (std::vector<DeletionReRead>{{506, 1031}}));
+    EXPECT_EQ(Opcode_Module::ACK_OPCODE, 0);
+    EXPECT_EQ(dialogs.messages.size(), 1);
 }
 
 TEST_F(ObjectDeletion, DumpPathRefusesNumbersItCannotDeleteAndSendsUnknownKindsWithoutTouchingTheStore)

@@ -11,6 +11,7 @@
 #include "device/Model_Module.h"
 #include "device/ObjectModule.h"
 #include "device/Opcode_Module.h"
+#include "device/ProtocolNumbers.h"
 #include "device/SpoolClass.h"
 #include "effects/FXBoxObjClass.h"
 #include "effects/GetFXAlg.h"
@@ -198,14 +199,28 @@ TEST_F(StatusReplies, RefusalsStopTheRunningQueueOrAreDroppedButEffectPresets)
     GetFXAlg::Close();
 }
 
+// A refusal that is not the awaited deletion's own: the box insertion's
+// follow-up waits for its acknowledgement, and a deletion's for its object's
+// answer.
 TEST_F(StatusReplies, ARefusalLeavesTheFollowUpAndTheFXStepsAlone)
 {
-    Opcode_Module::Register_ACK(3002, 2, 40);
-    New_FXModule::RecFX_ON = true;
-    RecFX::FlagX = RecFX::ModInfoSent;
-    feed(statusReply(2, 40, 32, 0, 0, 3));
-    EXPECT_EQ(Opcode_Module::ACK_OPCODE, 3002);
-    EXPECT_TRUE(New_FXModule::RecFX_ON);
+    const struct {
+        const char* name;
+        int code, type, number;
+    } rows[] = {
+        {"a box insertion", Opcode_Module::AckChainAfterBoxInsert, CommandCode::InsertBox, Opcode_Module::AnyField},
+        {"the deletion of another program", 3002, 2, 41},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        Opcode_Module::Register_ACK(row.code, row.type, row.number);
+        New_FXModule::RecFX_ON = true;
+        RecFX::FlagX = RecFX::ModInfoSent;
+        feed(statusReply(2, 40, 32, 0, 0, 3));
+        EXPECT_EQ(Opcode_Module::ACK_OPCODE, row.code);
+        EXPECT_TRUE(New_FXModule::RecFX_ON);
+        EXPECT_EQ(RecFX::FlagX, RecFX::ModInfoSent);
+    }
 }
 
 // ---- the channel report and the modulation send ------------------------------

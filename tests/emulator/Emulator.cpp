@@ -9,6 +9,8 @@
 
 #include <QTimer>
 
+#include <algorithm>
+
 namespace rt9emu {
 
 namespace {
@@ -31,6 +33,21 @@ constexpr int FXPresetObject = 151;
 constexpr int ArpPresetStore = 6;
 constexpr int ArpPresetObject = 168;
 constexpr int ObjectReadCode = 0x00;
+constexpr int ObjectDeleteCode = 0x07;
+// An object-transfer message names its number after the code, a zero byte
+// and the type: two 7-bit groups, low first.
+constexpr int MessageNumberAt = 10;
+
+// Whether the message deletes stored object `number`, in the dump form
+// (opcode 18) or the object-transfer form (code 07).
+bool deletes(const QByteArray& message, int number)
+{
+    if (message.size() > MessageNumberAt + 1 && byteAt(message, 5) == ObjectMarker)
+        return byteAt(message, 6) == ObjectDeleteCode
+            && byteAt(message, MessageNumberAt) + 128 * byteAt(message, MessageNumberAt + 1) == number;
+    const std::optional<wire::Dump> dump = wire::parseDump(message);
+    return dump && dump->opcode == wire::Delete && dump->address.number == number;
+}
 
 // Controllers of parameter and command messages.
 enum Controller : int {
@@ -195,6 +212,8 @@ QList<QByteArray> Emulator::answer(const QByteArray& message)
         return {wire::identityReply(model_, version)};
     // Messages for another keyboard (manufacturer, family, model) are not ours.
     if (message.size() < 6 || message.left(4) != header_.left(4))
+        return {};
+    if (faults.loseDeletesOf > 0 && deletes(message, faults.loseDeletesOf))
         return {};
     if (byteAt(message, 5) == ObjectMarker) {
         if (faults.stallNextSlice && message.size() > 6 && byteAt(message, 6) == ObjectReadCode) {
@@ -475,6 +494,14 @@ void Emulator::reply(const QList<QByteArray>& answers)
 
 void Emulator::reply(const QList<LostAcknowledgements::Answer>& answers)
 {
+    int delay = faults.replyDelayMs;
+    if (faults.inTurn && !answers.isEmpty()) {
+        if (!turnClock_.isValid())
+            turnClock_.start();
+        const qint64 now = turnClock_.elapsed();
+        busyUntil_ = std::max(now, busyUntil_) + faults.replyDelayMs;
+        delay = int(busyUntil_ - now);
+    }
     for (const LostAcknowledgements::Answer& answer : answers) {
         if (faults.dropNextReply) {
             faults.dropNextReply = false;
@@ -484,9 +511,9 @@ void Emulator::reply(const QList<LostAcknowledgements::Answer>& answers)
         // through the editor's handlers.
         const QByteArray message = answer.message;
         if (schedule)
-            schedule(message, faults.replyDelayMs + answer.lateMs);
+            schedule(message, delay + answer.lateMs);
         else
-            QTimer::singleShot(faults.replyDelayMs + answer.lateMs, this, [this, message] { deliver(message); });
+            QTimer::singleShot(delay + answer.lateMs, this, [this, message] { deliver(message); });
     }
 }
 

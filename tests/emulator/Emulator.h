@@ -4,6 +4,7 @@
 #include "emulator/LostAcknowledgements.h"
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QList>
 #include <QObject>
 
@@ -45,8 +46,15 @@ enum class Model {
 struct Faults {
     bool dropNextReply = false;     // the next reply is never sent
     int replyDelayMs = 0;           // every reply waits this long (too late)
+    // With replyDelayMs, the keyboard works through what it is asked one
+    // message at a time, as a busy keyboard does: a message's answers leave
+    // replyDelayMs after the answers to the message before it, or after the
+    // message itself when the keyboard had nothing left to answer (on the
+    // real clock).
+    bool inTurn = false;
     bool refuseNextStore = false;   // the next send, store or delete is refused (code 8)
     bool loseNextStore = false;     // the next store is lost on its way: neither taken nor answered
+    int loseDeletesOf = 0;          // every delete of this number, in either form, is lost on its way
     int wrongSizeNext = 0;          // the next data reply's block is this many bytes longer (negative: shorter)
     bool stallNextSlice = false;    // object transfer: the next slice read is never answered
     // The keyboard holds no multi of this number (0: it holds every one): its
@@ -182,6 +190,10 @@ private:
     std::unique_ptr<ObjectServer> objects_;
     // The object server's late answers to the message being answered.
     QList<LostAcknowledgements::Answer> objectLateness_;
+    // When the keyboard that answers in turn is done with what it was asked
+    // so far, on its own clock.
+    QElapsedTimer turnClock_;
+    qint64 busyUntil_ = 0;
 };
 
 } // namespace rt9emu

@@ -3,6 +3,7 @@
 // keyboard commands, parameter messages, and the faults on demand.
 #include "emulator/Emulator.h"
 #include "emulator/KeyboardState.h"
+#include "emulator/LostAcknowledgements.h"
 #include "emulator/StoredImages.h"
 #include "emulator/ObjectServer.h"
 #include "emulator/Wire.h"
@@ -476,6 +477,63 @@ TEST_F(EmulatorAlone, FaultsOnDemand)
     EXPECT_TRUE(waitFor([this] { return !out.isEmpty(); }));
     EXPECT_EQ(out.value(0).size(), 13 + 1029);
     EXPECT_TRUE(emulator.received.size() >= 6);
+}
+
+// A delete's answers lost, in either form: every answer to a delete of the
+// number (its done status, or the refusal of one that finds nothing there;
+// the object form's info or refusal) is lost while the keyboard deletes; a
+// delete lost on its way is neither taken nor answered. Other numbers are
+// answered as ever.
+TEST_F(EmulatorAlone, ADeletesAnswersOrTheDeleteItselfAreLostOnDemand)
+{
+    const QByteArray dumpDelete = dump(2, 1030, 32, 0, 0, 18);
+    const QByteArray objectDelete = Header + hex("5a 07 00 0a01 0608 f7");
+    const QByteArray otherDelete = dump(2, 1031, 32, 0, 0, 18);
+    const auto holds = [this](int number) { return emulator.keyboard().isUserObject(2, number); };
+    const auto program = [](int n) {
+        images::Program p;
+        p.layers << QByteArray(318, char(n));
+        return p;
+    };
+    emulator.putProgram(1030, "Lost Answers", program(1));
+    emulator.putProgram(1031, "Kept Answers", program(2));
+
+    emulator.lostAcknowledgements.loseOf(AckedKind::Delete, 1030);
+    EXPECT_TRUE(ask(dumpDelete).isEmpty());
+    EXPECT_FALSE(holds(1030)) << "deleted all the same";
+    EXPECT_TRUE(ask(dumpDelete).isEmpty()) << "the refusal of a second delete is lost too";
+    EXPECT_TRUE(ask(objectDelete).isEmpty()) << "and the object form's answer";
+    EXPECT_EQ(emulator.lostAcknowledgements.lost(), 3);
+    EXPECT_EQ(hexOf(askOne(otherDelete)), hexOf(status(2, 1031, 32, 0, 0, 0)));
+    emulator.lostAcknowledgements.clear();
+
+    emulator.putProgram(1030, "Lost Deletes", program(3));
+    emulator.faults.loseDeletesOf = 1030;
+    EXPECT_TRUE(ask(dumpDelete).isEmpty());
+    EXPECT_TRUE(ask(objectDelete).isEmpty());
+    EXPECT_TRUE(holds(1030)) << "never taken";
+    EXPECT_TRUE(emulator.objects().hasUser(138, 1030));
+    EXPECT_EQ(hexOf(askOne(request(2, 1030, 32, 0, 0)).left(8)), "f0 7d 0a 02 00 02 08 06")
+        << "other messages answered";
+    emulator.faults.loseDeletesOf = 0;
+    EXPECT_EQ(hexOf(askOne(dumpDelete)), hexOf(status(2, 1030, 32, 0, 0, 0)));
+    EXPECT_FALSE(holds(1030));
+}
+
+// A keyboard that answers in turn takes its time for each message after the
+// one before: two requests at once are answered one after the other.
+TEST_F(EmulatorAlone, AKeyboardThatAnswersInTurnAnswersOneMessageAfterTheOther)
+{
+    emulator.faults.replyDelayMs = 100;
+    emulator.faults.inTurn = true;
+    out.clear();
+    emulator.receive(request(2, 0, 0, 0, 0));
+    emulator.receive(request(2, 0, 1, 0, 0));
+    ASSERT_TRUE(waitFor([this] { return !out.isEmpty(); }));
+    EXPECT_EQ(out.size(), 1) << "the second waits for the first";
+    ASSERT_TRUE(waitFor([this] { return out.size() == 2; }));
+    EXPECT_EQ(out.value(0).at(8), 0) << "in the order asked";
+    EXPECT_EQ(out.value(1).at(8), 1);
 }
 
 // A program's description and virtual parameter tables travel behind their

@@ -10,7 +10,7 @@ namespace {
 
 constexpr int ObjectMarker = 0x5A;
 constexpr int ObjectCodeAt = 6;
-enum ObjectCode : int { Data = 0x01, Acknowledge = 0x02, Prepare = 0x06, Save = 0x21, SaveAs = 0x22 };
+enum ObjectCode : int { Data = 0x01, Acknowledge = 0x02, Prepare = 0x06, Delete = 0x07, Save = 0x21, SaveAs = 0x22 };
 
 int byteAt(const QByteArray& m, int i) { return i < m.size() ? static_cast<unsigned char>(m[i]) : -1; }
 
@@ -20,11 +20,17 @@ bool isObject(const QByteArray& m) { return byteAt(m, wire::TypeAt) == ObjectMar
 // byte: the type, then the number, each in two 7-bit groups, low first.
 constexpr int ObjectNumberAt = ObjectCodeAt + 4;
 
+// The number of the object a message is about: an object-transfer
+// message's, or a dump message's address; -1 for anything else.
 int objectNumberOf(const QByteArray& m)
 {
+    if (!isObject(m)) {
+        const std::optional<wire::Dump> dump = wire::parseDump(m);
+        return dump ? dump->address.number : -1;
+    }
     const int low = byteAt(m, ObjectNumberAt);
     const int high = byteAt(m, ObjectNumberAt + 1);
-    return isObject(m) && low >= 0 && high >= 0 ? low + high * 128 : -1;
+    return low >= 0 && high >= 0 ? low + high * 128 : -1;
 }
 
 // The kind of a message the keyboard acknowledges; nothing for the others
@@ -39,6 +45,7 @@ std::optional<AckedKind> kindOf(const QByteArray& message)
         case Data: return AckedKind::Slice;
         case Save:
         case SaveAs: return AckedKind::Save;
+        case Delete: return AckedKind::Delete;
         default: return std::nullopt;
         }
     }
@@ -47,7 +54,11 @@ std::optional<AckedKind> kindOf(const QByteArray& message)
     const std::optional<wire::Dump> dump = wire::parseDump(message);
     if (!dump || dump->opcode == wire::Request)
         return std::nullopt;
-    return dump->opcode == wire::Store ? AckedKind::Store : AckedKind::Dump;
+    switch (dump->opcode) {
+    case wire::Store: return AckedKind::Store;
+    case wire::Delete: return AckedKind::Delete;
+    default: return AckedKind::Dump;
+    }
 }
 
 bool isAcknowledgement(const QByteArray& answer)
@@ -98,12 +109,13 @@ QList<LostAcknowledgements::Answer> LostAcknowledgements::filter(const QByteArra
     }
     if (losing) {
         const qsizetype before = out.size();
-        out.removeIf([](const Answer& a) { return isAcknowledgement(a.message); });
+        const bool everyAnswer = *kind == AckedKind::Delete;
+        out.removeIf([everyAnswer](const Answer& a) { return everyAnswer || isAcknowledgement(a.message); });
         lost_ += int(before - out.size());
         return out;
     }
     for (Answer& answer : out) {
-        if (lateMs > 0 && isAcknowledgement(answer.message)) {
+        if (lateMs > 0 && (*kind == AckedKind::Delete || isAcknowledgement(answer.message))) {
             answer.lateMs = lateMs;
             ++late_;
         }

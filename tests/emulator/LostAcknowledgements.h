@@ -16,7 +16,12 @@ enum class AckedKind {
     Slice,     // object transfer: a data slice
     Save,      // object transfer: save or save as
     Store,     // a dump store: an edit buffer stored under a user number (opcode 17)
-    Dump,      // any other dump message that sends or deletes a block
+    // A delete of a stored object, in either form (the dump delete, opcode
+    // 18, and the object-transfer delete, code 07). Every answer to it is
+    // its acknowledgement: the done status, or the info of what the keyboard
+    // now keeps there, or a refusal.
+    Delete,
+    Dump,      // any other dump message that sends a block
     Command,   // a short keyboard command (solo, mute, program change ...)
     Any,       // every one of the above
 };
@@ -32,9 +37,10 @@ public:
     // The same, but each of those acknowledgements leaves lateMs after the
     // keyboard's other answers would.
     void delay(AckedKind kind, int nth, int count, int lateMs);
-    // The acknowledgements of every object-transfer message of the kind about
-    // object `number` (of any type) are lost, each time it is sent; the
-    // keyboard answers every other object as ever.
+    // The acknowledgements of every message of the kind about object
+    // `number` (of any type; the number of a dump message is its address's)
+    // are lost, each time it is sent; the keyboard answers every other object
+    // as ever.
     void loseOf(AckedKind kind, int number);
     void clear() { rules_.clear(); }
 

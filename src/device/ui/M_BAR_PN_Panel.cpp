@@ -86,8 +86,9 @@ void Panel::RunQueue(SpoolClass& queue)
 
 void Panel::RunFetch()
 {
-    // The mode's own text first; the engine may replace it as it starts.
-    if (const QString own = StatusFor(FunctionX, QString()); !own.isEmpty())
+    // The mode's own text first (a store being settled says so); the engine
+    // may replace it as it starts.
+    if (const QString own = Settling ? SettlingCaption(PrNo) : StatusFor(FunctionX, QString()); !own.isEmpty())
         StatText->SetCaption(own);
     // The fetch runs with the status line alone.
     PBar->hide();

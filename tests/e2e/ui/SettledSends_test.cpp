@@ -91,6 +91,25 @@ protected:
         return entry ? entry->DATA : QByteArray("<no entry>");
     }
 
+    // The bank of the road's kind, First to First + Count - 1 named after the
+    // road's stem, received from the keyboard into the editor's bank; the
+    // editor's waits shortened.
+    QList<QByteArray> receiveBank(const Road& road)
+    {
+        StoreSettle::AnswerWaitMs = WaitMs;
+        SpoolClass::AckTimeoutMs = WaitMs;
+        QList<QByteArray> bank;
+        for (int i = 0; i < Count; ++i) {
+            const int number = First + i;
+            bank.append(objectImage(road.type, road.stem + QByteArray::number(number), number));
+        }
+        receiveRange(road.receive, Count, [&](int from) {
+            for (int i = 0; i < Count; ++i)
+                emulator.objects().put(road.type, from + i, bank[i]);
+        }, First);
+        return bank;
+    }
+
     // MIDI > Transmit Data of the kind, First to First + Count - 1 typed and
     // Start clicked; the queue's own run of the dialog until it ends, and
     // the fetch that settles what went unanswered as the desktop runs it.
@@ -122,17 +141,8 @@ protected:
     // is cancelled.
     void writeEditBuffer()
     {
-        dialogs.onModal = [this](QObject* window) {
-            const QPointer<QDialog> dialog = qobject_cast<QDialog*>(window);
-            if (!emulator_testing::writtenThrough(window, Lost, QStringLiteral("Road Faults"),
-                                                  [this] { return !dialogs.messages.isEmpty(); })) {
-                emulator_testing::runUntilClosed(window);
-                return;
-            }
-            settle();
-            if (dialog && dialog->isVisible())
-                dialog->reject();
-        };
+        dialogs.onModal = emulator_testing::writingUntil(Lost, QStringLiteral("Road Faults"),
+                                                         [this] { return !dialogs.messages.isEmpty(); });
         WritePRG::ShowMe(0, WritePRG::EditedKind, "Emu Grand", 1, 0);
         settle();
         dialogs.onModal = nullptr;
@@ -178,18 +188,8 @@ TEST_F(SettledSends, ASendOfTheEditorsOwnBankKeepsWhatItSentWhereTheKeyboardHold
     for (const Road& road : roads) {
         SCOPED_TRACE(road.name);
         ASSERT_NO_FATAL_FAILURE(startEditor());
-        StoreSettle::AnswerWaitMs = WaitMs;
-        SpoolClass::AckTimeoutMs = WaitMs;
         // The editor's bank, received from the keyboard it came from.
-        QByteArray bank[Count];
-        for (int i = 0; i < Count; ++i) {
-            const int number = First + i;
-            bank[i] = objectImage(road.type, road.stem + QByteArray::number(number), number);
-        }
-        receiveRange(road.receive, Count, [&](int from) {
-            for (int i = 0; i < Count; ++i)
-                emulator.objects().put(road.type, from + i, bank[i]);
-        }, First);
+        const QList<QByteArray> bank = receiveBank(road);
         ASSERT_EQ(stored(road.type, Lost), bank[Lost - First]);
 
         // Another keyboard: it holds an object of its own under Lost and
@@ -226,6 +226,71 @@ TEST_F(SettledSends, ASendOfTheEditorsOwnBankKeepsWhatItSentWhereTheKeyboardHold
         endProcess();
         ASSERT_NO_FATAL_FAILURE(startEditor());
         EXPECT_EQ(stored(road.type, Lost), kept) << "after the next start";
+        ASSERT_NO_FATAL_FAILURE(quitEditor());
+        endProcess();
+        emulator.objects().clear();
+    }
+}
+
+// The same sends where the keyboard takes every object but loses each
+// acknowledgement of 1027's save: asked what it holds there, it holds what
+// was sent, so 1027 is listed as stored, the editor keeps it, and nothing is
+// said of what the keyboard holds. The keyboard held objects of its own
+// under the four numbers before, so what it holds after shows what it took.
+TEST_F(SettledSends, ASendWhoseSaveIsTakenButNotAcknowledgedListsItStoredAndSaysNothingMore)
+{
+    const QString stopped = QStringLiteral(" after 3 tries; the transmission was stopped.\n");
+    const Road roads[] = {
+        {"a send of the program bank", ProgramType, "ReceiveProgramBank", "TransmitDataProgramBanks", "Test Prog ", true,
+         "The keyboard did not acknowledge Program: 1027 Test Prog 1027" + stopped
+             + "Stored (3 of 4): Program: 1025 Test Prog 1025, Program: 1026 Test Prog 1026, Program: 1027 Test Prog "
+               "1027\n"
+               "Not stored (1 of 4): Program: 1028 Test Prog 1028"},
+        {"a send of the multi bank", TransferType::Multi, "ReceiveSetupBank", "TransmitDataSetups", "Test Split ", true,
+         "The keyboard did not acknowledge Multi: 1027 Test Split 1027" + stopped
+             + "Stored (3 of 4): Multi: 1025 Test Split 1025, Multi: 1026 Test Split 1026, Multi: 1027 Test Split "
+               "1027\n"
+               "Not stored (1 of 4): Multi: 1028 Test Split 1028"},
+        {"a send of the FX chain bank", TransferType::FXChain, "ReceiveDataFXData", "TransmitDataFXChains",
+         "Test Chain ", true,
+         "The keyboard did not acknowledge FX Chain: 1027 Test Chain 1027" + stopped
+             + "Stored (3 of 4): FX Chain: 1025 Test Chain 1025, FX Chain: 1026 Test Chain 1026, FX Chain: 1027 Test "
+               "Chain 1027\n"
+               "Not stored (1 of 4): FX Chain: 1028 Test Chain 1028"},
+        {"a send of the velocity pattern bank", TransferType::VelocityPattern, "ReceiveDataPatternsVelocity",
+         "TransmitDataVelocityPatterns", "Test Hands ", true,
+         "The keyboard did not acknowledge Velocity Pattern: 1027 Test Hands 1027" + stopped
+             + "Stored (3 of 4): Velocity Pattern: 1025 Test Hands 1025, Velocity Pattern: 1026 Test Hands 1026, "
+               "Velocity Pattern: 1027 Test Hands 1027\n"
+               "Not stored (1 of 4): Velocity Pattern: 1028 Test Hands 1028"},
+    };
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.name);
+        ASSERT_NO_FATAL_FAILURE(startEditor());
+        const QList<QByteArray> bank = receiveBank(road);
+        ASSERT_EQ(stored(road.type, Lost), bank[Lost - First]);
+
+        emulator.objects().clear();
+        QByteArray other[Count];
+        for (int i = 0; i < Count; ++i) {
+            other[i] = objectImage(road.type, "Other " + QByteArray::number(First + i), 90 + i);
+            emulator.objects().put(road.type, First + i, other[i]);
+        }
+        dialogs.messages.clear();
+        dialogs.asked.clear();
+        emulator.lostAcknowledgements.loseOf(AckedKind::Save, Lost);
+        transmit(road.transmit);
+        emulator.lostAcknowledgements.clear();
+
+        EXPECT_EQ(dialogs.messages.join('\n').toStdString(), road.told.toStdString());
+        EXPECT_TRUE(dialogs.asked.isEmpty()) << dialogs.asked.join('|').toStdString();
+        EXPECT_GE(opened().count({road.type, Lost}), 1) << "the keyboard is asked what it holds";
+        for (int i = 0; i < Count; ++i) {
+            const int number = First + i;
+            EXPECT_EQ(emulator.objects().get(road.type, number), number <= Lost ? bank[i] : other[i])
+                << "the keyboard holds " << number;
+            EXPECT_EQ(stored(road.type, number), bank[i]) << "the editor keeps its own " << number;
+        }
         ASSERT_NO_FATAL_FAILURE(quitEditor());
         endProcess();
         emulator.objects().clear();

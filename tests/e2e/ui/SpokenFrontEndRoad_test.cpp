@@ -14,6 +14,7 @@
 #include "e2e/ui/SpokenFrontEnd.h"
 
 #include "emulator/KeyboardState.h"
+#include "emulator/LostAcknowledgements.h"
 #include "emulator/MultiImage.h"
 #include "emulator/Wire.h"
 
@@ -22,6 +23,7 @@
 #include "app/ui/DesktopSeams.h"
 #include "device/ui/M_REC.h"
 #include "device/FIFOClass.h"
+#include "device/SpoolClass.h"
 #include "main/Program_Banks_Module_Edited.h"
 #include "main/Win_Manage_Module.h"
 #include "model/MultiClass.h"
@@ -45,6 +47,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QMessageBox>
+#include <QScopeGuard>
 #include <QWindow>
 
 namespace {
@@ -54,6 +57,36 @@ using rt9emu::MultiImage;
 
 class SpokenFrontEndRoad : public SpokenFrontEndKeys {
 protected:
+    // The spoken menu's delete, the item its walk of `steps` ends on, of
+    // object `number`, answered Yes, against a keyboard that loses every
+    // answer to it and then answers nothing it is asked: the delete goes three times, and the user is told
+    // once, spoken and shown, that it stays listed. (No progress panel runs
+    // here, so the keyboard is not asked what it holds: that is not known,
+    // and the words saying it is asked are not heard.)
+    void expectAnUnansweredDeleteTold(const char* menu, int steps, const QString& item, int number,
+                                      const QString& question, const QString& told, const QByteArray& deleted)
+    {
+        FIFOClass::AnswerTimeoutMs = 100;
+        const int ackTimeout = SpoolClass::AckTimeoutMs;
+        const auto restore = qScopeGuard([ackTimeout] { SpoolClass::AckTimeoutMs = ackTimeout; });
+        SpoolClass::AckTimeoutMs = 100;
+        dialogs.asked.clear();
+        EXPECT_EQ(walkMenu(menu, steps).value(steps - 1), item);
+        dialogs.answers = {Dialogs::Yes};
+        emulator.lostAcknowledgements.loseOf(rt9emu::AckedKind::Delete, number);
+        emulator.objects().faults.silent = true;
+        press(Qt::Key_Return);
+        ASSERT_TRUE(waitFor([&] { return !dialogs.messages.isEmpty(); })) << "nothing told";
+        QTest::qWait(3 * SpoolClass::AckTimeoutMs);
+        EXPECT_EQ(dialogs.messages, QStringList{told});
+        EXPECT_EQ(heard(), QStringList{told});
+        EXPECT_EQ(dialogs.asked, QStringList{question}) << "and nothing more";
+        EXPECT_EQ(emulator.received.count(deleted), 3) << "the delete and its two repeats";
+        EXPECT_TRUE(waitFor([] { return QIVmenu::existing() == nullptr; }));
+        emulator.lostAcknowledgements.clear();
+        emulator.objects().faults = {};
+    }
+
     // The multi edited on the keyboard and stored there and in the editor as
     // 1030, the multi the browser has selected (which the multi mode
     // selects); then the front end opened.
@@ -125,20 +158,20 @@ TEST_F(SpokenFrontEndRoad, AProgramFoundByNumberPlaysAndTheSpokenMenuDeletesAUse
     EXPECT_FALSE(emulator.keyboard().isUserObject(2, 1030));
     EXPECT_TRUE(waitFor([] { return QIVmenu::existing() == nullptr; })) << "the menu closes after its entry ran";
 
-    // Another user program's delete whose answer the keyboard loses: the
-    // user is told once, spoken and shown, and the program stays listed;
-    // the front end goes on working.
+    // Another user program's delete whose every answer the keyboard loses,
+    // as it then answers nothing it is asked: the delete goes again, and the
+    // user is told once, spoken and shown, and the program stays listed; the
+    // front end goes on working.
     ASSERT_TRUE(emulator.keyboard().store({2, 1031, 0, 0, 0}, QByteArray("Road Bass").leftJustified(18, '\0')));
     Declaration_Module::NQ4OBJ->Program[1031].DATA = programImage("Road Bass", 60, 4);
     Declaration_Module::CUR_Prg[2] = 1031;
-    FIFOClass::AnswerTimeoutMs = 100;
-    dialogs.asked.clear();
-    EXPECT_EQ(walkMenu("MenusProgramMenu", 6).value(5), QStringLiteral("Delete (1031)  Road Bass"));
-    dialogs.answers = {Dialogs::Yes};
-    emulator.faults.dropNextReply = true;
-    press(Qt::Key_Return);
-    ASSERT_NO_FATAL_FAILURE(
-        expectToldOnce("The keyboard did not answer the delete of Program: 1031   Road Bass; it stays listed."));
+    ASSERT_NO_FATAL_FAILURE(expectAnUnansweredDeleteTold(
+        "MenusProgramMenu", 6, QStringLiteral("Delete (1031)  Road Bass"), 1031,
+        QStringLiteral("Delete Program: 1031   Road Bass?"),
+        QStringLiteral("The keyboard did not answer the delete of Program: 1031   Road Bass, nor say what it holds "
+                       "there; it stays listed."),
+        // The dump delete of program 1031.
+        QByteArray::fromHex("f07d0a0200 02 0807 20 0000 12 f7")));
     EXPECT_TRUE(Declaration_Module::NQ4OBJ->Program[1031].OK());
     QApplication::setActiveWindow(&window);
     QTest::keyClick(&window, Qt::Key_F5);
@@ -416,15 +449,15 @@ TEST_F(SpokenFrontEndRoad, TheSpokenZoneMenuRemovesAZoneAndALostMultiDeleteIsTol
     EXPECT_TRUE(Win_Manage_Module::SetupHasChanged);
     EXPECT_TRUE(waitFor([] { return QIVmenu::existing() == nullptr; })) << "the menu closes after its entry ran";
 
-    // Menus > Setup Menu: the stored multi's delete, its answer lost.
-    FIFOClass::AnswerTimeoutMs = 100;
-    EXPECT_EQ(walkMenu("MenusSetupMenu", 5).value(4), QStringLiteral("Delete (1030)  Road Split"));
-    dialogs.answers = {Dialogs::Yes};
-    emulator.faults.dropNextReply = true;
-    press(Qt::Key_Return);
-    EXPECT_EQ(dialogs.asked, QStringList{"Delete Multi 1030   Road Split?"});
-    ASSERT_NO_FATAL_FAILURE(
-        expectToldOnce("The keyboard did not answer the delete of Multi 1030   Road Split; it stays listed."));
+    // Menus > Setup Menu: the stored multi's delete, every answer lost, as
+    // the keyboard then answers nothing it is asked.
+    ASSERT_NO_FATAL_FAILURE(expectAnUnansweredDeleteTold(
+        "MenusSetupMenu", 5, QStringLiteral("Delete (1030)  Road Split"), 1030,
+        QStringLiteral("Delete Multi 1030   Road Split?"),
+        QStringLiteral("The keyboard did not answer the delete of Multi 1030   Road Split, nor say what it holds "
+                       "there; it stays listed."),
+        // The object-transfer delete of multi 1030.
+        QByteArray::fromHex("f07d0a0200 5a 07 00 1b01 0608 f7")));
     EXPECT_TRUE(Declaration_Module::NQ4OBJ->Multi[1030].OK());
     QApplication::setActiveWindow(&window);
     QTest::keyClick(&window, Qt::Key_F6);

@@ -14,8 +14,10 @@
 //   acknowledgement lost: the editor asks the keyboard what it holds there
 //     and, finding the written object, files it and says nothing;
 //   acknowledgement late: taken, or the keyboard asked, with the same end;
-//   lost, and the keyboard asked answers nothing either: the user declines
-//     to ask once more and is told the store may have happened;
+//   lost, and the keyboard asked answers nothing either: told the store may
+//     have happened; only a write that reads back after every store asks
+//     the user whether to ask once more (declined), the others never ask
+//     about a read the user did not ask for;
 //   lost, and the keyboard asked refuses to show it (being edited): told
 //     the store may have happened, with no question;
 //   taken, and the read-back that checks it refused (not found, or being
@@ -101,6 +103,11 @@ struct Kind {
     // The chain's slot: where the keyboard then says it holds no such chain
     // the slot keeps its own, and the message says so.
     bool slot = false;
+    // The write reads the stored object back after every store, as its
+    // check: unanswered, that read is the user's to ask for again. The
+    // other kinds ask the keyboard only to settle a store left unanswered, a
+    // read the user never asked for, which asks nothing.
+    bool checksEachStore = false;
 };
 
 // The message of a store taken whose read-back did not bring the object.
@@ -237,7 +244,7 @@ protected:
              "been stored. The arpeggiator settings are still those of the edited program.",
              "The keyboard did not store Arp Preset 1033: the arpeggiator settings are still those of the edited "
              "program.",
-             "Arp Preset 1033", false},
+             "Arp Preset 1033", false, false, true},
             {"effects chain", TransferType::FXChain, AckedKind::Store,
              [](rt9emu::Emulator& e) {
                  const QByteArray old = QByteArray("Old Chain").leftJustified(20, '\0') + images::chainData({}, {});
@@ -251,7 +258,7 @@ protected:
              "The keyboard did not answer the store of FX Chain 1033, nor show what it holds there: it may have "
              "been stored. The edited chain is still in its slot.",
              "The keyboard did not store FX Chain 1033: the edited chain is still in its slot.", "FX Chain 1033",
-             true, true},
+             true, true, true},
             {"velocity pattern", TransferType::VelocityPattern, AckedKind::Save,
              [](rt9emu::Emulator& e) {
                  e.objects().put(TransferType::VelocityPattern, Number,
@@ -368,7 +375,7 @@ TEST_F(StoreFaults, EachFaultOfEachKindEndsWithTheEditorHoldingWhatTheKeyboardHo
                 break;
             case Fault::LostAndSilent:
             case Fault::LostAndCheckRefused:
-                EXPECT_EQ(dialogs.asked, f.fault == Fault::LostAndSilent
+                EXPECT_EQ(dialogs.asked, f.fault == Fault::LostAndSilent && kind.checksEachStore
                                              ? QStringList{QStringLiteral("Request object ID# %1 again?").arg(Number)}
                                              : QStringList{});
                 EXPECT_EQ(told(), kind.unsettled.toStdString());

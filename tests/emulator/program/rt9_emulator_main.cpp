@@ -1,12 +1,12 @@
 // rt9-emulator: the keyboard emulator on JACK MIDI ports, so that the editor
 // can be tried over a real MIDI server.
 //
-//   rt9-emulator [--name NAME] [--model MODEL] [--late MS] [--programs FROM-TO[,...]]
+//   rt9-emulator [--name NAME] [--model MODEL] [--late MS [--in-turn]] [--programs FROM-TO[,...]]
 //                [--organ NUMBER] [--multi-zones ZONES] [--log]
 //                [--refuse-stores | --lose-store-acks | --late-store-acks MS]
 //                [--lose-answer KIND:NUMBER[:NTH]] [--late-answer KIND:NUMBER:MS]
-//                [--bare-refusals] [--lose-prepare-acks NUMBER] [--other-program NUMBER]
-//                [--missing-multi NUMBER] [--not-whole KIND:NUMBER]
+//                [--bare-refusals] [--lose-prepare-acks NUMBER] [--lose-delete-acks NUMBER]
+//                [--other-program NUMBER] [--missing-multi NUMBER] [--not-whole KIND:NUMBER]
 //
 // It opens an output port "NAME Out:to editor" and an input port
 // "NAME In:from editor" (each port a JACK client of its own, so JACK keeps
@@ -15,7 +15,9 @@
 // its standard input closes. With --log each message it takes is printed as
 // "in <hex>" and each answer as "out <hex>". With --late every answer leaves MS
 // milliseconds after the message it answers (a keyboard slower than the
-// editor's repeat period). With --programs the keyboard holds a stand-in user
+// editor's repeat period); with --in-turn as well, it works through what it
+// is asked one message at a time, each answer leaving MS after the answer
+// before (a busy keyboard). With --programs the keyboard holds a stand-in user
 // program of eight layers under each number from FROM to TO ("Program
 // 1025" and so on), each read in more than one slice; several numbers and
 // ranges are separated by commas. With --organ the
@@ -35,7 +37,9 @@
 // type and number of the object refused. With --lose-prepare-acks the
 // keyboard takes every announcement (prepare) of object NUMBER but loses its
 // acknowledgement, each time it comes, and answers every other object as
-// ever. With --other-program it holds "Other NUMBER" (one layer) under
+// ever. With --lose-delete-acks it deletes object NUMBER as asked, in
+// either form of delete, but loses every answer to it (its done status, the
+// info of what it now keeps there, a refusal). With --other-program it holds "Other NUMBER" (one layer) under
 // NUMBER, in place of what --programs gives it there: a keyboard other than
 // the one the editor's bank came from. With --missing-multi it holds no multi
 // NUMBER: it refuses its select, which changes nothing, and every request for
@@ -160,6 +164,7 @@ int main(int argc, char** argv)
     const QCommandLineOption modelOption("model", "Model whose identity it answers with.", "model", "rt9");
     const QCommandLineOption logOption("log", "Print every message taken and sent.");
     const QCommandLineOption lateOption("late", "Send every answer this many milliseconds late.", "ms", "0");
+    const QCommandLineOption inTurnOption("in-turn", "With --late, answer one message after the other.");
     const QCommandLineOption programsOption("programs", "Hold stand-in user programs from FROM to TO.", "from-to");
     const QCommandLineOption organOption("organ", "Hold an organ-mode program under NUMBER and play it on channel 1.",
                                          "number");
@@ -175,6 +180,8 @@ int main(int argc, char** argv)
         "kind:number[:nth]");
     const QCommandLineOption losePrepareOption(
         "lose-prepare-acks", "Take every prepare of object NUMBER, but lose its acknowledgement.", "number");
+    const QCommandLineOption loseDeleteOption(
+        "lose-delete-acks", "Take every delete of object NUMBER, but lose its every answer.", "number");
     const QCommandLineOption otherOption("other-program", "Hold \"Other NUMBER\", a program of one layer, under NUMBER.",
                                          "number");
     const QCommandLineOption lateAnswerOption(
@@ -189,9 +196,10 @@ int main(int argc, char** argv)
     const QCommandLineOption notWholeOption(
         "not-whole", "Hold under NUMBER a program, multi, chain or algorithm not laid out as its kind is.",
         "kind:number");
-    parser.addOptions({nameOption, modelOption, logOption, lateOption, programsOption, organOption, multiZonesOption,
-                       refuseOption, loseOption, lateStoreOption, refuseOpensOption, loseAnswerOption, lateAnswerOption,
-                       bareRefusalsOption, losePrepareOption, otherOption, missingMultiOption, notWholeOption});
+    parser.addOptions({nameOption, modelOption, logOption, lateOption, inTurnOption, programsOption, organOption,
+                       multiZonesOption, refuseOption, loseOption, lateStoreOption, refuseOpensOption,
+                       loseAnswerOption, lateAnswerOption, bareRefusalsOption, losePrepareOption, loseDeleteOption,
+                       otherOption, missingMultiOption, notWholeOption});
     parser.process(app);
 
     const auto model = models().find(parser.value(modelOption).toLower());
@@ -237,6 +245,7 @@ int main(int argc, char** argv)
 
     rt9emu::Emulator emulator(model->second);
     emulator.faults.replyDelayMs = late;
+    emulator.faults.inTurn = parser.isSet(inTurnOption);
     using rt9emu::AckedKind;
     if (parser.isSet(loseOption)) {
         for (const AckedKind kind : {AckedKind::Store, AckedKind::Save})
@@ -294,14 +303,16 @@ int main(int argc, char** argv)
         }
         return true;
     };
-    QList<int> losePrepares, others, missingMultis;
-    if (!numbersOf(losePrepareOption, losePrepares) || !numbersOf(otherOption, others)
-        || !numbersOf(missingMultiOption, missingMultis))
+    QList<int> losePrepares, loseDeletes, others, missingMultis;
+    if (!numbersOf(losePrepareOption, losePrepares) || !numbersOf(loseDeleteOption, loseDeletes)
+        || !numbersOf(otherOption, others) || !numbersOf(missingMultiOption, missingMultis))
         return 2;
     if (!missingMultis.isEmpty())
         emulator.faults.missingMulti = missingMultis.constLast();
     for (const int number : losePrepares)
         emulator.lostAcknowledgements.loseOf(AckedKind::Prepare, number);
+    for (const int number : loseDeletes)
+        emulator.lostAcknowledgements.loseOf(AckedKind::Delete, number);
     const bool refuseStores = parser.isSet(refuseOption);
     int refuseOpens = 0;
     if (parser.isSet(refuseOpensOption)) {

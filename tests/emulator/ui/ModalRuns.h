@@ -71,6 +71,26 @@ inline bool writtenThrough(QObject* window, int number, const QString& name, con
     return true;
 }
 
+// For ScriptedDialogs::onModal: a write dialog answered as writtenThrough
+// answers it, until `told` holds, and then cancelled if it is still open (it
+// stays for another try after a message); every other window is run by
+// `other`, as the desktop runs it unless given.
+inline std::function<void(QObject*)> writingUntil(int number, const QString& name, std::function<bool()> told,
+                                                  std::function<void(QObject*)> other = runUntilClosed)
+{
+    return [=](QObject* window) {
+        const QPointer<QDialog> dialog = qobject_cast<QDialog*>(window);
+        if (!writtenThrough(window, number, name, told)) {
+            other(window);
+            return;
+        }
+        for (int i = 0; i < 20; ++i)
+            QCoreApplication::processEvents();
+        if (dialog && dialog->isVisible())
+            dialog->reject();
+    };
+}
+
 // The send queue's progress window as the user meets it: up until the queue
 // closes it, as it does at the end of its run, a refusal's included (whose
 // message comes once the window has gone). Returns whether the run ended on

@@ -65,6 +65,9 @@ protected:
         Declaration_Module::CUR_SetNo = Declaration_Module::CUR_MULTI = 0;
         NQ4_MIDI_Declarations_Module::Reset_IOI();
         NRPN_Module::NRPN_1 = 0;
+        // The editor edits the keyboard's multi edit buffer, number 0 (a test
+        // before this one may have left another multi selected).
+        Declaration_Module::CUR_SetNo = 0;
         emulator.attach(backend);
 
         std::vector<multi_image::ZoneSpec> zones(3);
@@ -149,7 +152,8 @@ TEST_F(MultiEditorRoad, AFreshEditorsFirstOpeningShowsTheKeyboardsZones)
 // The editor's own fetch as it becomes active, when the keyboard loses the
 // answers: it goes out once more after the time limit, and the editor shows
 // the multi when that one is answered; when it is not either, one message
-// says so and the edited multi stays as it was.
+// says so and the edited multi stays as it was until the keyboard's answers
+// come after all.
 TEST_F(MultiEditorRoad, AnUnansweredFetchOfTheEditorIsAskedAgainThenTold)
 {
     ScriptedDialogs dialogs;
@@ -170,7 +174,8 @@ TEST_F(MultiEditorRoad, AnUnansweredFetchOfTheEditorIsAskedAgainThenTold)
     } cases[] = {
         {"the answers to the activation lost", true, {}},
         {"every answer lost", false,
-         {QStringLiteral("The keyboard did not answer the request for the edited multi; nothing was changed.")}},
+         {QStringLiteral("The keyboard did not answer the request for the edited multi; the editor shows its own "
+                         "copy until the keyboard answers.")}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -207,6 +212,11 @@ TEST_F(MultiEditorRoad, AnUnansweredFetchOfTheEditorIsAskedAgainThenTold)
         QCoreApplication::sendEvent(&window, &activate);
         ASSERT_TRUE(waitFor([&] { return baseRequests() == asked + 3; })) << "asked for once more";
         QTest::qWait(3 * FIFOClass::AnswerTimeoutMs);
+        EXPECT_EQ(dialogs.messages, c.told);
+        // The keyboard's answers arriving at last: the editor shows them.
+        gate.holding = false;
+        gate.release();
+        EXPECT_TRUE(waitFor([&] { return window.LCD->Caption[0] == QStringLiteral("0   Road Multi"); }));
         EXPECT_EQ(dialogs.messages, c.told);
     }
 }

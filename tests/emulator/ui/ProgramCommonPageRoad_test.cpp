@@ -317,7 +317,8 @@ TEST_F(ProgramCommonPageRoad, ALayerCopiedInTheLayerEditorIsPasteAddedAndRemoved
 // The page's own fetch, as EDIT opens it, when the keyboard loses its answers:
 // the request goes out once more after the time limit, and the page shows
 // the program when that one is answered; when it is not either, one message
-// says so and the page shows what the editor held, nothing changed.
+// says so and the page shows what the editor held until the keyboard's
+// answers come after all.
 TEST_F(ProgramCommonPageRoad, AnUnansweredFetchOfThePageIsAskedAgainThenTold)
 {
     const int period = FIFOClass::AnswerTimeoutMs;
@@ -332,7 +333,8 @@ TEST_F(ProgramCommonPageRoad, AnUnansweredFetchOfThePageIsAskedAgainThenTold)
     } cases[] = {
         {"the answers to the first request lost", true, {}},
         {"every answer lost", false,
-         {QStringLiteral("The keyboard did not answer the request for the program on channel 4; nothing was changed.")}},
+         {QStringLiteral("The keyboard did not answer the request for the program on channel 4; the editor shows "
+                         "its own copy until the keyboard answers.")}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -369,6 +371,11 @@ TEST_F(ProgramCommonPageRoad, AnUnansweredFetchOfThePageIsAskedAgainThenTold)
         QCoreApplication::sendEvent(&page, &activate);
         ASSERT_TRUE(waitFor([&] { return commonRequests() == 4; })) << "asked for once more";
         QTest::qWait(3 * FIFOClass::AnswerTimeoutMs);
+        EXPECT_EQ(dialogs.messages, c.told);
+        // The keyboard's answers arriving at last: the page shows them.
+        gate.holding = false;
+        gate.release();
+        EXPECT_TRUE(waitFor([&] { return page.LCD->Caption[0] == "Emu Grand"; }));
         EXPECT_EQ(dialogs.messages, c.told);
     }
 }
