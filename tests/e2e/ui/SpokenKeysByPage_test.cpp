@@ -11,6 +11,7 @@
 #include "device/ClockWin.h"
 #include "device/FIFOClass.h"
 #include "midi/MidiSetupTimers.h"
+#include "speech_front_end/ui/QIVSearchCombo.h"
 
 #include <QScopeGuard>
 #include <QTimer>
