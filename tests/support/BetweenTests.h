@@ -20,3 +20,16 @@ public:
     void OnTestStart(const ::testing::TestInfo&) override;
     void OnTestEnd(const ::testing::TestInfo&) override;
 };
+
+// What a test of windows leaves of the pointer. QTest moves the pointer by
+// placing the cursor, and a cursor placed where it already stands moves
+// nothing: a test's first move onto the spot where the last test left the
+// pointer would reach no window. A press whose release a test never sent
+// leaves the application holding that button (and a click's modifiers stay
+// held after it), so the next test's moves would arrive as drags. As each
+// test starts, no button or modifier is held and the pointer stands where no
+// window is.
+class PointerBetweenTests : public ::testing::EmptyTestEventListener {
+public:
+    void OnTestStart(const ::testing::TestInfo&) override;
+};
