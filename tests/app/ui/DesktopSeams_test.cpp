@@ -93,6 +93,8 @@ TEST(DesktopSeams, AFileDialogKeepsItsStateInTheTestsOwnConfigurationFolder)
 {
     DesktopSeams::install();
     const QString kept = OwnHome::config() + QStringLiteral("/QtProject.conf");
+    // An earlier dialog of the same run may have kept its state already.
+    QFile::remove(kept);
     ASSERT_FALSE(QFile::exists(kept));
     whenModalShown([](QWidget& dialog) { QTest::keyClick(&dialog, Qt::Key_Escape); });
     EXPECT_EQ(Dialogs::backend().openFile(QStringLiteral("Open"), QStringLiteral("All files (*)")), QString());
