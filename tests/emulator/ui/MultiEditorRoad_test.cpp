@@ -60,6 +60,9 @@ protected:
         Program_Banks_Module::NQ4SET->DATA =
             multi_image::multiImage("Before", std::vector<multi_image::ZoneSpec>(3), true);
         Declaration_Module::NQ4OBJ = std::make_unique<NQ4Class>();
+        // The number the window's display puts before the multi's name (a
+        // start-up run by an earlier test leaves it on 1).
+        Declaration_Module::CUR_SetNo = 0;
         NQ4_MIDI_Declarations_Module::Reset_IOI();
         NRPN_Module::NRPN_1 = 0;
         emulator.attach(backend);
