@@ -10,7 +10,10 @@
 // - A timer the application owns (the hidden clock's deferred requests, a
 //   deferred block send, a transfer's next step) outlives the test that armed
 //   it; still pending, it would fire inside the next test and put its message
-//   among that test's. It is stopped as each test ends.
+//   among that test's. So do a single shot armed on the application (the
+//   watch over an unanswered request, which asks again and tells) and a call
+//   deferred to the event loop (the start-up's messages, released after the
+//   main window opens). Each is stopped or dropped as the test ends.
 // - The parameter messages leave out the address parts the last one named.
 //   Each test talks to a keyboard of its own that has heard none of them, so
 //   the memory of the last address is set as each test starts to what a
