@@ -1,6 +1,7 @@
 #include "support/BetweenTests.h"
 
 #include "device/NRPN_Module.h"
+#include "performance/Key_Piano_Module.h"
 
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
@@ -11,6 +12,7 @@ void BetweenTests::OnTestStart(const ::testing::TestInfo&)
 {
     using namespace NRPN_Module;
     NRPN_0 = NRPN_1 = NRPN_2 = NRPN_3 = NRPN_4 = NRPN_5 = 0;
+    Key_Piano_Module::notes.fill(0);
 }
 
 void BetweenTests::OnTestEnd(const ::testing::TestInfo&)

@@ -18,6 +18,11 @@
 //   Each test talks to a keyboard of its own that has heard none of them, so
 //   the memory of the last address is set as each test starts to what a
 //   fresh process holds.
+// - A note key typed on the computer keyboard is marked held until the note
+//   timer, after its release, sends the note off; a test that ends first (its
+//   timers stopped) would leave it marked, and the next focus loss would send
+//   that note off among the next test's messages. No key is marked held as
+//   each test starts.
 class BetweenTests : public ::testing::EmptyTestEventListener {
 public:
     void OnTestStart(const ::testing::TestInfo&) override;
