@@ -84,6 +84,10 @@ protected:
             store.Program[number] = programOf(Info, Entries);
         ProgramInfoWindow::Slot.clear();
         VinfoP::Install();
+        // A write only records what the write dialog would be asked to show
+        // (a start-up run by an earlier test leaves the dialog's opener there,
+        // and the opening dialog asks the keyboard for its edit buffer).
+        WritePRG::Slot.clear();
     }
     ~ProgramInfo() override
     {
