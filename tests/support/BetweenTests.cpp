@@ -1,5 +1,6 @@
 #include "support/BetweenTests.h"
 
+#include "controls/QvSVirPRGCont.h"
 #include "device/NRPN_Module.h"
 #include "performance/Key_Piano_Module.h"
 
@@ -13,6 +14,8 @@ void BetweenTests::OnTestStart(const ::testing::TestInfo&)
     using namespace NRPN_Module;
     NRPN_0 = NRPN_1 = NRPN_2 = NRPN_3 = NRPN_4 = NRPN_5 = 0;
     Key_Piano_Module::notes.fill(0);
+    ArmedControl::QVSACT = nullptr;
+    ArmedControl::ACT_READY = false;
 }
 
 void BetweenTests::OnTestEnd(const ::testing::TestInfo&)

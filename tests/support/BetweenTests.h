@@ -23,6 +23,10 @@
 //   timers stopped) would leave it marked, and the next focus loss would send
 //   that note off among the next test's messages. No key is marked held as
 //   each test starts.
+// - The parameter control the pointer last armed takes the arrow keys and
+//   Return of every window; one armed by a test, perhaps a control that test
+//   has since destroyed, would take the next test's keys. No control is
+//   armed as each test starts.
 class BetweenTests : public ::testing::EmptyTestEventListener {
 public:
     void OnTestStart(const ::testing::TestInfo&) override;
