@@ -55,6 +55,9 @@ protected:
         EXPECT_TRUE(backend.openOutput(QStringLiteral("RT9 Virtual In")));
         MIDI_Module::setBackend(&backend);
         MIDI_Module::SysexSend.clear();
+        // No send queue yet, whatever a test before left.
+        Write_Module::SendSpool.reset();
+        Write_Module::SendSpoolON = false;
         Declaration_Module::NQ4OBJ = std::make_unique<NQ4Class>();
         installProgressStandIn(this, [this](SpoolClass& queue, int mode) {
             modes.push_back(mode);

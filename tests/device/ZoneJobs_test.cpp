@@ -72,6 +72,8 @@ protected:
     {
         ASSERT_NO_FATAL_FAILURE(KeyboardOutput::SetUp());
         Dialogs::setBackend(&dialogs);
+        // The zone clipboard starts empty, whatever a test before copied.
+        Copy_Module::Copy_Zone.clear();
         Program_Banks_Module::NQ4SET = std::make_unique<MultiClass>();
         NQ4_MIDI_Declarations_Module::FIFO = std::make_shared<FIFOClass>();
         SetupView::Slot.install(this, {.Set_No_Dump = [this](bool flag) { noDump.append(flag); }});

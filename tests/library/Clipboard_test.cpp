@@ -27,6 +27,10 @@ protected:
         multi = multi_image::multiImage("Split", {{}, {}, {}, {}});
         Declaration_Module::NQ4OBJ->Multi[1030].DATA = multi;
 
+        // Channel 6 stands for a channel without an edited program; a
+        // start-up run by an earlier test fills every channel.
+        for (auto& program : Program_Banks_Module::NQ4EDIT)
+            program.reset();
         auto edited = std::make_unique<NQ4ProgClass>();
         edited->CopyFrom_Obj(Declaration_Module::NQ4OBJ->Program[1030]);
         edited->Rename("Pad");
@@ -38,7 +42,8 @@ protected:
     }
     void TearDown() override
     {
-        Program_Banks_Module::NQ4EDIT[5].reset();
+        for (auto& program : Program_Banks_Module::NQ4EDIT)
+            program.reset();
         Declaration_Module::NQ4OBJ.reset();
     }
 

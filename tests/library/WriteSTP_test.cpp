@@ -106,6 +106,8 @@ TEST_F(WriteSTPRules, ATypedNumberChoosesItsRowOnlyWithinTheUserMultis)
 TEST_F(WriteSTPRules, TheStoreGoesAloneAndTheSelectAndTheReadBackFollowItsAcceptance)
 {
     Program_Banks_Module::NQ4SET = std::make_unique<MultiClass>();
+    // The multi being edited before the store.
+    Declaration_Module::CUR_SetNo = 1027;
     const int fetches = M_BAR_PN::Requests;
     EXPECT_EQ(WriteSTP::Write_Action(WriteSTP::StoreKind, 1030, QStringLiteral("Concert Grand Layered")),
               WriteSTP::Outcome::StoreSent);
@@ -115,7 +117,7 @@ TEST_F(WriteSTPRules, TheStoreGoesAloneAndTheSelectAndTheReadBackFollowItsAccept
               QList<QByteArray>{Header + hex("0b0806000000 11") + QByteArray("Concert Grand La") + hex("0000 f7")});
     EXPECT_TRUE(Write_Module::LastStore.owed);
     EXPECT_EQ(M_BAR_PN::Requests, fetches) << "nothing is read back before the answer";
-    EXPECT_EQ(Declaration_Module::CUR_SetNo, 0);
+    EXPECT_EQ(Declaration_Module::CUR_SetNo, 1027);
 
     backend.clearSent();
     WriteSTP::Stored(1030);

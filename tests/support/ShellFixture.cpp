@@ -96,13 +96,7 @@ void ResetShellState()
     Dialogs::releaseMessages();
 }
 
-ShellFixture::ShellFixture()
-{
-    ResetShellState();
-    MIDI_Module::setBackend(&midi);
-}
-
-ShellFixture::~ShellFixture()
+void CloseEveryWindow()
 {
     // Closing without the exit question; closed windows go at once so the next
     // test creates its shared windows afresh.
@@ -118,6 +112,24 @@ ShellFixture::~ShellFixture()
     // Windows that only hide (the main window, the menu bars) go too.
     for (const QPointer<QWidget>& window : windows)
         delete window.data();
+    Global_Module::Force_Quit = false;
+}
+
+ShellFixture::ShellFixture()
+{
+    // A test of another fixture may have left windows that only hide (a main
+    // window it closed, the MIDI setup the main window made); a shell test
+    // starts with none, as the application does. The editor counts as not
+    // started, so closing them saves nothing.
+    App::Reset();
+    CloseEveryWindow();
+    ResetShellState();
+    MIDI_Module::setBackend(&midi);
+}
+
+ShellFixture::~ShellFixture()
+{
+    CloseEveryWindow();
     MIDI_Module::setBackend(nullptr);
     ResetShellState();
 }

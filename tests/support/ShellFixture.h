@@ -26,3 +26,7 @@ protected:
 
 // Puts the shell's module state back to a fresh process's.
 void ResetShellState();
+
+// Closes every window without the exit question and deletes it, those that
+// only hide on closing included.
+void CloseEveryWindow();

@@ -23,5 +23,6 @@ int main(int argc, char** argv)
     LayerBoundsModule::MakeLayerBounds();
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new BetweenTests);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new PointerBetweenTests);
     return RUN_ALL_TESTS();
 }

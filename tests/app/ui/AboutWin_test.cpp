@@ -4,6 +4,7 @@
 #include "app/ui/App.h"
 #include "controls/ui/Pictures.h"
 #include "main/Win_Manage_Module.h"
+#include "program/New_ProgramModule.h"
 
 #include <QApplication>
 #include <QDir>
@@ -229,6 +230,10 @@ TEST(Win_Key_Down, ClosesOnEscAndRoutesOtherKeys)
         {"no text", QString(), false, false, false, false},
     };
     const bool wasMac = MacModule::MACX;
+    // No parameter control is armed, so the keys a control would take are
+    // handed on (an earlier test may have left one armed).
+    New_ProgramModule::QVSACT = nullptr;
+    New_ProgramModule::ACT_READY = false;
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
         MacModule::MACX = row.mac;

@@ -2,10 +2,10 @@
 
 #include "app/MacModule.h"
 #include "app/ui/App.h"
-#include "controls/Global_Module.h"
 #include "main/Win_Manage_Module.h"
 #include "main/ui/KMAIN.h"
 #include "support/ScriptedSeams.h"
+#include "support/ShellFixture.h"
 #include "support/TempFolders.h"
 
 #include <QApplication>
@@ -40,13 +40,11 @@ protected:
     {
         if (PrefWin* window = PrefWin::existing())
             window->close();
-        if (KMAIN* main = KMAIN::existing()) {
-            Global_Module::Force_Quit = true;
-            main->close();
-            Global_Module::Force_Quit = false;
-        }
         // Closing the main window ends the editor; the next case starts as a
-        // fresh process does.
+        // fresh process does, with no main window (a hidden one would still
+        // be activated and send the mode command among another test's
+        // messages).
+        CloseEveryWindow();
         App::Reset();
         flushDeletedWindows();
         Pref_Control = {};

@@ -269,6 +269,41 @@ TEST_F(ArpEditor, AZoneIsShownWithAReadOnlyGridAndOnlyAZoneWindowTakesZones)
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Arp Settings")) << "the program's window names no zone";
 }
 
+// A zone brings every arpeggiator value it keeps to the editor, each unlike
+// what the editor held before and unlike a fresh editor's.
+TEST_F(ArpEditor, AZonesArpeggiatorReachesTheEditorWhole)
+{
+    auto multi = std::make_unique<MultiClass>();
+    multi->DATA = zone_builder::build({{}, {}}, true);
+    multi->Calculate_Offsets();
+    // Each value at its byte of the zone's arpeggiator block.
+    const struct {
+        const char* name;
+        int id, at, value;
+    } values[] = {
+        {"Key Zone Low", P::KeyZoneLow, 4, 30},   {"Key Zone High", P::KeyZoneHigh, 5, 96},
+        {"State", P::State, 6, 1},                {"Latch", P::Latch, 7, 1},
+        {"Play Order", P::PlayOrder, 8, 3},       {"Velocity Pattern", P::VelocityPattern, 11, 5},
+        {"Beats", P::Beats, 13, 6},               {"Duration", P::Duration, 15, 7},
+        {"Velocity", P::Velocity, 18, 100},       {"Fixed Velocity", P::FixedVelocity, 19, 90},
+        {"Shift Amount", P::ShiftAmount, 21, 11}, {"Shift Limit", P::ShiftLimit, 22, 24},
+        {"Limit Option", P::LimitOption, 23, 2},  {"Shift Mode", P::ShiftMode, 26, 2},
+        {"Sync Type", P::SyncType, 28, 1},        {"Duration Mode", P::DurationMode, 37, 1},
+        {"Duration Pattern", P::DurationPattern, 39, 3}, {"Mode", P::Mode, 41, P::ModeClassic},
+        {"Shift Pattern", P::ShiftPattern, 45, 4},
+    };
+    const int arp = multi->ZoneTable[1].arp;
+    for (const auto& v : values)
+        multi->set_Int(arp + v.at, v.value);
+    Program_Banks_Module::NQ4SET = std::move(multi);
+    ArpEdit& w = shown(ParameterFamily::Multi);
+    Arp_Module::ARP_VAL.fill(77);
+    w.Arrange_Arp_Mlt(1);
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Arp Settings - Zone 2"));
+    for (const auto& v : values)
+        EXPECT_EQ(Arp_Module::ARP_VAL[std::size_t(v.id)], v.value) << v.name;
+}
+
 TEST_F(ArpEditor, AZoneVelocityPatternAbove127ReadsBackFromItsOneByte)
 {
     stepZone(0);

@@ -65,9 +65,6 @@ protected:
         Declaration_Module::CUR_SetNo = Declaration_Module::CUR_MULTI = 0;
         NQ4_MIDI_Declarations_Module::Reset_IOI();
         NRPN_Module::NRPN_1 = 0;
-        // The editor edits the keyboard's multi edit buffer, number 0 (a test
-        // before this one may have left another multi selected).
-        Declaration_Module::CUR_SetNo = 0;
         emulator.attach(backend);
 
         std::vector<multi_image::ZoneSpec> zones(3);

@@ -51,6 +51,8 @@ protected:
     {
         Arp_Module::InstallArpeggiatorChanges();
         Arp_Module::ARP_VAL.fill(0);
+        // Nothing copied yet, whatever a test before put on the clipboard.
+        ObjectSelect_Module::Copy_Arp.reset();
         ObjectModule::I_O_I = std::make_shared<IOClass>();
         Declaration_Module::CUR_Zone = 2;
         NRPN_Module::NRPN_1 = 0;

@@ -159,8 +159,11 @@ TEST_F(LibrarianWindow, AProgramBankImportedIntoTheLibraryIsShownAtOnce)
 {
     Prg_LIB& window = open();
     window.CatN_MouseDown(2);
+    // The bank file as a whole read leaves it (the file an earlier test read
+    // may have been one that could not be read).
     HLQ_FileM_Module::FILEMANData = "Prog*Bank>000" + programOf(programImage("Bank Keys", 2)).Format_PRG(1)
         + programOf(programImage("Bank Bass", 9)).Format_PRG(2) + "<Prog*Bank";
+    HLQ_FileM_Module::FILEMANRead = HLQ_FileM_Module::FileRead::Whole;
     dialogs.answers = {Dialogs::Yes};
     ASSERT_TRUE(NQ4_File_Module::LoadTo_Bank_Program_Data_To_Lib());
     EXPECT_EQ(counts(window), countsWith({{2, "(1)"}, {9, "(1)"}}));

@@ -98,6 +98,9 @@ TEST(MenuBank, OneBarOfSixMenusAndThirtyEightItemsBuiltOnce)
 
 TEST(MenuBank, CaptionsAndShortcutsAreTheBarsOwn)
 {
+    // The bar as it is built: a librarian window shown earlier gives the
+    // shared bar the captions and the items of the bank it shows.
+    CloseEveryWindow();
     MenuBank& bar = MenuBank::shared();
     std::set<QString> shortcuts;
     for (const Command& c : Commands) {

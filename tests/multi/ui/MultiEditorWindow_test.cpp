@@ -5,6 +5,7 @@
 // receives.
 #include "device/ControlRuns.h"
 #include "device/DeviceWire.h"
+#include "device/MultiImageFixture.h"
 #include "multi/MultiEditFixture.h"
 
 #include "app/Declaration_Module.h"
@@ -19,6 +20,7 @@
 #include "main/Program_Banks_Module_Edited.h"
 #include "main/ui/ProgSelect.h"
 #include "midi/NQ4_MIDI_Module.h"
+#include "multi/SetupGroups.h"
 #include "multi/SetupPageTable.h"
 #include "multi/Setup_Menu_Module.h"
 #include "multi/ui/SetupPage.h"
@@ -289,6 +291,40 @@ TEST_F(MultiEditorWindow, BaseAndZonesReachTheWindowOnlyForTheCurrentZone)
     EXPECT_EQ(window.ZonePanel->LCD->Caption[1], QStringLiteral("0300"));
     window.Display_Zone(5);
     EXPECT_EQ(window.ZonePanel->LCD->Caption[1], QStringLiteral("0300")) << "zone 6 is past the multi's zones";
+}
+
+// The current zone arriving brings its own program, key range and velocity
+// range to the zone page; the next zone shown replaces all three. Neither
+// zone's ranges are those of a fresh page or of the other zone.
+TEST_F(MultiEditorWindow, AnArrivingZoneShowsItsProgramAndItsKeyAndVelocityRanges)
+{
+    multi().DATA = multi_image::multiImage(
+        "Edited",
+        {{}, {.program = 300, .low = 20, .high = 90, .channel = 2}, {.program = 1027, .low = 36, .high = 100, .channel = 3},
+         {}, {}},
+        true);
+    multi().Calculate_Offsets();
+    const struct {
+        int zone;
+        const char* program;
+        std::pair<int, int> keys, velocities;
+    } zones[] = {{1, "0300", {20, 90}, {30, 100}}, {2, "1027", {36, 100}, {12, 64}}};
+    for (const auto& z : zones) {
+        ASSERT_TRUE(multi().w_MULTI_PAR_VALUE(SetupGroup::Zone, z.zone, New_SetupModule::VelocityLowId,
+                                              z.velocities.first));
+        ASSERT_TRUE(multi().w_MULTI_PAR_VALUE(SetupGroup::Zone, z.zone, New_SetupModule::VelocityHighId,
+                                              z.velocities.second));
+    }
+    SetupWin& window = open();
+    SetupZoneCon& page = *window.ZonePanel;
+    for (const auto& z : zones) {
+        SCOPED_TRACE(z.zone);
+        Declaration_Module::CUR_Zone = z.zone;
+        multi().Display_Zone(z.zone);
+        EXPECT_EQ(page.LCD->Caption[1], QLatin1String(z.program));
+        EXPECT_EQ(std::pair(page.ZoneKey->KeyL, page.ZoneKey->KeyR), z.keys);
+        EXPECT_EQ(std::pair(page.VelZone->mValueB, page.VelZone->mValueT), z.velocities);
+    }
 }
 
 TEST_F(MultiEditorWindow, ZonePageListsDrawsAndHitsOnlyItsVisibleEntries)

@@ -448,10 +448,24 @@ TEST_F(LayerArrayTest, KeyMapsAndTheStereoSwitchAreStoredAndFollowed)
     emit a.ParK2[2]->ValueChanged(44);
     EXPECT_EQ(edited(Channel).LAY_X[2].DAT_L[1], 44);
     EXPECT_EQ(a.ParK2[2]->Value(), 44);
-    // A received layer is shown.
-    edited(Channel).LAY_X[0].DAT_L[0] = 5;
-    edited(Channel).Display_Layer(Channel, 0);
-    EXPECT_EQ(a.ParK1[0]->Value(), 5);
+    // A received layer is shown: both key maps and the stereo switch, which
+    // shows or hides the second key map (layer 0 was mono on maps 10 and 20).
+    const struct {
+        const char* name;
+        int first, second, stereo;
+    } received[] = {{"turned stereo", 5, 47, 1}, {"mono again", 6, 48, 0}};
+    for (const auto& r : received) {
+        SCOPED_TRACE(r.name);
+        LayerIntClass& layer = edited(Channel).LAY_X[0];
+        layer.DAT_L[0] = r.first;
+        layer.DAT_L[1] = r.second;
+        layer.DAT_L[6] = r.stereo;
+        edited(Channel).Display_Layer(Channel, 0);
+        EXPECT_EQ(a.ParK1[0]->Value(), r.first);
+        EXPECT_EQ(a.ParK2[0]->Value(), r.second);
+        EXPECT_EQ(a.ParS[0]->Value(), r.stereo);
+        EXPECT_EQ(a.ParK2[0]->isHidden(), r.stereo == 0);
+    }
 }
 
 TEST_F(LayerArrayTest, MuteGoesToTheKeyboardAndSoloIsOneAcrossMixerAndArray)

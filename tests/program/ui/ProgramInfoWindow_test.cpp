@@ -76,6 +76,9 @@ protected:
     ProgramInfo()
     {
         Declaration_Module::CUR_CHANNEL = Channel;
+        // No channel has a current program until a test gives it one (a
+        // start-up run by an earlier test puts every channel on program 1).
+        Declaration_Module::CUR_Prg = {};
         NRPN_Module::Reset_NRPNs();
         New_ProgramModule::InstallChangeHandlers();
         auto& store = *Declaration_Module::NQ4OBJ;
@@ -84,6 +87,10 @@ protected:
             store.Program[number] = programOf(Info, Entries);
         ProgramInfoWindow::Slot.clear();
         VinfoP::Install();
+        // A write only records what the write dialog would be asked to show
+        // (a start-up run by an earlier test leaves the dialog's opener there,
+        // and the opening dialog asks the keyboard for its edit buffer).
+        WritePRG::Slot.clear();
     }
     ~ProgramInfo() override
     {
