@@ -50,19 +50,25 @@ Loaded load(int kind, bool dialog, const QString& path, int type, const QString&
     return loaded;
 }
 
-bool save(int kind, bool dialog, const QString& name, const QByteArray& text, const QString& notWritten)
+bool save(int kind, bool dialog, const QString& name, const QByteArray& text, const QString& notWritten,
+          const QString& saved)
 {
     if (text.isEmpty())
         return false;
+    const bool chosen = dialog || name.isEmpty();
     switch (HLQ_FileM_Module::SaveKindFileAs(kind, dialog, name, text)) {
-    case HLQ_FileM_Module::Saved::Written: return true;
+    case HLQ_FileM_Module::Saved::Written:
+        // A path the caller gave is its own to tell of.
+        if (chosen)
+            Dialogs::message(saved);
+        return true;
     case HLQ_FileM_Module::Saved::Cancelled: return false;
     case HLQ_FileM_Module::Saved::Failed: break;
     }
     // A file chosen in the dialog is named by its path, a direct save by the
     // path it was given; and why it could not be written, as a file that
     // could not be read is told.
-    Dialogs::message(notWritten.arg(dialog || name.isEmpty() ? HLQ_FileM_Module::FILEMANFileName : name,
+    Dialogs::message(notWritten.arg(chosen ? HLQ_FileM_Module::FILEMANFileName : name,
                                     HLQ_FileM_Module::FILEMANWriteWhy));
     return false;
 }
@@ -90,7 +96,7 @@ bool SaveMulti(SetupArrangeClass& arrangement, int number, bool dialog, const QS
 {
     if (!arrangement.ObjSet.OK())
         return false;
-    return save(FileKinds::MultiArrang, dialog, name, arrangement.RenderSTP(number), notWritten);
+    return save(FileKinds::MultiArrang, dialog, name, arrangement.RenderSTP(number), notWritten, MultiSaved);
 }
 
 bool SaveProgram(SetupArrangeClass& arrangement, int number, bool dialog, const QString& name)
@@ -98,7 +104,7 @@ bool SaveProgram(SetupArrangeClass& arrangement, int number, bool dialog, const 
     if (arrangement.mCHAN < 0 || arrangement.mCHAN >= SetupArrangeClass::Zones
         || !arrangement.ObjPrg[std::size_t(arrangement.mCHAN)].OK())
         return false;
-    return save(FileKinds::ProgramArrang, dialog, name, arrangement.RenderPRG(number), NotWritten);
+    return save(FileKinds::ProgramArrang, dialog, name, arrangement.RenderPRG(number), NotWritten, ProgramSaved);
 }
 
 } // namespace ArrangementFiles

@@ -32,6 +32,10 @@ inline const QString NotAllRead = QStringLiteral(
 // Said when a chosen file could not be written, %1 the path and %2 why (as
 // MacModule::Save_File words it); the file there is as it was.
 inline const QString NotWritten = QStringLiteral("The arrangement could not be written to \"%1\": %2.");
+// Said once a file chosen in the save dialog was written, so that a missing
+// backup is never taken for a made one.
+inline const QString MultiSaved = QStringLiteral("Multi Arrangement saved!");
+inline const QString ProgramSaved = QStringLiteral("Program Arrangement saved!");
 
 struct Loaded {
     // The arrangement read; null when the dialog was cancelled or the file
@@ -54,7 +58,8 @@ Loaded LoadProgram(bool dialog, const QString& path, int slot);
 // or name is empty, suggesting name; otherwise name is the path written.
 // False for a cancelled dialog, an arrangement without its multi (or
 // program), a text VerifyMe refuses ("Missing object data: ", no dialog)
-// and a failed write; true when the file was written.
+// and a failed write; true when the file was written, which a save through
+// the dialog says (MultiSaved, ProgramSaved).
 //
 // The multi arrangement with its multi record under number; notWritten is
 // the failed write's message, %1 the path.

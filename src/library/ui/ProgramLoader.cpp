@@ -14,7 +14,6 @@
 #include "library/ui/MenuBarPrgLoad.h"
 #include "library/ui/ProgContPanel.h"
 #include "main/ui/WindowKeys.h"
-#include "platform/Dialogs.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -139,10 +138,8 @@ void ProgramLoader::SaveProgram(int program, int channel)
         ProgCont::TellNoProgram();
         return;
     }
-    if (!ProgCont::Save_Program_Arrangement(true, ProgCont::ProgramName()) || !window)
-        return;
-    Dialogs::message(QStringLiteral("Program Arrangement saved!"));
-    if (window)
+    // The save says that it was saved, or why not.
+    if (ProgCont::Save_Program_Arrangement(true, ProgCont::ProgramName()) && window)
         window->close();
 }
 

@@ -134,9 +134,8 @@ void SetupLoader::SaveSetup(int multi)
         Dialogs::message(NotSavedText(multi, M_BAR_PN::LastEnded));
         return;
     }
+    // The save says that it was saved, or why not.
     const bool written = SetProgCont::Save_Setup_Arrangement(true, SetProgCont::MultiName());
-    if (written)
-        Dialogs::message(QStringLiteral("Multi Arrangement saved!"));
     if (!window)
         return;
     if (written)

@@ -579,9 +579,10 @@ TEST_F(LoadContTest, TheOptionsPopUpRenumbersTicksAndSavesTheMultisArrangement)
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
     EXPECT_TRUE(saved.readAll().contains("Two Zones"));
     EXPECT_EQ(dialogs.proposedNames.last(), QLatin1String("Two Zones"));
-    EXPECT_TRUE(dialogs.messages.isEmpty());
+    EXPECT_EQ(dialogs.messages, QStringList{"Multi Arrangement saved!"});
 
     // A file that cannot be written says so.
+    dialogs.messages.clear();
     dialogs.chosenPath = folders.appDir() + QStringLiteral("no such folder/split.tmlt");
     RunOption(SaveArrangement);
     ASSERT_EQ(dialogs.messages.size(), 1);

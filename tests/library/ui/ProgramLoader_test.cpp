@@ -219,6 +219,8 @@ TEST_F(ProgramLoaderTest, EveryItemOfTheBarActsOnTheWindowItServes)
         {"FileSaveSetup", [&] { dialogs.chosenPath = folders.appDir() + QStringLiteral("again.tprg"); },
          [&] {
              EXPECT_TRUE(FileBytes::read(folders.appDir() + QStringLiteral("again.tprg")).contains("Prog*Dat*>1030"));
+             // The window's own save says that it saved, as the menus' saves do.
+             EXPECT_EQ(dialogs.messages.value(dialogs.messages.size() - 1), QStringLiteral("Program Arrangement saved!"));
          }},
         {"FileQuit", [] {}, [&] { EXPECT_FALSE(shown()); }},
         {"MIDIReloadAllSetupObjects", [] {},

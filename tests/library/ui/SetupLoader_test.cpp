@@ -282,6 +282,8 @@ TEST_F(SetupLoaderTest, EveryItemOfTheBarActsOnTheWindowItServes)
         {"FileSaveSetup", [&] { dialogs.chosenPath = folders.appDir() + QStringLiteral("again.tmlt"); },
          [&] {
              EXPECT_TRUE(FileBytes::read(folders.appDir() + QStringLiteral("again.tmlt")).contains("Set**Dat*>1100"));
+             // The window's own save says that it saved, as the menus' saves do.
+             EXPECT_EQ(dialogs.messages.value(dialogs.messages.size() - 1), QStringLiteral("Multi Arrangement saved!"));
          }},
         {"FileQuit", [] {}, [&] { EXPECT_FALSE(shown()); }},
         {"MIDIReloadAllSetupObjects", [] {},
