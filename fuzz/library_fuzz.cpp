@@ -86,8 +86,8 @@ void fileCommands(const QByteArray& text)
 
     // Saved as the library stands: the chosen file holds it whole.
     const QByteArray library = Lib_Prg_Module::F_Collect_Library_Program();
-    if (!Lib_Prg_Module::F_Save_Library_As(QStringLiteral("Fuzzed")) || chosen->dialogs.take() != 0)
-        fail("a library that holds programs was not saved without a word", now.size());
+    if (!Lib_Prg_Module::F_Save_Library_As(QStringLiteral("Fuzzed")) || chosen->dialogs.take() != 1)
+        fail("a library that holds programs was not saved, or its save was not told in one message", now.size());
     if (fileBytes(HLQ_FileM_Module::FILEMANFileName) != library)
         fail("the saved library file is not the library", library.size());
 
