@@ -24,6 +24,7 @@
 #include "device/ui/M_BAR_PN_Panel.h"
 #include "device/ui/SpoolProgress.h"
 #include "library/WritePRG.h"
+#include "library/WriteDialogs.h"
 #include "main/Win_Manage_Module.h"
 #include "main/ui/BankCont.h"
 #include "model/NQ4Class.h"

@@ -13,6 +13,7 @@
 #include "emulator/ObjectServer.h"
 #include "emulator/TransferRoad.h"
 
+#include "app/Declaration_Module.h"
 #include "app/MacModule.h"
 #include "app/ui/RenWin.h"
 #include "controls/Global_Module.h"

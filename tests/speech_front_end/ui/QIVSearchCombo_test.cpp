@@ -4,6 +4,7 @@
 // and in the bank browser, what is spoken, and preparations that overtake
 // one another.
 #include "support/ShellFixture.h"
+#include "support/SpokenFeedback.h"
 
 #include "app/Declaration_Module.h"
 #include "app/Declaration_Module_Objects.h"
