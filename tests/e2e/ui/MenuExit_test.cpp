@@ -133,7 +133,7 @@ std::vector<Step> openAndUseEveryWindow(SessionUse& use)
     return {
         // The user's program 1025, which has a common page (organ mode
         // off), chosen as in the main window.
-        {launchedEditorStarted,
+        {e2e::launchedEditorStarted,
          [] {
              CommandModule::Select_Program(0, 1025, false);
              command("PROGRAMEDITCommon");
