@@ -1,9 +1,9 @@
 // The three ways a keyboard is slow to answer a request that the tests of the
 // editor's waits for an answer try: busy, still answering what it was asked
 // before, one message after the other (the emulator's Faults::inTurn, each
-// answer 5/6 of the editor's time limit after the one before: 2.5 s against
-// 3 s); silent; and sending on and on (edits on its front panel) but never
-// the answer.
+// answer half the editor's time limit after the one before, so that several
+// answers ahead outlast one period); silent; and sending on and on (edits on
+// its front panel) but never the answer.
 #pragma once
 
 #include "emulator/Emulator.h"
@@ -28,10 +28,10 @@ inline const char* named(Keyboard keyboard)
 }
 
 // The editor's time limit while a busy keyboard answers, and how late each of
-// its answers comes after the one before: a tenth or so of what a user
-// meets, with room for a loaded machine.
-inline constexpr int BusyLimitMs = 600;
-inline constexpr int LateMs = BusyLimitMs * 5 / 6;
+// its answers comes after the one before: a fraction of what a user meets,
+// with half a period of room for a loaded machine.
+inline constexpr int BusyLimitMs = 800;
+inline constexpr int LateMs = BusyLimitMs / 2;
 
 // What the keyboard sends of its own accord as its front panel edits the
 // display's contrast (the master's messages block): no answer to anything

@@ -379,8 +379,8 @@ TEST_F(SpokenTreeRoad, ALostSummaryOrMidiBlockIsToldOnceAndTheTreeGoesOn)
 
 // The answers the tree asks for, from a keyboard slow to answer in three
 // ways. Busy: it is still acknowledging the two layers sent just before the
-// key, and answers one message after the other, each 5/6 of the time limit
-// after the one before (2.5 s against 3 s); nothing is told, and the answer
+// key, and answers one message after the other, each half the time limit
+// after the one before, so its answer comes periods late; nothing is told, and the answer
 // reaches the tree. Silent: told once, spoken and shown. Sending on and on
 // (an edit on its front panel, four in every period) but never the answer:
 // told once all the same, once the extra periods a busy keyboard is given

@@ -482,8 +482,8 @@ TEST_F(ProgramCommonPageRoad, AFetchThatIsNeverAnsweredEndsByItselfAndChangesNot
 // The fetches of the progress panel and of the receiving window, each as
 // the user starts it, against a keyboard that is slow to answer in three
 // ways. Busy: it is still acknowledging the two layers the user sent just
-// before, and answers one message after the other, each 5/6 of the time
-// limit after the one before (2.5 s against 3 s); the fetch waits while it
+// before, and answers one message after the other, each half the time limit
+// after the one before, so its answer comes periods late; the fetch waits while it
 // hears from the keyboard, and its road does its work from the keyboard's
 // answers without a word. Silent: the fetch is told once, when its first
 // period ends, in words that claim nothing a late answer could undo (the
