@@ -29,17 +29,62 @@ QObject* watchContext()
 
 void DropAll() { delete watches.data(); }
 
-void TellIfUnanswered(std::function<bool()> unanswered, const QString& told)
+void Hearing::Begin()
+{
+    heard_ = FIFOClass::KeyboardMessages;
+    extra_ = 0;
+}
+
+bool Hearing::WaitAgain()
+{
+    const bool heard = FIFOClass::KeyboardMessages != heard_;
+    heard_ = FIFOClass::KeyboardMessages;
+    if (!heard || extra_ >= MostExtraWaits)
+        return false;
+    ++extra_;
+    return true;
+}
+
+namespace {
+
+// One period of the time limit of a wait for an answer: once it has passed,
+// settled() says whether the wait is over, and otherwise the keyboard heard
+// from meanwhile gets another period before unanswered() runs.
+void period(Hearing hearing, std::function<bool()> settled, std::function<void()> unanswered)
 {
     QObject* context = watchContext();
     if (!context)
         return;
-    QTimer::singleShot(FIFOClass::AnswerTimeoutMs, context, [unanswered = std::move(unanswered), told] {
-        if (!unanswered())
-            return;
-        Speech_Module::Talk(told);
-        Dialogs::receptionMessage(told);
-    });
+    QTimer::singleShot(FIFOClass::AnswerTimeoutMs, context,
+                       [hearing, settled = std::move(settled), unanswered = std::move(unanswered)]() mutable {
+                           if (settled())
+                               return;
+                           if (hearing.WaitAgain())
+                               period(hearing, std::move(settled), std::move(unanswered));
+                           else
+                               unanswered();
+                       });
+}
+
+// A wait for an answer, from now.
+void awaitAnswer(std::function<bool()> settled, std::function<void()> unanswered)
+{
+    Hearing hearing;
+    hearing.Begin();
+    period(hearing, std::move(settled), std::move(unanswered));
+}
+
+void tell(const QString& told)
+{
+    Speech_Module::Talk(told);
+    Dialogs::receptionMessage(told);
+}
+
+} // namespace
+
+void TellIfUnanswered(std::function<bool()> unanswered, const QString& told)
+{
+    awaitAnswer([unanswered = std::move(unanswered)] { return !unanswered(); }, [told] { tell(told); });
 }
 
 void TellIfCountStays(int& latest, std::function<int()> count, const QString& told)
@@ -57,42 +102,23 @@ struct Watched {
     FetchWatch* watch = nullptr;
     int id = 0;
     int arrived = 0;      // answers counted when it was asked
-    int heard = 0;        // messages heard from the keyboard when the wait began
-    bool askedAgain = false;
     std::function<void()> ask;
     std::function<int()> count;
     std::function<bool()> wanted;
     QString told;
+    // Still unanswered, and still the fetch its window waits for.
+    bool unanswered() const { return id == watch->latest && count() == arrived && wanted(); }
 };
 
-// One wait of the time limit. A keyboard heard from meanwhile is still
-// working through what it was asked before, in order: it is given another
-// wait rather than asked again or taken for silent.
-void waitOnce(const std::shared_ptr<Watched>& watched)
+// The wait after the fetch was asked for again: its silence is told once.
+void waitAfterAskingAgain(const std::shared_ptr<Watched>& watched)
 {
-    QObject* context = watchContext();
-    if (!context)
-        return;
-    watched->heard = FIFOClass::KeyboardMessages;
-    QTimer::singleShot(FIFOClass::AnswerTimeoutMs, context, [watched] {
+    awaitAnswer([watched] { return !watched->unanswered(); }, [watched] {
         Watched& w = *watched;
-        if (w.id != w.watch->latest || w.count() != w.arrived || !w.wanted())
-            return;
-        if (FIFOClass::KeyboardMessages != w.heard) {
-            waitOnce(watched);
-            return;
-        }
-        if (!w.askedAgain) {
-            w.askedAgain = true;
-            w.ask();
-            waitOnce(watched);
-            return;
-        }
         if (w.watch->toldAt == w.count())
             return;
         w.watch->toldAt = w.count();
-        Speech_Module::Talk(w.told);
-        Dialogs::receptionMessage(w.told);
+        tell(w.told);
     });
 }
 
@@ -112,7 +138,10 @@ void AskAgainThenTell(FetchWatch& watch, std::function<void()> ask, std::functio
     watched->count = std::move(count);
     watched->wanted = std::move(wanted);
     watched->told = told;
-    waitOnce(watched);
+    awaitAnswer([watched] { return !watched->unanswered(); }, [watched] {
+        watched->ask();
+        waitAfterAskingAgain(watched);
+    });
 }
 
 QString FetchUnansweredText(const QString& askedFor)

@@ -4,12 +4,42 @@
 
 #include <functional>
 
-// A request sent outside a reception window (a delete, a summary) whose
-// answer nothing waits for: when, after the receive engine's time limit,
-// unanswered still says so, the user is told once, spoken and shown. Nothing
-// is watched without a running application.
+// Watches over requests whose answers the keyboard may leave unanswered.
 namespace AnswerWatch {
 
+// How many periods of the time limit a wait is lengthened by, at most, while
+// the keyboard is heard from but the answer waited for does not come. The
+// editor's own requests as a user opens the multi editor (MULTI, then EDIT)
+// put five answers ahead of the editor's fetch; a keyboard that takes a whole
+// period for each is still waited for with three more ahead.
+inline constexpr int MostExtraWaits = 8;
+
+// What every wait for an answer does when its time limit passes unanswered.
+// A keyboard heard from since the period began is still working through what
+// it was asked before, one message after the other (a busy one takes up to
+// the whole period for each): it is given another period rather than called
+// silent. At most MostExtraWaits in a row, so that a keyboard that sends on
+// and on without the answer (a stream of edits from its front panel) is still
+// told of after a bounded time; a silent one is told of after the first.
+class Hearing {
+public:
+    // A wait for an answer begins (its request asked, or an answer moved it
+    // on): its extra periods start again from none.
+    void Begin();
+    // Its period has passed without the answer: whether to wait one more,
+    // which then begins.
+    bool WaitAgain();
+
+private:
+    int heard_ = 0;  // the keyboard's messages counted when the period began
+    int extra_ = 0;  // the extra periods given in a row
+};
+
+// A request sent outside a reception window (a summary) whose answer
+// nothing waits for: when, after the receive engine's time limit, unanswered
+// still says so, the user is told once, spoken and shown. The keyboard heard
+// from meanwhile lengthens the wait (Hearing). Nothing is watched without a
+// running application.
 void TellIfUnanswered(std::function<bool()> unanswered, const QString& told);
 
 // A request whose answers are counted (count() gives how many have come): the
@@ -27,17 +57,16 @@ struct FetchWatch {
 };
 
 // A fetch whose answers are counted, sent by ask: when the count has not
-// moved within the time limit while the keyboard stayed silent, it is sent
-// once more, and when it still has not, the user is told once. A keyboard
-// heard from meanwhile is still answering what it was asked before (it
-// answers in order, and a busy one takes its time): the wait starts again,
-// so only a fetch the keyboard leaves unanswered is called unanswered. A
-// later fetch of the same kind takes over, one that wanted no longer calls
-// for (the window it fills has closed) is dropped, and while no answer has
-// come since the user was told (the window the message covered asks again as
-// it becomes active) the fetch is asked for but not told again. An answer
-// that comes after the message is taken as every edit buffer the keyboard
-// sends is, so the message claims nothing it could undo (FetchUnansweredText).
+// moved within the time limit, it is sent once more, and when it still has
+// not, the user is told once. Each of the two waits is lengthened while the
+// keyboard is heard from (Hearing), so a busy keyboard is neither asked again
+// nor told of while it is still answering in turn. A later fetch of the same
+// kind takes over, one that wanted no longer calls for (the window it fills
+// has closed) is dropped, and while no answer has come since the user was
+// told (the window the message covered asks again as it becomes active) the
+// fetch is asked for but not told again. An answer that comes after the
+// message is taken as every edit buffer the keyboard sends is, so the message
+// claims nothing it could undo (FetchUnansweredText).
 void AskAgainThenTell(FetchWatch& watch, std::function<void()> ask, std::function<int()> count,
                       std::function<bool()> wanted, const QString& told);
 

@@ -1,6 +1,7 @@
 #include "device/FIFOClass.h"
 
 #include "app/Declaration_Module.h"
+#include "device/AnswerWatch.h"
 #include "device/DumpReq_Module.h"
 #include "device/Model_Module.h"
 #include "device/ObjectModule.h"
@@ -59,6 +60,24 @@ QString askedFor(int kind, int a, int b)
     case RecKind::AllAlgorithms: return QStringLiteral("the algorithms");
     case RecKind::OneAlgorithm: return QStringLiteral("Algorithm 1");
     default: return {};
+    }
+}
+
+// Whether a reception kind asks for an edit buffer, whose answer the editor
+// takes whenever it comes; the others ask for stored objects, whose late
+// answers nobody asked for change nothing.
+bool asksEditBuffer(int kind)
+{
+    switch (kind) {
+    case RecKind::WholeProgram:
+    case RecKind::OneLayer:
+    case RecKind::EditedMulti:
+    case RecKind::OneZone:
+    case RecKind::EditedChain:
+    case RecKind::EditedChainBox:
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -211,9 +230,10 @@ void FIFOClass::StartRec(int kind, int a, int b, StaticText* status, ProgressBar
     NoAnswer.clear();
     // Armed before the first request goes out: its answer may be handled
     // within the send.
-    askedFor_ = askedFor(kind, a, b);
+    const QString asked = askedFor(kind, a, b);
+    unanswered_ = asksEditBuffer(kind) ? AnswerWatch::FetchUnansweredText(asked) : NoAnswerText(asked);
     requestMark_ = DumpReq_Module::RequestMark();
-    if (askedFor_.isEmpty())
+    if (asked.isEmpty())
         stopWaiting();
     else
         waitForAnswer();
@@ -314,6 +334,7 @@ void FIFOClass::waitForAnswer()
         answerTimer_->setSingleShot(true);
         QObject::connect(answerTimer_.get(), &QTimer::timeout, answerTimer_.get(), [this] { AnswerTimer_Action(); });
     }
+    hearing_.Begin();
     answerTimer_->start(AnswerTimeoutMs);
 }
 
@@ -328,10 +349,14 @@ void FIFOClass::AnswerTimer_Action()
     // Ended meanwhile, by its last reply or by its window: nothing waits.
     if (!TIMR_ON)
         return;
+    if (hearing_.WaitAgain()) {
+        answerTimer_->start(AnswerTimeoutMs);
+        return;
+    }
     DumpReq_Module::ForgetSince(requestMark_);
     // A window that has gone waits for nothing and is told nothing.
     if (TMR)
-        NoAnswer = NoAnswerText(askedFor_);
+        NoAnswer = unanswered_;
     FireTimerOnce();
     // Nothing of the reception is left for a late reply to move on, and the
     // window's controls are its own again.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "device/AnswerWatch.h"
 #include "device/ReceptionControls.h"
 
 #include <QByteArray>
@@ -107,14 +108,21 @@ public:
     // request tells from it whether the keyboard is still answering.
     static inline int KeyboardMessages = 0;
     // "The keyboard did not answer the request for <asked for>; nothing was
-    // changed."
+    // changed.": what a reception of stored objects that the time limit ended
+    // says, whose late answers change nothing. One of an edit buffer says
+    // AnswerWatch::FetchUnansweredText instead: the editor takes every edit
+    // buffer the keyboard sends, asked for or not.
     static QString NoAnswerText(const QString& askedFor);
     // The single-shot timer of that wait; nullptr before the first StartRec.
     QTimer* AnswerTimer() const { return answerTimer_.get(); }
-    // Its action: the reception ends unanswered. What it asked is taken back
-    // (a late answer is then one nobody asked for, and starts nothing), and
-    // the window's timer is set to fire once with NoAnswer holding the one
-    // message; the window then closes without its follow-up and shows it.
+    // Its action. A keyboard heard from during the period is still answering
+    // what it was asked before, in turn, and the wait goes on for another
+    // period (at most AnswerWatch::MostExtraWaits in a row, as every wait for
+    // an answer does). Otherwise the reception ends unanswered: what it asked
+    // is taken back (a late answer is then one nobody asked for, and starts
+    // nothing), and the window's timer is set to fire once with NoAnswer
+    // holding the one message; the window then closes without its follow-up
+    // and shows it.
     void AnswerTimer_Action();
     // The message of a reception that the time limit ended, naming what was
     // asked for; empty while none did.
@@ -249,10 +257,12 @@ private:
     // Receive and Receive_OFF share every step but the few where the echo
     // must not act as a real reply would.
     void dispatch(const QByteArray& message, bool echo);
-    // The time limit of a reception: what it asked for, in its message, and
-    // where its requests begin in the run of requests sent.
+    // The time limit of a reception: how long the keyboard has been heard
+    // from, the message that tells it unanswered, and where its requests
+    // begin in the run of requests sent.
     std::unique_ptr<QTimer> answerTimer_;
-    QString askedFor_;
+    AnswerWatch::Hearing hearing_;
+    QString unanswered_;
     unsigned long long requestMark_ = 0;
     void waitForAnswer();
     void stopWaiting();

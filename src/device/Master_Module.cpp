@@ -43,6 +43,11 @@ void showDeleted(const DeleteKind& kind, int number)
     // which is while its slot holds hooks.
     if (const std::optional<KMAINView::BankList> list = DeleteKinds::BankListOf(kind))
         KMAINView::ShowInBankList(*list);
+    // The channels playing a deleted program, and the program display, name
+    // what the store now holds there: a delete settled by asking the
+    // keyboard has no answer of its own that would show it.
+    if (kind.objectType == TransferType::Program)
+        NQ4_Program_Setup_Module::Show_Stored_Program(number);
     // The librarian shows the store's programs beside its library.
     if (kind.objectType == TransferType::Program)
         LibrarianView::Slot.run(&LibrarianView::Hooks::RepaintBank);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "device/AnswerWatch.h"
 #include "program/PrgCOMMView.h"
 #include "speech_front_end/QIVFXClass.h"
 #include "speech_front_end/QIVSView.h"
@@ -241,9 +242,9 @@ public:
     void Poke_MasterMID();
     void Poke_MasterFX();
     void Poke_SetupFX();
-    static inline const QString MasterMidiLost = QStringLiteral(
-        "The keyboard did not answer the request for the master MIDI settings; the values shown are the ones held "
-        "before.");
+    // A late block is still shown, so the message promises nothing of it.
+    static inline const QString MasterMidiLost =
+        AnswerWatch::FetchUnansweredText(QStringLiteral("the master MIDI settings"));
 
     // --- EQ and compressor pages ---
     QStringList MST_EQnCOMP();

@@ -1,17 +1,19 @@
 #pragma once
 
+#include "device/AnswerWatch.h"
+
 #include <QString>
 
 namespace QIVS_Module {
 
 // Told, spoken and shown, when the keyboard leaves a zone-summary request
-// unanswered.
-inline const QString ZoneSummaryLost =
-    QStringLiteral("The keyboard did not answer the request for the zone summary; the zone list was not changed.");
+// unanswered. A summary that comes later still fills the rows, so the
+// message promises nothing of them.
+inline const QString ZoneSummaryLost = AnswerWatch::FetchUnansweredText(QStringLiteral("the zone summary"));
 // Told likewise when no layer summary of the current channel's program
 // answers its request (none came, or only one of another program).
-inline const QString LayerSummaryLost = QStringLiteral(
-    "The keyboard did not send the layer summary of this program; the layer rows were not filled from it.");
+inline const QString LayerSummaryLost =
+    AnswerWatch::FetchUnansweredText(QStringLiteral("the layer summary of this program"));
 
 // Asks the keyboard for the edited multi's zone summary, which refills the
 // navigation tree's zone rows when it comes. Nothing waits for it: when no

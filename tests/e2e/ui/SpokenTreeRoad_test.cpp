@@ -7,10 +7,14 @@
 #include "e2e/ui/SpokenPaths.h"
 
 #include "emulator/KeyboardState.h"
+#include "emulator/ReplyGate.h"
+#include "emulator/SlowKeyboard.h"
 
 #include "app/Declaration_Module.h"
 #include "app/Speech_Module.h"
+#include "device/AnswerWatch.h"
 #include "device/FIFOClass.h"
+#include "device/Sent_Module.h"
 #include "controls/QvSVirPRGCont.h"
 #include "controls/ui/ParameterControlDrawing.h"
 #include "master/New_MasterModule.h"
@@ -24,6 +28,9 @@
 #include "speech_front_end/ui/QIVSListClass.h"
 #include "speech_front_end/ui/QIVValueCombo.h"
 #include "speech_front_end/ui/QIVValueList.h"
+
+#include <QElapsedTimer>
+#include <QTimer>
 
 namespace {
 
@@ -367,6 +374,92 @@ TEST_F(SpokenTreeRoad, ALostSummaryOrMidiBlockIsToldOnceAndTheTreeGoesOn)
         walkPath(c.mode, c.next, from);
         EXPECT_EQ(QIVS_Module::QIVC->xCOMMAND, QString(c.title));
         EXPECT_EQ(dialogs.messages.size(), 1);
+    }
+}
+
+// The answers the tree asks for, from a keyboard slow to answer in three
+// ways. Busy: it is still acknowledging the two layers sent just before the
+// key, and answers one message after the other, each half the time limit
+// after the one before, so its answer comes periods late; nothing is told, and the answer
+// reaches the tree. Silent: told once, spoken and shown. Sending on and on
+// (an edit on its front panel, four in every period) but never the answer:
+// told once all the same, once the extra periods a busy keyboard is given
+// have passed.
+TEST_F(SpokenTreeRoad, AnAnswerIsWaitedForWhileTheKeyboardAnswersInTurnAndOnlyASilenceIsTold)
+{
+    using rt9emu::slow::Keyboard;
+    constexpr int QuietLimitMs = 100;
+    const QByteArray panelEdit = rt9emu::slow::frontPanelEdit();
+    QTimer frontPanel;
+    frontPanel.setInterval(QuietLimitMs / 4);
+    QObject::connect(&frontPanel, &QTimer::timeout, [&] { midi.deliverFromInstrument(panelEdit); });
+    const struct {
+        Qt::Key mode;
+        const char* asking;  // the item that asks, none for the mode key
+        const int& answers;  // what the tree has been given of the kind asked for
+        const char* name;
+    } cases[] = {
+        {Qt::Key_F8, nullptr, FIFOClass::MasterMidiBlocks, "master MIDI settings"},
+        {Qt::Key_F5, "Edit Program", QivClass::LayerSummaryCount, "layer summary of this program"},
+        {Qt::Key_F6, "Edit Setup", QivClass::ZoneSummaries, "zone summary"},
+    };
+    for (const auto& c : cases) {
+        for (const Keyboard keyboard : rt9emu::slow::Keyboards) {
+            SCOPED_TRACE(std::string(c.name) + ", " + rt9emu::slow::named(keyboard));
+            // Back at the top, with no watch left from before.
+            QApplication::setActiveWindow(window);
+            FIFOClass::AnswerTimeoutMs = QuietLimitMs;
+            QTest::keyClick(window, c.mode);
+            settle();
+            AnswerWatch::DropAll();
+            dialogs.messages.clear();
+            heard();
+            rt9emu::ReplyGate gate(emulator);
+            const bool busy = keyboard == Keyboard::Busy;
+            FIFOClass::AnswerTimeoutMs = busy ? rt9emu::slow::BusyLimitMs : QuietLimitMs;
+            gate.holding = !busy;
+            if (busy) {
+                emulator.faults.replyDelayMs = rt9emu::slow::LateMs;
+                emulator.faults.inTurn = true;
+                // Layers 1 and 2 sent, each acknowledged in its turn.
+                Sent_Module::Send_Edit_Layer(Channel, 0, QByteArray(), 1);
+                Sent_Module::Send_Edit_Layer(Channel, 1, QByteArray(), 1);
+            }
+            const int before = c.answers;
+            const qsizetype sent = emulator.received.size();
+            QElapsedTimer asked;
+            asked.start();
+            if (keyboard == Keyboard::SendsOnAndOn)
+                frontPanel.start();
+            if (c.asking) {
+                chooseByDown(c.asking);
+            } else {
+                QTest::keyClick(window, c.mode);
+                settle();
+                heard();  // the key's own words
+            }
+            if (busy) {
+                EXPECT_TRUE(waitFor([&] { return c.answers > before; }, 30000)) << "the answer reached the tree";
+                // The keyboard done with all it was asked, and the watches
+                // with their periods.
+                ASSERT_TRUE(rt9emu::slow::doneAnswering(emulator, 2 * rt9emu::slow::BusyLimitMs));
+                EXPECT_EQ(dialogs.messages, QStringList{});
+            } else {
+                ASSERT_NO_FATAL_FAILURE(expectToldOnce(QStringLiteral("The keyboard did not answer the request for the ")
+                                                       + QLatin1String(c.name)
+                                                       + "; the editor shows its own copy until the keyboard answers."));
+                EXPECT_EQ(c.answers, before);
+                if (keyboard == Keyboard::SendsOnAndOn)
+                    EXPECT_GE(asked.elapsed(), (1 + AnswerWatch::MostExtraWaits) * QuietLimitMs * 19 / 20)
+                        << "told only once the extra periods had passed";
+            }
+            EXPECT_GT(emulator.received.size(), sent) << "the request went out";
+            frontPanel.stop();
+            emulator.faults = {};
+            gate.holding = false;
+            gate.release();
+            settle();
+        }
     }
 }
 

@@ -6,8 +6,10 @@
 #include "emulator/Emulator.h"
 #include "emulator/EmulatorTesting.h"
 #include "emulator/KeyboardState.h"
+#include "emulator/MultiImage.h"
 #include "emulator/ui/ModalRuns.h"
 #include "emulator/ReplyGate.h"
+#include "emulator/SlowKeyboard.h"
 #include "emulator/TransferRoad.h"
 
 #include "app/Declaration_Module.h"
@@ -29,6 +31,8 @@
 #include "program/Program_Menu_Module.h"
 #include "program/Layer_Menu_Module.h"
 #include "program/ui/LAYR.h"
+#include "app/Speech_Module.h"
+#include "device/AnswerWatch.h"
 #include "device/FIFOClass.h"
 #include "device/ProtocolNumbers.h"
 #include "device/ui/M_BAR_PN_Panel.h"
@@ -37,6 +41,7 @@
 #include "library/Lib_Prg_Module.h"
 #include "main/Program_Banks_Module.h"
 #include "main/Program_Banks_Module_Edited.h"
+#include "midi/NQ4_MIDI_Declarations_Module.h"
 #include "model/MultiClass.h"
 #include "model/NQ4Class.h"
 #include "model/ObjProgramClass.h"
@@ -452,7 +457,8 @@ TEST_F(ProgramCommonPageRoad, AFetchThatIsNeverAnsweredEndsByItselfAndChangesNot
         const QStringList said = dialogs.messages + dialogs.asked;
         EXPECT_EQ(said, QStringList{objectTransfer ? QStringLiteral("Request object ID# 1030 again?")
                                                    : "The keyboard did not answer the request for " + c.asked
-                                                         + "; nothing was changed."});
+                                                         + "; the editor shows its own copy until the keyboard "
+                                                           "answers."});
 
         // The answers come after all.
         gate.holding = false;
@@ -470,6 +476,166 @@ TEST_F(ProgramCommonPageRoad, AFetchThatIsNeverAnsweredEndsByItselfAndChangesNot
         EXPECT_EQ(multi(), multiBefore);
         EXPECT_EQ(Declaration_Module::NQ4OBJ->Program.find(1030)->DATA, stored);
         EXPECT_EQ(emulator.keyboard().layerCount(0, Channel), 3);
+    }
+}
+
+// The fetches of the progress panel and of the receiving window, each as
+// the user starts it, against a keyboard that is slow to answer in three
+// ways. Busy: it is still acknowledging the two layers the user sent just
+// before, and answers one message after the other, each half the time limit
+// after the one before, so its answer comes periods late; the fetch waits while it
+// hears from the keyboard, and its road does its work from the keyboard's
+// answers without a word. Silent: the fetch is told once, when its first
+// period ends, in words that claim nothing a late answer could undo (the
+// editor takes every edit buffer the keyboard sends). Sending on and on (an
+// edit on its front panel in every period) but never the answer: told once
+// all the same, after the extra periods a busy keyboard is given.
+TEST_F(ProgramCommonPageRoad, AFetchWaitsWhileTheKeyboardAnswersInTurnAndTellsOnlyWhatStaysUnanswered)
+{
+    using slow::Keyboard;
+    constexpr int QuietLimitMs = 40;
+    const int period = FIFOClass::AnswerTimeoutMs;
+    const auto restore = qScopeGuard([period] { FIFOClass::AnswerTimeoutMs = period; });
+    KeyboardState& k = emulator.keyboard();
+    emulator.putMulti(0, MultiImage::blank(true, "Busy Split", 3));
+    if (!Program_Banks_Module::NQ4SET)
+        Program_Banks_Module::NQ4SET = std::make_unique<MultiClass>();
+    const auto resetMulti = qScopeGuard([] { Program_Banks_Module::NQ4SET.reset(); });
+    openPage();
+    PrgCOMM::existing()->close();  // its own fetches are watched apart
+    ReplyGate gate(emulator);
+
+    const QByteArray panelEdit = slow::frontPanelEdit();
+    const QString program = QStringLiteral("the program on channel 4");
+    // The common block the keyboard holds, in the edited program.
+    const auto commonTaken = [&k] { return edited(Channel).DAT_C == k.block(at(0)).data; };
+    const struct {
+        const char* name;
+        std::function<void()> fetch;
+        QString asked;
+        QByteArray request;            // what the fetch asks the keyboard first
+        std::function<bool()> done;    // the road's work, from the keyboard's answers; none: not tried busy
+        std::function<bool()> shown;   // the edit buffer taken from a late answer; none: no copy to show it
+    } roads[] = {
+        {"layer copy", [] { Layer_Menu_Module::HandlerPopUpOne(Channel, 1, Layer_Menu_Module::CopyLayer); },
+         QStringLiteral("Layer 2"), hex("f07d0a0200 02 0000 03 01 01 00 f7"),
+         [&k] {
+             return Copy_Module::Copy_Layer.size() > 20
+                 && Copy_Module::Layer_Clip_Record(Copy_Module::Copy_Layer) == k.block(at(1, 1)).data;
+         },
+         [&k] { return edited(Channel).LAY_X[1].MLbL == k.block(at(1, 1)).data; }},
+        {"program copy", [] { Program_Menu_Module::CopyProgram(Channel); }, program,
+         hex("f07d0a0200 02 0000 03 00 00 00 f7"),
+         [] { return Copy_Module::Copy_Program[0].startsWith("Emu Grand"); }, commonTaken},
+        // The emulator never ends an edited chain's answer (with the status
+        // that tells the reception it is over), so only its silence is tried.
+        {"FX chain copy", [] { FX_menu_Module::CopyFXChain(2); }, QStringLiteral("the edited FX chain"), {}, {}, {}},
+        {"layer removal", [] { Layer_Menu_Module::HandlerPopUpOne(Channel, 1, Layer_Menu_Module::RemoveLayer); },
+         program, hex("f07d0a0200 02 0000 03 00 00 00 f7"),
+         [&k] { return edited(Channel).ProgramLayerNo == 2 && k.layerCount(0, Channel) == 2; }, commonTaken},
+        {"program added to the library",
+         [] { Program_Menu_Module::EditAction(Channel, Program_Menu_Module::TagAddToLibrary); }, program,
+         hex("f07d0a0200 02 0000 03 00 00 00 f7"), [] { return libraryEntries().size() == 1; }, commonTaken},
+        {"current multi received",
+         [] { M_BAR_PN::ShowRecR(M_BAR_PN::CodeReceiveMulti, RecKind::EditedMulti, 0, 0, 0); },
+         QStringLiteral("the edited multi"), hex("f07d0a0200 0b 0000 00 00 00 00 f7"),
+         [] { return Program_Banks_Module::NQ4SET->pName == "Busy Split"; },
+         [] { return Program_Banks_Module::NQ4SET->pName == "Busy Split"; }},
+    };
+    for (const auto& road : roads) {
+        for (const Keyboard keyboard : slow::Keyboards) {
+            if (keyboard == Keyboard::Busy && !road.done)
+                continue;
+            SCOPED_TRACE(std::string(road.name) + ", " + slow::named(keyboard));
+            // The keyboard's program of three layers, and nothing copied.
+            // Its common block and layer 2 differ from the editor's copy.
+            k.block(at(0)).data[70] = char(k.block(at(0)).data[70] + 1);
+            for (int i = 0; i < 3; ++i) {
+                QByteArray layer = foldableLayerRecord();
+                layer.replace(290, 6, QByteArray("Part ") + QByteArray::number(i + 1));
+                layer[100] = char(&road - roads + int(keyboard));
+                k.block(at(1, i)).data = layer;
+            }
+            k.setLayerCount(0, Channel, 3);
+            Copy_Module::Copy_Layer_Fun("Kept Layer", QByteArray(318, 'k'));
+            Copy_Module::Copy_Program[0] = "Kept Program";
+            Copy_Module::Copy_FXChain[0] = "Kept Chain";
+            for (int c = 0; c <= Lib_Prg_Module::LastCategory; ++c)
+                Lib_Prg_Module::LIB_PRG[c].clear();
+            Program_Banks_Module::NQ4SET = std::make_unique<MultiClass>();
+            dialogs.messages.clear();
+            dialogs.asked.clear();
+            Speech_Module::SpeakText.clear();
+            const bool busy = keyboard == Keyboard::Busy;
+            FIFOClass::AnswerTimeoutMs = busy ? slow::BusyLimitMs : QuietLimitMs;
+            gate.holding = !busy;
+            if (busy) {
+                emulator.faults.replyDelayMs = slow::LateMs;
+                emulator.faults.inTurn = true;
+                // Layers 1 and 3 sent from their MIDI menus, each acknowledged
+                // in its turn.
+                Layer_Menu_Module::HandlerPopUpMIDI(Channel, 0, Layer_Menu_Module::SendLayer);
+                Layer_Menu_Module::HandlerPopUpMIDI(Channel, 2, Layer_Menu_Module::SendLayer);
+            }
+            const qsizetype before = emulator.received.size();
+
+            // Every end of the fetch's period, and what the keyboard sends in
+            // the next one.
+            int periods = 0;
+            QPointer<QTimer> counted;
+            const auto countPeriods = [&] {
+                QTimer* limit = NQ4_MIDI_Declarations_Module::FIFO ? NQ4_MIDI_Declarations_Module::FIFO->AnswerTimer()
+                                                                   : nullptr;
+                if (!limit || limit == counted)
+                    return;
+                counted = limit;
+                if (keyboard == Keyboard::SendsOnAndOn)
+                    backend.deliverFromInstrument(panelEdit);
+                QObject::connect(limit, &QTimer::timeout, limit, [&] {
+                    ++periods;
+                    if (keyboard == Keyboard::SendsOnAndOn)
+                        backend.deliverFromInstrument(panelEdit);
+                });
+            };
+            dialogs.onModal = [&](QObject* window) {
+                countPeriods();
+                QPointer<QWidget> shown = qobject_cast<QWidget*>(window);
+                ASSERT_TRUE(shown);
+                shown->show();
+                waitFor([&] { return !shown || shown->isHidden(); }, 60000);
+            };
+            road.fetch();
+            countPeriods();
+            EXPECT_TRUE(waitFor([] { return !M_REC_SM::existing() && !M_BAR_PN::Panel::existing(); }, 60000))
+                << "the window closes";
+            if (busy) {
+                EXPECT_TRUE(waitFor(road.done, 20000)) << "the road's work";
+                // The keyboard done with all it was asked, and longer.
+                ASSERT_TRUE(slow::doneAnswering(emulator, 2 * slow::LateMs));
+                EXPECT_EQ(dialogs.messages, QStringList{});
+                EXPECT_GE(periods, 1) << "the wait was lengthened while the keyboard acknowledged the layers";
+            } else {
+                const QString told = "The keyboard did not answer the request for " + road.asked
+                    + "; the editor shows its own copy until the keyboard answers.";
+                EXPECT_EQ(dialogs.messages, QStringList{told});
+                EXPECT_EQ(periods, keyboard == Keyboard::Silent ? 1 : 1 + AnswerWatch::MostExtraWaits);
+                if (road.done)
+                    EXPECT_FALSE(road.done());
+                EXPECT_EQ(Copy_Module::Copy_Program[0], "Kept Program");
+            }
+            EXPECT_TRUE(dialogs.asked.isEmpty()) << dialogs.asked.join('|').toStdString();
+            if (!road.request.isEmpty())
+                EXPECT_EQ(emulator.received.mid(before).value(0).toHex().toStdString(),
+                          road.request.toHex().toStdString());
+            emulator.faults = {};
+            gate.holding = false;
+            gate.release();
+            if (!busy && road.shown)
+                EXPECT_TRUE(waitFor(road.shown)) << "the late answer is shown, as the message said";
+            rt9emu::road::settle(emulator);
+            EXPECT_EQ(dialogs.messages.size(), busy ? 0 : 1);
+            dialogs.onModal = emulator_testing::runUntilClosed;
+        }
     }
 }
 
