@@ -33,6 +33,7 @@
 #include "program/ui/LAYR.h"
 #include "app/Speech_Module.h"
 #include "device/AnswerWatch.h"
+#include "device/DumpReq_Module.h"
 #include "device/FIFOClass.h"
 #include "device/ProtocolNumbers.h"
 #include "device/ui/M_BAR_PN_Panel.h"
@@ -390,7 +391,8 @@ TEST_F(ProgramCommonPageRoad, AnUnansweredFetchOfThePageIsAskedAgainThenTold)
 // stored object the question whether to ask again, answered No), and the
 // clipboard, the library, the edited multi and the keyboard's program are as
 // they were. Nothing goes out but the request (and a stored object's one
-// unasked repeat), and the answers, when they come after all, start nothing.
+// unasked repeat), and the answers, when they come after all, start nothing:
+// only an edit buffer is taken, as every one the keyboard sends is.
 TEST_F(ProgramCommonPageRoad, AFetchThatIsNeverAnsweredEndsByItselfAndChangesNothing)
 {
     const QByteArray stored = ProgramImageFixture::build({}).image;
@@ -404,8 +406,16 @@ TEST_F(ProgramCommonPageRoad, AFetchThatIsNeverAnsweredEndsByItselfAndChangesNot
     Copy_Module::Copy_FXChain[0] = "Kept Chain";
     Copy_Module::Copy_Program_Count = Copy_Module::Copy_FXChain_Count = 1;
     const QByteArray layerBefore = Copy_Module::Copy_Layer;
+    // The editor edits a multi of its own and the keyboard holds another: a
+    // late answer to the multi's fetch shows the keyboard's, as its message
+    // says, and no other fetch's answer touches it.
+    emulator.putMulti(0, MultiImage::blank(true, "Keyboards Multi", 2));
+    Program_Banks_Module::NQ4SET = std::make_unique<MultiClass>();
+    Program_Banks_Module::NQ4SET->OBJ_Set_Multi_Data(MultiImage::blank(true, "Held Multi", 3).image());
+    const auto resetMulti = qScopeGuard([] { Program_Banks_Module::NQ4SET.reset(); });
     const auto multi = [] { return Program_Banks_Module::NQ4SET ? Program_Banks_Module::NQ4SET->DATA : QByteArray(); };
     const QByteArray multiBefore = multi();
+    bool multiFetched = false;
     ClockWin::instance().nOb_ID = ClockWin::instance().nOb_Type = 0;
     const int period = FIFOClass::AnswerTimeoutMs;
     FIFOClass::AnswerTimeoutMs = 50;
@@ -473,7 +483,11 @@ TEST_F(ProgramCommonPageRoad, AFetchThatIsNeverAnsweredEndsByItselfAndChangesNot
         EXPECT_EQ(Copy_Module::Copy_Program_Count, 1);
         EXPECT_EQ(Copy_Module::Copy_FXChain_Count, 1);
         EXPECT_TRUE(libraryEntries().isEmpty());
-        EXPECT_EQ(multi(), multiBefore);
+        multiFetched = multiFetched || c.asked == "the edited multi";
+        if (multiFetched)
+            EXPECT_EQ(Program_Banks_Module::NQ4SET->pName, "Keyboards Multi");
+        else
+            EXPECT_EQ(multi(), multiBefore);
         EXPECT_EQ(Declaration_Module::NQ4OBJ->Program.find(1030)->DATA, stored);
         EXPECT_EQ(emulator.keyboard().layerCount(0, Channel), 3);
     }
@@ -563,6 +577,9 @@ TEST_F(ProgramCommonPageRoad, AFetchWaitsWhileTheKeyboardAnswersInTurnAndTellsOn
             for (int c = 0; c <= Lib_Prg_Module::LastCategory; ++c)
                 Lib_Prg_Module::LIB_PRG[c].clear();
             Program_Banks_Module::NQ4SET = std::make_unique<MultiClass>();
+            // No request of an earlier test is still owed: the front panel's
+            // edit would answer one of the master's blocks.
+            DumpReq_Module::ForgetRequests();
             dialogs.messages.clear();
             dialogs.asked.clear();
             Speech_Module::SpeakText.clear();
@@ -583,26 +600,34 @@ TEST_F(ProgramCommonPageRoad, AFetchWaitsWhileTheKeyboardAnswersInTurnAndTellsOn
             // the next one.
             int periods = 0;
             QPointer<QTimer> counted;
+            QMetaObject::Connection periodEnds;
+            const auto endCounting = qScopeGuard([&] { QObject::disconnect(periodEnds); });
             const auto countPeriods = [&] {
                 QTimer* limit = NQ4_MIDI_Declarations_Module::FIFO ? NQ4_MIDI_Declarations_Module::FIFO->AnswerTimer()
                                                                    : nullptr;
-                if (!limit || limit == counted)
+                // The fetch's wait has begun once its timer runs: an engine
+                // left by an earlier reception holds a stopped one.
+                if (!limit || limit == counted || !limit->isActive())
                     return;
                 counted = limit;
                 if (keyboard == Keyboard::SendsOnAndOn)
                     backend.deliverFromInstrument(panelEdit);
-                QObject::connect(limit, &QTimer::timeout, limit, [&] {
+                periodEnds = QObject::connect(limit, &QTimer::timeout, limit, [&] {
                     ++periods;
                     if (keyboard == Keyboard::SendsOnAndOn)
                         backend.deliverFromInstrument(panelEdit);
                 });
             };
             dialogs.onModal = [&](QObject* window) {
-                countPeriods();
                 QPointer<QWidget> shown = qobject_cast<QWidget*>(window);
                 ASSERT_TRUE(shown);
                 shown->show();
-                waitFor([&] { return !shown || shown->isHidden(); }, 60000);
+                waitFor(
+                    [&] {
+                        countPeriods();
+                        return !shown || shown->isHidden();
+                    },
+                    60000);
             };
             road.fetch();
             countPeriods();
