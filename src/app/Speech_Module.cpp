@@ -22,6 +22,15 @@ void SpeakNowAlone(const QString& text)
     SpeakNow(text);
 }
 
+void SpeakInstead(const QString& text)
+{
+    const QString trimmed = text.trimmed();
+    if (!SpeechON || trimmed.isEmpty() || trimmed == Texttospeech)
+        return;
+    Texttospeech = trimmed;
+    Speech::speakInstead(trimmed);
+}
+
 void Talk(const QString& text)
 {
     SpeakText = text;

@@ -38,5 +38,9 @@ void TalkAgain(const QString& text);
 // A box that waits for an answer: its text at once, and the text waiting for
 // delayed speech dropped, so that nothing cuts the box's words off.
 void SpeakNowAlone(const QString& text);
+// Speaks at once, cutting off what is being said and dropping what waits to
+// be said (a text handed to delayed speech is still heard after it): for
+// words that replace what the user was told is there and no longer is.
+void SpeakInstead(const QString& text);
 
 } // namespace Speech_Module

@@ -131,4 +131,10 @@ void speak(const QString& text)
         g_voice->sayAfter(text);
 }
 
+void speakInstead(const QString& text)
+{
+    watch();
+    g_voice->say(text);
+}
+
 } // namespace Speech

@@ -27,5 +27,9 @@ void setVoice(Voice* voice);
 // it, so that a key answered in several texts, some of them only once the
 // keyboard has answered what the key asked for, is heard whole.
 void speak(const QString& text);
+// Speaks the text at once, whatever answers which input: for words that
+// replace ones the editor's own state has since made untrue (a row the user
+// just heard named has gone), which must not be heard first.
+void speakInstead(const QString& text);
 
 } // namespace Speech

@@ -324,9 +324,12 @@ void QIVSearchCombo::FollowStore(bool programs)
         setCurrentIndex(-1);
         setEditText(field);
     }
+    // The row the user heard named may have gone, or been renamed, while its
+    // words are still being said (the focus came back to the box before the
+    // keyboard answered a delete): what the box shows now cuts them off.
     const bool focused = hasFocus() || (lineEdit() && lineEdit()->hasFocus());
     if (focused && currentText() != field)
-        Speech_Module::Talk(SpokenText());
+        Speech_Module::SpeakInstead(SpokenText());
 }
 
 void QIVSearchCombo::act(int row, bool speak)

@@ -9,6 +9,7 @@
 
 #include "emulator/KeyboardState.h"
 #include "emulator/MultiImage.h"
+#include "emulator/ReplyGate.h"
 
 #include "app/Declaration_Module.h"
 #include "device/ClockWin.h"
@@ -248,6 +249,42 @@ TEST_F(SpokenIsShown, AProgramDeletedLeavesTheSearchComboWhichSaysWhatItShows)
         EXPECT_EQ(after, QStringList{said.trimmed()}) << after.join(" | ").toStdString();
         EXPECT_FALSE(emulator.keyboard().isUserObject(2, 1030));
     }
+}
+
+// The focus comes back to the box before the keyboard has answered the
+// delete (a window manager gives it back as the question closes): the box
+// says the program it still shows, and once the keyboard has agreed, what it
+// shows now cuts those words off instead of waiting for them.
+TEST_F(SpokenIsShown, WordsOfAProgramDeletedWhileTheyAreSaidAreCutOffByWhatTheComboShowsNow)
+{
+    ASSERT_NO_FATAL_FAILURE(storeRoadPrograms());
+    qsizetype from = 0;
+    walkPath(Qt::Key_F5, {"Select Program", "By Program Name Search"}, from);
+    ASSERT_TRUE(waitFor([&] { return window->SearC->isVisible() && window->SearC->count() > 0; }));
+    window->SearC->setCompleter(nullptr);
+    QTest::keyClicks(window->SearC, "road pad");
+    ASSERT_TRUE(waitFor([&] { return Declaration_Module::CUR_Prg[Channel] == 1030; }));
+    ASSERT_EQ(walkMenu("MenusProgramMenu", 6).value(5), "Delete (1030)  Road Pad");
+
+    rt9emu::ReplyGate gate(emulator);
+    gate.holding = true;
+    dialogs.answers = {Dialogs::Yes};
+    press(Qt::Key_Return);
+    ASSERT_TRUE(waitFor([&] { return !gate.held.isEmpty(); })) << "the keyboard answers the delete";
+    ASSERT_TRUE(waitFor([] { return QIVmenu::existing() == nullptr; }));
+    QApplication::setActiveWindow(window);
+    ASSERT_TRUE(waitFor([&] { return QApplication::focusWidget() == window->SearC; }));
+    settle();
+    EXPECT_EQ(heard().value(0), "road pad") << "still listed: the keyboard has not answered";
+    speech.voice.cut.clear();
+
+    gate.holding = false;
+    gate.release();
+    ASSERT_TRUE(waitFor([] { return !Declaration_Module::NQ4OBJ->Program[1030].OK(); }));
+    settle();
+    EXPECT_EQ(heard(), QStringList{"By Program Name Search"});
+    EXPECT_EQ(speech.voice.cut, QStringList{"road pad"}) << "the deleted program's words are not heard out";
+    EXPECT_EQ(window->SearC->currentText(), "");
 }
 
 } // namespace
