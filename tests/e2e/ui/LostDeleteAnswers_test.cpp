@@ -22,14 +22,16 @@
 #include "support/FileBytes.h"
 #include "support/GridRows.h"
 
+#include "app/Declaration_Module.h"
 #include "app/Declaration_Module_Objects.h"
+#include "controls/ui/LCDClass.h"
 #include "device/ClockWin.h"
 #include "device/ProtocolNumbers.h"
 #include "device/SpoolClass.h"
 #include "device/ui/SpoolProgress.h"
 #include "files/TaggedText.h"
-#include "main/ui/BankCont.h"
 #include "main/NQ4_Program_Setup_Module.h"
+#include "main/ui/BankCont.h"
 #include "main/ui/KMAIN_Module_PrgViews.h"
 #include "model/NQ4Class.h"
 
