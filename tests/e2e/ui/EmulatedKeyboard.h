@@ -18,7 +18,12 @@
 #include "app/MacModule.h"
 #include "app/StartUpOrder.h"
 #include "app/ui/App.h"
+#include "device/ClockWin.h"
 #include "device/DumpReq_Module.h"
+#include "device/FIFOClass.h"
+#include "device/SpoolClass.h"
+#include "device/StoreSettle.h"
+#include "device/ui/SpoolProgress.h"
 #include "device/ui/M_REC.h"
 #include "app/ui/Intr.h"
 #include "main/ui/KMAIN.h"
@@ -252,6 +257,28 @@ protected:
     }
 
     rt9emu::Emulator emulator;
+};
+
+// The fixture of tests that shorten the editor's waits for the keyboard's
+// answers: the spool's progress panel shows as a user sees it, and every wait
+// is as long again as the test ends as it was when the test began.
+class ShortenedWaits : public EmulatedKeyboard {
+protected:
+    ShortenedWaits() { SpoolProgress::install(); }
+    ~ShortenedWaits() override
+    {
+        SpoolProgress::uninstall();
+        SpoolClass::AckTimeoutMs = ackTimeout_;
+        StoreSettle::AnswerWaitMs = storeWait_;
+        FIFOClass::AnswerTimeoutMs = answerTimeout_;
+        ClockWin::instance().TimerRR->setInterval(repeatPeriod_);
+    }
+
+private:
+    const int ackTimeout_ = SpoolClass::AckTimeoutMs;
+    const int storeWait_ = StoreSettle::AnswerWaitMs;
+    const int answerTimeout_ = FIFOClass::AnswerTimeoutMs;
+    const int repeatPeriod_ = ClockWin::instance().TimerRR->interval();
 };
 
 } // namespace e2e

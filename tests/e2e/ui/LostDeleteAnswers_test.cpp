@@ -73,15 +73,8 @@ const Kind MultiKind{"multi", TransferType::Multi, First + Multis - 1, "Delete M
                      QByteArray::fromHex("f07d0a0200 5a 07 00 1b01 0208 f7"), "Setup Data.dat",
                      "Set**Dat*>" + TaggedText::Number4(First + Multis - 1) + "Set*-Dat*>"};
 
-class LostDeleteAnswers : public EmulatedKeyboard {
+class LostDeleteAnswers : public ShortenedWaits {
 protected:
-    LostDeleteAnswers() { SpoolProgress::install(); }
-    ~LostDeleteAnswers() override
-    {
-        SpoolProgress::uninstall();
-        SpoolClass::AckTimeoutMs = 3000;
-        ClockWin::instance().TimerRR->setInterval(1000);
-    }
     void TearDown() override
     {
         dialogs.onModal = nullptr;

@@ -70,15 +70,8 @@ struct Road {
     QString told;
 };
 
-class SettledSends : public EmulatedKeyboard {
+class SettledSends : public ShortenedWaits {
 protected:
-    SettledSends() { SpoolProgress::install(); }
-    ~SettledSends() override
-    {
-        SpoolProgress::uninstall();
-        StoreSettle::AnswerWaitMs = 3000;
-        SpoolClass::AckTimeoutMs = 3000;
-    }
     void TearDown() override
     {
         dialogs.onModal = nullptr;

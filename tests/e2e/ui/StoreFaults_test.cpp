@@ -124,15 +124,8 @@ QString notReadBack(const Kind& kind, const char* reason, bool copyKept, bool sl
 constexpr int InsertChainAt = 84;
 QByteArray insertSlotOf(int chain) { return QByteArray::fromHex(QByteArray::number(chain, 16).rightJustified(4, '0')); }
 
-class StoreFaults : public EmulatedKeyboard {
+class StoreFaults : public ShortenedWaits {
 protected:
-    StoreFaults() { SpoolProgress::install(); }
-    ~StoreFaults() override
-    {
-        SpoolProgress::uninstall();
-        StoreSettle::AnswerWaitMs = 3000;
-        SpoolClass::AckTimeoutMs = 3000;
-    }
     void SetUp() override
     {
         // Channel 1 edits a one-layer program, the keyboard's edit multi is

@@ -46,16 +46,8 @@ namespace wire = rt9emu::wire;
 // not wait long.
 constexpr int LimitMs = 300;
 
-class UnansweredRequests : public EmulatedKeyboard {
+class UnansweredRequests : public ShortenedWaits {
 protected:
-    UnansweredRequests() { SpoolProgress::install(); }
-    ~UnansweredRequests() override
-    {
-        SpoolProgress::uninstall();
-        FIFOClass::AnswerTimeoutMs = 3000;
-        StoreSettle::AnswerWaitMs = 3000;
-        ClockWin::instance().TimerRR->setInterval(1000);
-    }
     void SetUp() override
     {
         // The keyboard's edit buffers: channel 1's program and the multi.
