@@ -74,17 +74,17 @@ void awaitAnswer(std::function<bool()> settled, std::function<void()> unanswered
     period(hearing, std::move(settled), std::move(unanswered));
 }
 
-void tell(const QString& told)
+} // namespace
+
+void Tell(const QString& told)
 {
     Speech_Module::Talk(told);
     Dialogs::receptionMessage(told);
 }
 
-} // namespace
-
 void TellIfUnanswered(std::function<bool()> unanswered, const QString& told)
 {
-    awaitAnswer([unanswered = std::move(unanswered)] { return !unanswered(); }, [told] { tell(told); });
+    awaitAnswer([unanswered = std::move(unanswered)] { return !unanswered(); }, [told] { Tell(told); });
 }
 
 void TellIfCountStays(int& latest, std::function<int()> count, const QString& told)
@@ -118,7 +118,7 @@ void waitAfterAskingAgain(const std::shared_ptr<Watched>& watched)
         if (w.watch->toldAt == w.count())
             return;
         w.watch->toldAt = w.count();
-        tell(w.told);
+        Tell(w.told);
     });
 }
 

@@ -70,6 +70,10 @@ struct FetchWatch {
 void AskAgainThenTell(FetchWatch& watch, std::function<void()> ask, std::function<int()> count,
                       std::function<bool()> wanted, const QString& told);
 
+// What a watch tells of a request left unanswered: spoken, and shown as a
+// message about the keyboard's answers (at most one open at a time).
+void Tell(const QString& told);
+
 // Every watch still waiting dropped: none of them asks or tells anything
 // any more. What a fresh run starts with, which a test stands in for.
 void DropAll();

@@ -3,8 +3,8 @@
 #include "app/Declaration_Module.h"
 #include "app/Declaration_Module_Objects.h"
 #include "app/SongSelectView.h"
-#include "app/Speech_Module.h"
 #include "controls/Global_Module.h"
+#include "device/AnswerWatch.h"
 #include "device/DeleteKinds.h"
 #include "device/DumpReq_Module.h"
 #include "device/IOClass.h"
@@ -114,10 +114,8 @@ struct SentDelete {
 
 void tellUnsettled(const QString& text)
 {
-    if (StoreSettle::Quitting())
-        return;
-    Speech_Module::Talk(text);
-    Dialogs::receptionMessage(text);
+    if (!StoreSettle::Quitting())
+        AnswerWatch::Tell(text);
 }
 
 // Whether the keyboard holds the very object the editor's copy is: the

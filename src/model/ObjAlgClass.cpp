@@ -49,12 +49,10 @@ std::optional<QByteArray> ObjAlgClass::WholeImageOf(const QByteArray& block)
 
 void ObjAlgClass::CopyFrom(const QByteArray& block)
 {
-    if (block.size() != ImageSize) {
-        Import_Old(block);
-        return;
-    }
-    if (Whole(block))
-        DATA = QByteArray(block.constData(), block.size());
+    if (block.isEmpty())
+        DATA = QByteArray();
+    else if (const std::optional<QByteArray> image = WholeImageOf(block))
+        DATA = *image;
 }
 
 void ObjAlgClass::Import_Old(const QByteArray& packed)

@@ -54,7 +54,7 @@ public:
     static std::optional<QByteArray> WholeImageOf(const QByteArray& block);
 
     // A block of exactly 24 bytes becomes the image. Any other block is the
-    // packed form (Import_Old). A block that gives no whole image (Whole)
+    // packed form (WholeImageOf). A block that gives no whole image (Whole)
     // leaves the image as it was, so a damaged record destroys nothing and is
     // never kept or sent; an empty block (the record of an empty object)
     // empties it.

@@ -33,21 +33,6 @@ constexpr int FXPresetObject = 151;
 constexpr int ArpPresetStore = 6;
 constexpr int ArpPresetObject = 168;
 constexpr int ObjectReadCode = 0x00;
-constexpr int ObjectDeleteCode = 0x07;
-// An object-transfer message names its number after the code, a zero byte
-// and the type: two 7-bit groups, low first.
-constexpr int MessageNumberAt = 10;
-
-// Whether the message deletes stored object `number`, in the dump form
-// (opcode 18) or the object-transfer form (code 07).
-bool deletes(const QByteArray& message, int number)
-{
-    if (message.size() > MessageNumberAt + 1 && byteAt(message, 5) == ObjectMarker)
-        return byteAt(message, 6) == ObjectDeleteCode
-            && byteAt(message, MessageNumberAt) + 128 * byteAt(message, MessageNumberAt + 1) == number;
-    const std::optional<wire::Dump> dump = wire::parseDump(message);
-    return dump && dump->opcode == wire::Delete && dump->address.number == number;
-}
 
 // Controllers of parameter and command messages.
 enum Controller : int {
@@ -213,7 +198,7 @@ QList<QByteArray> Emulator::answer(const QByteArray& message)
     // Messages for another keyboard (manufacturer, family, model) are not ours.
     if (message.size() < 6 || message.left(4) != header_.left(4))
         return {};
-    if (faults.loseDeletesOf > 0 && deletes(message, faults.loseDeletesOf))
+    if (faults.loseDeletesOf > 0 && DeletesObject(message, faults.loseDeletesOf))
         return {};
     if (byteAt(message, 5) == ObjectMarker) {
         if (faults.stallNextSlice && message.size() > 6 && byteAt(message, 6) == ObjectReadCode) {

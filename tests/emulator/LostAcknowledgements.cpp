@@ -70,6 +70,11 @@ bool isAcknowledgement(const QByteArray& answer)
 
 } // namespace
 
+bool DeletesObject(const QByteArray& message, int number)
+{
+    return kindOf(message) == AckedKind::Delete && objectNumberOf(message) == number;
+}
+
 void LostAcknowledgements::lose(AckedKind kind, int nth, int count) { rules_.append({kind, nth, count, Lost}); }
 
 void LostAcknowledgements::delay(AckedKind kind, int nth, int count, int lateMs)

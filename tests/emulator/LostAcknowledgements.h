@@ -26,6 +26,10 @@ enum class AckedKind {
     Any,       // every one of the above
 };
 
+// Whether the message deletes stored object `number`, in either form
+// (AckedKind::Delete).
+bool DeletesObject(const QByteArray& message, int number);
+
 class LostAcknowledgements {
 public:
     // Every acknowledgement from the nth on.
