@@ -5,16 +5,22 @@
 
 namespace Speech_Module {
 
-void SpeakNow(const QString& text)
+namespace {
+
+// Hands the text to the voice unless speech is off, the text is empty, or it
+// was the last text spoken.
+void sayUnlessRepeat(const QString& text, void (*voice)(const QString&))
 {
     const QString trimmed = text.trimmed();
-    if (!SpeechON)
-        return;
-    if (trimmed.isEmpty() || trimmed == Texttospeech)
+    if (!SpeechON || trimmed.isEmpty() || trimmed == Texttospeech)
         return;
     Texttospeech = trimmed;
-    Speech::speak(trimmed);
+    voice(trimmed);
 }
+
+} // namespace
+
+void SpeakNow(const QString& text) { sayUnlessRepeat(text, &Speech::speak); }
 
 void SpeakNowAlone(const QString& text)
 {
@@ -22,14 +28,7 @@ void SpeakNowAlone(const QString& text)
     SpeakNow(text);
 }
 
-void SpeakInstead(const QString& text)
-{
-    const QString trimmed = text.trimmed();
-    if (!SpeechON || trimmed.isEmpty() || trimmed == Texttospeech)
-        return;
-    Texttospeech = trimmed;
-    Speech::speakInstead(trimmed);
-}
+void SpeakInstead(const QString& text) { sayUnlessRepeat(text, &Speech::speakInstead); }
 
 void Talk(const QString& text)
 {

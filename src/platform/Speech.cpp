@@ -77,16 +77,7 @@ protected:
 private:
     void endAtNextRound()
     {
-        if (roundPending_)
-            return;
-        roundPending_ = true;
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                roundPending_ = false;
-                inInput_ = false;
-            },
-            Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, [this] { inInput_ = false; }, Qt::QueuedConnection);
     }
 
     // Until a text is said, the first text answers a new input: nothing of
@@ -94,7 +85,6 @@ private:
     bool newInput_ = true;
     bool inInput_ = false;
     bool buttonHeld_ = false;
-    bool roundPending_ = false;
 };
 
 QPointer<InputWatch> g_watch;
