@@ -1,6 +1,7 @@
 #include "support/BetweenTests.h"
 
 #include "controls/QvSVirPRGCont.h"
+#include "device/ClockWin.h"
 #include "device/NRPN_Module.h"
 #include "performance/Key_Piano_Module.h"
 
@@ -16,6 +17,8 @@ void BetweenTests::OnTestStart(const ::testing::TestInfo&)
     Key_Piano_Module::notes.fill(0);
     ArmedControl::QVSACT = nullptr;
     ArmedControl::ACT_READY = false;
+    if (ClockWin* clock = ClockWin::existing())
+        clock->nOb_ID = clock->nOb_Type = 0;
 }
 
 void BetweenTests::OnTestEnd(const ::testing::TestInfo&)

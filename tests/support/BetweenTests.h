@@ -27,6 +27,12 @@
 //   Return of every window; one armed by a test, perhaps a control that test
 //   has since destroyed, would take the next test's keys. No control is
 //   armed as each test starts.
+// - The hidden clock remembers the object whose request it repeated last, so
+//   that losing that object again asks the user before repeating it. The
+//   clock lives to the end of the run: a test that ended with an object
+//   repeated would have the next test's first lost answer for the same
+//   object asked about instead of repeated. No object has been repeated as
+//   each test starts.
 class BetweenTests : public ::testing::EmptyTestEventListener {
 public:
     void OnTestStart(const ::testing::TestInfo&) override;
