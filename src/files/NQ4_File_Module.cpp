@@ -85,12 +85,6 @@ void reportUnreadFiles(const QStringList& unreadable, const QStringList& damaged
     Dialogs::message(text);
 }
 
-// Keeps the bytes of a damaged data file beside it: as the file's name with
-// ".bak" added, or, when a copy of other bytes already has that name, with
-// ".bak2", ".bak3" and so on. A copy already kept is never written over (an
-// earlier run may have kept the only good copy of what a later damage hid);
-
-
 } // namespace
 
 namespace NQ4_File_Module {
