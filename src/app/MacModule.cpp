@@ -342,12 +342,19 @@ bool Save_File_Folder(const QString& folderName, const QString& fileName, const 
 
 bool KeepBeside(const QString& path, const QByteArray& bytes, QString* why)
 {
+    const auto notKept = [why](const QString& reason) {
+        if (why)
+            *why = QStringLiteral("the file as it was could not be kept beside it first (%1)").arg(reason);
+        return false;
+    };
     constexpr int MostCopies = 99;
     for (int copy = 1; copy <= MostCopies; ++copy) {
         const QString name = path + QStringLiteral(".bak") + (copy > 1 ? QString::number(copy) : QString());
         const QFileInfo kept(name);
-        if (!kept.exists() && !kept.isSymLink())
-            return Save_File(name, bytes, why);
+        if (!kept.exists() && !kept.isSymLink()) {
+            QString written;
+            return Save_File(name, bytes, &written) || notKept(written);
+        }
         // Only a plain file of the same size is read, as SaveFileUnlessSame
         // reads one.
         if (kept.isFile() && kept.size() == bytes.size()) {
@@ -356,9 +363,7 @@ bool KeepBeside(const QString& path, const QByteArray& bytes, QString* why)
                 return true;
         }
     }
-    if (why)
-        *why = QStringLiteral("every name from \".bak\" to \".bak%1\" is taken").arg(MostCopies);
-    return false;
+    return notKept(QStringLiteral("every name from \".bak\" to \".bak%1\" is taken").arg(MostCopies));
 }
 
 void RemoveLeftoverSaves(const QString& path)
@@ -442,12 +447,8 @@ bool WriteSettingsLines(const QString& path, const QStringList& lines, Encoding 
         if (!found->readable)
             return true;
         if (!found->bytes.isEmpty()) {
-            QString keptWhy;
-            if (!KeepBeside(path, found->bytes, &keptWhy)) {
-                if (why)
-                    *why = QStringLiteral("the file as it was could not be kept beside it first (%1)").arg(keptWhy);
+            if (!KeepBeside(path, found->bytes, why))
                 return false;
-            }
             found->bytes.clear();
         }
     }

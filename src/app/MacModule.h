@@ -67,7 +67,10 @@ bool SaveFileUnlessSame(const QString& path, const QByteArray& data, QString* wh
 // when a copy of other bytes already has that name, ".bak2", ".bak3" and so
 // on. A copy already kept is never written over (an earlier run may have
 // kept the only good copy of what a later damage hid); a copy holding the
-// same bytes is taken as kept. False, with why, when no copy could be kept.
+// same bytes is taken as kept. False when no copy could be kept, with why
+// in why when asked, worded as the reason the file itself is not written:
+// "the file as it was could not be kept beside it first (...)", Save_File's
+// why or that every name is taken in the brackets.
 bool KeepBeside(const QString& path, const QByteArray& bytes, QString* why = nullptr);
 
 // A save killed half-way (the power gone, the process ended) can leave its

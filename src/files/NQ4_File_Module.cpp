@@ -271,12 +271,8 @@ bool WriteDataFile(NQ4Class& store, int type, const QByteArray& text, QString* w
     const QString path = DataFilePath(name);
     const QByteArray damaged = store.DamagedFile(type);
     if (!damaged.isEmpty()) {
-        QString keptWhy;
-        if (!MacModule::KeepBeside(path, damaged, &keptWhy)) {
-            if (why)
-                *why = QStringLiteral("the file as it was could not be kept beside it first (%1)").arg(keptWhy);
+        if (!MacModule::KeepBeside(path, damaged, why))
             return false;
-        }
         store.DamagedFileKept(type);
     }
     QDir().mkpath(QFileInfo(path).absolutePath());
