@@ -115,12 +115,10 @@ QString judgeSettings(const QString& path, UnusableSettings& found)
                                             : QStringLiteral("there is no permission to read it");
     if (!holdsNoText(file.read(MacModule::TextJudgedBytes)))
         return QString();
-    found.readable = true;
-    if (file.size() > MostSettingsBytesKept) {
-        // Too large to keep a copy of: left as it is.
-        found.readable = false;
+    // Too large to keep a copy of: left as it is.
+    if (file.size() > MostSettingsBytesKept)
         return QStringLiteral("it holds no settings but bytes that no text holds, more than 64 MB of them");
-    }
+    found.readable = true;
     file.seek(0);
     found.bytes = file.readAll();
     return QStringLiteral("it holds no settings but bytes that no text holds");
