@@ -405,9 +405,11 @@ bool ReadTextLines(const QString& path, QStringList& lines, Encoding encoding, i
     return true;
 }
 
+QString LineEnd() { return Declaration_Module::NL.isEmpty() ? QStringLiteral("\n") : Declaration_Module::NL; }
+
 bool WriteTextLines(const QString& path, const QStringList& lines, Encoding encoding, QString* why)
 {
-    const QByteArray nl = Declaration_Module::NL.isEmpty() ? QByteArray("\n") : Declaration_Module::NL.toLatin1();
+    const QByteArray nl = LineEnd().toLatin1();
     QByteArray data;
     for (const QString& line : lines) {
         QByteArray bytes = encode(line, encoding);
@@ -473,7 +475,7 @@ QString UnreadableSettingsText()
 {
     if (g_unusableSettings.isEmpty())
         return QString();
-    const QString nl = Declaration_Module::NL.isEmpty() ? QStringLiteral("\n") : Declaration_Module::NL;
+    const QString nl = LineEnd();
     QString text = QStringLiteral("These settings files in the folder \"%1\" could not be read, and the editor "
                                   "starts with its default settings in their place:")
                        .arg(QDir::toNativeSeparators(QDir::cleanPath(app_pref_path)));

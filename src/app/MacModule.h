@@ -100,8 +100,12 @@ inline constexpr int MaxTextLines = 1000;
 // file is not read. An empty file gives one empty line.
 bool ReadTextLines(const QString& path, QStringList& lines, Encoding encoding = Encoding::Utf8,
                    int maxLines = MaxTextLines);
-// Writes each text as one line: a line break inside a text (a port name the
-// system reported, say) becomes a blank, so every value keeps its own line;
+// The line end of the texts the editor writes and shows: the platform's
+// once start-up has chosen it (Declaration_Module::NL), a line feed before.
+QString LineEnd();
+// Writes each text as one line, ended by LineEnd(): a line break inside a
+// text (a port name the system reported, say) becomes a blank, so every
+// value keeps its own line;
 // a text is cut at MaxLineBytes as the reader would cut it, and carriage
 // returns at its end, which the reader takes for a line end, are left out.
 // A file that already holds exactly these lines is left untouched.

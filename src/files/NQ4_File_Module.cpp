@@ -22,8 +22,6 @@
 
 namespace {
 
-QString lineEnd() { return Declaration_Module::NL.isEmpty() ? QStringLiteral("\n") : Declaration_Module::NL; }
-
 // Writes the bank of one exit kind back to its data file: only when the
 // store was filled from that file (or from the factory data that stood in
 // for a missing or empty one) in this run, so a file that could not be read
@@ -64,7 +62,7 @@ void reportUnreadFiles(const QStringList& unreadable, const QStringList& damaged
 {
     if (unreadable.isEmpty() && damaged.isEmpty())
         return;
-    const QString nl = lineEnd();
+    const QString nl = MacModule::LineEnd();
     QString text = QStringLiteral("Some data files in the folder \"%1\" could not be read whole.")
                        .arg(QLatin1String(MacModule::DataFolderName));
     if (!unreadable.isEmpty()) {
@@ -331,7 +329,7 @@ QString FailedWritesText(const QString& kind, const QString& folder, const QList
     if (files.isEmpty())
         return QString();
     QString text = QStringLiteral("These %1 files could not be written to the folder \"%2\":").arg(kind, folder);
-    const QString nl = lineEnd();
+    const QString nl = MacModule::LineEnd();
     for (const MacModule::Unwritten& file : files)
         text += nl + (file.why.isEmpty() ? file.name : file.name + QStringLiteral(": ") + file.why);
     return text;
@@ -340,7 +338,7 @@ QString FailedWritesText(const QString& kind, const QString& folder, const QList
 void ReportAtQuit(const QString& message)
 {
     QString text = message;
-    const QString nl = lineEnd();
+    const QString nl = MacModule::LineEnd();
     if (Global_Module::Force_Quit) {
         // A quit the system asked for (a signal, the end of the session) must
         // end: nobody may be there to answer a message, and a modal one would
