@@ -115,12 +115,10 @@ QString judgeSettings(const QString& path, UnusableSettings& found)
                                             : QStringLiteral("there is no permission to read it");
     if (!holdsNoText(file.read(MacModule::TextJudgedBytes)))
         return QString();
-    found.readable = true;
-    if (file.size() > MostSettingsBytesKept) {
-        // Too large to keep a copy of: left as it is.
-        found.readable = false;
+    // Too large to keep a copy of: left as it is.
+    if (file.size() > MostSettingsBytesKept)
         return QStringLiteral("it holds no settings but bytes that no text holds, more than 64 MB of them");
-    }
+    found.readable = true;
     file.seek(0);
     found.bytes = file.readAll();
     return QStringLiteral("it holds no settings but bytes that no text holds");
@@ -342,12 +340,19 @@ bool Save_File_Folder(const QString& folderName, const QString& fileName, const 
 
 bool KeepBeside(const QString& path, const QByteArray& bytes, QString* why)
 {
+    const auto notKept = [why](const QString& reason) {
+        if (why)
+            *why = QStringLiteral("the file as it was could not be kept beside it first (%1)").arg(reason);
+        return false;
+    };
     constexpr int MostCopies = 99;
     for (int copy = 1; copy <= MostCopies; ++copy) {
         const QString name = path + QStringLiteral(".bak") + (copy > 1 ? QString::number(copy) : QString());
         const QFileInfo kept(name);
-        if (!kept.exists() && !kept.isSymLink())
-            return Save_File(name, bytes, why);
+        if (!kept.exists() && !kept.isSymLink()) {
+            QString written;
+            return Save_File(name, bytes, &written) || notKept(written);
+        }
         // Only a plain file of the same size is read, as SaveFileUnlessSame
         // reads one.
         if (kept.isFile() && kept.size() == bytes.size()) {
@@ -356,9 +361,7 @@ bool KeepBeside(const QString& path, const QByteArray& bytes, QString* why)
                 return true;
         }
     }
-    if (why)
-        *why = QStringLiteral("every name from \".bak\" to \".bak%1\" is taken").arg(MostCopies);
-    return false;
+    return notKept(QStringLiteral("every name from \".bak\" to \".bak%1\" is taken").arg(MostCopies));
 }
 
 void RemoveLeftoverSaves(const QString& path)
@@ -402,9 +405,11 @@ bool ReadTextLines(const QString& path, QStringList& lines, Encoding encoding, i
     return true;
 }
 
+QString LineEnd() { return Declaration_Module::NL.isEmpty() ? QStringLiteral("\n") : Declaration_Module::NL; }
+
 bool WriteTextLines(const QString& path, const QStringList& lines, Encoding encoding, QString* why)
 {
-    const QByteArray nl = Declaration_Module::NL.isEmpty() ? QByteArray("\n") : Declaration_Module::NL.toLatin1();
+    const QByteArray nl = LineEnd().toLatin1();
     QByteArray data;
     for (const QString& line : lines) {
         QByteArray bytes = encode(line, encoding);
@@ -442,12 +447,8 @@ bool WriteSettingsLines(const QString& path, const QStringList& lines, Encoding 
         if (!found->readable)
             return true;
         if (!found->bytes.isEmpty()) {
-            QString keptWhy;
-            if (!KeepBeside(path, found->bytes, &keptWhy)) {
-                if (why)
-                    *why = QStringLiteral("the file as it was could not be kept beside it first (%1)").arg(keptWhy);
+            if (!KeepBeside(path, found->bytes, why))
                 return false;
-            }
             found->bytes.clear();
         }
     }
@@ -474,7 +475,7 @@ QString UnreadableSettingsText()
 {
     if (g_unusableSettings.isEmpty())
         return QString();
-    const QString nl = Declaration_Module::NL.isEmpty() ? QStringLiteral("\n") : Declaration_Module::NL;
+    const QString nl = LineEnd();
     QString text = QStringLiteral("These settings files in the folder \"%1\" could not be read, and the editor "
                                   "starts with its default settings in their place:")
                        .arg(QDir::toNativeSeparators(QDir::cleanPath(app_pref_path)));

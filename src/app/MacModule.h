@@ -67,7 +67,10 @@ bool SaveFileUnlessSame(const QString& path, const QByteArray& data, QString* wh
 // when a copy of other bytes already has that name, ".bak2", ".bak3" and so
 // on. A copy already kept is never written over (an earlier run may have
 // kept the only good copy of what a later damage hid); a copy holding the
-// same bytes is taken as kept. False, with why, when no copy could be kept.
+// same bytes is taken as kept. False when no copy could be kept, with why
+// in why when asked, worded as the reason the file itself is not written:
+// "the file as it was could not be kept beside it first (...)", Save_File's
+// why or that every name is taken in the brackets.
 bool KeepBeside(const QString& path, const QByteArray& bytes, QString* why = nullptr);
 
 // A save killed half-way (the power gone, the process ended) can leave its
@@ -97,8 +100,12 @@ inline constexpr int MaxTextLines = 1000;
 // file is not read. An empty file gives one empty line.
 bool ReadTextLines(const QString& path, QStringList& lines, Encoding encoding = Encoding::Utf8,
                    int maxLines = MaxTextLines);
-// Writes each text as one line: a line break inside a text (a port name the
-// system reported, say) becomes a blank, so every value keeps its own line;
+// The line end of the texts the editor writes and shows: the platform's
+// once start-up has chosen it (Declaration_Module::NL), a line feed before.
+QString LineEnd();
+// Writes each text as one line, ended by LineEnd(): a line break inside a
+// text (a port name the system reported, say) becomes a blank, so every
+// value keeps its own line;
 // a text is cut at MaxLineBytes as the reader would cut it, and carriage
 // returns at its end, which the reader takes for a line end, are left out.
 // A file that already holds exactly these lines is left untouched.

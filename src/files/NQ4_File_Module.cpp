@@ -22,8 +22,6 @@
 
 namespace {
 
-QString lineEnd() { return Declaration_Module::NL.isEmpty() ? QStringLiteral("\n") : Declaration_Module::NL; }
-
 // Writes the bank of one exit kind back to its data file: only when the
 // store was filled from that file (or from the factory data that stood in
 // for a missing or empty one) in this run, so a file that could not be read
@@ -64,7 +62,7 @@ void reportUnreadFiles(const QStringList& unreadable, const QStringList& damaged
 {
     if (unreadable.isEmpty() && damaged.isEmpty())
         return;
-    const QString nl = lineEnd();
+    const QString nl = MacModule::LineEnd();
     QString text = QStringLiteral("Some data files in the folder \"%1\" could not be read whole.")
                        .arg(QLatin1String(MacModule::DataFolderName));
     if (!unreadable.isEmpty()) {
@@ -84,12 +82,6 @@ void reportUnreadFiles(const QStringList& unreadable, const QStringList& damaged
     }
     Dialogs::message(text);
 }
-
-// Keeps the bytes of a damaged data file beside it: as the file's name with
-// ".bak" added, or, when a copy of other bytes already has that name, with
-// ".bak2", ".bak3" and so on. A copy already kept is never written over (an
-// earlier run may have kept the only good copy of what a later damage hid);
-
 
 } // namespace
 
@@ -277,12 +269,8 @@ bool WriteDataFile(NQ4Class& store, int type, const QByteArray& text, QString* w
     const QString path = DataFilePath(name);
     const QByteArray damaged = store.DamagedFile(type);
     if (!damaged.isEmpty()) {
-        QString keptWhy;
-        if (!MacModule::KeepBeside(path, damaged, &keptWhy)) {
-            if (why)
-                *why = QStringLiteral("the file as it was could not be kept beside it first (%1)").arg(keptWhy);
+        if (!MacModule::KeepBeside(path, damaged, why))
             return false;
-        }
         store.DamagedFileKept(type);
     }
     QDir().mkpath(QFileInfo(path).absolutePath());
@@ -341,7 +329,7 @@ QString FailedWritesText(const QString& kind, const QString& folder, const QList
     if (files.isEmpty())
         return QString();
     QString text = QStringLiteral("These %1 files could not be written to the folder \"%2\":").arg(kind, folder);
-    const QString nl = lineEnd();
+    const QString nl = MacModule::LineEnd();
     for (const MacModule::Unwritten& file : files)
         text += nl + (file.why.isEmpty() ? file.name : file.name + QStringLiteral(": ") + file.why);
     return text;
@@ -350,7 +338,7 @@ QString FailedWritesText(const QString& kind, const QString& folder, const QList
 void ReportAtQuit(const QString& message)
 {
     QString text = message;
-    const QString nl = lineEnd();
+    const QString nl = MacModule::LineEnd();
     if (Global_Module::Force_Quit) {
         // A quit the system asked for (a signal, the end of the session) must
         // end: nobody may be there to answer a message, and a modal one would

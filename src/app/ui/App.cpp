@@ -200,7 +200,7 @@ UnwrittenAtQuit writeAtQuit(bool closePorts)
 // One text naming every file not written and why.
 QString unwrittenText(const UnwrittenAtQuit& left)
 {
-    const QString nl = Declaration_Module::NL.isEmpty() ? QStringLiteral("\n") : Declaration_Module::NL;
+    const QString nl = MacModule::LineEnd();
     QStringList parts;
     // Settings that were not kept would only show at the next start, as
     // ports and preferences gone back to their defaults.
@@ -292,7 +292,7 @@ bool WriteBeforeExit()
         g_quitWithout = {};
         return true;
     }
-    const QString nl = Declaration_Module::NL.isEmpty() ? QStringLiteral("\n") : Declaration_Module::NL;
+    const QString nl = MacModule::LineEnd();
     // Yes and No, as the exit question asks: Return presses No, and the
     // editor stays.
     const int answer = Dialogs::ask(unwrittenText(left) + nl + nl + QLatin1String(QuitAnywayQuestion),
