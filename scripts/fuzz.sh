@@ -15,11 +15,12 @@
 # and saved by their file commands), the stored pattern blocks of the
 # step-pattern editor, the template kit's template files and its file
 # commands, the mixer files with the strips they set, the
-# arpeggiator editor's blocks and the intonation table chooser's picks from a
-# loaded bank. Installs clang (and its fuzzer runtime when clang lacks it),
-# builds fuzz/ in build-fuzz with clang, and runs each target for a bounded
-# time: the stage's FUZZ_TOTAL_SECONDS (default 180) shared evenly among the
-# targets, or FUZZ_SECONDS each when set. Each target prints how many inputs
+# arpeggiator editor's blocks, the intonation table chooser's picks from a
+# loaded bank, and the speech service's replies. Installs clang (and its
+# fuzzer runtime when clang lacks it), builds fuzz/ in build-fuzz with clang,
+# and runs each target for a bounded time: the stage's FUZZ_TOTAL_SECONDS
+# (default 180) shared evenly among the targets, or FUZZ_SECONDS each when
+# set. Each target prints how many inputs
 # it ran a second, and the stage ends with that figure for every target, so
 # a slow one shows in every log. The record and file targets write their
 # seed inputs from the factory data themselves. A failure leaves the input
@@ -55,7 +56,7 @@ if ! ls "$resource_dir"/lib/*/libclang_rt.fuzzer*.a >/dev/null 2>&1; then
 fi
 
 targets=(sorter_fuzz reply_fuzz records_fuzz multi_fuzz algorithm_fuzz files_fuzz loader_fuzz library_fuzz arrangement_fuzz
-  pattern_fuzz template_fuzz mixer_fuzz arpeggiator_fuzz intonation_fuzz)
+  pattern_fuzz template_fuzz mixer_fuzz arpeggiator_fuzz intonation_fuzz speech_fuzz)
 # A target of fuzz/ left out of the list above would never run: the stage
 # fails instead of passing without it.
 for source in fuzz/*_fuzz.cpp; do
@@ -208,6 +209,13 @@ fuzz_target arpeggiator_fuzz
 # tables for a program and for the master.
 RT9_FUZZ_SEEDS=build-fuzz/intonation_fuzz-corpus build-fuzz/intonation_fuzz
 fuzz_target intonation_fuzz -dict=fuzz/records.dict
+
+# The speech service's replies and the texts handed to it: seeded with a
+# connection, a text said at once and the service's usual replies to it.
+mkdir -p build-fuzz/speech_fuzz-corpus
+printf '\x02\x00\x00\x0cProgram Mode\x03\x18208 OK CLIENT NAME SET\r\n\x03\x15202 OK PRIORITY SET\r\n\x03\x11213 OK CANCELED\r\n\x03\x17230 OK RECEIVING DATA\r\n\x03\x1e225-1\r\n225 OK MESSAGE QUEUED\r\n' \
+  >build-fuzz/speech_fuzz-corpus/seed-conversation
+fuzz_target speech_fuzz
 
 echo "== inputs a second, per target"
 printf '%s\n' "${rates[@]}"

@@ -5,10 +5,15 @@ set -euo pipefail
 
 PACKAGES=(
   g++ cmake ninja-build ccache lld pkg-config
-  qt6-base-dev qt6-speech-dev qt6-declarative-dev qt6-speech-flite-plugin
+  qt6-base-dev
+  # The desktop's speech service, which the editor speaks through.
+  speech-dispatcher speech-dispatcher-espeak-ng
   librtmidi-dev jackd2 libjack-jackd2-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core xvfb xauth
+  # The tests meet the speech service on a sound server of their own and give
+  # the editor's keys through an X server, as a user's desktop does.
+  pulseaudio pulseaudio-utils xdotool
 )
 
 missing=()

@@ -26,5 +26,9 @@ int main(int argc, char** argv)
     MIDI_Module::setBackend(midi.get());
 
     App::Launch(App::LaunchOptions::FromArguments(app.arguments()));
-    return app.exec();
+    const int status = app.exec();
+    // The voice and the other desktop seams end here, while the application
+    // and its threads are still there.
+    DesktopSeams::uninstall();
+    return status;
 }

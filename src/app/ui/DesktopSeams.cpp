@@ -8,7 +8,11 @@
 #include "platform/Browser.h"
 #include "platform/Dialogs.h"
 #include "platform/ui/DesktopBrowser.h"
+#if defined(Q_OS_LINUX)
+#include "platform/ui/SpeechDispatcherVoice.h"
+#else
 #include "platform/ui/TextToSpeechVoice.h"
+#endif
 
 #include <QAction>
 #include <QApplication>
@@ -20,6 +24,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 
 namespace {
@@ -113,7 +118,9 @@ private:
     QList<QPointer<QWidget>> trail_;
 };
 
-UserWindowTrail g_userWindows;
+// Installed with the other seams (they reach it from the boxes they open),
+// and gone with them.
+UserWindowTrail* g_userWindows = nullptr;
 
 // Puts the box over the window at the window system's level, without making
 // that window the box's owner: a window that closes itself while the box is
@@ -172,8 +179,8 @@ int question(const QString& text, Dialogs::Buttons buttons, Dialogs::Answer defa
 {
     // Someone working by ear hears what the keys now wait for.
     Speech_Module::SpeakNowAlone(text);
-    const int answer = askOver(g_userWindows.windowToStandOver(), text, buttons, defaultButton, withdrawal);
-    g_userWindows.giveBack();
+    const int answer = askOver(g_userWindows->windowToStandOver(), text, buttons, defaultButton, withdrawal);
+    g_userWindows->giveBack();
     return answer;
 }
 
@@ -199,11 +206,11 @@ public:
         // watched: should it go while it is up, the run ends.
         QPointer<QMessageBox> box
             = new QMessageBox(QMessageBox::Information, QStringLiteral("RT9 Editor"), text, QMessageBox::Ok);
-        standOver(*box, g_userWindows.windowToStandOver());
+        standOver(*box, g_userWindows->windowToStandOver());
         Speech_Module::SpeakNowAlone(text);
         box->exec();
         delete box.data();
-        g_userWindows.giveBack();
+        g_userWindows->giveBack();
         // Closed by a quit the system asked for: perhaps nobody read it.
         if (Dialogs::systemQuitting())
             Dialogs::backend().message(text);
@@ -226,12 +233,12 @@ public:
 
     QString openFile(const QString& caption, const QString& filter) override
     {
-        return QFileDialog::getOpenFileName(g_userWindows.windowToStandOver(), caption, QString(), filter);
+        return QFileDialog::getOpenFileName(g_userWindows->windowToStandOver(), caption, QString(), filter);
     }
 
     QString saveFile(const QString& caption, const QString& proposedName, const QString& filter) override
     {
-        return QFileDialog::getSaveFileName(g_userWindows.windowToStandOver(), caption, proposedName, filter);
+        return QFileDialog::getSaveFileName(g_userWindows->windowToStandOver(), caption, proposedName, filter);
     }
 
     int runModal(QObject* window) override
@@ -272,20 +279,63 @@ int showMenu(const QList<PopUpMenu::Entry>& entries, int x, int y)
     return chosen ? int(actions.indexOf(chosen)) : -1;
 }
 
+// Tells, once, that the voice has stopped: someone working by ear would
+// otherwise wait for words that no longer come.
+void tellSpeechLost(const QString& why)
+{
+    Dialogs::message(QStringLiteral("The editor has stopped speaking: the speech service (speech-dispatcher) %1. "
+                                    "It goes on without speech.")
+                         .arg(why));
+}
+
+// The desktop's side of every seam. Made on the heap when the seams are
+// installed and ended while the application object still stands (its end
+// runs them down, if nothing ended them before): a speech engine or an event
+// filter left for the C library's exit handlers outlives the toolkit it
+// calls into.
+struct Seams {
+    DesktopDialogs dialogs;
+#if defined(Q_OS_LINUX)
+    SpeechDispatcherVoice voice{tellSpeechLost};
+#else
+    TextToSpeechVoice voice;
+#endif
+    DesktopBrowser browser;
+    UserWindowTrail userWindows;
+};
+
+std::unique_ptr<Seams> g_seams;
+
 } // namespace
 
 namespace DesktopSeams {
 
 void install()
 {
-    static DesktopDialogs dialogs;
-    static TextToSpeechVoice voice;
-    static DesktopBrowser browser;
-    Dialogs::setBackend(&dialogs);
-    Speech::setVoice(&voice);
-    Browser::setOpener(&browser);
+    if (g_seams)
+        return;
+    g_seams = std::make_unique<Seams>();
+    g_userWindows = &g_seams->userWindows;
+    Dialogs::setBackend(&g_seams->dialogs);
+    Speech::setVoice(&g_seams->voice);
+    Browser::setOpener(&g_seams->browser);
     PopUpMenu::setPresenter(showMenu);
-    qApp->installEventFilter(&g_userWindows);
+    qApp->installEventFilter(g_userWindows);
+    qAddPostRoutine(uninstall);
+}
+
+void uninstall()
+{
+    if (!g_seams)
+        return;
+    Speech::setVoice(nullptr);
+    Dialogs::setBackend(nullptr);
+    Browser::setOpener(nullptr);
+    PopUpMenu::setPresenter(nullptr);
+    if (qApp)
+        qApp->removeEventFilter(g_userWindows);
+    g_userWindows = nullptr;
+    g_seams.reset();
 }
 
 } // namespace DesktopSeams

@@ -1,0 +1,184 @@
+#include "platform/ui/SpeechDispatcherVoice.h"
+
+#include <QDateTime>
+#include <QLocalSocket>
+#include <QProcess>
+#include <QProcessEnvironment>
+
+namespace {
+
+qint64 now() { return QDateTime::currentMSecsSinceEpoch(); }
+
+QString userName()
+{
+    const QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    const QString user = environment.value(QStringLiteral("USER"));
+    return user.isEmpty() ? environment.value(QStringLiteral("LOGNAME")) : user;
+}
+
+// While a service that was not running comes up, its socket is looked for
+// this often.
+constexpr int RetryMs = 200;
+
+} // namespace
+
+int& SpeechDispatcherVoice::replyWaitMs()
+{
+    // The service answers each command at once; a loaded machine may take
+    // a moment, one that takes this long is not speaking for anyone.
+    static int wait = 5000;
+    return wait;
+}
+
+int& SpeechDispatcherVoice::startWaitMs()
+{
+    static int wait = 10000;
+    return wait;
+}
+
+SpeechDispatcherVoice::SpeechDispatcherVoice(Tell tell)
+    : tell_(std::move(tell)),
+      conversation_(userName())
+{
+    retry_.setSingleShot(true);
+    retry_.setInterval(RetryMs);
+    connect(&retry_, &QTimer::timeout, this, &SpeechDispatcherVoice::tryConnect);
+    replyWait_.setSingleShot(true);
+    connect(&replyWait_, &QTimer::timeout, this, [this] {
+        fail(QStringLiteral("did not answer within %1 seconds").arg(replyWaitMs() / 1000.0));
+    });
+}
+
+SpeechDispatcherVoice::~SpeechDispatcherVoice()
+{
+    // The service is told the editor leaves, and nothing is waited for.
+    if (socket_) {
+        socket_->disconnect(this);
+        if (socket_->state() == QLocalSocket::ConnectedState) {
+            socket_->write("QUIT\r\n");
+            socket_->flush();
+        }
+        socket_->abort();
+    }
+}
+
+void SpeechDispatcherVoice::say(const QString& text)
+{
+    if (lost_)
+        return;
+    conversation_.say(text);
+    reach();
+    write(conversation_.toSend());
+}
+
+void SpeechDispatcherVoice::sayAfter(const QString& text)
+{
+    if (lost_)
+        return;
+    conversation_.sayAfter(text);
+    reach();
+    write(conversation_.toSend());
+}
+
+void SpeechDispatcherVoice::reach()
+{
+    if (reaching_)
+        return;
+    reaching_ = true;
+    QString whyNot;
+    socketPath_ = SpeechDispatcher::socketPath(QProcessEnvironment::systemEnvironment(), whyNot);
+    if (socketPath_.isEmpty()) {
+        fail(QStringLiteral("cannot be reached: %1").arg(whyNot));
+        return;
+    }
+    tryConnect();
+}
+
+void SpeechDispatcherVoice::tryConnect()
+{
+    if (lost_)
+        return;
+    socket_ = std::make_unique<QLocalSocket>();
+    QLocalSocket* socket = socket_.get();
+    connect(socket, &QLocalSocket::connected, this, [this] {
+        connected_ = true;
+        write(conversation_.connected());
+    });
+    connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
+        const QByteArray answer = conversation_.received(socket->readAll());
+        if (!conversation_.failure().isEmpty()) {
+            fail(conversation_.failure());
+            return;
+        }
+        write(answer);
+        watchReply();
+    });
+    connect(socket, &QLocalSocket::errorOccurred, this, [this, socket] {
+        // The socket may report from inside its own call: it is let go of
+        // once control is back in the event loop.
+        if (!connected_ && socket_.get() == socket) {
+            socket_.release()->deleteLater();
+            QTimer::singleShot(0, this, &SpeechDispatcherVoice::connectFailed);
+            return;
+        }
+        fail(QStringLiteral("went away"));
+    });
+    connect(socket, &QLocalSocket::disconnected, this, [this] { fail(QStringLiteral("went away")); });
+    socket->connectToServer(socketPath_);
+}
+
+void SpeechDispatcherVoice::connectFailed()
+{
+    if (lost_)
+        return;
+    if (!spawned_) {
+        spawned_ = true;
+        startedAt_ = now();
+        // The service goes on its own once no client is left; started
+        // apart from the editor, so the editor never waits for it.
+        if (!QProcess::startDetached(SpeechDispatcher::serviceProgram(),
+                                     SpeechDispatcher::spawnArguments(socketPath_))) {
+            fail(QStringLiteral("is not installed"));
+            return;
+        }
+    } else if (now() - startedAt_ > startWaitMs()) {
+        fail(QStringLiteral("did not start (nothing answers at %1)").arg(socketPath_));
+        return;
+    }
+    retry_.start();
+}
+
+void SpeechDispatcherVoice::write(const QByteArray& bytes)
+{
+    if (bytes.isEmpty() || !socket_ || socket_->state() != QLocalSocket::ConnectedState)
+        return;
+    socket_->write(bytes);
+    watchReply();
+}
+
+void SpeechDispatcherVoice::watchReply()
+{
+    if (conversation_.awaitingReply())
+        replyWait_.start(replyWaitMs());
+    else
+        replyWait_.stop();
+}
+
+void SpeechDispatcherVoice::fail(const QString& why)
+{
+    if (lost_)
+        return;
+    lost_ = true;
+    retry_.stop();
+    replyWait_.stop();
+    if (socket_) {
+        socket_->disconnect(this);
+        socket_->abort();
+        socket_.release()->deleteLater();
+    }
+    // Told from the event loop, not from inside the socket's report.
+    QTimer::singleShot(0, this, [this, why] {
+        if (tell_)
+            tell_(why);
+    });
+}
