@@ -213,6 +213,8 @@ TEST_F(ViewsFollowTheStore, APastedProgramIsShownAndPlayedUnderItsNumber)
     EXPECT_EQ(programDisplay()[3].toStdString(), "Layers: 3");
     EXPECT_EQ(channelPlays(channel), (std::pair<std::string, int>{"Test Prog 1026", 3}));
     EXPECT_EQ(named(Program_Banks_Module::EditedProgram(channel)->ProgramName()), "Test Prog 1026");
+    if (const QString folder = qEnvironmentVariable("RT9_CONTROL_GALLERY"); !folder.isEmpty())
+        EXPECT_TRUE(KMAIN::existing()->grab().save(folder + QStringLiteral("/pasted-program.png")));
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(QLatin1Char('|')).toStdString();
 }
 
@@ -256,6 +258,10 @@ TEST_F(ViewsFollowTheStore, AMultiRenamedFromItsListIsNamedSoWhereverTheEditedMu
     ASSERT_TRUE(waitFor([] { return !Win_Manage_Module::Write_Set_ON; })) << "the dialog closes";
     settle();
     EXPECT_EQ(offered.toStdString(), "Alpine Stack");
+    if (const QString folder = qEnvironmentVariable("RT9_CONTROL_GALLERY"); !folder.isEmpty()) {
+        EXPECT_TRUE(SetupWin::existing()->grab().save(folder + QStringLiteral("/renamed-multi-editor.png")));
+        EXPECT_TRUE(KMAIN::existing()->grab().save(folder + QStringLiteral("/renamed-multi-main.png")));
+    }
     EXPECT_EQ(named(emulator.keyboard().multi(1025).name()), "Alpine Stack");
     EXPECT_EQ(named(held(MultiType, 1025)), "Alpine Stack");
     EXPECT_EQ(SetupWin::existing()->LCD->Caption[0].toStdString(), "1025   Alpine Stack");
@@ -284,6 +290,8 @@ TEST_F(ViewsFollowTheStore, TheMultiDisplayFollowsADeleteAndAPasteOfTheCurrentMu
     ASSERT_TRUE(waitFor([] { return Declaration_Module::NQ4OBJ->Multi[1026].IsEmpty(); })) << "never deleted";
     settle();
     EXPECT_EQ(multiDisplay().toStdString(), "1026   ");
+    if (const QString folder = qEnvironmentVariable("RT9_CONTROL_GALLERY"); !folder.isEmpty())
+        EXPECT_TRUE(KMAIN::existing()->grab().save(folder + QStringLiteral("/deleted-current-multi.png")));
     EXPECT_EQ(named(held(MultiType, 1025)), "Stack One");
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(QLatin1Char('|')).toStdString();
 }
