@@ -48,6 +48,10 @@ void showDeleted(const DeleteKind& kind, int number)
     // keyboard has no answer of its own that would show it.
     if (kind.objectType == TransferType::Program)
         NQ4_Program_Setup_Module::Show_Stored_Program(number);
+    // Likewise the multi display and the multi editor, where the deleted
+    // multi was the current one.
+    if (kind.objectType == TransferType::Multi)
+        NQ4_Program_Setup_Module::Show_Stored_Multi(number);
     // The librarian shows the store's programs beside its library.
     if (kind.objectType == TransferType::Program)
         LibrarianView::Slot.run(&LibrarianView::Hooks::RepaintBank);
@@ -211,14 +215,18 @@ using Model_Module::Command_Print;
 using Model_Module::Command_Send;
 using namespace CommandCode;
 
+bool COM_SelectProgram(int channel, int number)
+{
+    if (channel < 0 || channel > 15 || number < 0 || number > HighestObjectNumber)
+        return false;
+    Declaration_Module::CUR_Prg[std::size_t(channel)] = number;
+    Command_Send(SelectProgram, {channel, DumpReq_Module::GET_BANK_N(number), DumpReq_Module::GET_PROG_N(number)});
+    return true;
+}
+
 void COM_ChangeProgram(int channel, int number)
 {
-    using namespace Declaration_Module;
-    if (channel < 0 || channel > 15 || number < 0 || number > HighestObjectNumber)
-        return;
-    CUR_Prg[std::size_t(channel)] = number;
-    Command_Send(SelectProgram, {channel, DumpReq_Module::GET_BANK_N(number), DumpReq_Module::GET_PROG_N(number)});
-    if (channel == CUR_CHANNEL)
+    if (COM_SelectProgram(channel, number) && channel == Declaration_Module::CUR_CHANNEL)
         NQ4_Program_Setup_Module::Select_Prg_Program(channel, number);
 }
 

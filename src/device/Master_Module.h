@@ -16,6 +16,11 @@ inline constexpr int LastMulti = 5120;
 // channel the main window then shows it. A channel outside 0 to 15 or a number
 // outside 0 to 16383 does nothing at all.
 void COM_ChangeProgram(int channel, int number);
+// The same without its last step: the main window is not told; false when
+// nothing was done. For a program just stored under the number a channel
+// already plays, which the channel takes from the keyboard's bank only when
+// it is selected again.
+bool COM_SelectProgram(int channel, int number);
 // Records number as the current multi and tells the keyboard to select it:
 // header, 0x11, number div 128, number mod 128, F7; then the stored multi of
 // that number, when it holds data, becomes the multi being edited. A number

@@ -303,6 +303,13 @@ void Change_SetupNameRom(int number, const QByteArray& name)
     ObjectEdits::ReName(*multi, ObjectEdits::AsciiName(name));
     KMAINView::ShowInBankList(KMAINView::BankList::Multis);
     Write_SetupBase(number, ObjectEdits::EXPORT_Base(*multi), true);
+    // The current multi is also the keyboard's edit multi, which the multi
+    // editor shows and Write Multi stores back under the number: it takes
+    // the new name too, in the keyboard as well, so that neither a Write nor
+    // the next reading of the edit multi brings the old name back. An empty
+    // entry took no name, and the edited multi keeps its own.
+    if (!multi->IsEmpty() && NQ4_Program_Setup_Module::Show_Stored_Multi(number))
+        Program_Banks_Module::NQ4SET->Send_Edit_SetupBase();
 }
 
 QByteArray Print_ZeroLayer(int number, int layer)

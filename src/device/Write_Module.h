@@ -96,7 +96,10 @@ void Change_ProgNameRom(int number, const QByteArray& name);
 void Change_ProgCatMRom(int number, int category);
 // A stored multi that holds data takes the name and the multi list shows it;
 // its base block then goes through Write_SetupBase (a number below 1 is
-// refused after the local rename; an empty multi sends nothing).
+// refused after the local rename; an empty multi sends nothing). When it is
+// the current multi, the edited multi takes the name too and its base block
+// goes to the edit buffer, which shows it on the multi display and in the
+// open multi editor.
 void Change_SetupNameRom(int number, const QByteArray& name);
 
 // Empty blocks as complete messages, not sent: an empty layer (364 zero

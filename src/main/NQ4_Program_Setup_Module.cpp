@@ -15,6 +15,8 @@
 #include "model/MasterClass.h"
 #include "model/MultiClass.h"
 #include "model/NQ4Class.h"
+#include "model/ObjMultiClass.h"
+#include "model/ObjProgramClass.h"
 #include "program/MixerPView.h"
 #include "program/ProgramInfoWindow.h"
 
@@ -165,6 +167,45 @@ void Show_Stored_Program(int number)
     }
     if (validChannel(CUR_CHANNEL) && CUR_Prg[std::size_t(CUR_CHANNEL)] == number)
         showOnDisplay(number);
+}
+
+void Play_Stored_Program(int number)
+{
+    using namespace Declaration_Module;
+    const ObjProgramClass* stored = storedProgram(number);
+    if (Win_Manage_Module::NQ4_Mode != Win_Manage_Module::ProgramMode || !stored || !stored->OK())
+        return;
+    for (int channel = 0; channel < Channels; ++channel) {
+        if (CUR_Prg[std::size_t(channel)] == number && Master_Module::COM_SelectProgram(channel, number))
+            stored->Bring_Program_Obj(channel, number);
+    }
+}
+
+void Play_Stored_Multi(int number)
+{
+    using namespace Declaration_Module;
+    const ObjMultiClass* stored = NQ4OBJ ? NQ4OBJ->Multi.find(number) : nullptr;
+    if (Win_Manage_Module::NQ4_Mode != Win_Manage_Module::MultiMode || number < 1 || number != CUR_SetNo || !stored
+        || stored->IsEmpty())
+        return;
+    Master_Module::COM_ChangeSetup(number);
+    stored->SetV_SetupSum();
+}
+
+bool Show_Stored_Multi(int number)
+{
+    using namespace Declaration_Module;
+    MultiClass* edited = Program_Banks_Module::NQ4SET.get();
+    if (number < 1 || number != CUR_SetNo || !edited)
+        return false;
+    // The multi display and the multi editor name the edited multi, which
+    // the keyboard plays and Write Multi stores under its number: it goes by
+    // the name the number now holds, so that no view keeps a name the store
+    // no longer has.
+    const ObjMultiClass* stored = NQ4OBJ ? NQ4OBJ->Multi.find(number) : nullptr;
+    edited->pName = stored ? stored->DisplayName().toLatin1() : QByteArray();
+    edited->Display_Base();
+    return true;
 }
 
 void Show_Channel_Programs()

@@ -63,6 +63,28 @@ void Select_Prg_Channel(int channel, bool spoken = true);
 // show the new occupant. Selects nothing, speaks nothing, sends nothing.
 void Show_Stored_Program(int number);
 
+// After the keyboard took a program into its number (a paste): a channel
+// that plays the number goes on playing what it loaded before, so in program
+// mode each such channel is given the number again and its edited program
+// takes what the store holds there (the open editors show it). In multi and
+// song mode, where the channels follow the keyboard's own choice, and for a
+// number the store holds no program under, nothing is done.
+void Play_Stored_Program(int number);
+
+// The same for a multi taken into its number: in multi mode, where number is
+// the current multi, the keyboard is given it again (it goes on playing the
+// multi it loaded before), the edited multi takes what the store holds there
+// and the multi display, an open multi editor and the zone strip show it.
+void Play_Stored_Multi(int number);
+
+// After the store's multi under number was renamed, or emptied by a delete:
+// where number is the current multi (Declaration_Module::CUR_SetNo), the
+// edited multi takes the name the store now holds there (none for an empty
+// entry), and the multi display and an open multi editor show it; true then.
+// Nothing else of the edited multi changes, nothing is sent, and any other
+// number does nothing (false).
+bool Show_Stored_Multi(int number);
+
 // After the master's volume and pan block set every channel's program: each
 // channel's button and speaking front end entry take the program's caption,
 // and in program mode the current channel's program counts as loaded

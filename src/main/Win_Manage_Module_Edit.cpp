@@ -14,6 +14,7 @@
 #include "library/Copy_Module.h"
 #include "library/WriteDialogs.h"
 #include "main/KMAIN_Module.h"
+#include "main/NQ4_Program_Setup_Module.h"
 #include "main/Program_Banks_Module_Edited.h"
 #include "model/MultiClass.h"
 #include "model/NQ4Class.h"
@@ -98,12 +99,18 @@ void pasteProgram(int number)
     pasted.U_Format_PRG(entry);
     if (!pasted.OK())
         return;
-    ObjProgramClass* target = store->Program.find(number);
+    const ObjProgramClass* target = store->Program.find(number);
     if (!pasteAllowed(KindProgram, number, target) || !target)
         return;
-    target->DATA = pasted.DATA;
-    // The send lists the pasted program in the browser first.
-    target->Send_ROM(number, true);
+    // A queue of its own, so that its outcome can be read once its run has
+    // ended: the store's program takes the pasted image as it is queued (the
+    // browser, the program display and the channel buttons show it) and gets
+    // back what it held unless the keyboard takes all of it.
+    const auto queue = std::make_shared<SpoolClass>();
+    Write_Module::SendSpool = queue;
+    pasted.Send_ROM(number, false);
+    if (queue->Completed())
+        NQ4_Program_Setup_Module::Play_Stored_Program(number);
 }
 
 void pasteMulti(int number)
@@ -118,16 +125,18 @@ void pasteMulti(int number)
     pasted.U_Format_STP(entry);
     if (!pasted.OK())
         return;
-    ObjMultiClass* target = store->Multi.find(number);
+    const ObjMultiClass* target = store->Multi.find(number);
     if (!pasteAllowed(KindMulti, number, target) || !target)
         return;
-    target->DATA = pasted.DATA;
-    Write_Module::SendSpool = std::make_shared<SpoolClass>();
-    // Held here: the progress window may put another queue in SendSpool.
-    const std::shared_ptr<SpoolClass> queue = Write_Module::SendSpool;
-    target->Spool_Object(number, false);
+    // As for a program: the store's multi takes the pasted image as it is
+    // queued and gets back what it held unless the keyboard takes all of it.
+    const auto queue = std::make_shared<SpoolClass>();
+    Write_Module::SendSpool = queue;
+    pasted.Spool_Object(number, false);
     KMAINView::ShowInBankList(KMAINView::BankList::Multis);
     queue->Start(SpoolClass::Small);
+    if (queue->Completed())
+        NQ4_Program_Setup_Module::Play_Stored_Multi(number);
 }
 
 } // namespace

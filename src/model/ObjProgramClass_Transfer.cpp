@@ -5,6 +5,7 @@
 #include "model/ObjProgramClass.h"
 
 #include "device/ProtocolNumbers.h"
+#include "main/NQ4_Program_Setup_Module.h"
 #include "model/NQ4ProgClass.h"
 #include "model/StoredObjectQueue.h"
 #include "model/StoredProgramImage.h"
@@ -27,11 +28,16 @@ void ObjProgramClass::Send_ROM(int number, bool newQueue) const
     const std::shared_ptr<SpoolClass> queue = Write_Module::SendSpool;
     Spool_Object(number, false, false);
     // The store's copy changed: the browser lists it anew before the send,
-    // whose progress window runs until the keyboard has the program.
+    // whose progress window runs until the keyboard has the program, and the
+    // program display and the channel buttons that name the number show it.
     KMAINView::ShowInBankList(KMAINView::BankList::Programs);
+    NQ4_Program_Setup_Module::Show_Stored_Program(number);
     // Started also onto a queue already holding entries: one run sends them
     // all, this program last.
     queue->Start(SpoolClass::Small);
+    // A run that did not end with the keyboard holding the program has given
+    // the store its old program back.
+    NQ4_Program_Setup_Module::Show_Stored_Program(number);
 }
 
 void ObjProgramClass::Spool_Object(int number, bool gridRefresh, bool skipEqual) const

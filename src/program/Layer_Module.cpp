@@ -2,7 +2,10 @@
 
 #include "device/Model_Module.h"
 #include "device/ProtocolNumbers.h"
+#include "main/Program_Banks_Module_Edited.h"
 #include "program/ProgramEditViews.h"
+
+#include <algorithm>
 
 namespace Layer_Module {
 
@@ -20,6 +23,15 @@ bool addresses(int channel, int layer, int value)
 }
 
 } // namespace
+
+int LayerOfProgram(int channel, int layer)
+{
+    const NQ4ProgClass* program = Program_Banks_Module::EditedProgram(channel);
+    const int layers = program ? std::min(program->ProgramLayerNo, FlaggedLayers) : 0;
+    if (layers < 1)
+        return layer;
+    return std::clamp(layer, 0, layers - 1);
+}
 
 void SoloLayer(int channel, int layer, int state)
 {

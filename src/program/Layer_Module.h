@@ -25,6 +25,14 @@ inline constexpr int FlaggedLayers = ProgramImage::MaxLayers;
 inline std::array<std::array<bool, FlaggedLayers>, 16> SoloL_ON{};
 inline std::array<std::array<bool, FlaggedLayers>, 16> MuteL_ON{};
 
+// The layer the layer editor shows of the program edited on channel when
+// layer is asked for: that layer while the program has it, else the
+// program's last one (the editor was left on a layer of a program with more
+// layers), never below the first. While the editor knows no layer of the
+// program (its count is 0), and for a channel outside 0..15, the layer asked
+// for stands.
+int LayerOfProgram(int channel, int layer);
+
 // The keyboard solos and mutes layers itself on two short commands. These go
 // out at once, also while Declaration_Module::GONOT is set: they change what
 // sounds, never a stored value. A channel outside 0..15, a layer outside

@@ -130,7 +130,9 @@ void Edit_Layer(int channel, int layer, bool show)
         return;
     if (channel != CUR_CHANNEL)
         Select_ProgramChannel(channel);
-    CUR_LAYER = layer;
+    // A layer the program has: the editor may have been left on a layer of
+    // a program with more layers.
+    CUR_LAYER = Layer_Module::LayerOfProgram(CUR_CHANNEL, layer);
     if (show) {
         LAYR::showMe();
         return;

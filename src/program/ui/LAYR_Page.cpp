@@ -155,6 +155,10 @@ void LAYR::Event_Activate()
         return;
     }
     New_ProgramModule::Cur_Form = this;
+    // The window may have been left on a layer that the channel's program,
+    // chosen since, does not have: it comes back on one the program has, and
+    // asks the keyboard for that one.
+    CUR_LAYER = Layer_Module::LayerOfProgram(CUR_CHANNEL, CUR_LAYER);
     setWindowTitle(QStringLiteral("Layer ") + QString::number(CUR_LAYER + 1));
     setFocus();
     NRPN_Module::NRPN_1 = 0;

@@ -34,6 +34,8 @@
 #include <QScrollBar>
 #include <QTimer>
 
+#include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <string>
 
@@ -331,6 +333,52 @@ TEST_F(MainWindowTest, AfterAResizeTheBrowserFillsTheWindowDownToTheBottomBar)
             EXPECT_EQ((grid->height() - 24) % 20, 0) << size.width();
             EXPECT_LE(grid->y() + grid->height() + 5, main.BankCnt->height()) << size.width();
             EXPECT_GT(grid->y() + grid->height() + 5 + 20, main.BankCnt->height()) << size.width();
+        }
+    }
+}
+
+// The browser's two aluminium bars, the one at its top and the one under
+// its display band, run along the whole width: each is a 360-pixel tile laid
+// from x 0 on. So every column of a bar shows the bar's light top edge over
+// its dark bottom edge (the glass over the band alone is nearly flat there),
+// and every tile repeats the first one. Read from the main window as it is
+// painted, at a width that ends on part of a tile and at a wider one.
+TEST_F(MainWindowTest, TheBrowsersBarsRunAlongTheWholeWidth)
+{
+    KMAIN& main = open();
+    const struct {
+        const char* bar;
+        int top;
+        int height;
+    } bars[] = {{"top bar", 0, 17}, {"bar under the display band", 132, 23}};
+    const auto grey = [](const QImage& image, QPoint at) { return qGray(image.pixel(at)); };
+    for (const int width : {1009, 1440}) {
+        main.resize(width, 700);
+        QCoreApplication::processEvents();
+        const QImage shot = main.grab().toImage();
+        const QPoint origin = main.BankCnt->mapTo(&main, QPoint(0, 0));
+        const int browserWidth = main.BankCnt->width();
+        ASSERT_GE(browserWidth, width - 1);
+        for (const auto& bar : bars) {
+            SCOPED_TRACE(testing::Message() << bar.bar << ", " << width << " wide");
+            int unlit = 0, firstUnlit = -1, unlike = 0, firstUnlike = -1;
+            for (int x = 0; x < browserWidth; ++x) {
+                const QPoint topEdge = origin + QPoint(x, bar.top);
+                const QPoint bottomEdge = origin + QPoint(x, bar.top + bar.height - 1);
+                if (grey(shot, topEdge) - grey(shot, bottomEdge) < 40 && unlit++ == 0)
+                    firstUnlit = x;
+                for (int y = bar.top; y < bar.top + bar.height && x >= 360; ++y) {
+                    const QRgb here = shot.pixel(origin + QPoint(x, y));
+                    const QRgb first = shot.pixel(origin + QPoint(x % 360, y));
+                    const int apart = std::max({std::abs(qRed(here) - qRed(first)),
+                                                std::abs(qGreen(here) - qGreen(first)),
+                                                std::abs(qBlue(here) - qBlue(first))});
+                    if (apart > 16 && unlike++ == 0)
+                        firstUnlike = x;
+                }
+            }
+            EXPECT_EQ(unlit, 0) << "columns without the bar's edges, the first at x " << firstUnlit;
+            EXPECT_EQ(unlike, 0) << "pixels unlike the first tile's, the first at x " << firstUnlike;
         }
     }
 }

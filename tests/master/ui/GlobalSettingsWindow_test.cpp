@@ -178,6 +178,59 @@ TEST_F(GlobalSettingsWindow, TimerRAsksForTheMidiBlockOnceWhenTheTableStartsIt)
     EXPECT_EQ(keyboard.sent(), QList<QByteArray>{AskMidi});
 }
 
+// "Multi Change" (byte 53 of the MIDI block) and "Velocity Map" (byte 10)
+// shown as the keyboard's MIDI blocks come, one after the other, in their
+// value boxes on the page. Each block holds other values in the bytes on
+// either side, so a box that read a neighbour would show another text. A
+// value below the entry's range shows its text as any other does ("Multi
+// Change" 0 is "AllKeysUp", painted as 2 is), never the text of the block
+// before; a velocity map outside 1 to 10 has no text, and its box empties.
+TEST_F(GlobalSettingsWindow, MultiChangeAndVelocityMapShowTheTextOfTheByteTheyRead)
+{
+    MasterRT9& window = open();
+    constexpr int MultiChangeAt = 53, VelocityMapAt = 10;
+    const QRect multiChangeBox(25 + 190 - 90, 208, 90, 24);
+    const auto blockWith = [](int at, int value) {
+        QByteArray block = midiBlock(-12);
+        block[at - 1] = block[at + 1] = char(value == 1 ? 2 : 1);
+        block[at] = char(value);
+        return block;
+    };
+    const auto boxPainted = [&] { return window.CMN_MST->grab(multiChangeBox).toImage(); };
+    receive(masterReply(0, blockWith(MultiChangeAt, 2)));
+    ASSERT_EQ(New_MasterModule::MSTPAR[301].ValueLabel, QStringLiteral("AllKeysUp"));
+    const QImage allKeysUp = boxPainted();
+    const struct {
+        const char* setting;
+        int id, at, value;
+        const char* shown;
+    } blocks[] = {
+        {"Multi Change", 301, MultiChangeAt, 1, "Immediate"},
+        {"Multi Change", 301, MultiChangeAt, 0, "AllKeysUp"},
+        {"Multi Change", 301, MultiChangeAt, 1, "Immediate"},
+        {"Multi Change", 301, MultiChangeAt, 2, "AllKeysUp"},
+        {"Multi Change", 301, MultiChangeAt, 7, "AllKeysUp"},
+        {"Velocity Map", 8, VelocityMapAt, 3, "3 Light 2"},
+        {"Velocity Map", 8, VelocityMapAt, 0, ""},
+        {"Velocity Map", 8, VelocityMapAt, 1, "1 Linear"},
+        {"Velocity Map", 8, VelocityMapAt, 10, "10 GM Receive"},
+        {"Velocity Map", 8, VelocityMapAt, 11, ""},
+    };
+    for (const auto& b : blocks) {
+        SCOPED_TRACE(testing::Message() << b.setting << " " << b.value);
+        receive(masterReply(0, blockWith(b.at, b.value)));
+        const QvSVirPRGCont& entry = New_MasterModule::MSTPAR[std::size_t(b.id)];
+        EXPECT_EQ(entry.mValue, b.value);
+        EXPECT_EQ(entry.ValueLabel.toStdString(), b.shown);
+        if (b.id == 301)
+            EXPECT_EQ(boxPainted() == allKeysUp, QLatin1String(b.shown) == QLatin1String("AllKeysUp"));
+    }
+    if (const QString folder = qEnvironmentVariable("RT9_CONTROL_GALLERY"); !folder.isEmpty()) {
+        receive(masterReply(0, blockWith(MultiChangeAt, 0)));
+        EXPECT_TRUE(window.grab().save(folder + QStringLiteral("/global-settings-multi-change-0.png")));
+    }
+}
+
 TEST_F(GlobalSettingsWindow, RendersTheWindow)
 {
     const QString folder = qEnvironmentVariable("RT9_CONTROL_GALLERY");
