@@ -69,10 +69,19 @@ int ChordClass::PopMe(int x, int y)
     return chosen;
 }
 
+std::vector<int> ChordClass::Notes(int root) const
+{
+    std::vector<int> notes;
+    notes.reserve(NT.size());
+    for (int offset : NT)
+        notes.push_back(root + offset);
+    return notes;
+}
+
 void ChordClass::sendChord(int status, int root) const
 {
-    for (int offset : NT)
-        Key_Piano_Module::SendNote(status, root + offset, Declaration_Module::MIDIVolume);
+    for (int note : Notes(root))
+        Key_Piano_Module::SendNote(status, note, Declaration_Module::MIDIVolume);
 }
 
 void ChordClass::PlayChord(int root) const { sendChord(144, root); }

@@ -19,6 +19,9 @@ public:
     // is left out.
     void PlayChord(int root) const;
     void EndChord(int root) const;
+    // The notes a chord on root sounds: the root, then root plus each
+    // offset, in the order they are sent (notes past 127 included).
+    std::vector<int> Notes(int root) const;
     static QString ChordName(int kind);
     void SetChord(int kind);
 

@@ -159,6 +159,11 @@ public:
     // Where a chosen value of a held-back control goes to be sent later: the
     // organ editor's timed send installs it.
     static inline std::function<void(QvSVirPRGCont&)> DeferSend;
+    // Whether a change of this control is stored without being sent: it is
+    // held back (BlockDragSend) and its family holds sends back (the
+    // organ's). Only such a control has a change left for a timed send to
+    // carry; any other sent its change already.
+    bool heldBack() const;
     // A step by the arrow keys or the wheel; a step that would leave the range
     // is refused whole.
     void Increment(int channel, int layer, int step);
@@ -459,8 +464,6 @@ private:
     void dispatch(HandlerKind kind, int route, const ParameterAction& action);
     void valueChanged(int channel, int layer, int id, int value, bool send);
     void familyLayout(bool master);
-    // Whether this is a control whose sending is held back.
-    bool heldBack() const;
     // Sends the value of a held-back entry that no drag, release or wheel
     // step of a panel will hand on: through DeferSend when one is installed,
     // otherwise at once.

@@ -8,6 +8,7 @@
 #include "performance/VPianoView.h"
 
 #include <cstring>
+#include <utility>
 
 namespace Key_Piano_Module {
 
@@ -20,6 +21,15 @@ int semitone(int code)
         return -1;
     const char* at = std::strchr(NoteKeys, code);
     return at ? int(at - NoteKeys) : -1;
+}
+
+// The notes a key on note sounds now: the chosen chord on it, or the note
+// alone.
+std::vector<int> soundedBy(int note)
+{
+    if (Declaration_Module::Chord.ChordNo > 0)
+        return Declaration_Module::Chord.Notes(note);
+    return {note};
 }
 
 void showStatus(const QString& text)
@@ -46,10 +56,10 @@ void PlayNoteON(const QString& key)
         if (notes[std::size_t(code)] != 0)
             return;
         const int note = Octave + step;
-        if (Declaration_Module::Chord.ChordNo > 0)
-            Declaration_Module::Chord.PlayChord(note);
-        else
-            SendNote(NoteOn, note, MIDIVolume);
+        std::vector<int>& started = heldNotes[std::size_t(code)];
+        started = soundedBy(note);
+        for (int each : started)
+            SendNote(NoteOn, each, MIDIVolume);
         notes[std::size_t(code)] = 1;
         StatusStr = QStringLiteral("Play Chn: ") + QString::number(MIDI_CH + 1) + QStringLiteral(" Key: ")
                     + KEYLIST(note) + QStringLiteral(" Vel: ") + QString::number(MIDIVolume);
@@ -96,11 +106,13 @@ void PlayNoteOff(int code)
     if (step < 0)
         return;
     notes[std::size_t(code)] = 0;
-    const int note = Declaration_Module::Octave + step;
-    if (Declaration_Module::Chord.ChordNo > 0)
-        Declaration_Module::Chord.EndChord(note);
-    else
-        SendNote(NoteOff, note, Declaration_Module::MIDIVolume);
+    // The release ends what the press started: an octave or chord chosen
+    // while the key was down would otherwise leave those notes sounding.
+    std::vector<int> ending = std::exchange(heldNotes[std::size_t(code)], {});
+    if (ending.empty())
+        ending = soundedBy(Declaration_Module::Octave + step);
+    for (int each : ending)
+        SendNote(NoteOff, each, Declaration_Module::MIDIVolume);
 }
 
 void SendNote(int status, int note, int velocity)

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <functional>
+#include <vector>
 
 // The on-screen piano and computer-key playing.
 namespace Key_Piano_Module {
@@ -17,6 +18,10 @@ inline int MIDI_CH = 0;
 inline int VPiano_Win = 0;
 // By character code: 1 while the note of that computer key sounds.
 inline std::array<int, 257> notes{};
+// By character code: the notes the key's press started (the root, then the
+// chord's other notes), which its release ends whatever octave or chord is
+// chosen meanwhile. Empty while the key is silent.
+inline std::array<std::vector<int>, 257> heldNotes{};
 // The sustain pedal as the computer keys last set it.
 inline bool SUS_ON = false;
 // What the last computer-key note played: channel, note name and velocity.
@@ -42,8 +47,11 @@ inline ViewSlot<StatusHooks> StatusStrip;
 // does nothing. A note above 127 is not sent; its key still counts as
 // sounding until it is released.
 void PlayNoteON(const QString& key);
-// Ends the note (or chord) of one note key, by character code, at the octave
-// and chord in force now, and marks it silent; any other code does nothing.
+// Ends the notes one note key's press started, by character code, and marks
+// it silent: an octave step or another chord chosen while the key is held
+// does not move its note-offs away from the notes that sound. A key that is
+// not sounding ends its note at the octave and chord in force now. Any other
+// code does nothing.
 void PlayNoteOff(int code);
 // One note-on of the mouse piano on MIDI_CH; a note above 127 sends nothing.
 void FirePiano(int note, int velocity);

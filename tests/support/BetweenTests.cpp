@@ -15,6 +15,7 @@ void BetweenTests::OnTestStart(const ::testing::TestInfo&)
     using namespace NRPN_Module;
     NRPN_0 = NRPN_1 = NRPN_2 = NRPN_3 = NRPN_4 = NRPN_5 = 0;
     Key_Piano_Module::notes.fill(0);
+    Key_Piano_Module::heldNotes.fill({});
     ArmedControl::QVSACT = nullptr;
     ArmedControl::ACT_READY = false;
     if (ClockWin* clock = ClockWin::existing())

@@ -69,6 +69,7 @@ void ResetShellState()
     NQ4_MIDI_Module::LocalON = 0;
     Key_Piano_Module::MIDI_CH = 0;
     Key_Piano_Module::notes.fill(0);
+    Key_Piano_Module::heldNotes.fill({});
     Key_Piano_Module::SUS_ON = false;
     Key_Piano_Module::VPiano_Win = 0;
     Declaration_Module::Chord = ChordClass();

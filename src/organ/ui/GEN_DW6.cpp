@@ -428,7 +428,11 @@ void GEN_DW6::Event_Open()
         item->setText(0, QStringLiteral("%1").arg(line.row, 3, 10, QLatin1Char('0')));
         item->setText(2, DW6_Label[std::size_t(line.row)]);
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-        item->setCheckState(ExclusionColumn, Qt::Unchecked);
+        // The flags outlast the window and still keep their rows out of
+        // breeding: a box shows the flag it stands for, so a group button,
+        // which rewrites every flag from the boxes, keeps what it does not
+        // reach.
+        item->setCheckState(ExclusionColumn, DW6_Excl[std::size_t(line.row)] ? Qt::Checked : Qt::Unchecked);
     }
     settingBoxes_ = false;
 }

@@ -159,7 +159,7 @@ void OrganPanel::Event_MouseDrag(int x, int y)
         return;
     const int before = control->mValue;
     ParameterPanel::Event_MouseDrag(x, y);
-    if (control->BlockDragSend && control->mValue != before)
+    if (control->heldBack() && control->mValue != before)
         SlowParChange(*control);
 }
 
@@ -169,7 +169,7 @@ void OrganPanel::Event_MouseUp(int x, int y)
     if (!control)
         return;
     ParameterPanel::Event_MouseUp(x, y);
-    if (control->BlockDragSend)
+    if (control->heldBack())
         SlowParChange(*control);
 }
 
@@ -181,7 +181,7 @@ bool OrganPanel::Event_MouseWheel(int x, int y, int, int deltaY)
         return takesWheelOverBackground;
     QvSVirPRGCont& control = *Control(id);
     const bool answer = entry->EH_MouseWheel(eventChannel(), eventLayer(), x, y, deltaY);
-    if (control.BlockDragSend)
+    if (control.heldBack())
         SlowParChange(control);
     return answer;
 }

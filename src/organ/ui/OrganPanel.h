@@ -23,8 +23,9 @@
 // sends (BlockDragSend). An organ control then stores and shows a change
 // without sending it, and the panel hands it to the window's timed send
 // (DW6SlowSend) after a drag step that changed it, after every release and
-// after every wheel step. Layer and program-common controls send at once
-// whatever the flag and are sent once more from the timer.
+// after every wheel step. Layer and program-common controls send each change
+// at once whatever the flag; the timed send is not theirs, so the keyboard
+// gets each of their values once.
 class OrganPanel : public ParameterPanel {
     Q_OBJECT
 public:
@@ -54,8 +55,8 @@ public:
     // Run once when the window builds the panel: places it, lists its ids
     // and holds back their sends, then builds the background.
     virtual void Event_Open() = 0;
-    // The window closes: the hosted layer and program-common controls send
-    // at once again; organ controls keep holding back.
+    // The window closes: the hosted layer and program-common controls lose
+    // their held-back flag again; organ controls keep holding back.
     void Event_Close();
 
     // Redraw one control of the organ, program-common or layer table at once

@@ -200,15 +200,17 @@ TEST_F(MorpherWindow, OpensWithItsControlsAndTheStartingParents)
     EXPECT_EQ(w.PRKGrid[0]->GetCaption(1030, 3), QString());
 }
 
-TEST_F(MorpherWindow, OpensAgainWithTheLastSettingsButNoBoxTicked)
+TEST_F(MorpherWindow, OpensAgainWithTheLastSettingsAndTheBoxesOfTheExclusionsItKeeps)
 {
     GEN_DW6& first = opened();
     click(first.FeM[1]);
     click(first.DeM[2]);
-    first.PPGrid->topLevelItem(3)->setCheckState(1, Qt::Checked);
-    first.CheckAS->setChecked(false);
     click(first.MoreC);
+    first.PPGrid->topLevelItem(3)->setCheckState(1, Qt::Checked);
+    click(first.EeM[Drawbars]);
+    first.CheckAS->setChecked(false);
     ASSERT_TRUE(DW6_Excl[23]);
+    ASSERT_TRUE(DW6_Excl[72]);
     first.close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(Declaration_Module::GEN_DW6_Win, 0);
@@ -217,11 +219,34 @@ TEST_F(MorpherWindow, OpensAgainWithTheLastSettingsButNoBoxTicked)
     GEN_DW6& w = opened();
     EXPECT_EQ(pressed(w.FeM), (QList<bool>{false, true, false, false}));
     EXPECT_EQ(pressed(w.DeM), (QList<bool>{false, false, true}));
-    EXPECT_EQ(w.PPGrid->topLevelItem(3)->checkState(1), Qt::Unchecked);
-    EXPECT_TRUE(DW6_Excl[23]) << "the flags outlast the window";
+    EXPECT_EQ(pressed(w.EeM).mid(0, 5), (QList<bool>{false, false, false, false, false}))
+        << "the group buttons start released";
     EXPECT_TRUE(w.CheckAS->isChecked());
     EXPECT_TRUE(w.AutoSend);
     EXPECT_EQ(w.height(), 280);
+
+    // Line 3 ("Wheel Volume Map") and the drawbar lines 53 to 63 show their
+    // kept flags; no other box is ticked.
+    QStringList ticked;
+    for (int line = 0; line < w.PPGrid->topLevelItemCount(); ++line)
+        if (w.PPGrid->topLevelItem(line)->checkState(1) == Qt::Checked)
+            ticked << w.PPGrid->topLevelItem(line)->text(0);
+    EXPECT_EQ(ticked, (QStringList{"023", "007", "008", "072", "073", "074", "075", "076", "077", "078", "079",
+                                   "080"}));
+
+    // What the ticked boxes say is what breeding does: drawbar 1 of every
+    // child is Mommy's (20, Daddy's is 110).
+    chooseParents(w, 5, 1030);
+    ASSERT_EQ(w.Kids->topLevelItemCount(), 128);
+    for (const auto& kid : PCRGEN_DW6)
+        ASSERT_EQ(std::uint8_t(kid->DAT_K.at(72)), 20);
+
+    // A group button rewrites every flag from the boxes: the kept ones stay.
+    click(w.EeM[Percussion]);
+    EXPECT_TRUE(DW6_Excl[23]);
+    EXPECT_TRUE(DW6_Excl[72]);
+    EXPECT_TRUE(DW6_Excl[43]);
+    EXPECT_FALSE(DW6_Excl[85]);
 }
 
 TEST_F(MorpherWindow, MoreShowsTheExclusionsAndHideTakesThemAway)

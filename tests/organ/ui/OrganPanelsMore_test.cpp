@@ -172,9 +172,27 @@ TEST_F(OrganPanelsMoreTest, PitchAndAmpHostsTheLayersControlsAndPassesOverHidden
         EXPECT_FALSE(layer(id).BlockDragSend) << id;
 }
 
-TEST_F(OrganPanelsMoreTest, APitchKnobSendsAtOnceAndAgainFromTheTimer)
+TEST_F(OrganPanelsMoreTest, ALayerKnobSendsEachValueOnceAsItChanges)
 {
     KRC_DspCon& panel = openInSight<KRC_DspCon>();
+    // Two wheel steps on the amp's "Vel Track": each value goes out once, at
+    // once, and nothing waits for the timer to send it again.
+    storedL(211) = 0;
+    const QPoint velTrack = knobCentre(layer(211));
+    wheel(panel, velTrack);
+    wheel(panel, velTrack);
+    EXPECT_EQ(storedL(211), 2);
+    // Layer page, layer 2, segment 11, instance 0, parameter 4; the second
+    // value needs no new address.
+    QList<QByteArray> steps;
+    for (const char* hex : {"b56e02", "b56f01", "b5700b", "b57100", "b57204", "b57640", "b57701", "b57204", "b57640",
+                            "b57702"})
+        steps << QByteArray::fromHex(hex);
+    EXPECT_EQ(backend.sent(), steps);
+    EXPECT_FALSE(sender.ParTimer.isActive());
+
+    // A drag of the pitch's "Fine" sends each value it passes, and its
+    // release sends nothing more.
     storedL(219) = 0;
     const QPoint at = knobCentre(layer(219));
     press(panel, at);
@@ -183,9 +201,9 @@ TEST_F(OrganPanelsMoreTest, APitchKnobSendsAtOnceAndAgainFromTheTimer)
     EXPECT_GT(storedL(219), 0);
     const std::vector<std::string> atOnce = sent();
     EXPECT_FALSE(atOnce.empty()) << "a layer control sends as it changes";
-    EXPECT_EQ(sender.ParRef, &layer(219));
-    sender.ParTimer_Action();
-    EXPECT_GT(sent().size(), atOnce.size()) << "and once more from the timer";
+    release(panel, at - QPoint(0, 20));
+    EXPECT_FALSE(sender.ParTimer.isActive());
+    EXPECT_EQ(sent(), atOnce);
 }
 
 // --- Output -------------------------------------------------------------------

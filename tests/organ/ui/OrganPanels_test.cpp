@@ -177,7 +177,7 @@ TEST_F(OrganPanelsTest, TheWheelTurnsTheControlUnderThePointerAndIsTakenOverTheB
     EXPECT_TRUE(sender.ParTimer.isActive());
 }
 
-TEST_F(OrganPanelsTest, LayerAndCommonControlsSendAtOnceAndAgainFromTheTimer)
+TEST_F(OrganPanelsTest, LayerAndCommonControlsSendEachChangeOnceAndAtOnce)
 {
     KBC_ToneWhCon& panel = open<KBC_ToneWhCon>();
     PRG_COM[Channel][100] = 0;
@@ -187,12 +187,18 @@ TEST_F(OrganPanelsTest, LayerAndCommonControlsSendAtOnceAndAgainFromTheTimer)
     press(panel, led);
     release(panel, led);
     EXPECT_EQ(PRG_COM[Channel][100], 1);
-    const std::vector<std::string> atOnce = sent();
-    ASSERT_FALSE(atOnce.empty());
-    EXPECT_EQ(sender.ParRef, &QVSCOM[100]);
-    sender.ParTimer_Action();
-    const std::vector<std::string> both = sent();
-    EXPECT_GT(both.size(), atOnce.size()) << "sent once more from the timer";
+    const std::vector<std::string> toggled = sent();
+    EXPECT_EQ(toggled.size(), 1u);
+    EXPECT_FALSE(sender.ParTimer.isActive()) << "nothing is left to send again";
+
+    // A wheel step on "Bend Range Up" goes out once.
+    QvSVirPRGCont& bend = QVSCOM[37];
+    PRG_COM[Channel][37] = bend.mValue = 2;
+    clear();
+    wheel(panel, {bend.Left + bend.width / 2, bend.Top + bend.Height / 2});
+    EXPECT_EQ(PRG_COM[Channel][37], 3);
+    EXPECT_EQ(sent().size(), 1u);
+    EXPECT_FALSE(sender.ParTimer.isActive());
 }
 
 TEST_F(OrganPanelsTest, AValueChosenFromAnOrganMenuReachesTheKeyboard)

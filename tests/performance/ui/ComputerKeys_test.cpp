@@ -157,16 +157,33 @@ TEST_F(ComputerKeys, AChordKindPlaysAndEndsItsNotesOnTheKeysNote)
     EXPECT_EQ(strike('g').first, notesOf(0x92, {126}, 100));
     EXPECT_EQ(strike('h').first, Bytes{});
 
-    // A chord changed while its key is held ends the new chord's notes at the
-    // note of the octave in force then.
+    // A chord and an octave changed while the key is held: its release ends
+    // the notes its press started, and the next press plays what is chosen
+    // now.
     Declaration_Module::Octave = 60;
     midi.clearSent();
     Key_Piano_Module::PlayNoteON(QStringLiteral("x"));
+    EXPECT_EQ(midi.sent(), notesOf(0x92, {62, 66, 69}, 100));
     chord(1);
     Key_Piano_Module::PlayNoteON(QStringLiteral("o"));
     midi.clearSent();
     Key_Piano_Module::PlayNoteOff('x');
-    EXPECT_EQ(midi.sent(), notesOf(0x82, {50, 57}, 100));
+    EXPECT_EQ(midi.sent(), notesOf(0x82, {62, 66, 69}, 100));
+    EXPECT_EQ(strike('x'), std::make_pair(notesOf(0x92, {50, 57}, 100), notesOf(0x82, {50, 57}, 100)));
+
+    // A single note held while a chord is chosen ends alone; a chord held
+    // while "NONE" is chosen ends whole.
+    chord(0);
+    Key_Piano_Module::PlayNoteON(QStringLiteral("c"));
+    chord(3);
+    midi.clearSent();
+    Key_Piano_Module::PlayNoteOff('c');
+    EXPECT_EQ(midi.sent(), notesOf(0x82, {52}, 100));
+    Key_Piano_Module::PlayNoteON(QStringLiteral("c"));
+    Declaration_Module::Chord.ChordNo = 0;
+    midi.clearSent();
+    Key_Piano_Module::PlayNoteOff('c');
+    EXPECT_EQ(midi.sent(), notesOf(0x82, {52, 55, 59}, 100));
 
     // "NONE" keeps the last offsets but plays single notes.
     {
@@ -333,17 +350,61 @@ TEST_F(TypedKeys, OnePressOneNoteOnItsRepeatsNothingItsReleaseOneNoteOff)
     EXPECT_EQ(midi.sent(), (Bytes{QByteArray::fromHex("904064"), QByteArray::fromHex("804064")}));
 }
 
-TEST_F(TypedKeys, AHeldKeysNoteOffGoesToTheNoteOfTheNewOctave)
+TEST_F(TypedKeys, AKeyHeldAcrossAnOctaveStepEndsTheNoteItStarted)
 {
-    press('d');
+    const struct {
+        char key, step;
+        QByteArray on, stepped; // the press, and the next press after the step
+        const char* status;
+    } rows[] = {
+        {'z', 'p', QByteArray::fromHex("903c64"), QByteArray::fromHex("904864"), "Octave 4"},
+        {'d', 'o', QByteArray::fromHex("903f64"), QByteArray::fromHex("903364"), "Octave 2"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::string(1, row.key) + " held across " + row.step);
+        Declaration_Module::Octave = 60;
+        midi.clearSent();
+        press(row.key);
+        press(row.step);
+        release(row.step);
+        QTest::qWait(30);
+        EXPECT_EQ(midi.sent(), Bytes{row.on});
+        EXPECT_EQ(status(), QLatin1String(row.status));
+        release(row.key);
+        settle();
+        QByteArray off = row.on;
+        off[0] = char(0x80);
+        EXPECT_EQ(midi.sent(), (Bytes{row.on, off}));
+
+        midi.clearSent();
+        press(row.key);
+        release(row.key);
+        settle();
+        QByteArray steppedOff = row.stepped;
+        steppedOff[0] = char(0x80);
+        EXPECT_EQ(midi.sent(), (Bytes{row.stepped, steppedOff})) << "the next press plays the new octave";
+    }
+}
+
+TEST_F(TypedKeys, AChordChosenWhileAKeyIsHeldLeavesNothingSounding)
+{
+    chord(2);
+    press('z');
+    {
+        ScriptedMenu minor7(7);
+        Declaration_Module::Chord.PopMe(0, 0);
+    }
     press('p');
     release('p');
-    QTest::qWait(30);
-    EXPECT_EQ(midi.sent(), Bytes{QByteArray::fromHex("903f64")});
-    EXPECT_EQ(status(), QStringLiteral("Octave 4"));
-    release('d');
+    release('z');
     settle();
-    EXPECT_EQ(midi.sent(), (Bytes{QByteArray::fromHex("903f64"), QByteArray::fromHex("804b64")}));
+    EXPECT_EQ(midi.sent(), notesOf(0x90, {60, 64, 67}, 100) + notesOf(0x80, {60, 64, 67}, 100));
+
+    midi.clearSent();
+    press('z');
+    release('z');
+    settle();
+    EXPECT_EQ(midi.sent(), notesOf(0x90, {72, 75, 79, 82}, 100) + notesOf(0x80, {72, 75, 79, 82}, 100));
 }
 
 TEST_F(TypedKeys, LosingTheKeyboardEndsEverySoundingNoteAndChordAsItsReleaseWould)
@@ -356,8 +417,9 @@ TEST_F(TypedKeys, LosingTheKeyboardEndsEverySoundingNoteAndChordAsItsReleaseWoul
     // Another application comes to the front: the keys' releases go there.
     emit qGuiApp->applicationStateChanged(Qt::ApplicationInactive);
     const Bytes ended = midi.sent();
-    // The release timer ends them in code order, each with the chord in force.
-    EXPECT_EQ(ended, notesOf(0x81, {67, 71, 74, 60, 64, 67}, 100));
+    // The release timer ends them in code order, each as its press played it:
+    // z alone, b with the chord chosen before it.
+    EXPECT_EQ(ended, notesOf(0x81, {67, 71, 74, 60}, 100));
     EXPECT_FALSE(MidiSetupTimers::instance().TimerNote.isActive());
     EXPECT_EQ(Key_Piano_Module::notes['z'], 0);
     EXPECT_EQ(Key_Piano_Module::notes['b'], 0);
