@@ -216,10 +216,11 @@ TEST_F(SpokenFrontEndRoad, AMessageAnsweredFromTheSearchComboLeavesTheFrontEndIn
 }
 
 // The spoken program menu's Delete asks in the desktop's own box, which says
-// the question, and then each button as Tab or Shift+Tab reaches it: the
-// user hears "Yes" before pressing it with Space, and the program leaves the
-// keyboard.
-TEST_F(SpokenFrontEndRoad, TheDeleteQuestionSaysEachButtonTheFocusKeysReach)
+// the question, each button as Tab or Shift+Tab reaches it, and the answer a
+// key gives: Return answers Cancel wherever the focus is, also on "Yes", and
+// the program stays; the user hears "Yes" before pressing it with Space, and
+// again as it answers, and the program leaves the keyboard.
+TEST_F(SpokenFrontEndRoad, TheDeleteQuestionSaysEachButtonTheFocusKeysReachAndTheAnswerGiven)
 {
     ASSERT_NO_FATAL_FAILURE(startEditor());
     ASSERT_TRUE(emulator.keyboard().store({2, 1030, 0, 0, 0}, QByteArray("Road Pad").leftJustified(18, '\0')));
@@ -227,25 +228,51 @@ TEST_F(SpokenFrontEndRoad, TheDeleteQuestionSaysEachButtonTheFocusKeysReach)
     Declaration_Module::CUR_CHANNEL = 2;
     Declaration_Module::CUR_Prg[2] = 1030;
     ASSERT_NE(openFrontEnd(), nullptr);
-    ASSERT_EQ(walkMenu("MenusProgramMenu", 6).value(5), QStringLiteral("Delete (1030)  Road Pad"));
-
     DesktopSeams::install();
     Speech::setVoice(&speech.voice);
-    QStringList said;
-    whenModalShown([&](QWidget&) {
-        said << heard();
-        for (const bool back : {false, true, true}) {
-            press(back ? Qt::Key_Backtab : Qt::Key_Tab);
-            said << heard();
-        }
-        press(Qt::Key_Space);
+    const auto restore = qScopeGuard([this] {
+        Dialogs::setBackend(&dialogs);
+        PopUpMenu::setPresenter(nullptr);
     });
-    press(Qt::Key_Return);
-    Dialogs::setBackend(&dialogs);
-    PopUpMenu::setPresenter(nullptr);
-    EXPECT_EQ(said, (QStringList{"Delete Program: 1030   Road Pad?", "Yes", "Cancel", "Yes"}));
-    EXPECT_TRUE(waitFor([] { return !Declaration_Module::NQ4OBJ->Program[1030].OK(); })) << "Yes was not pressed";
-    EXPECT_FALSE(emulator.keyboard().isUserObject(2, 1030));
+    // The dump delete of program 1030.
+    const QByteArray delete1030 = QByteArray::fromHex("f07d0a0200 02 0806 20 0000 12 f7");
+    const QString question = QStringLiteral("Delete Program: 1030   Road Pad?");
+    const struct {
+        const char* keys;
+        QList<Qt::Key> focusKeys;
+        Qt::Key answer;
+        QStringList said; // after the question
+        bool deleted;
+    } rows[] = {
+        {"Return where the box puts the focus", {}, Qt::Key_Return, {"Cancel"}, false},
+        {"Return on Yes", {Qt::Key_Tab}, Qt::Key_Return, {"Yes", "Cancel"}, false},
+        // Last: the program goes.
+        {"Space on Yes", {Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Backtab}, Qt::Key_Space, {"Yes", "Cancel", "Yes", "Yes"},
+         true},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.keys);
+        ASSERT_EQ(walkMenu("MenusProgramMenu", 6).value(5), QStringLiteral("Delete (1030)  Road Pad"));
+        QStringList said;
+        whenModalShown([&](QWidget&) {
+            said << heard();
+            for (Qt::Key key : row.focusKeys) {
+                press(key);
+                said << heard();
+            }
+            press(row.answer);
+            said << heard();
+        });
+        press(Qt::Key_Return);
+        EXPECT_EQ(said, QStringList{question} + row.said);
+        EXPECT_TRUE(waitFor([] { return QIVmenu::existing() == nullptr; })) << "the menu closes after its entry ran";
+        if (row.deleted)
+            EXPECT_TRUE(waitFor([] { return !Declaration_Module::NQ4OBJ->Program[1030].OK(); })) << "kept";
+        settle();
+        EXPECT_EQ(Declaration_Module::NQ4OBJ->Program[1030].OK(), !row.deleted);
+        EXPECT_EQ(emulator.received.contains(delete1030), row.deleted);
+        EXPECT_EQ(emulator.keyboard().isUserObject(2, 1030), !row.deleted);
+    }
 }
 
 // The front end's MIDI > Receive Data > Programs, by keys and ear: the
