@@ -140,11 +140,12 @@ TEST_F(SpokenFrontEndRoad, AProgramFoundByNumberPlaysAndTheSpokenMenuDeletesAUse
     settle();
     said << heard();
     EXPECT_EQ(Declaration_Module::CUR_Prg[2], 1030);
-    // Each row as the focus or the arrow reaches it; the main window says
-    // the program of each channel made current, and the found program.
+    // Each row as the focus or the arrow reaches it (the search combo, still
+    // empty, names its view as Tab reaches it); the main window says the
+    // program of each channel made current, and the found program.
     EXPECT_EQ(said, (QStringList{"Select Channel", "Channel 1", "1Organ", "Channel 2", "1Organ", "Channel 3",
                                  "1   Organ     -DW6-", "Select Program", "By Program Name Search", "By Program Number",
-                                 "1030Road Pad", "1030 Road Pad"}));
+                                 "By Program Number", "1030Road Pad", "1030 Road Pad"}));
 
     // Menus > Program Menu: the spoken menu of the program now playing.
     EXPECT_EQ(walkMenu("MenusProgramMenu", 6),
@@ -273,6 +274,50 @@ TEST_F(SpokenFrontEndRoad, TheDeleteQuestionSaysEachButtonTheFocusKeysReachAndTh
         EXPECT_EQ(emulator.received.contains(delete1030), row.deleted);
         EXPECT_EQ(emulator.keyboard().isUserObject(2, 1030), !row.deleted);
     }
+}
+
+// The spoken menu says its name as it opens, also when it opens again right
+// after, and again for a Return before any entry is chosen, which runs
+// nothing; then each entry as the arrow keys reach it, and a key past the
+// first or the last entry moves nothing and says the entry the user is
+// still on.
+TEST_F(SpokenFrontEndRoad, TheSpokenMenuSaysItsNameAsItOpensAndWhereTheUserIsPastEitherEnd)
+{
+    ASSERT_NO_FATAL_FAILURE(startEditor());
+    Declaration_Module::NQ4OBJ->Program[1030].DATA = programImage("Road Pad", 60, 3);
+    Declaration_Module::CUR_CHANNEL = 2;
+    Declaration_Module::CUR_Prg[2] = 1030;
+    ASSERT_NE(openFrontEnd(), nullptr);
+    const auto open = [this] {
+        MenuBarAppQIV::shared().Item(QStringLiteral("MenusProgramMenu"))->trigger();
+        EXPECT_TRUE(
+            waitFor([] { return QIVmenu::existing() && QApplication::focusWidget() == QIVmenu::existing()->ListB; }));
+        settle();
+        return heard();
+    };
+    EXPECT_EQ(open(), QStringList{"Program Menu"});
+    press(Qt::Key_Escape);
+    ASSERT_TRUE(waitFor([] { return QIVmenu::existing() == nullptr; }));
+    EXPECT_EQ(open(), QStringList{"Program Menu"}) << "opened again";
+    // Return before an entry is chosen runs none, and says where the user is.
+    press(Qt::Key_Return);
+    EXPECT_EQ(heard(), QStringList{"Program Menu"});
+    settle();
+    EXPECT_TRUE(dialogs.asked.isEmpty());
+    ASSERT_TRUE(QIVmenu::existing()) << "an entry ran";
+
+    QStringList said;
+    for (Qt::Key key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down,
+                        Qt::Key_Down, Qt::Key_Down, Qt::Key_End, Qt::Key_Home, Qt::Key_Up}) {
+        press(key);
+        said << heard().join(QStringLiteral(" + "));
+    }
+    EXPECT_EQ(said, (QStringList{"Copy (1030)  Road Pad", "Rename (1030)  Road Pad", "Load/Write Program from File",
+                                 "Save (1030)  Road Pad As...", "Add to Program Library", "Delete (1030)  Road Pad",
+                                 "Info Page(1030)  Road Pad", "Info Page(1030)  Road Pad",
+                                 "Info Page(1030)  Road Pad", "Copy (1030)  Road Pad", "Copy (1030)  Road Pad"}));
+    press(Qt::Key_Escape);
+    EXPECT_TRUE(waitFor([] { return QIVmenu::existing() == nullptr; }));
 }
 
 // The front end's MIDI > Receive Data > Programs, by keys and ear: the
@@ -624,7 +669,7 @@ TEST_F(SpokenFrontEndRoad, TypingANameSwitchesTheKeyboardOnceAndReturnPlaysTheRo
     EXPECT_EQ(emulator.keyboard().currentProgram[0], 1030);
     EXPECT_EQ(window.SearC->currentText(), QStringLiteral("Test Prog 1030"));
     // The name found, and the program again as Return selects it.
-    EXPECT_EQ(heard(), (QStringList{"1030Test Prog 1030", "Test Prog 1030", "1030Test Prog 1030"}));
+    EXPECT_EQ(heard(), (QStringList{"1030Test Prog 1030", "Test Prog 1030", "1030Test Prog 1030", "Test Prog 1030"}));
 }
 
 // A mode key leaves an edit of the multi the keyboard plays in its edit
