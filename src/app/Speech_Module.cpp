@@ -28,6 +28,13 @@ void SpeakNowAlone(const QString& text)
     SpeakNow(text);
 }
 
+void SpeakNowAgain(const QString& text)
+{
+    if (text.trimmed() == Texttospeech)
+        Texttospeech.clear();
+    SpeakNow(text);
+}
+
 void SpeakInstead(const QString& text) { sayUnlessRepeat(text, &Speech::speakInstead); }
 
 void Talk(const QString& text)

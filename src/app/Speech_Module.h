@@ -38,6 +38,11 @@ void TalkAgain(const QString& text);
 // A box that waits for an answer: its text at once, and the text waiting for
 // delayed speech dropped, so that nothing cuts the box's words off.
 void SpeakNowAlone(const QString& text);
+// SpeakNow, heard even when it repeats the text spoken last: the answer a
+// key gives at once where the same words may have been heard just before (a
+// button pressed right after the focus key that named it, Return on the row
+// just found).
+void SpeakNowAgain(const QString& text);
 // Speaks at once, cutting off what is being said and dropping what waits to
 // be said (a text handed to delayed speech is still heard after it): for
 // words that replace what the user was told is there and no longer is.

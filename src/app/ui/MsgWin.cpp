@@ -1,6 +1,7 @@
 #include "app/ui/MsgWin.h"
 
 #include "app/Declaration_Module.h"
+#include "app/Speech_Module.h"
 #include "platform/Dialogs.h"
 
 #include <QKeyEvent>
@@ -41,6 +42,10 @@ MsgWin::MsgWin() : ViewWindow<QDialog>(nullptr, Qt::Dialog | Qt::CustomizeWindow
 
 void MsgWin::PushB_Action(int index)
 {
+    // The answer is said as it is given: Return presses the default button
+    // wherever the focus is, and someone working by ear hears which answer
+    // went.
+    Speech_Module::SpeakNowAgain(PushB[std::size_t(index)]->text());
     Declaration_Module::OKSelect = index;
     done(index);
 }

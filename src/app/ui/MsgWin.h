@@ -14,7 +14,8 @@ class QPushButton;
 
 // The shared modal question box: "Yes", "No" and "Cancel" (or "Yes" and
 // "Cancel"); the pressed button's number lands in Declaration_Module::OKSelect
-// (1 Yes, 2 No, 0 Cancel). Callers ask through the dialog seam.
+// (1 Yes, 2 No, 0 Cancel), and the button says its text as it answers.
+// Callers ask through the dialog seam.
 class MsgWin : public ViewWindow<QDialog> {
     Q_OBJECT
 public:

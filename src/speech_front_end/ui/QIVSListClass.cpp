@@ -49,5 +49,11 @@ void QIVSListClass::ResetMe()
 void QIVSListClass::focusInEvent(QFocusEvent* event)
 {
     QIVListBox::focusInEvent(event);
-    Event_GotFocus(event->reason() == Qt::MouseFocusReason);
+    const Qt::FocusReason reason = event->reason();
+    Event_GotFocus(reason == Qt::MouseFocusReason);
+    // A focus key is answered also where the row is what was said just
+    // before (Shift+Tab back from the search combo, which named the view
+    // this row chose).
+    if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)
+        Speech_Module::HearPendingAgain();
 }

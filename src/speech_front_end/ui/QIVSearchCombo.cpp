@@ -208,15 +208,42 @@ void QIVSearchCombo::keyPressEvent(QKeyEvent* event)
         // Handled here, not by the combo box, which would look the text up
         // itself and report it as a pick. Return acts on the row the field
         // shows (a completion shown is accepted), never on a row the field
-        // read before the musician typed over it.
+        // read before the musician typed over it. Typed text that names no
+        // row picks nothing: the field shows what the keyboard plays, and
+        // says it.
         const int row = RowShown();
-        if (row >= 0) {
+        if (row < 0) {
+            keepWhatPlays();
+            Speech_Module::SpeakNowAgain(SpokenText());
+        } else {
             if (row != currentIndex())
                 setCurrentIndex(row);
             lastTyped_ = row;
+            const QString text = ITEMZ.value(row);
             act(row, false);
+            // The row played again is said, also when it was the last words
+            // heard: Return pressed twice is answered twice.
+            Speech_Module::SpeakNowAgain(text);
         }
         event->accept();
+        return;
+    }
+    const bool plain = !(event->modifiers() & (Qt::AltModifier | Qt::ControlModifier));
+    if (plain && (key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_PageUp || key == Qt::Key_PageDown)) {
+        // The combo box steps from its current row, which typing leaves
+        // where it was: the step starts from the row the field shows, or
+        // else from the row the keyboard plays. A step that finds no row
+        // moves nothing; the field says where the user still is.
+        keepWhatPlays();
+        if (const int shown = RowShown(); shown >= 0 && shown != currentIndex()) {
+            const QSignalBlocker quiet(this);
+            setCurrentIndex(shown);
+        }
+        const int before = currentIndex();
+        const QPointer<QIVSearchCombo> self(this);
+        QComboBox::keyPressEvent(event);
+        if (self && before >= 0 && currentIndex() == before)
+            Speech_Module::SpeakNowAgain(SpokenText());
         return;
     }
     QComboBox::keyPressEvent(event);
@@ -226,8 +253,14 @@ void QIVSearchCombo::focusInEvent(QFocusEvent* event)
 {
     QComboBox::focusInEvent(event);
     // The user reaches the box with the focus keys alone; what it holds is
-    // said as it gets the focus.
-    Speech_Module::SpeakNow(SpokenText());
+    // said as it gets the focus. A focus key is answered also when the box
+    // says what was said just before (an empty box names the view, the row
+    // the Tab came from).
+    const Qt::FocusReason reason = event->reason();
+    if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)
+        Speech_Module::SpeakNowAgain(SpokenText());
+    else
+        Speech_Module::SpeakNow(SpokenText());
 }
 
 QString QIVSearchCombo::SpokenText() const
@@ -244,15 +277,49 @@ bool QIVSearchCombo::event(QEvent* event)
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Tab || key == Qt::Key_Backtab)
-            dropCompletion();
+            keepWhatPlays();
     }
     return QComboBox::event(event);
 }
 
 void QIVSearchCombo::focusOutEvent(QFocusEvent* event)
 {
-    dropCompletion();
+    keepWhatPlays();
     QComboBox::focusOutEvent(event);
+}
+
+void QIVSearchCombo::keepWhatPlays()
+{
+    dropCompletion();
+    if (currentText().isEmpty() || RowShown() >= 0)
+        return;
+    // Typed text that names no row picked nothing: the field goes back to
+    // the row the keyboard plays, so that the words said and the row Return
+    // or an arrow key starts from are what the musician hears; a field whose
+    // program the box does not list is emptied (it then names the view).
+    const int row = playingRow();
+    const QSignalBlocker quiet(this);
+    setCurrentIndex(row);
+    if (row >= 0) {
+        setEditText(ITEMZ[row]);
+        lastTyped_ = row;
+    } else {
+        clearEditText();
+        lastTyped_ = -1;
+    }
+}
+
+int QIVSearchCombo::playingRow() const
+{
+    int number = -1;
+    if (SearchViews::IsProgramView(SearchMode)) {
+        const int channel = Declaration_Module::CUR_CHANNEL;
+        if (channel >= 0 && channel < int(Declaration_Module::CUR_Prg.size()))
+            number = Declaration_Module::CUR_Prg[std::size_t(channel)];
+    } else if (SearchViews::IsSetupView(SearchMode)) {
+        number = Declaration_Module::CUR_SetNo;
+    }
+    return number < 1 ? -1 : int(ENO.indexOf(number));
 }
 
 void QIVSearchCombo::dropCompletion()

@@ -15,12 +15,14 @@ class QKeyEvent;
 // Acting on a row: a pick from the drop-down (or an arrow step, which the
 // combo box reports the same way), Return or Enter on the row the field
 // shows, or typed text equal to a whole row (letter case aside) runs SEARCH
-// on it and raises CHANGED; a pick or a typed match also speaks the row's
-// text. The box's inline auto-completion shows the rest of a row's name as
-// the musician types; only Return accepts it. A completion not accepted goes
-// as soon as a focus key (Tab, Shift+Tab) is pressed or the box loses the
-// focus: the field then reads what was typed, and no row is acted on by it,
-// so the name said is never one the keyboard does not play.
+// on it, raises CHANGED and speaks the row's text (Return's also when those
+// were the last words said). The box's inline auto-completion shows the rest
+// of a row's name as the musician types; only Return accepts it. A
+// completion not accepted goes as soon as a focus key (Tab, Shift+Tab) is
+// pressed or the box loses the focus, and typed text that then names no row
+// gives way to the row the keyboard plays: no row is acted on by it, and
+// what the field says, what Return plays again and the row an arrow key
+// steps from are what the keyboard plays.
 class QIVSearchCombo : public QComboBox {
     Q_OBJECT
 public:
@@ -97,6 +99,13 @@ private:
     // The completed part of a row's name the field shows after the typed
     // text, unaccepted, removed.
     void dropCompletion();
+    // As a focus key is pressed or the focus leaves: the completion dropped,
+    // and typed text that names no row replaced by the row the keyboard
+    // plays (an empty field where the box does not list it).
+    void keepWhatPlays();
+    // The row of the program the current channel plays, or of the current
+    // multi, under the box's view; -1 for none.
+    int playingRow() const;
     // The text of the row for object number under the box's view; empty
     // for an object the view no longer lists.
     QString rowText(int number) const;

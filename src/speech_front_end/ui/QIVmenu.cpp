@@ -11,6 +11,7 @@
 #include "multi/Setup_Menu_Module.h"
 #include "program/Layer_Menu_Module.h"
 #include "speech_front_end/ZoneSummaryWatch.h"
+#include "speech_front_end/ui/QIVListBox.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -31,21 +32,24 @@ constexpr int QIVmenuEscapeKey = 999;
 // The menu's list. A list view that gets the keyboard focus makes its first
 // row current without selecting it, so the first arrow step would land on
 // the second row and the first would never be spoken: the list keeps no
-// current row while none is selected, and the first step selects row 0.
-class QIVmenuList : public QListWidget {
+// current row while none is selected, and the first step selects row 0. An
+// arrow key past the first or the last entry says the entry the user is
+// still on.
+class QIVmenuList : public QIVListBox {
 public:
-    QIVmenuList(QWidget* parent, std::function<void()> gotFocus) : QListWidget(parent), gotFocus_(std::move(gotFocus))
+    QIVmenuList(QWidget* parent, std::function<void()> gotFocus) : QIVListBox(parent), gotFocus_(std::move(gotFocus))
     {
     }
 
 protected:
     void focusInEvent(QFocusEvent* event) override
     {
-        QListWidget::focusInEvent(event);
+        QIVListBox::focusInEvent(event);
         if (selectedItems().isEmpty())
             selectionModel()->clearCurrentIndex();
         gotFocus_();
     }
+    void Event_Stayed() override { Speech_Module::TalkAgain(SelectedText()); }
 
 private:
     std::function<void()> gotFocus_;
@@ -71,9 +75,6 @@ QIVmenu::QIVmenu() : ViewWindow<QWidget>(nullptr, Qt::Window | Qt::FramelessWind
     ListB = new QIVmenuList(this, [this] { ListB_GotFocus(); });
     ListB->setObjectName(QStringLiteral("ListB"));
     ListB->setGeometry(0, 0, QIVmenuSide, QIVmenuSide);
-    ListB->setSelectionMode(QAbstractItemView::SingleSelection);
-    ListB->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    ListB->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ListB->setFocusPolicy(Qt::StrongFocus);
     ListB->installEventFilter(this);
     connect(ListB, &QListWidget::itemSelectionChanged, this, [this] { ListB_Change(); });
@@ -212,12 +213,13 @@ void QIVmenu::ExecuteList(int code)
         Timer1->start();
 }
 
-void QIVmenu::executeSelected()
+bool QIVmenu::executeSelected()
 {
     const int row = ListB->currentRow();
     if (row < 0 || row >= ComInc || !ListB->item(row)->isSelected())
-        return;
+        return false;
     ExecuteList(ComItem[std::size_t(row)]);
+    return true;
 }
 
 void QIVmenu::ListB_Change()
@@ -227,8 +229,16 @@ void QIVmenu::ListB_Change()
         Speech_Module::Talk(selected.first()->text());
 }
 
-// The selected row again; with none there is nothing to say.
-void QIVmenu::ListB_GotFocus() { ListB_Change(); }
+// The selected row again; with none (the menu just opened) the menu's name,
+// so that the Menus item chosen is answered before the first arrow key,
+// also when the same menu opens twice in a row.
+void QIVmenu::ListB_GotFocus()
+{
+    if (ListB->selectedItems().isEmpty())
+        Speech_Module::TalkAgain(TypeX);
+    else
+        ListB_Change();
+}
 
 void QIVmenu::ListB_DoubleClick() { executeSelected(); }
 
@@ -238,7 +248,10 @@ bool QIVmenu::Event_KeyDown(const QString& key)
 {
     switch (Declaration_Module::Select_Key(key)) {
     case QIVmenuReturnKey:
-        executeSelected();
+        // Before the first arrow key no entry is chosen: the menu says its
+        // name again, where the user still is.
+        if (!executeSelected())
+            Speech_Module::TalkAgain(TypeX);
         return true;
     case QIVmenuEscapeKey:
         close();

@@ -15,11 +15,13 @@ class QTimer;
 // The speaking front end's pop-up menu: a small window without a title bar
 // holding one list of the actions on the current program, the current multi,
 // one layer of the current channel's program or one zone of the edited
-// multi. Each row is spoken as the keyboard moves onto it; Return or a double
-// click runs it through the handler the main editor's contextual menu for the
-// same object calls, with the same codes, and the window closes 100 ms
-// later; Escape closes it without running anything; another window taking
-// the focus only hides it.
+// multi. It says the menu's name as it opens (and again for a Return before
+// any row is chosen), and each row as the keyboard moves onto it (an arrow
+// key past the first or the last row says the row the user is still on);
+// Return or a double click runs it through the handler the main editor's
+// contextual menu for the same object calls, with the same codes, and the
+// window closes 100 ms later; Escape closes it without running anything;
+// another window taking the focus only hides it.
 //
 // Nothing outside the window reaches it but the front end's menu commands,
 // which call ShowMenu on the shared instance.
@@ -72,8 +74,8 @@ private:
     void Timer1_Action();
     // The key handling of Select_Key's codes: true when the key was consumed.
     bool Event_KeyDown(const QString& key);
-    // The selected row's code; nothing runs without a selection.
-    void executeSelected();
+    // The selected row's code; nothing runs without a selection (false).
+    bool executeSelected();
 
     // The head the program and multi menus share: copy, paste (with a
     // filled clipboard), rename, load and save.

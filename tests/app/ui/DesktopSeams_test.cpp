@@ -66,7 +66,8 @@ TEST(DesktopSeams, ReturnPressesTheDefaultButton)
 }
 
 // With speech on, a box the keys now wait on says its text, also over words
-// still waiting to be said; with speech off it says nothing.
+// still waiting to be said, and the question's answer as Return gives it;
+// with speech off it says nothing.
 TEST(DesktopSeams, ABoxSaysItsTextWhenSpeechIsOn)
 {
     DesktopSeams::install();
@@ -79,7 +80,7 @@ TEST(DesktopSeams, ABoxSaysItsTextWhenSpeechIsOn)
         Dialogs::ask(QStringLiteral("Delete Program: 1027?"), Dialogs::Buttons::YesCancel);
         pressReturnWhenShown();
         Dialogs::message(QStringLiteral("Cannot insert more zones!"));
-        EXPECT_EQ(voice.said.join(" | ").toStdString(), on ? "Delete Program: 1027? | Cannot insert more zones!" : "")
+        EXPECT_EQ(voice.said.join(" | ").toStdString(), on ? "Delete Program: 1027? | Cancel | Cannot insert more zones!" : "")
             << (on ? "speech on" : "speech off");
     }
     Speech_Module::SpeechON = false;

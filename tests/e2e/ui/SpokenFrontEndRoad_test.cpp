@@ -140,11 +140,12 @@ TEST_F(SpokenFrontEndRoad, AProgramFoundByNumberPlaysAndTheSpokenMenuDeletesAUse
     settle();
     said << heard();
     EXPECT_EQ(Declaration_Module::CUR_Prg[2], 1030);
-    // Each row as the focus or the arrow reaches it; the main window says
-    // the program of each channel made current, and the found program.
+    // Each row as the focus or the arrow reaches it (the search combo, still
+    // empty, names its view as Tab reaches it); the main window says the
+    // program of each channel made current, and the found program.
     EXPECT_EQ(said, (QStringList{"Select Channel", "Channel 1", "1Organ", "Channel 2", "1Organ", "Channel 3",
                                  "1   Organ     -DW6-", "Select Program", "By Program Name Search", "By Program Number",
-                                 "1030Road Pad", "1030 Road Pad"}));
+                                 "By Program Number", "1030Road Pad", "1030 Road Pad"}));
 
     // Menus > Program Menu: the spoken menu of the program now playing.
     EXPECT_EQ(walkMenu("MenusProgramMenu", 6),
@@ -216,10 +217,11 @@ TEST_F(SpokenFrontEndRoad, AMessageAnsweredFromTheSearchComboLeavesTheFrontEndIn
 }
 
 // The spoken program menu's Delete asks in the desktop's own box, which says
-// the question, and then each button as Tab or Shift+Tab reaches it: the
-// user hears "Yes" before pressing it with Space, and the program leaves the
-// keyboard.
-TEST_F(SpokenFrontEndRoad, TheDeleteQuestionSaysEachButtonTheFocusKeysReach)
+// the question, each button as Tab or Shift+Tab reaches it, and the answer a
+// key gives: Return answers Cancel wherever the focus is, also on "Yes", and
+// the program stays; the user hears "Yes" before pressing it with Space, and
+// again as it answers, and the program leaves the keyboard.
+TEST_F(SpokenFrontEndRoad, TheDeleteQuestionSaysEachButtonTheFocusKeysReachAndTheAnswerGiven)
 {
     ASSERT_NO_FATAL_FAILURE(startEditor());
     ASSERT_TRUE(emulator.keyboard().store({2, 1030, 0, 0, 0}, QByteArray("Road Pad").leftJustified(18, '\0')));
@@ -227,25 +229,95 @@ TEST_F(SpokenFrontEndRoad, TheDeleteQuestionSaysEachButtonTheFocusKeysReach)
     Declaration_Module::CUR_CHANNEL = 2;
     Declaration_Module::CUR_Prg[2] = 1030;
     ASSERT_NE(openFrontEnd(), nullptr);
-    ASSERT_EQ(walkMenu("MenusProgramMenu", 6).value(5), QStringLiteral("Delete (1030)  Road Pad"));
-
     DesktopSeams::install();
     Speech::setVoice(&speech.voice);
-    QStringList said;
-    whenModalShown([&](QWidget&) {
-        said << heard();
-        for (const bool back : {false, true, true}) {
-            press(back ? Qt::Key_Backtab : Qt::Key_Tab);
-            said << heard();
-        }
-        press(Qt::Key_Space);
+    const auto restore = qScopeGuard([this] {
+        Dialogs::setBackend(&dialogs);
+        PopUpMenu::setPresenter(nullptr);
     });
+    // The dump delete of program 1030.
+    const QByteArray delete1030 = QByteArray::fromHex("f07d0a0200 02 0806 20 0000 12 f7");
+    const QString question = QStringLiteral("Delete Program: 1030   Road Pad?");
+    const struct {
+        const char* keys;
+        QList<Qt::Key> focusKeys;
+        Qt::Key answer;
+        QStringList said; // after the question
+        bool deleted;
+    } rows[] = {
+        {"Return where the box puts the focus", {}, Qt::Key_Return, {"Cancel"}, false},
+        {"Return on Yes", {Qt::Key_Tab}, Qt::Key_Return, {"Yes", "Cancel"}, false},
+        // Last: the program goes.
+        {"Space on Yes", {Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Backtab}, Qt::Key_Space, {"Yes", "Cancel", "Yes", "Yes"},
+         true},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.keys);
+        ASSERT_EQ(walkMenu("MenusProgramMenu", 6).value(5), QStringLiteral("Delete (1030)  Road Pad"));
+        QStringList said;
+        whenModalShown([&](QWidget&) {
+            said << heard();
+            for (Qt::Key key : row.focusKeys) {
+                press(key);
+                said << heard();
+            }
+            press(row.answer);
+            said << heard();
+        });
+        press(Qt::Key_Return);
+        EXPECT_EQ(said, QStringList{question} + row.said);
+        EXPECT_TRUE(waitFor([] { return QIVmenu::existing() == nullptr; })) << "the menu closes after its entry ran";
+        if (row.deleted)
+            EXPECT_TRUE(waitFor([] { return !Declaration_Module::NQ4OBJ->Program[1030].OK(); })) << "kept";
+        settle();
+        EXPECT_EQ(Declaration_Module::NQ4OBJ->Program[1030].OK(), !row.deleted);
+        EXPECT_EQ(emulator.received.contains(delete1030), row.deleted);
+        EXPECT_EQ(emulator.keyboard().isUserObject(2, 1030), !row.deleted);
+    }
+}
+
+// The spoken menu says its name as it opens, also when it opens again right
+// after, and again for a Return before any entry is chosen, which runs
+// nothing; then each entry as the arrow keys reach it, and a key past the
+// first or the last entry moves nothing and says the entry the user is
+// still on.
+TEST_F(SpokenFrontEndRoad, TheSpokenMenuSaysItsNameAsItOpensAndWhereTheUserIsPastEitherEnd)
+{
+    ASSERT_NO_FATAL_FAILURE(startEditor());
+    Declaration_Module::NQ4OBJ->Program[1030].DATA = programImage("Road Pad", 60, 3);
+    Declaration_Module::CUR_CHANNEL = 2;
+    Declaration_Module::CUR_Prg[2] = 1030;
+    ASSERT_NE(openFrontEnd(), nullptr);
+    const auto open = [this] {
+        MenuBarAppQIV::shared().Item(QStringLiteral("MenusProgramMenu"))->trigger();
+        EXPECT_TRUE(
+            waitFor([] { return QIVmenu::existing() && QApplication::focusWidget() == QIVmenu::existing()->ListB; }));
+        settle();
+        return heard();
+    };
+    EXPECT_EQ(open(), QStringList{"Program Menu"});
+    press(Qt::Key_Escape);
+    ASSERT_TRUE(waitFor([] { return QIVmenu::existing() == nullptr; }));
+    EXPECT_EQ(open(), QStringList{"Program Menu"}) << "opened again";
+    // Return before an entry is chosen runs none, and says where the user is.
     press(Qt::Key_Return);
-    Dialogs::setBackend(&dialogs);
-    PopUpMenu::setPresenter(nullptr);
-    EXPECT_EQ(said, (QStringList{"Delete Program: 1030   Road Pad?", "Yes", "Cancel", "Yes"}));
-    EXPECT_TRUE(waitFor([] { return !Declaration_Module::NQ4OBJ->Program[1030].OK(); })) << "Yes was not pressed";
-    EXPECT_FALSE(emulator.keyboard().isUserObject(2, 1030));
+    EXPECT_EQ(heard(), QStringList{"Program Menu"});
+    settle();
+    EXPECT_TRUE(dialogs.asked.isEmpty());
+    ASSERT_TRUE(QIVmenu::existing()) << "an entry ran";
+
+    QStringList said;
+    for (Qt::Key key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down,
+                        Qt::Key_Down, Qt::Key_Down, Qt::Key_End, Qt::Key_Home, Qt::Key_Up}) {
+        press(key);
+        said << heard().join(QStringLiteral(" + "));
+    }
+    EXPECT_EQ(said, (QStringList{"Copy (1030)  Road Pad", "Rename (1030)  Road Pad", "Load/Write Program from File",
+                                 "Save (1030)  Road Pad As...", "Add to Program Library", "Delete (1030)  Road Pad",
+                                 "Info Page(1030)  Road Pad", "Info Page(1030)  Road Pad",
+                                 "Info Page(1030)  Road Pad", "Copy (1030)  Road Pad", "Copy (1030)  Road Pad"}));
+    press(Qt::Key_Escape);
+    EXPECT_TRUE(waitFor([] { return QIVmenu::existing() == nullptr; }));
 }
 
 // The front end's MIDI > Receive Data > Programs, by keys and ear: the
@@ -597,7 +669,7 @@ TEST_F(SpokenFrontEndRoad, TypingANameSwitchesTheKeyboardOnceAndReturnPlaysTheRo
     EXPECT_EQ(emulator.keyboard().currentProgram[0], 1030);
     EXPECT_EQ(window.SearC->currentText(), QStringLiteral("Test Prog 1030"));
     // The name found, and the program again as Return selects it.
-    EXPECT_EQ(heard(), (QStringList{"1030Test Prog 1030", "Test Prog 1030", "1030Test Prog 1030"}));
+    EXPECT_EQ(heard(), (QStringList{"1030Test Prog 1030", "Test Prog 1030", "1030Test Prog 1030", "Test Prog 1030"}));
 }
 
 // A mode key leaves an edit of the multi the keyboard plays in its edit

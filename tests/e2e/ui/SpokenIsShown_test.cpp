@@ -3,8 +3,9 @@
 // and the zone step say, as the keyboard's summary then does; Edit Program
 // from a zone says that row alone; the parameter status names the parameter
 // shown and nothing else, and goes with its page; a typed name's completion
-// not accepted is never said as chosen nor picked on the way out; a
-// program deleted leaves the search combo, which says what it shows then.
+// not accepted is never said as chosen nor picked on the way out, the box
+// saying what the keyboard plays instead; a program deleted leaves the
+// search combo, which says what it shows then.
 #include "e2e/ui/SpokenPaths.h"
 
 #include "emulator/KeyboardState.h"
@@ -152,11 +153,12 @@ TEST_F(SpokenIsShown, TheParameterStatusNamesTheParameterShownAndGoesWithItsPage
     }
 }
 
-// "Road P" typed into the name search: the box completes it to "Road Pad",
-// which only Return accepts. A focus key drops the completion: the box shows
-// what was typed, says it where the focus stays, and no program is picked
-// or said on the way out.
-TEST_F(SpokenIsShown, AFocusKeyAfterATypedNameSaysWhatWasTypedAndPicksNothing)
+// "Road Bass" typed whole plays it; then "Road P" typed over it: the box
+// completes it to "Road Pad", which only Return accepts. A focus key drops
+// the completion, and the typed text, which names no row, gives way to the
+// program the keyboard plays: the box shows it and says it where the focus
+// stays, and no program is picked or said on the way out.
+TEST_F(SpokenIsShown, AFocusKeyAfterATypedNameKeepsAndSaysWhatTheKeyboardPlays)
 {
     ASSERT_NO_FATAL_FAILURE(storeRoadPrograms());
     const struct {
@@ -164,7 +166,7 @@ TEST_F(SpokenIsShown, AFocusKeyAfterATypedNameSaysWhatWasTypedAndPicksNothing)
         const char* said; // where the focus stays
     } keys[] = {
         // No place follows the box: the focus stays and says it again.
-        {Qt::Key_Tab, "Road P"},
+        {Qt::Key_Tab, "Road Bass"},
         // Back to the column of the views.
         {Qt::Key_Backtab, nullptr},
     };
@@ -174,7 +176,9 @@ TEST_F(SpokenIsShown, AFocusKeyAfterATypedNameSaysWhatWasTypedAndPicksNothing)
         walkPath(Qt::Key_F5, {"Select Program", "By Program Name Search"}, from);
         ASSERT_TRUE(waitFor([&] { return window->SearC->isVisible() && window->SearC->FindSelected("Road Pad") >= 0; }));
         ASSERT_EQ(QApplication::focusWidget(), window->SearC);
-        const int playing = emulator.keyboard().currentProgram[Channel];
+        QTest::keyClicks(window->SearC, "Road Bass");
+        ASSERT_TRUE(waitFor([&] { return emulator.keyboard().currentProgram[Channel] == 1031; }));
+        QTest::keyClick(window->SearC, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(window->SearC, "Road P");
         settle();
         ASSERT_EQ(window->SearC->currentText(), "Road Pad") << "the box completes the name";
@@ -186,9 +190,9 @@ TEST_F(SpokenIsShown, AFocusKeyAfterATypedNameSaysWhatWasTypedAndPicksNothing)
             EXPECT_EQ(QApplication::focusWidget(), window->XList[2]);
         for (const QString& text : said)
             EXPECT_FALSE(text.contains(QStringLiteral("Road Pad"))) << text.toStdString();
-        EXPECT_EQ(window->SearC->currentText(), "Road P");
-        EXPECT_EQ(emulator.keyboard().currentProgram[Channel], playing);
-        EXPECT_NE(Declaration_Module::CUR_Prg[Channel], 1030);
+        EXPECT_EQ(window->SearC->currentText(), "Road Bass");
+        EXPECT_EQ(emulator.keyboard().currentProgram[Channel], 1031);
+        EXPECT_EQ(Declaration_Module::CUR_Prg[Channel], 1031);
     }
     // Return accepts the completion shown.
     window->SearC->setFocus();

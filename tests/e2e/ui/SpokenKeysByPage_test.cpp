@@ -1,11 +1,14 @@
 // The speaking front end on the emulated keyboard, by keys alone: on each
 // kind of page, what every key makes the front end say, compared whole. A
 // mode key again, an empty row past the last zone or layer, Tab into a
-// parameter list and past the last place, Shift with plus or either minus on
-// a zone or a layer parameter, a value the chooser lists no row for, and the
-// arpeggiator zone page's values. A key answered in several texts is heard
-// whole, and the next key cuts in on it.
+// parameter list, into the empty search combo and past the last place, Shift
+// with plus or either minus on a zone or a layer parameter, a value the
+// chooser lists no row for, the arpeggiator zone page's values, and the
+// search combo's keys after a name typed whole or begun. A key answered in
+// several texts is heard whole, and the next key cuts in on it.
 #include "e2e/ui/SpokenPaths.h"
+
+#include "emulator/KeyboardState.h"
 
 #include "app/Declaration_Module_Objects.h"
 #include "device/ClockWin.h"
@@ -166,6 +169,10 @@ TEST_F(SpokenKeysByPage, EveryKeyIsAnsweredByTheWordsOfWhereItLands)
         {"Tab past the value list", Qt::Key_F6, zonePage, "Entry Volume", {{Qt::Key_Tab}, {Qt::Key_Tab}},
          "100 | 100"},
         {"Shift+Tab before column 1", Qt::Key_F6, {}, nullptr, {{Qt::Key_Tab, Qt::ShiftModifier}}, "Select Setup"},
+        // The empty search combo names its view, the row Tab came from, and
+        // Shift+Tab back there says that row again.
+        {"Tab into the empty search combo", Qt::Key_F5, {"Select Program"}, "By Program Number",
+         {{Qt::Key_Tab}, {Qt::Key_Tab, Qt::ShiftModifier}}, "By Program Number | By Program Number"},
         // A value the chooser has no row for is said as the keyboard holds
         // it; the first Down picks the first row.
         {"Back Select", Qt::Key_F8, {"MIDI Receive"}, "Back Select", {{Qt::Key_Tab}, {Qt::Key_Down}},
@@ -244,6 +251,73 @@ TEST_F(SpokenKeysByPage, AKeyAnsweredInTwoTextsIsHeardWholeAndTheNextKeyCutsIn)
     // out here, tell nothing (and none is left to tell in a later test).
     QTest::qWait(2 * FIFOClass::AnswerTimeoutMs);
     EXPECT_EQ(dialogs.messages, QStringList());
+}
+
+// The search combo answers every key with what the keyboard plays: a name
+// typed whole plays and says it; a name begun and left with Tab gives way to
+// what plays, which Return plays again and says, each time; Down and Up step
+// from it (also right after a name begun or typed whole), and a step past the
+// last row says where the user still is; text that names nothing gives way to what plays
+// on Return, which sends nothing, and on Shift+Tab.
+TEST_F(SpokenKeysByPage, TheSearchComboAnswersEveryKeyWithWhatTheKeyboardPlays)
+{
+    for (const auto& [number, name] : {std::pair{1030, "Road Pad"}, std::pair{1031, "Road Bass"}}) {
+        ASSERT_TRUE(emulator.keyboard().store({2, number, 0, 0, 0}, QByteArray(name).leftJustified(18, '\0')));
+        Declaration_Module::NQ4OBJ->Program[std::size_t(number)].DATA = programImage(name, 60, number);
+    }
+    ASSERT_NO_FATAL_FAILURE(reach(Qt::Key_F5, {"Select Program", "By Program Name Search"}, nullptr));
+    QIVSearchCombo& combo = *window->SearC;
+    ASSERT_TRUE(waitFor([&] { return combo.FindSelected("Road Bass") >= 0; }));
+    ASSERT_EQ(QApplication::focusWidget(), &combo);
+    ASSERT_EQ(combo.ITEMZ.value(combo.ListUBound), "Road Bass") << "the last row";
+    // Typed where the field stands, or over all of it; what it said.
+    const auto type = [&](const char* text, bool over) {
+        if (over)
+            QTest::keyClick(&combo, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(&combo, QLatin1String(text));
+        settle();
+        return heard().join(QStringLiteral(" + ")).toStdString();
+    };
+    // The program changes the keyboard took since from.
+    const auto programChanges = [&](qsizetype from) {
+        QList<int> numbers;
+        for (const QByteArray& m : emulator.received.mid(from))
+            if (m.size() == 10 && m.startsWith(QByteArray::fromHex("f07d0a020020")))
+                numbers << quint8(m[7]) * 128 + quint8(m[8]);
+        return numbers;
+    };
+    const int& plays = emulator.keyboard().currentProgram[Channel];
+
+    EXPECT_EQ(type("Road Pad", false), "1030Road Pad + Road Pad");
+    EXPECT_EQ(plays, 1030);
+    // Begun: the box completes "Road B" to the other program, not taken.
+    EXPECT_EQ(type("Road B", true), "");
+    ASSERT_EQ(combo.currentText(), "Road Bass");
+    qsizetype from = emulator.received.size();
+    EXPECT_EQ(answers({{Qt::Key_Tab}, {Qt::Key_Return}, {Qt::Key_Return}}),
+              "Road Pad | 1030Road Pad + Road Pad | 1030Road Pad + Road Pad");
+    EXPECT_EQ(combo.currentText(), "Road Pad");
+    EXPECT_EQ(programChanges(from), (QList<int>{1030, 1030})) << "Return plays what plays again";
+    // The steps start from what plays; the last row is where Down stays.
+    EXPECT_EQ(answers({{Qt::Key_Down}, {Qt::Key_Down}, {Qt::Key_Up}}),
+              "1031Road Bass + Road Bass | Road Bass | 1030Road Pad + Road Pad");
+    EXPECT_EQ(plays, 1030);
+    EXPECT_EQ(type("Road B", true), "");
+    EXPECT_EQ(answers({{Qt::Key_Down}}), "1031Road Bass + Road Bass") << "the step starts from 1030";
+    EXPECT_EQ(plays, 1031);
+    EXPECT_EQ(type("Road Pad", true), "1030Road Pad + Road Pad");
+    EXPECT_EQ(answers({{Qt::Key_Down}}), "1031Road Bass + Road Bass") << "the step starts from the name typed";
+    EXPECT_EQ(plays, 1031);
+    // Text that names nothing.
+    EXPECT_EQ(type("Road Z", true), "");
+    from = emulator.received.size();
+    EXPECT_EQ(answers({{Qt::Key_Return}}), "Road Bass");
+    EXPECT_EQ(combo.currentText(), "Road Bass");
+    EXPECT_EQ(programChanges(from), QList<int>{}) << "nothing was chosen";
+    EXPECT_EQ(type("Road P", true), "");
+    EXPECT_EQ(answers({{Qt::Key_Tab, Qt::ShiftModifier}}), "By Program Name Search");
+    EXPECT_EQ(combo.currentText(), "Road Bass");
+    EXPECT_EQ(plays, 1031);
 }
 
 } // namespace

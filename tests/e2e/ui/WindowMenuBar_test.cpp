@@ -1,7 +1,8 @@
 // Each editor window's own menu bar, in the started editor with the main
 // window open: its Write, chosen from its Edit menu or by Ctrl+S, runs the
 // window's own write, the window stays in front and the keyboard is sent
-// nothing for it.
+// nothing for it; the program and multi writes are reached by keys from the
+// main window, in either order.
 #include "e2e/ui/EmulatedKeyboard.h"
 
 #include "emulator/KeyboardState.h"
@@ -14,6 +15,7 @@
 #include "multi/ui/SetupWin.h"
 #include "program/ui/LAYR.h"
 #include "program/ui/PrgCOMM.h"
+#include "speech_front_end/ui/QIVS.h"
 
 #include <QDialog>
 #include <QMenuBar>
@@ -133,6 +135,48 @@ TEST_F(WindowMenuBars, AWindowsOwnWriteRunsItsWriteByMenuAndByShortcut)
         EXPECT_EQ(Win_Manage_Module::FRMcur, row.code);
         window->close();
         settle();
+    }
+}
+
+// The writes by keys, as a musician working from the speaking front end
+// reaches them: its own bar has no Write (Ctrl+S there opens nothing); in the
+// main window, whose Edit > Write is greyed, Ctrl+F5 opens the program common
+// page, whose Ctrl+S opens the program write dialog, and Ctrl+F6 the multi
+// editor, whose Ctrl+S opens the multi write dialog, in either order: the
+// multi editor used leaves the program's write where it was.
+TEST_F(WindowMenuBars, TheWritesAreReachedByKeysFromTheMainWindowInEitherOrder)
+{
+    ASSERT_NO_FATAL_FAILURE(startEditor());
+    Declaration_Module::CUR_CHANNEL = Channel;
+    Declaration_Module::CUR_SetNo = 1030;
+    runCommand("NQ4forQIV");
+    QPointer<QWidget> front = QIVS::existing();
+    ASSERT_TRUE(front);
+    const Done none = write(front, [&front] { QTest::keyClick(front, Qt::Key_S, Qt::ControlModifier); });
+    EXPECT_EQ(none.windows, QStringList{}) << "the front end's Ctrl+S";
+
+    KMAIN* main = KMAIN::existing();
+    const struct {
+        const char* write;
+        Qt::Key opens;
+        std::function<QWidget*()> editor;
+        const char* dialog;
+    } writes[] = {
+        {"program", Qt::Key_F5, [] { return static_cast<QWidget*>(PrgCOMM::existing()); }, "WritePRG"},
+        {"multi", Qt::Key_F6, [] { return static_cast<QWidget*>(SetupWin::existing()); }, "WriteSTP"},
+        {"program after the multi", Qt::Key_F5, [] { return static_cast<QWidget*>(PrgCOMM::existing()); },
+         "WritePRG"},
+    };
+    for (const auto& w : writes) {
+        SCOPED_TRACE(w.write);
+        ASSERT_NO_FATAL_FAILURE(activate(main));
+        EXPECT_FALSE(App::menuItem(QStringLiteral("EditWrite"))->isEnabled()) << "the main window writes nothing";
+        QTest::keyClick(main, w.opens, Qt::ControlModifier);
+        settle();
+        QPointer<QWidget> editor = w.editor();
+        ASSERT_TRUE(editor && editor->isVisible());
+        const Done done = write(editor, [&editor] { QTest::keyClick(editor, Qt::Key_S, Qt::ControlModifier); });
+        EXPECT_EQ(done.windows, QStringList{QLatin1String(w.dialog)});
     }
 }
 

@@ -296,8 +296,8 @@ TEST_F(ProgramViews, SearchBoxSelectsTheRowsProgramOnTheCurrentChannel)
     EXPECT_TRUE(midi.sent().isEmpty());
     EXPECT_EQ(changes, 2);
 
-    // A pick from the drop-down acts and speaks; Return on the current row
-    // acts without speaking.
+    // A pick from the drop-down acts and speaks; so does Return on the
+    // current row, its row said after the program selection's words.
     midi.clearSent();
     ASSERT_EQ(box().ITEMZ.value(4), "130 Mid");
     emit box().activated(4);
@@ -307,7 +307,8 @@ TEST_F(ProgramViews, SearchBoxSelectsTheRowsProgramOnTheCurrentChannel)
     box().setCurrentIndex(5);
     QTest::keyClick(&box(), Qt::Key_Return);
     EXPECT_EQ(Declaration_Module::CUR_Prg[2], 1025);
-    EXPECT_FALSE(voice.said.contains("1025 User B")) << voice.said.join('|').toStdString();
+    EXPECT_EQ(voice.said.mid(voice.said.size() - 2), (QStringList{"1025User B", "1025 User B"}))
+        << voice.said.join('|').toStdString();
     EXPECT_EQ(changes, 4);
     EXPECT_EQ(midi.sent().first(), programChange(2, 130));
     EXPECT_TRUE(midi.sent().contains(programChange(2, 1025)));

@@ -214,25 +214,30 @@ TEST_F(SearchComboTest, AFoundProgramIsSelectedOnTheChannelMarkedAndSpoken)
     EXPECT_EQ(changes, 1);
 
     // The other one is still there to pick; Return searches the selected row
-    // again, without speaking.
+    // again and says it, each time, after the program selection's number and
+    // name.
     midi.clearSent();
     combo->setCurrentIndex(4);
+    voice.said.clear();
     QTest::keyClick(combo, Qt::Key_Return);
     ASSERT_FALSE(midi.sent().isEmpty());
     EXPECT_EQ(midi.sent().first(), programChange(2, 9));
+    EXPECT_EQ(voice.said, (QStringList{"9TWIN", "TWIN"}));
     midi.clearSent();
     voice.said.clear();
     QTest::keyClick(combo, Qt::Key_Return);
     ASSERT_FALSE(midi.sent().isEmpty());
     EXPECT_EQ(midi.sent().first(), programChange(2, 9));
-    EXPECT_TRUE(voice.said.isEmpty());
+    EXPECT_EQ(voice.said, (QStringList{"9TWIN", "TWIN"}));
     EXPECT_EQ(changes, 3);
 
-    // Return with no selected row does nothing.
+    // Return with no selected row selects nothing, and says the view.
     combo->setCurrentIndex(-1);
     midi.clearSent();
+    voice.said.clear();
     QTest::keyClick(combo, Qt::Key_Return);
     EXPECT_TRUE(midi.sent().isEmpty());
+    EXPECT_EQ(voice.said, QStringList{"By Program Name Search"});
     EXPECT_EQ(changes, 3);
 
     // A program the browser's grid does not list marks no row there.
