@@ -167,9 +167,13 @@ int askOver(QWidget* over, const QString& text, Dialogs::Buttons buttons, Dialog
             return Dialogs::Cancel;
     }
     QAbstractButton* clicked = box.clickedButton();
-    if (clicked && box.standardButton(clicked) == yes)
-        return Dialogs::Yes;
-    return yesNo ? Dialogs::No : Dialogs::Cancel;
+    const bool yesGiven = clicked && box.standardButton(clicked) == yes;
+    // The answer a key gave is heard, as the editor's own question boxes say
+    // theirs: Return on a question whose default is No stays without a word
+    // otherwise.
+    if (!Dialogs::systemQuitting())
+        Speech_Module::SpeakNowAgain(box.button(yesGiven ? yes : no)->text().remove(u'&'));
+    return yesGiven ? Dialogs::Yes : yesNo ? Dialogs::No : Dialogs::Cancel;
 }
 
 // A question over the window the user was in, which has the activation
@@ -312,16 +316,16 @@ namespace DesktopSeams {
 
 void install()
 {
-    if (g_seams)
-        return;
-    g_seams = std::make_unique<Seams>();
-    g_userWindows = &g_seams->userWindows;
+    if (!g_seams) {
+        g_seams = std::make_unique<Seams>();
+        g_userWindows = &g_seams->userWindows;
+        qApp->installEventFilter(g_userWindows);
+        qAddPostRoutine(uninstall);
+    }
     Dialogs::setBackend(&g_seams->dialogs);
     Speech::setVoice(&g_seams->voice);
     Browser::setOpener(&g_seams->browser);
     PopUpMenu::setPresenter(showMenu);
-    qApp->installEventFilter(g_userWindows);
-    qAddPostRoutine(uninstall);
 }
 
 void uninstall()

@@ -79,8 +79,12 @@ TEST(DesktopSeams, ABoxSaysItsTextWhenSpeechIsOn)
         pressReturnWhenShown();
         Dialogs::ask(QStringLiteral("Delete Program: 1027?"), Dialogs::Buttons::YesCancel);
         pressReturnWhenShown();
+        Dialogs::ask(QStringLiteral("Are you sure you want to exit?"), Dialogs::Buttons::YesNo);
+        pressReturnWhenShown();
         Dialogs::message(QStringLiteral("Cannot insert more zones!"));
-        EXPECT_EQ(voice.said.join(" | ").toStdString(), on ? "Delete Program: 1027? | Cancel | Cannot insert more zones!" : "")
+        EXPECT_EQ(voice.said.join(" | ").toStdString(),
+                  on ? "Delete Program: 1027? | Cancel | Are you sure you want to exit? | No | Cannot insert more zones!"
+                     : "")
             << (on ? "speech on" : "speech off");
     }
     Speech_Module::SpeechON = false;
