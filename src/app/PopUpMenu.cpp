@@ -1,5 +1,7 @@
 #include "app/PopUpMenu.h"
 
+#include "platform/Dialogs.h"
+
 namespace {
 PopUpMenu::Presenter g_presenter;
 
@@ -63,7 +65,14 @@ int show(const QList<Entry>& entries, int x, int y)
 {
     if (!g_presenter)
         return -1;
-    const Entry* chosen = entryAt(entries, g_presenter(entries, x, y));
+    int position = -1;
+    {
+        // What arrives while the menu is up (a refusal of the select that
+        // the same click sent) is told once the menu has gone.
+        const Dialogs::MenuUp up;
+        position = g_presenter(entries, x, y);
+    }
+    const Entry* chosen = entryAt(entries, position);
     return chosen && choosable(*chosen) ? chosen->tag - 1 : -1;
 }
 

@@ -232,24 +232,25 @@ void QvSVirPRGCont::SetValue(int channel, int layer, int value)
     SetFamilyValue(channel, layer);
 }
 
-void QvSVirPRGCont::PutValue(int channel, int index, int value)
+bool QvSVirPRGCont::PutValue(int channel, int index, int value)
 {
     // One entry serves every channel and layer: the value is weighed against
     // the range of the one it goes to, not of the one drawn last.
     takeDependentRange(channel, index);
     if (value < Min || value > Max)
-        return;
+        return false;
     mValue = value;
     // A choice opens no drag and ends in no release, so nothing else would
     // send it: the keyboard would keep the old value while the editor shows
     // the new one.
     if (heldBack() && !DeferSend) {
         CEXE_ValueChanging(channel, index, xIndex, value);
-        return;
+        return true;
     }
     CEXE_ValueChanged(channel, index, xIndex, value);
     if (heldBack())
         DeferSend(*this);
+    return true;
 }
 
 bool QvSVirPRGCont::heldBack() const { return BlockDragSend && familyHoldsBack(); }

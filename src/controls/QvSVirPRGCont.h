@@ -154,8 +154,8 @@ public:
     // stored and dispatched, also when it equals the old one. A control whose
     // sending is held back (BlockDragSend) is still sent: through
     // DeferSend when one is installed, otherwise at once. So is an arrow-key
-    // step of such an entry (EH_KeyDown).
-    void PutValue(int channel, int index, int value);
+    // step of such an entry (EH_KeyDown). True when the value was taken.
+    bool PutValue(int channel, int index, int value);
     // Where a chosen value of a held-back control goes to be sent later: the
     // organ editor's timed send installs it.
     static inline std::function<void(QvSVirPRGCont&)> DeferSend;

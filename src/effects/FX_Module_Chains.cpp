@@ -10,7 +10,7 @@
 
 namespace FX_Module {
 
-void SelectChain(int kind, int channel, int layer, int chain)
+bool SelectChain(int kind, int channel, int layer, int chain)
 {
     Declaration_Module::Cur_FXChain = chain;
     FXSelect::View.run(&FXSelect::Hooks::SetCurrentObject, chain);
@@ -50,10 +50,9 @@ void SelectChain(int kind, int channel, int layer, int chain)
         entry = New_MasterModule::AudioInputChainId;
         break;
     default:
-        return;
+        return false;
     }
-    if (std::size_t(entry) < table->size())
-        (*table)[std::size_t(entry)].PutValue(target, index, chain);
+    return std::size_t(entry) < table->size() && (*table)[std::size_t(entry)].PutValue(target, index, chain);
 }
 
 } // namespace FX_Module

@@ -15,7 +15,9 @@ inline bool FXCHANGED = false;
 // insert chain (84), 504 the insert chain of that program's layer (layer
 // entry 277), 601 and 602 the multi's AUX 1 and AUX 2 override chains
 // (entries 3162 and 3164), 701 and 702 the master's (3162 and 3164). Any
-// other kind only sets the current chain.
-void SelectChain(int kind, int channel, int layer, int chain);
+// other kind only sets the current chain. True when the slot's control took
+// the chain; false when the kind names no slot, the slot's table has no such
+// entry, or the chain lies outside the entry's range.
+bool SelectChain(int kind, int channel, int layer, int chain);
 
 } // namespace FX_Module

@@ -14,6 +14,7 @@
 #include "model/FX_Alg_Class.h"
 #include "model/FXChainClass.h"
 #include "program/Layer_Module_Menus.h"
+#include "program/New_ProgramModule_Menus.h"
 #include "program/TableEntry.h"
 #include "texts/FX_Fun_Module.h"
 #include "texts/ModulationCell.h"
@@ -393,7 +394,7 @@ void FX_ValueChanged(QvSVirPRGCont& control, int slot, int box, int id, int valu
     DumpReq_Module::ASK_FX_CHAIN(0, Declaration_Module::CUR_CHANNEL, ObjectModule::Cur_Chain);
 }
 
-void FX_ShowMenu(QvSVirPRGCont& control, int, int, int, int x, int y)
+void FX_ShowMenu(QvSVirPRGCont& control, int, int, int, int dx, int dy)
 {
     const auto cell = control.DomainType == EffectsModulation ? cellOf(control) : std::nullopt;
     const int nothing = Layer_Module::NothingChosen;
@@ -402,19 +403,23 @@ void FX_ShowMenu(QvSVirPRGCont& control, int, int, int, int x, int y)
         control.CEXE_PopCnt(0, 0, control.xIndex, control.mValue);
         return;
     }
+    // The cell hands on where its menu opens as offsets from the pointer (to
+    // the value's lower left), as every parameter menu does.
+    const QPoint pointer = New_ProgramModule::PointerPosition ? New_ProgramModule::PointerPosition() : QPoint();
+    const QPoint at = pointer + QPoint(dx, dy);
     switch (cell->column) {
     case SourceColumn:
-        chosen = FX_Fun_Module::PopMenuModFX(x, y);
+        chosen = FX_Fun_Module::PopMenuModFX(at.x(), at.y());
         break;
     case BoxColumn:
-        chosen = Menu_Module::ShowItems(boxItems(), x, y, nothing);
+        chosen = Menu_Module::ShowItems(boxItems(), at.x(), at.y(), nothing);
         if (chosen != nothing)
             chosen -= 1;
         break;
     case ParameterColumn: {
         const auto items = parameterItems(cell->row);
         if (!items.isEmpty())
-            chosen = Menu_Module::ShowItems(items, x, y, nothing);
+            chosen = Menu_Module::ShowItems(items, at.x(), at.y(), nothing);
         break;
     }
     default:

@@ -60,9 +60,10 @@ std::optional<int> ChainOffset(const QvSVirPRGCont& control);
 void FX_ValueChanged(QvSVirPRGCont& control, int slot, int box, int id, int value);
 // The value pop-up: a row's source opens the modulation source menu, its box
 // the chain's box list and its parameter the list of its box's parameters;
-// any other control its value list. A choice is put into the control;
-// nothing chosen (999) changes nothing.
-void FX_ShowMenu(QvSVirPRGCont& control, int slot, int box, int id, int x, int y);
+// any other control its value list. The menus open where the pointer is,
+// shifted by dx and dy (to the clicked value's lower left). A choice is put
+// into the control; nothing chosen (999) changes nothing.
+void FX_ShowMenu(QvSVirPRGCont& control, int slot, int box, int id, int dx, int dy);
 // Release and right click of a family-703 control: nothing.
 void FX_Par_MouseUp(int channel, int layer, int id, int value);
 void FX_RightClick(int channel, int layer, int id);

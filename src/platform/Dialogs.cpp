@@ -36,6 +36,8 @@ public:
 Quitting g_quitting;
 Dialogs::Backend* g_backend = &g_none;
 bool g_holding = false;
+// Pop-up menus up now (Dialogs::MenuUp).
+int g_menusUp = 0;
 bool g_systemQuit = false;
 
 struct Held {
@@ -56,12 +58,24 @@ void show(const Held& held)
     Dialogs::backend().message(held.text);
 }
 
+// Nothing holds a message during a quit the system asked for: it goes where
+// whoever stopped the editor reads it, at once.
+bool holdingNow() { return (g_holding || g_menusUp > 0) && !g_systemQuit; }
+
 void showOrHold(const Held& held)
 {
-    if (g_holding)
+    if (holdingNow())
         g_held << held;
     else
         show(held);
+}
+
+void showHeld()
+{
+    // A message may itself lead to another one (or to holding again); each
+    // is taken off the list before it shows.
+    while (!holdingNow() && !g_held.isEmpty())
+        show(g_held.takeFirst());
 }
 
 } // namespace
@@ -102,10 +116,15 @@ void holdMessages() { g_holding = true; }
 void releaseMessages()
 {
     g_holding = false;
-    // A message may itself lead to another one (or to holding again); each
-    // is taken off the list before it shows.
-    while (!g_holding && !g_held.isEmpty())
-        show(g_held.takeFirst());
+    showHeld();
+}
+
+MenuUp::MenuUp() { ++g_menusUp; }
+
+MenuUp::~MenuUp()
+{
+    --g_menusUp;
+    showHeld();
 }
 
 } // namespace Dialogs

@@ -106,4 +106,16 @@ void receptionMessage(const QString& text);
 void holdMessages();
 void releaseMessages();
 
+// A pop-up menu is up for as long as one lives: a message shown now would
+// close the menu and take away the choice the click asked for, so messages
+// wait until the last menu has gone, then show in order (unless start-up
+// still holds them).
+class MenuUp {
+public:
+    MenuUp();
+    ~MenuUp();
+    MenuUp(const MenuUp&) = delete;
+    MenuUp& operator=(const MenuUp&) = delete;
+};
+
 } // namespace Dialogs

@@ -39,8 +39,16 @@ QString boxText(int box)
     if (box < 0 || box >= FXChainClass::BoxCount)
         return QString();
     QString name;
-    if (const FXChainClass* chain = Declaration_Module::ChainInSlot(ObjectModule::Cur_Chain))
-        name = FXPresetNamesModule::FXPresetName(chain->FXID[std::size_t(box)]);
+    if (const FXChainClass* chain = Declaration_Module::ChainInSlot(ObjectModule::Cur_Chain)) {
+        const std::size_t at = std::size_t(box);
+        name = FXPresetNamesModule::FXPresetName(chain->FXID[at]);
+        // A preset without a name (the editor's preset bank may be empty)
+        // says nothing of the box: its effect is named as the chain window
+        // names it, by the algorithm of the box block that came.
+        const FX_Alg_Class* catalogue = FXALGModule::FX_Alg_Obj.get();
+        if (name.trimmed().isEmpty() && catalogue && !chain->ChainBox[at].isEmpty())
+            name = catalogue->algName(chain->FXAlg[at]);
+    }
     return QStringLiteral("Box ") + QString::number(box + 1) + QStringLiteral(":   ") + name;
 }
 

@@ -243,6 +243,28 @@ TEST_F(ModulationRowCells, TheBoxCellNamesTheChainBeingEdited)
     Declaration_Module::NQ4Chain[3]->FXID[0] = 12;
     EXPECT_EQ(Let_FXMOD_VALUELAB(7, 501, 0, 0, 0), "Box 1:   Tape Echo 2");
 
+    // A box whose preset has no name (the editor's preset bank may be
+    // empty) is named by the effect of the box block that came, as the
+    // chain window names it; a named preset still names its box, and a box
+    // whose block has not come has nothing to name it by.
+    FXALGModule::FX_Alg_Obj = std::make_unique<FX_Alg_Class>(FXCatalogueFixture::Tables());
+    FXChainClass& chain = *Declaration_Module::NQ4Chain[3];
+    for (int box : {0, 1, 2})
+        chain.FXAlg[std::size_t(box)] = 7;
+    chain.FXID[1] = 30;
+    chain.FXID[2] = 31;
+    chain.ChainBox[0] = chain.ChainBox[1] = QByteArray::fromHex("00000007");
+    const struct {
+        int box;
+        QString expected;
+    } boxes[] = {
+        {0, "Box 1:   Tape Echo 2"},
+        {1, "Box 2:   Velvet Hall"},
+        {2, "Box 3:   "},
+    };
+    for (const auto& b : boxes)
+        EXPECT_EQ(Let_FXMOD_VALUELAB(0, 501, 0, 0, b.box), b.expected) << "box " << b.box;
+
     FXALGModule::FX_Alg_Obj.reset();
     EXPECT_EQ(Let_FXMOD_VALUELAB(7, 502, 0, 0, 0), "");
 }

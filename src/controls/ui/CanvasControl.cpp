@@ -12,6 +12,28 @@
 
 #include <utility>
 
+namespace {
+
+// The control handling a press or release now; a press may open a modal
+// run in which another control's click is handled, so each keeps the one
+// before it.
+QPointer<CanvasControl> g_canvasInClick;
+
+class CanvasClickScope {
+public:
+    explicit CanvasClickScope(CanvasControl* control) : before_(std::exchange(g_canvasInClick, control)) {}
+    ~CanvasClickScope() { g_canvasInClick = before_; }
+    CanvasClickScope(const CanvasClickScope&) = delete;
+    CanvasClickScope& operator=(const CanvasClickScope&) = delete;
+
+private:
+    QPointer<CanvasControl> before_;
+};
+
+} // namespace
+
+QWidget* CanvasControl::WindowOfTheClick() { return g_canvasInClick ? g_canvasInClick->window() : nullptr; }
+
 CanvasControl::CanvasControl(unsigned options, QWidget* parent) : QWidget(parent), options_(options)
 {
     if (options_ & TakesHovers)
@@ -76,6 +98,7 @@ void CanvasControl::mousePressEvent(QMouseEvent* event)
     const QPoint at = event->position().toPoint();
     // A press may raise an event whose handler closes and deletes the control.
     const QPointer<CanvasControl> alive(this);
+    const CanvasClickScope handling(this);
     const bool taken = canvasPress(at.x(), at.y(), IsContextualClick(*event));
     if (alive)
         pressTaken_ = taken;
@@ -106,6 +129,7 @@ void CanvasControl::mouseReleaseEvent(QMouseEvent* event)
         return;
     pressTaken_ = false;
     const QPoint at = event->position().toPoint();
+    const CanvasClickScope handling(this);
     canvasRelease(at.x(), at.y());
 }
 

@@ -40,6 +40,9 @@ public:
     // A contextual-menu click: the right button, or the left one with Control
     // held (Qt reports the Mac's Control key as Meta).
     static bool IsContextualClick(const QMouseEvent& event);
+    // The window of the control whose press or release is being handled
+    // now: where what that click opens belongs. Null outside of one.
+    static QWidget* WindowOfTheClick();
 
 protected:
     // Positions are in the control's own pixels. True takes the press, so

@@ -2,9 +2,11 @@
 
 #include "app/Speech_Module.h"
 #include "controls/QvSVirPRGCont.h"
+#include "controls/ui/CanvasControl.h"
 #include "program/New_ProgramModule.h"
 #include "program/ui/New_ProgramModule_Form.h"
 
+#include <QApplication>
 #include <QCursor>
 
 Cnt_Combo::Cnt_Combo(QWidget* parent) : OneLineCombo(parent)
@@ -59,10 +61,17 @@ void Cnt_POP::Show_Me(QvSVirPRGCont& control, int channel, int layer, int curren
 void Cnt_POP::OpenAtMouse(QvSVirPRGCont& control, int channel, int layer)
 {
     const QPoint at = QCursor::pos();
-    instance().Show_Me(control, channel, layer, control.mValue, at.x(), at.y(), control.PopUpWidth());
+    // The window clicked in, or, for a key on an armed control, the window
+    // the keys go to.
+    QWidget* from = CanvasControl::WindowOfTheClick();
+    Cnt_POP& pop = instance();
+    pop.BelongTo(from ? from : QApplication::activeWindow());
+    pop.Show_Me(control, channel, layer, control.mValue, at.x(), at.y(), control.PopUpWidth());
 }
 
 QWidget* Cnt_POP::owner() const
 {
+    if (QWidget* served = servedWindow())
+        return served;
     return New_ProgramModule::Cur_Form.data();
 }

@@ -90,6 +90,20 @@ OneLinePopUpWindow::OneLinePopUpWindow()
     connect(Timer1, &QTimer::timeout, this, &OneLinePopUpWindow::Timer1_Action);
 }
 
+void OneLinePopUpWindow::BelongTo(QWidget* window)
+{
+    QWidget* before = parentWidget();
+    if (before == window)
+        return;
+    if (before)
+        before->removeEventFilter(this);
+    const QRect place = geometry();
+    setParent(window, windowFlags());
+    setGeometry(place);
+    if (window)
+        window->installEventFilter(this);
+}
+
 void OneLinePopUpWindow::placeCombo(QComboBox& combo)
 {
     combo.setGeometry(0, 0, 80, 20);
@@ -134,6 +148,14 @@ void OneLinePopUpWindow::keyPressEvent(QKeyEvent* event)
     if (Event_KeyDown(OneLinePopUp::KeyText(event)))
         return;
     QWidget::keyPressEvent(event);
+}
+
+bool OneLinePopUpWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    // A value picked for a window that has gone would reach nothing it shows.
+    if (watched == parentWidget() && (event->type() == QEvent::Hide || event->type() == QEvent::Close))
+        close();
+    return ViewWindow<QWidget>::eventFilter(watched, event);
 }
 
 void OneLinePopUpWindow::changeEvent(QEvent* event)

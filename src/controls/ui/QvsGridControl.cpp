@@ -8,6 +8,7 @@
 
 #include <QDrag>
 #include <QDropEvent>
+#include <QHideEvent>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -446,6 +447,16 @@ void QvsGridControl::focusInEvent(QFocusEvent* event)
 {
     Event_GotFocus();
     QWidget::focusInEvent(event);
+}
+
+void QvsGridControl::hideEvent(QHideEvent* event)
+{
+    // A click before the list went out of sight never pairs with one after
+    // it is shown again: a chooser opened anew takes its first click as a
+    // click, however near the last click of its earlier opening it lands.
+    xD = -1;
+    DoubleClicks.Close();
+    QWidget::hideEvent(event);
 }
 
 void QvsGridControl::dragEnterEvent(QDragEnterEvent* event)

@@ -19,6 +19,7 @@
 #include "model/FXC_Sort_Module.h"
 #include "model/NQ4Class.h"
 #include "model/ObjFXChainClass.h"
+#include "platform/Dialogs.h"
 #include "program/ProgramChoosers.h"
 
 #include <QCloseEvent>
@@ -179,7 +180,12 @@ void FXSelectWindow::SelectObject(int n)
 {
     QPointer<FXSelectWindow> self(this);
     // The slot's parameter control stores and sends the pick.
-    FX_Module::SelectChain(Declaration_Module::Cur_LayerPlus, Declaration_Module::Cur_FXChannel, C_Layer, n);
+    const bool taken
+        = FX_Module::SelectChain(Declaration_Module::Cur_LayerPlus, Declaration_Module::Cur_FXChannel, C_Layer, n);
+    if (!self)
+        return;
+    if (!taken)
+        Dialogs::message(QStringLiteral("FX chain %1 was not taken, so nothing was stored or sent.").arg(n));
     if (!self)
         return;
     SetCurrentObject(n);

@@ -196,6 +196,35 @@ TEST_F(GridTest, DoubleClickNeedsTheSecondClickNearTheFirstWithinItsWindow)
     EXPECT_EQ(doubled.size(), 2);
 }
 
+// A list hidden and shown again (a chooser closed and opened anew) takes
+// its next click as an ordinary click on the spot of the last one: within
+// the double-click time it would close a chooser as a double click, after
+// it the click would be swallowed.
+TEST_F(GridTest, AClickAfterTheGridWasHiddenAndShownAgainIsANewClick)
+{
+    grid->ChangeMode(0, {}, 30, QString());
+    grid->show();
+    QSignalSpy changed(grid.get(), &QvsGridControl::ValueChanged);
+    QSignalSpy doubled(grid.get(), &QvsGridControl::DoubleClick);
+    int row = 2;
+    for (const qint64 gap : {100, 600}) {
+        SCOPED_TRACE(gap);
+        changed.clear();
+        click(60, rowY(++row));
+        grid->hide();
+        now += gap;
+        grid->show();
+        click(60, rowY(row));
+        EXPECT_EQ(changed.size(), 2) << "the click after the showing selected";
+        EXPECT_EQ(doubled.size(), 0);
+        now += 1000;
+    }
+    // Shown all the while, the second click pairs as before.
+    click(60, rowY(9));
+    click(60, rowY(9));
+    EXPECT_EQ(doubled.size(), 1);
+}
+
 TEST_F(GridTest, ArrowKeysStepTheSelectionAndPageTheList)
 {
     grid->ChangeMode(0, {}, 40, QString());

@@ -222,6 +222,34 @@ TEST_F(ValuePopUpTest, ActivatingAnotherWindowHidesThePopUp)
     EXPECT_TRUE(applied.empty());
 }
 
+// The pop-up is a window of the window it was opened from, over it and
+// taking input while that window runs modally, and it goes as that window
+// hides, closes or is deleted: a value picked for a window that is gone
+// would reach nothing the user sees.
+TEST_F(ValuePopUpTest, ThePopUpBelongsToItsWindowAndGoesWithIt)
+{
+    enum class Goes { Hidden, Closed, Deleted };
+    for (const Goes goes : {Goes::Hidden, Goes::Closed, Goes::Deleted}) {
+        SCOPED_TRACE(int(goes));
+        auto owner = std::make_unique<QWidget>();
+        owner->show();
+        Cnt_POP::instance().BelongTo(owner.get());
+        Cnt_POP& pop = open();
+        EXPECT_EQ(pop.parentWidget(), owner.get());
+        EXPECT_TRUE(pop.isWindow());
+        EXPECT_EQ(pop.geometry(), QRect(30, 40, 150, 20)) << "where it was opened";
+        EXPECT_TRUE(pop.isVisible());
+        switch (goes) {
+        case Goes::Hidden: owner->hide(); break;
+        case Goes::Closed: owner->close(); break;
+        case Goes::Deleted: owner.reset(); break;
+        }
+        flushDeletes();
+        EXPECT_EQ(Cnt_POP::existing(), nullptr);
+        EXPECT_TRUE(applied.empty());
+    }
+}
+
 } // namespace
 
 namespace {
@@ -295,6 +323,19 @@ TEST_F(PanelPopUpTest, LosingTheFocusAppliesNothingAndBringsTheOwnerBack)
     EXPECT_FALSE(host.isVisible());
     QTRY_VERIFY_WITH_TIMEOUT(host.isVisible(), 2000);
     EXPECT_EQ(changed.count(), 0);
+}
+
+TEST_F(PanelPopUpTest, ThePopUpIsItsHostWindowsAndClosesWithIt)
+{
+    host.show();
+    stp->PopCnt(100, 50, &host);
+    CntCnt* pop = CntCnt::existing();
+    ASSERT_NE(pop, nullptr);
+    EXPECT_EQ(pop->parentWidget(), &host);
+    EXPECT_EQ(pop->geometry(), QRect(150, 70, 100, 20));
+    host.close();
+    flushDeletes();
+    EXPECT_EQ(CntCnt::existing(), nullptr);
 }
 
 TEST_F(PanelPopUpTest, LayerControlTakesTheChosenLevel)

@@ -40,7 +40,9 @@ protected:
         ASSERT_NO_FATAL_FAILURE(KeyboardOutput::SetUp());
         fresh();
     }
-    // The editor showing multi 1100, "Split", with five zones; nothing asked.
+    // The editor showing multi 1100, "Split", with five zones, while the
+    // keyboard's master block last named multi 1030 as the one it plays (a
+    // multi chosen on the keyboard since); nothing asked.
     void fresh()
     {
         backend.clearSent();
@@ -49,7 +51,8 @@ protected:
         Declaration_Module::NQ4OBJ = std::make_unique<NQ4Class>();
         Program_Banks_Module::NQ4SET = std::make_unique<MultiClass>();
         Program_Banks_Module::NQ4SET->OBJ_Set_Multi_Data(multiImage("Split", 5));
-        Declaration_Module::CUR_SetNo = Declaration_Module::CUR_MULTI = 1100;
+        Declaration_Module::CUR_SetNo = 1100;
+        Declaration_Module::CUR_MULTI = 1030;
     }
     void TearDown() override
     {
@@ -78,22 +81,25 @@ TEST_F(MultiSelect, OnlyTheRefusalOfTheSelectedMultisBaseTakesTheSelectBack)
         QByteArray reply;
         QStringList messages;
         int shown;                         // CUR_SetNo afterwards
+        int played;                        // CUR_MULTI afterwards
         QByteArray editedName;
     } cases[] = {
-        {"the base refused", false, [] {}, refusedBase, {told}, 1100, "Split"},
-        {"the base refused, the store's multi 128 brought in", true, [] {}, refusedBase, {told}, 1100, "Split"},
+        // Taken back, each number is what it was: the one shown and the one
+        // the keyboard plays.
+        {"the base refused", false, [] {}, refusedBase, {told}, 1100, 1030, "Split"},
+        {"the base refused, the store's multi 128 brought in", true, [] {}, refusedBase, {told}, 1100, 1030, "Split"},
         // What the user changed since is the user's.
         {"the base refused after an edit", true, [] { edited().OBJ_Set_Multi_Data(multiImage("Mine", 6)); },
-         refusedBase, {told}, 1100, "Mine"},
+         refusedBase, {told}, 1100, 1030, "Mine"},
         {"the base came", false, [] { feed(dumpReply(MultiType, 128, Stored, Base, 0, 1, pattern(40) + F7)); },
-         refusedBase, {}, 128, "Split"},
+         refusedBase, {}, 128, 128, "Split"},
         {"the summary refused", false, [] {}, statusReply(MultiType, 128, Stored, ZoneSummary, 0, AddressRefused), {},
-         128, "Split"},
+         128, 128, "Split"},
         {"another multi's base refused", false, [] {}, statusReply(MultiType, 129, Stored, Base, 0, AddressRefused),
-         {}, 128, "Split"},
+         {}, 128, 128, "Split"},
         {"the base of the edit buffer refused", false, [] {}, statusReply(MultiType, 128, 0, Base, 0, AddressRefused),
-         {}, 128, "Split"},
-        {"a refusal nobody waits for", false, [] { DumpReq_Module::ForgetRequests(); }, refusedBase, {}, 128,
+         {}, 128, 128, "Split"},
+        {"a refusal nobody waits for", false, [] { DumpReq_Module::ForgetRequests(); }, refusedBase, {}, 128, 128,
          "Split"},
     };
     for (const auto& c : cases) {
@@ -104,6 +110,7 @@ TEST_F(MultiSelect, OnlyTheRefusalOfTheSelectedMultisBaseTakesTheSelectBack)
         ASSERT_EQ(backend.sent().size(), 3) << "the select, then the multi's base and summary asked for";
         EXPECT_EQ(backend.sent()[1], dumpRequest(MultiType, 128, Stored, Base, 0));
         EXPECT_EQ(Declaration_Module::CUR_SetNo, 128);
+        EXPECT_EQ(Declaration_Module::CUR_MULTI, 128) << "the keyboard is told to play it";
         EXPECT_EQ(edited().MultiName(), c.storeHolds128 ? QByteArray("Stale") : QByteArray("Split"));
         c.inBetween();
         backend.clearSent();
@@ -113,7 +120,7 @@ TEST_F(MultiSelect, OnlyTheRefusalOfTheSelectedMultisBaseTakesTheSelectBack)
         feed(c.reply);
         EXPECT_EQ(dialogs.messages, c.messages);
         EXPECT_EQ(Declaration_Module::CUR_SetNo, c.shown);
-        EXPECT_EQ(Declaration_Module::CUR_MULTI, c.shown);
+        EXPECT_EQ(Declaration_Module::CUR_MULTI, c.played);
         EXPECT_EQ(edited().MultiName(), c.editedName);
         // Taken back, the strip is filled again from the multi the keyboard
         // plays; nothing else is asked or sent.

@@ -21,9 +21,13 @@
 #include "midi/MIDI_codec_Module.h"
 #include "model/FXChainClass.h"
 #include "model/FX_Alg_Class.h"
+#include "program/New_ProgramModule_Menus.h"
+#include "support/ScriptedSeams.h"
 #include "support/StandInHooks.h"
 
 #include <QTest>
+
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -114,7 +118,8 @@ TEST_F(FXMODWindow, OpensOnTheEditedChainAndAsksForIt)
     EXPECT_EQ(window.FXMOD->Settings->CntP().size(), 32u) << "ten LFO, ten ASR and twelve FUNCTION settings";
 
     // The rows show the chain's values.
-    EXPECT_EQ(QVSFXM[0].ValueLabel, "Box 1:   ") << "the preset of box 1 has no name here";
+    // The preset of box 1 has no name here: the box is named by its effect.
+    EXPECT_EQ(QVSFXM[0].ValueLabel, "Box 1:   Velvet Hall");
     EXPECT_EQ(QVSFXM[30].ValueLabel, "Out Gain");
     EXPECT_EQ(QVSFXM[90].ValueLabel, "FX LFO 1");
     EXPECT_EQ(QVSFXM[2].ValueLabel, "NONE");
@@ -137,6 +142,50 @@ TEST_F(FXMODWindow, AnLfoRateTurnedWithTheWheelReachesTheKeyboard)
     ASSERT_FALSE(sent.isEmpty());
     EXPECT_EQ(sent.takeLast(), dumpRequest(13, 0, Channel, 0, Slot));
     EXPECT_EQ(asControls(sent), full(Channel, 8, 0, 0, 0, 0, value));
+}
+
+// A click on a row's Box or Source cell opens its menu at the cell, where
+// the window stands on the screen, not at the screen's corner; the Box menu
+// names each box of the chain by its effect (the presets have no names
+// here), and its choice is the row's.
+TEST_F(FXMODWindow, TheBoxAndSourceMenusOpenAtTheCellClicked)
+{
+    FXMODWin& window = open();
+    window.move(300, 200);
+    QCoreApplication::processEvents();
+    ParameterPanel& rows = *window.FXMOD;
+    QPoint pointer;
+    New_ProgramModule::PointerPosition = [&pointer] { return pointer; };
+    const struct {
+        const char* cell;
+        int id;
+        std::optional<int> choice;
+        QStringList firstEntries;
+        QString shownAfter;
+    } cells[] = {
+        {"row 3's box", 2, 2, {"NONE", "Box 1:   Velvet Hall", "Box 2:   Velvet Hall"}, "Box 2:   Velvet Hall"},
+        {"row 1's source", 90, std::nullopt, {"OFF", "ON", "RT9 KNOBS"}, "FX LFO 1"},
+    };
+    for (const auto& c : cells) {
+        SCOPED_TRACE(c.cell);
+        const QvSVirPRGCont& cell = QVSFXM[std::size_t(c.id)];
+        const QPoint click(cell.Left + cell.width / 2, cell.Top + cell.Height / 2);
+        pointer = rows.mapToGlobal(click);
+        AnsweringMenu menu;
+        menu.code = c.choice;
+        QTest::mouseClick(&rows, Qt::LeftButton, {}, click);
+        ASSERT_FALSE(menu.shown.isEmpty()) << "no menu";
+        QStringList first;
+        for (const auto& item : menu.shown.mid(0, int(c.firstEntries.size())))
+            first << item.caption;
+        EXPECT_EQ(first, c.firstEntries);
+        const QRect onScreen(rows.mapToGlobal(QPoint(cell.Left, cell.Top)), QSize(cell.width, cell.Height + 1));
+        EXPECT_TRUE(onScreen.contains(menu.at)) << "opened at " << menu.at.x() << ", " << menu.at.y();
+        (void)window.grab();
+        EXPECT_EQ(cell.ValueLabel, c.shownAfter) << "what the cell shows";
+    }
+    EXPECT_EQ(MOD_BoxNum[2], 1) << "row 3 modulates box 2";
+    New_ProgramModule::PointerPosition = nullptr;
 }
 
 TEST_F(FXMODWindow, ClosesByTheEditorCleanUp)

@@ -248,28 +248,31 @@ TEST_F(MultiMenusRoad, InTheMultiEditorAZoneIsAddedAndAnotherRemoved)
 // the editor goes on showing that multi under its own number, in the
 // editor's header, in the multi numbers and with its zones on the main
 // window's strip. A keyboard that holds one has it selected, and nothing is
-// said.
+// said. The editor shows multi 1100 while the keyboard plays 1030 (chosen on
+// the keyboard since), so each number goes back to its own place.
 TEST_F(MultiMenusRoad, AnInitialMultiTheKeyboardRefusesIsToldAndTheHeaderStaysOnTheMultiShown)
 {
     const struct {
         const char* keyboard;
         int missing; // the multi the keyboard holds none of
-        int selected;
+        int selected; // the multi the editor shows afterwards
+        int played;   // the multi the keyboard plays afterwards
         const char* header;
         QStringList told;
     } cases[] = {
-        {"holding no multi 128", 128, 1100, "1100   Emu Split",
+        {"holding no multi 128", 128, 1100, 1030, "1100   Emu Split",
          {QStringLiteral("The keyboard refused multi 128, so it was not selected; the editor still shows multi "
                          "1100.")}},
-        {"holding multi 128", 0, 128, nullptr, {}},
+        {"holding multi 128", 0, 128, 128, nullptr, {}},
     };
     emulator.putMulti(128, MultiImage::blank(true, "Initial", 4));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.keyboard);
         emulator.faults.missingMulti = c.missing;
         emulator.putMulti(0, MultiImage::blank(true, "Emu Split", 5));
-        emulator.keyboard().currentMulti = 1100;
-        Declaration_Module::CUR_SetNo = Declaration_Module::CUR_MULTI = 1100;
+        emulator.keyboard().currentMulti = 1030;
+        Declaration_Module::CUR_SetNo = 1100;
+        Declaration_Module::CUR_MULTI = 1030;
         choose(Setup_Menu_Module::PopUpMIDI, 0, Setup_Menu_Module::MIDIReceive);
         ASSERT_TRUE(waitFor([&] { return !edited().EXPORT_ZONE(4).isEmpty(); }));
         SetupWin::showMe();
@@ -297,8 +300,8 @@ TEST_F(MultiMenusRoad, AnInitialMultiTheKeyboardRefusesIsToldAndTheHeaderStaysOn
         }
         EXPECT_EQ(dialogs.messages, c.told);
         EXPECT_EQ(Declaration_Module::CUR_SetNo, c.selected);
-        EXPECT_EQ(Declaration_Module::CUR_MULTI, c.selected);
-        EXPECT_EQ(emulator.keyboard().currentMulti, c.selected);
+        EXPECT_EQ(Declaration_Module::CUR_MULTI, c.played);
+        EXPECT_EQ(emulator.keyboard().currentMulti, c.played);
         if (c.header) {
             EXPECT_EQ(window.LCD->Caption[0], QLatin1String(c.header));
             if (const QString folder = qEnvironmentVariable("RT9_CONTROL_GALLERY"); !folder.isEmpty())
