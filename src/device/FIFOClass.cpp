@@ -24,8 +24,6 @@ constexpr qsizetype ShortestBlock = 11;
 constexpr qsizetype EmptyDataBlock = 12;
 constexpr int ObjectTransferOpen = 0x5A;
 constexpr int ObjectTransferData = 0x5B;
-// Follow-ups below this code are cancelled by a data reply.
-constexpr int SurvivingFollowUps = 2000;
 
 bool isIdentityReply(const QByteArray& message)
 {
@@ -165,8 +163,7 @@ void FIFOClass::dispatch(const QByteArray& message, bool echo)
     }
     if (block.size() == EmptyDataBlock)
         return;
-    if (Opcode_Module::ACK_OPCODE < SurvivingFollowUps)
-        Opcode_Module::ACK_OPCODE = 0;
+    Opcode_Module::Data_Reply_Arrived();
 
     if (source == DumpSource::Stored) {
         if (FON)
