@@ -55,7 +55,9 @@ void period(Hearing hearing, std::function<bool()> settled, std::function<void()
     QObject* context = watchContext();
     if (!context)
         return;
-    QTimer::singleShot(FIFOClass::AnswerTimeoutMs, context,
+    // Never before the period is up (a coarse timer may fire a twentieth
+    // early): an answer as late as the period must not be told of.
+    QTimer::singleShot(FIFOClass::AnswerTimeoutMs, Qt::PreciseTimer, context,
                        [hearing, settled = std::move(settled), unanswered = std::move(unanswered)]() mutable {
                            if (settled())
                                return;

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <vector>
 
 namespace DumpReq_Module {
 
@@ -49,6 +50,12 @@ struct Owed {
     int type;
     int number;
     unsigned long long sent; // the request's place in the run of requests
+    // The rest of its address, to send it again as it went and to tell
+    // which block a reply answers.
+    int source;
+    int part;
+    int index;
+    bool answers(int t, int n, int p, int i) const { return type == t && number == n && part == p && index == i; }
 };
 
 std::deque<Owed>& owed()
@@ -68,7 +75,7 @@ unsigned long long& requestsSent()
 void Dump_Request(int number, int type, int source, int part, int index)
 {
     std::deque<Owed>& requests = owed();
-    requests.push_back({type, number, ++requestsSent()});
+    requests.push_back({type, number, ++requestsSent(), source, part, index});
     if (requests.size() > MostOwed)
         requests.pop_front();
     Model_Module::Dump_Send(number, type, source, part, index, endOnly(), Model_Module::OpRequest);
@@ -97,6 +104,28 @@ void ForgetSince(unsigned long long mark)
     std::deque<Owed>& requests = owed();
     requests.erase(std::remove_if(requests.begin(), requests.end(), [mark](const Owed& r) { return r.sent > mark; }),
                    requests.end());
+}
+
+bool AskAgainSince(unsigned long long mark)
+{
+    std::vector<Owed> again;
+    for (const Owed& r : owed())
+        if (r.sent > mark)
+            again.push_back(r);
+    for (const Owed& r : again)
+        Dump_Request(r.number, r.type, r.source, r.part, r.index);
+    return !again.empty();
+}
+
+bool AnswersEarlierAsk(unsigned long long mark, int type, int number, int part, int index)
+{
+    const std::deque<Owed>& requests = owed();
+    const auto answered = [&](const Owed& r) { return r.answers(type, number, part, index); };
+    const bool earlier = std::any_of(requests.begin(), requests.end(),
+                                     [&](const Owed& r) { return r.sent <= mark && answered(r); });
+    const bool now = std::any_of(requests.begin(), requests.end(),
+                                 [&](const Owed& r) { return r.sent > mark && answered(r); });
+    return earlier && !now;
 }
 
 int GET_BANK_N(int number) { return number / 128; }

@@ -26,6 +26,14 @@ void ForgetRequests();
 // nobody asked for.
 unsigned long long RequestMark();
 void ForgetSince(unsigned long long mark);
+// A wait that heard nothing asks once more: every request sent after the
+// mark whose reply is still owed goes out again as it went, owed beside the
+// first. False when none was owed.
+bool AskAgainSince(unsigned long long mark);
+// Whether a reply for this block (type, number, part and index) is the
+// second answer to a request of an earlier step: such a request sent at or
+// before the mark is still owed, and none sent after it.
+bool AnswersEarlierAsk(unsigned long long mark, int type, int number, int part, int index);
 
 // The two 7-bit bytes of an object number: number div 128 and number mod 128.
 int GET_BANK_N(int number);

@@ -14,6 +14,8 @@
 #include "platform/Dialogs.h"
 #include "program/ProgramChoosers.h"
 
+#include <QScopeGuard>
+
 namespace {
 
 // Message bytes of a dump reply: five header bytes, then the fields.
@@ -24,8 +26,6 @@ constexpr qsizetype ShortestBlock = 11;
 constexpr qsizetype EmptyDataBlock = 12;
 constexpr int ObjectTransferOpen = 0x5A;
 constexpr int ObjectTransferData = 0x5B;
-// Follow-ups below this code are cancelled by a data reply.
-constexpr int SurvivingFollowUps = 2000;
 
 bool isIdentityReply(const QByteArray& message)
 {
@@ -152,12 +152,18 @@ void FIFOClass::dispatch(const QByteArray& message, bool echo)
     const int part = ReplyBlock::At(block, PartAt);
     const int index = ReplyBlock::At(block, IndexAt);
     const int status = ReplyBlock::At(block, StatusAt);
+    // A step asked once more is answered twice: the second answer, to a
+    // request the step before asked, is known before it is taken.
+    const bool secondAnswer = !echo && reasked_ && status == DumpStatus::Data
+        && DumpReq_Module::AnswersEarlierAsk(waitMark_, type, number, part, index);
     // An acknowledgement answers a send, not a request.
     ReplyAsked = echo || status == 0 || DumpReq_Module::TakeReply(type, number);
     // The keyboard is answering: a reception waits afresh for its next reply.
     // A refusal moves no reception on, so it does not.
-    if (!echo && ReplyAsked && status == DumpStatus::Data && answerTimer_ && answerTimer_->isActive())
+    if (!echo && ReplyAsked && !secondAnswer && status == DumpStatus::Data && answerTimer_ && answerTimer_->isActive())
         waitForAnswer();
+    StepsHeld = secondAnswer;
+    const auto handled = qScopeGuard([this] { StepsHeld = false; });
 
     if (status != 1) {
         NQ4ERRORMESS(block);
@@ -165,8 +171,7 @@ void FIFOClass::dispatch(const QByteArray& message, bool echo)
     }
     if (block.size() == EmptyDataBlock)
         return;
-    if (Opcode_Module::ACK_OPCODE < SurvivingFollowUps)
-        Opcode_Module::ACK_OPCODE = 0;
+    Opcode_Module::Data_Reply_Arrived();
 
     if (source == DumpSource::Stored) {
         if (FON)
@@ -233,6 +238,7 @@ void FIFOClass::StartRec(int kind, int a, int b, StaticText* status, ProgressBar
     const QString asked = askedFor(kind, a, b);
     unanswered_ = asksEditBuffer(kind) ? AnswerWatch::FetchUnansweredText(asked) : NoAnswerText(asked);
     requestMark_ = DumpReq_Module::RequestMark();
+    reasked_ = false;
     if (asked.isEmpty())
         stopWaiting();
     else
@@ -332,9 +338,15 @@ void FIFOClass::waitForAnswer()
     if (!answerTimer_) {
         answerTimer_ = std::make_unique<QTimer>();
         answerTimer_->setSingleShot(true);
+        // Never ends a wait early: a coarse timer may fire a twentieth of
+        // its period before it, ahead of an answer that is only as late as
+        // the period.
+        answerTimer_->setTimerType(Qt::PreciseTimer);
         QObject::connect(answerTimer_.get(), &QTimer::timeout, answerTimer_.get(), [this] { AnswerTimer_Action(); });
     }
     hearing_.Begin();
+    waitMark_ = DumpReq_Module::RequestMark();
+    askedAgain_ = false;
     answerTimer_->start(AnswerTimeoutMs);
 }
 
@@ -352,6 +364,17 @@ void FIFOClass::AnswerTimer_Action()
     if (hearing_.WaitAgain()) {
         answerTimer_->start(AnswerTimeoutMs);
         return;
+    }
+    if (!askedAgain_) {
+        // Waiting again before asking: an answer handled within the send
+        // moves the reception on and begins a wait of its own.
+        askedAgain_ = true;
+        reasked_ = true;
+        hearing_.Begin();
+        answerTimer_->start(AnswerTimeoutMs);
+        if (DumpReq_Module::AskAgainSince(waitMark_))
+            return;
+        answerTimer_->stop();
     }
     DumpReq_Module::ForgetSince(requestMark_);
     // A window that has gone waits for nothing and is told nothing.

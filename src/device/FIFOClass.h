@@ -118,7 +118,10 @@ public:
     // Its action. A keyboard heard from during the period is still answering
     // what it was asked before, in turn, and the wait goes on for another
     // period (at most AnswerWatch::MostExtraWaits in a row, as every wait for
-    // an answer does). Otherwise the reception ends unanswered: what it asked
+    // an answer does). One silent for a whole period is asked once more what
+    // the step waits on (a keyboard that answers late, as late as the period,
+    // then still moves the reception on with its first answer), and waited
+    // for one more period. Otherwise the reception ends unanswered: what it asked
     // is taken back (a late answer is then one nobody asked for, and starts
     // nothing), and the window's timer is set to fire once with NoAnswer
     // holding the one message; the window then closes without its follow-up
@@ -127,6 +130,13 @@ public:
     // The message of a reception that the time limit ended, naming what was
     // asked for; empty while none did.
     QString NoAnswer;
+    // The reply being handled is the second answer to a request an earlier
+    // step of the reception asked once more (DumpReq_Module::AnswersEarlierAsk):
+    // it is stored as every reply is, but moves the reception on no further,
+    // which the first answer did.
+    bool StepsHeld = false;
+    // Whether the reply being handled moves a reception of that kind on.
+    bool Receiving(int kind) const { return RecType == kind && !StepsHeld; }
 
     // ---- Dispatch --------------------------------------------------------
     virtual void Receive(const QByteArray& message);
@@ -264,6 +274,11 @@ private:
     AnswerWatch::Hearing hearing_;
     QString unanswered_;
     unsigned long long requestMark_ = 0;
+    // Where the requests of the step waited on begin, whether that step has
+    // been asked once more, and whether any step of the reception was.
+    unsigned long long waitMark_ = 0;
+    bool askedAgain_ = false;
+    bool reasked_ = false;
     void waitForAnswer();
     void stopWaiting();
     // No reception any more, and no controls of a window.

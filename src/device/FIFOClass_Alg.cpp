@@ -43,7 +43,7 @@ void FIFOClass::ReceiveROM_Alg(const QByteArray& block, int number, int type, in
         return;
     }
     const QByteArray data = ReplyBlock::Payload(block);
-    switch (RecType) {
+    switch (StepsHeld ? int(RecKind::None) : RecType) {
     case RecKind::AllAlgorithms: {
         if (PBAR)
             PBAR->SetValue(number);

@@ -83,12 +83,12 @@ void FIFOClass::ReceiveROM_FXChain(const QByteArray& block, int number, int type
         return;
     PBAR->SetValue(number);
     const QByteArray data = ReplyBlock::Payload(block);
-    if (RecType == RecKind::AllChains) {
+    if (Receiving(RecKind::AllChains)) {
         if (!STAT)
             return;
         STAT->SetCaption(QStringLiteral("Received: ") + Receive_ROM_FX_Chain(number, data, false));
         DumpReq_Module::ASK_FX_CHAINBOX(number, 0, 0, 0);
-    } else if (RecType == RecKind::StoredChain) {
+    } else if (Receiving(RecKind::StoredChain)) {
         PBAR->SetValue(number);
         DumpReq_Module::ASK_FX_CHAINBOX(number, 0, 0, 0);
     }
@@ -106,14 +106,14 @@ void FIFOClass::ReceiveROM_FXChainBox(const QByteArray& block, int number, int, 
     STAT->SetCaption(QStringLiteral("Received: ")
                      + Receive_ROM_FX_ChainBox(number, box, ReplyBlock::Payload(block), 0));
     const bool moreBoxes = box < storedBoxCount(number) - 1;
-    if (RecType == RecKind::AllChains) {
+    if (Receiving(RecKind::AllChains)) {
         if (moreBoxes)
             DumpReq_Module::ASK_FX_CHAINBOX(number, 0, box + 1, 0);
         else if (number < LastStoredChain)
             DumpReq_Module::ASK_FX_CHAIN(number + 1, 0, 0);
         else
             TerminateREC(DumpType::FXChain); // the bank has no chain beyond this one
-    } else if (RecType == RecKind::StoredChain) {
+    } else if (Receiving(RecKind::StoredChain)) {
         if (moreBoxes)
             DumpReq_Module::ASK_FX_CHAINBOX(number, 0, box + 1, 0);
         else

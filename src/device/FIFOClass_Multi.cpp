@@ -92,7 +92,7 @@ void FIFOClass::ReceiveBUFR_Setup(const QByteArray& block, int source, int type,
             return;
         }
         Receive_Edit_Setup_Base(payload);
-        if (RecType == RecKind::EditedMulti) {
+        if (Receiving(RecKind::EditedMulti)) {
             if (PBAR) {
                 PBAR->SetMaximum((multi ? multi->read_ZONE_COUNT() : 0) + 2);
                 PBAR->SetValue(1);
@@ -106,7 +106,7 @@ void FIFOClass::ReceiveBUFR_Setup(const QByteArray& block, int source, int type,
             return;
         }
         Receive_Edit_Setup_FX(payload);
-        if (RecType == RecKind::EditedMulti) {
+        if (Receiving(RecKind::EditedMulti)) {
             if (PBAR)
                 PBAR->SetValue(2);
             DumpReq_Module::ASK_SETUP_ZONE(0, 0);
@@ -117,7 +117,7 @@ void FIFOClass::ReceiveBUFR_Setup(const QByteArray& block, int source, int type,
         if (index > HighestZone)
             return;
         Receive_Edit_Setup_Zone(index, payload);
-        if (RecType == RecKind::EditedMulti) {
+        if (Receiving(RecKind::EditedMulti)) {
             if (PBAR)
                 PBAR->SetValue(index + 2);
             if (multi && index + 1 < multi->read_ZONE_COUNT()) {
@@ -126,7 +126,7 @@ void FIFOClass::ReceiveBUFR_Setup(const QByteArray& block, int source, int type,
                 SetupView::Slot.run(&SetupView::Hooks::Set_No_Dump, true);
                 FireTimerOnce();
             }
-        } else if (RecType == RecKind::OneZone) {
+        } else if (Receiving(RecKind::OneZone)) {
             CloseMe(0, source, index);
         }
         break;

@@ -71,7 +71,7 @@ void FIFOClass::ReceiveBUFR_Program(const QByteArray& block, int source, int typ
     const int number = ReplyBlock::Number(block);
     // The reception's own steps act only on the channel it asks for, so a
     // reply of another channel (a mixer walk, say) cannot advance it.
-    const bool wholeProgram = RecType == RecKind::WholeProgram && channel == ChanX;
+    const bool wholeProgram = Receiving(RecKind::WholeProgram) && channel == ChanX;
 
     switch (part) {
     case ProgramPart::Common: {
@@ -116,7 +116,7 @@ void FIFOClass::ReceiveBUFR_Program(const QByteArray& block, int source, int typ
             } else {
                 FireTimerOnce();
             }
-        } else if (RecType == RecKind::OneLayer) {
+        } else if (Receiving(RecKind::OneLayer)) {
             CloseMe(0, channel, layer);
         }
         break;

@@ -64,7 +64,7 @@ void FIFOClass::NQ4ERRORMESS(const QByteArray& block)
 
     // A registered follow-up takes the acknowledgement of its own object; an
     // acknowledgement of anything else goes on as though none were waiting.
-    if (Opcode_Module::ACK_OPCODE > 0 && Opcode_Module::ACK_ACTION(number, type, source, part, index, status))
+    if (Opcode_Module::ACK_ACTION(number, type, source, part, index, status))
         return;
 
     if (answersQueue(block))

@@ -154,7 +154,7 @@ void FIFOClass::ReceiveROM_ProgInfo(const QByteArray&, int number, int, int, int
 {
     // Only receptions of kinds 3 and 5 go on to the organ block; no window
     // starts either, so a stored program's info asks nothing further.
-    if (RecType != 3 && RecType != 5)
+    if (StepsHeld || (RecType != 3 && RecType != 5))
         return;
     LrNo = 0;
     if (number > 0)

@@ -135,26 +135,35 @@ public:
     // Deleting a stored object. The delete message: header, 5A 07 00, type
     // mod 128, type div 128, number mod 128, number div 128, F7; empty (and
     // nothing recorded) when type or number lies outside 0 to 16383. It sends
-    // nothing itself; it records the delete as the engine's pending operation.
+    // nothing itself; it records the delete among those whose answers the
+    // engine waits for (DeletesOwed; one of the same object only once).
     QByteArray DELETE_OBJECT(int type, int number);
-    // The keyboard's answer to the pending delete, given by the engine: the
+    // A delete whose answer the keyboard still owes.
+    struct OwedDelete {
+        int type = 0;
+        int number = 0;
+        bool operator==(const OwedDelete&) const = default;
+    };
+    // Oldest first: the keyboard answers in the order it is asked, so a
+    // refusal that names nothing answers the oldest.
+    QList<OwedDelete> DeletesOwed;
+    bool DeleteOwed(int type, int number) const { return DeletesOwed.contains(OwedDelete{type, number}); }
+    // The keyboard's answer to a delete it owes, given by the engine: the
     // info of the deleted number accepts it (the object is then fetched anew),
     // a refusal "object not found" leaves the number empty, any other refusal
-    // refuses it. Accepted: the object leaves
-    // the editor's own store only now (Master_Module::COM_Delete_OBJ_Done), so
-    // a refusal leaves the store as the keyboard still has it. Either way the
-    // delete is no longer pending; without a pending delete nothing happens.
+    // refuses it. Accepted: the object leaves the editor's own store only now
+    // (Master_Module::COM_Delete_OBJ_Done), so a refusal leaves the store as
+    // the keyboard still has it. Either way the delete is no longer owed;
+    // without it owed nothing happens. Without type and number, the oldest.
     void Delete_Answered(bool accepted);
+    void Delete_Answered(int type, int number, bool accepted);
     // A refusal other than "object not found": the object stays in the store
     // and the user is told once which object the keyboard kept, and why.
-    void Delete_Refused(int code);
-    // The pending delete is settled another way (by asking the keyboard what
-    // it holds, Master_Module::COM_Delete_OBJ): an answer that still comes
-    // does nothing.
-    void Delete_Forgotten();
-    bool DeletePending = false;
-    int DeleteType = 0;
-    int DeleteNumber = 0;
+    void Delete_Refused(int type, int number, int code);
+    // That delete is settled another way (by asking the keyboard what it
+    // holds, Master_Module::COM_Delete_OBJ): an answer that still comes does
+    // nothing.
+    void Delete_Forgotten(int type, int number);
 
     // ---- Receptions of stored objects ----
     // What the current reception is for (Action_Type).
@@ -349,6 +358,11 @@ public:
 
 private:
     QString open(int type, int number, bool repeat);
+    // The delete a refusal outside a reception answers, if any.
+    std::optional<OwedDelete> deleteAnswered(const std::optional<Message>& refusal) const;
+    // The info that answers a delete: the delete is accepted and what the
+    // keyboard now keeps under the number is fetched anew.
+    void Resp_Delete_Info(const Message& info);
     // An answer the reception acts on: the repeat question, if it is up, no
     // longer asks about an object that waits.
     void Answer_Taken();

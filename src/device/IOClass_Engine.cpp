@@ -88,23 +88,23 @@ void IOClass::Resp_Info(const QByteArray& block)
         RepeatReqest();
         MES = Open_Object(Ob_Type, cur_ID);
         break;
-    case ActionDelete:
-        // Only the answer to the delete itself is received anew; the state
-        // ends with it, so later infos are taken as any other.
-        if (info->type == DeleteType && n == DeleteNumber) {
-            Action_Type = 0;
-            // The keyboard took the delete: the old copy goes, and what the
-            // keyboard now keeps at that number is fetched in its place.
-            Delete_Answered(true);
-            if (const int step = M_BAR_PN::RefetchCodeFor(info->type))
-                M_BAR_PN::ShowRecR(step, -1, 0, 0, n);  // may replace this engine: nothing after it
-            return;
-        }
-        break;
     default:
         break;
     }
     Show_Progress(n, QStringLiteral("Receiving... ") + ObjectNumbers::FourDigits(n) + QStringLiteral("  ") + NameOf(n));
+}
+
+void IOClass::Resp_Delete_Info(const Message& info)
+{
+    const int n = info.number;
+    if (n >= 0 && n < NameCount)
+        oName[n] = Opcode_Module::TrimSpaceName(info.name);
+    // The keyboard took the delete: the old copy goes, and what the keyboard
+    // now keeps at that number is fetched in its place. Only the answer to a
+    // delete is received anew; later infos are taken as any other.
+    Delete_Answered(info.type, n, true);
+    if (const int step = M_BAR_PN::RefetchCodeFor(info.type))
+        M_BAR_PN::ShowRecR(step, -1, 0, 0, n);  // may replace this engine: nothing after it
 }
 
 void IOClass::Resp_Nack(int code)

@@ -74,17 +74,15 @@ void IOClass::Receive(QByteArray& block)
             if (!Taken(named ? Requests.RefusalAnswers(refusal->type, refusal->number) : Requests.RefusalAnswers()))
                 return;
             Resp_Nack(reason);
-        } else if (DeletePending) {
+        } else if (const std::optional<OwedDelete> deleted = deleteAnswered(refusal)) {
             RepeatReqestCancel();
-            // The answer to the delete: "not found" means the number holds
+            // The answer to a delete: "not found" means the number holds
             // nothing now, so neither does the local copy; any other refusal
             // leaves the object where it was.
-            if (Action_Type == ActionDelete)
-                Action_Type = 0;
             if (reason == NackObjectNotFound)
-                Delete_Answered(true);
+                Delete_Answered(deleted->type, deleted->number, true);
             else
-                Delete_Refused(reason);
+                Delete_Refused(deleted->type, deleted->number, reason);
         } else {
             RepeatReqestCancel();
             Resp_Refused_Write(reason);
@@ -99,11 +97,13 @@ void IOClass::Receive(QByteArray& block)
         if (Receive_ON) {
             if (!Taken(Requests.Answers({TransferRequests::Open, info->type, info->number, 0})))
                 return;
-        } else if (Action_Type != ActionDelete) {
+        } else if (!DeleteOwed(info->type, info->number)) {
             // Nothing is open: an info nobody asked for starts no read.
             return;
         } else {
             RepeatReqestCancel();
+            Resp_Delete_Info(*info);  // may replace this engine: nothing after it
+            return;
         }
         Resp_Info(block);
         break;
@@ -111,6 +111,19 @@ void IOClass::Receive(QByteArray& block)
     default:
         break;
     }
+}
+
+std::optional<IOClass::OwedDelete> IOClass::deleteAnswered(const std::optional<Message>& refusal) const
+{
+    if (DeletesOwed.isEmpty())
+        return std::nullopt;
+    // What a refusal carries beside its code is the keyboard's own choice:
+    // one naming an object answers that object's delete (or none), one
+    // naming nothing the oldest delete, the keyboard answering in order.
+    if (!refusal || refusal->type <= 0)
+        return DeletesOwed.front();
+    const OwedDelete named{refusal->type, refusal->number};
+    return DeleteOwed(named.type, named.number) ? std::optional<OwedDelete>(named) : std::nullopt;
 }
 
 namespace {

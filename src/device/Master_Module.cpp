@@ -27,6 +27,7 @@
 #include "program/ProgramChoosers.h"
 
 #include <QCoreApplication>
+#include <QScopeGuard>
 #include <QTimer>
 
 #include <functional>
@@ -132,8 +133,14 @@ bool heldAsOwn(int type, const QByteArray& own, const QByteArray& held)
     return !own.isEmpty() && StoreSettle::SameObject(type, name, data, held) == StoreSettle::Holds::Written;
 }
 
+// A delete being settled: the keyboard is asked in the progress panel, which
+// runs one fetch at a time, so another delete due meanwhile waits its turn.
+bool settlingDelete = false;
+
 void settleDelete(const SentDelete& sent)
 {
+    settlingDelete = true;
+    const auto settled = qScopeGuard([] { settlingDelete = false; });
     sent.forget();
     const StoredObject* entry = IOClass::StoredEntry(sent.objectType, sent.number);
     const QByteArray own = entry ? entry->DATA : QByteArray();
@@ -172,6 +179,10 @@ void watchDelete(const std::shared_ptr<SentDelete>& sent, int repeats = 0)
             sent->again();
             MIDI_Module::Send_sysex(sent->message);
             watchDelete(sent, repeats + 1);
+            return;
+        }
+        if (settlingDelete) {
+            watchDelete(sent, repeats);
             return;
         }
         settleDelete(*sent);
@@ -340,16 +351,13 @@ void COM_Delete(int kind, int number)
     const QString named = DeleteKinds::Named(known, number);
     Opcode_Module::Register_ACK(code, kind, number);
     MIDI_Module::Send_sysex(message);
-    // The follow-up stays registered for a repeat; a later command's
-    // registration takes its place.
-    const auto owed = [code, kind, number] {
-        return Opcode_Module::ACK_OPCODE == code && Opcode_Module::ACK_Matches(number, kind);
-    };
+    // The follow-up stays registered for a repeat, and waits beside a later
+    // command's registration: every delete under way is settled.
+    const auto owed = [code, kind, number] { return Opcode_Module::ACK_Owed(code, kind, number); };
     watchDelete(std::make_shared<SentDelete>(SentDelete{known ? known->objectType : 0, number, named, message, owed,
                                                         [] {},
-                                                        [owed] {
-                                                            if (owed())
-                                                                Opcode_Module::Clear_ACK();
+                                                        [code, kind, number] {
+                                                            Opcode_Module::Forget_ACK(code, kind, number);
                                                         },
                                                         tookDelete(known, number)}));
 }
@@ -394,8 +402,7 @@ void COM_Delete_OBJ(int type, int number)
     const std::weak_ptr<IOClass> weak(engine);
     const auto sender = [weak, type, number]() -> std::shared_ptr<IOClass> {
         std::shared_ptr<IOClass> sent = weak.lock();
-        const bool owed = sent && sent == ObjectModule::I_O_I && sent->DeletePending && !sent->Receive_ON
-            && sent->DeleteType == type && sent->DeleteNumber == number;
+        const bool owed = sent && sent == ObjectModule::I_O_I && !sent->Receive_ON && sent->DeleteOwed(type, number);
         return owed ? sent : nullptr;
     };
     watchDelete(std::make_shared<SentDelete>(SentDelete{type, number, named, message,
@@ -404,9 +411,9 @@ void COM_Delete_OBJ(int type, int number)
                                                             if (const std::shared_ptr<IOClass> sent = sender())
                                                                 sent->DELETE_OBJECT(type, number);
                                                         },
-                                                        [sender] {
+                                                        [sender, type, number] {
                                                             if (const std::shared_ptr<IOClass> sent = sender())
-                                                                sent->Delete_Forgotten();
+                                                                sent->Delete_Forgotten(type, number);
                                                         },
                                                         tookDelete(known, number)}));
 }

@@ -92,7 +92,9 @@ void COM_Mode_Trv(int mode);
 // what it holds under the number (StoreSettle::AskKeyboard): nothing there,
 // or another object (a factory one the deleted one covered), and the store
 // follows as on the acknowledgement; the very object still there, or no
-// answer to that either, and it stays listed, said once.
+// answer to that either, and it stays listed, said once. Each delete is
+// watched on its own, however many are under way: one sent while another
+// waits leaves the other's registration waiting beside its own.
 void COM_Delete(int kind, int number);
 // Object path: asks "Delete " + the kind's label (blanks at either end
 // removed) + "?"; after "Yes" sends the object-transfer delete that the
@@ -102,7 +104,7 @@ void COM_Delete(int kind, int number);
 // Sets KMAIN_Module::NoDump before asking and leaves it set after any
 // answer: the main window's next activation clears it. While the engine that
 // sent the delete still waits for its answer, it is sent again and then
-// settled as the dump path's is.
+// settled as the dump path's is, beside every other delete it waits for.
 void COM_Delete_OBJ(int type, int number);
 
 // The keyboard has acknowledged a delete: empties the object in the

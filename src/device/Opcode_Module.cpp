@@ -9,6 +9,10 @@
 #include "device/ProtocolNumbers.h"
 #include "platform/Dialogs.h"
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 namespace Opcode_Module {
 
 namespace {
@@ -18,6 +22,51 @@ namespace {
 constexpr int LapsesOnDataBelow = 2000;
 
 bool fieldMatches(int registered, int received) { return registered == AnyField || registered == received; }
+
+bool isDeletion(int code) { return code >= AckDeletedBase && code <= AckDeletedLast; }
+
+// A deletion whose acknowledgement is owed while another follow-up holds
+// the registration, oldest first.
+struct KeptDeletion {
+    int code;
+    int type;
+    int number;
+};
+
+std::vector<KeptDeletion>& keptAside()
+{
+    static std::vector<KeptDeletion> deletions;
+    return deletions;
+}
+
+void dropKept(int code, int type, int number)
+{
+    std::erase_if(keptAside(), [&](const KeptDeletion& d) {
+        return d.code == code && d.type == type && d.number == number;
+    });
+}
+
+// The deletion kept aside that an answer naming this type and number
+// answers; end() for none.
+std::vector<KeptDeletion>::iterator keptFor(int number, int type)
+{
+    std::vector<KeptDeletion>& kept = keptAside();
+    return std::find_if(kept.begin(), kept.end(), [&](const KeptDeletion& d) {
+        return fieldMatches(d.type, type) && fieldMatches(d.number, number);
+    });
+}
+
+bool registeredMatches(int number, int type)
+{
+    return ACK_OPCODE > 0 && fieldMatches(ACK_Type, type) && fieldMatches(ACK_Number, number);
+}
+
+void clearRegistered()
+{
+    ACK_OPCODE = AckNone;
+    ACK_Type = AnyField;
+    ACK_Number = AnyField;
+}
 
 // Reads the deleted stored object of that number back, so the local store
 // holds what the keyboard now has there.
@@ -39,6 +88,13 @@ void reReadDeleted(int dumpType, int number)
 
 void Register_ACK(int code, int type, int number, int layerPlus, int boxPos)
 {
+    // The delete registered before still waits for the keyboard: its
+    // acknowledgement must find it, or it would never be settled.
+    if (isDeletion(ACK_OPCODE) && !(ACK_OPCODE == code && ACK_Type == type && ACK_Number == number)) {
+        dropKept(ACK_OPCODE, ACK_Type, ACK_Number);
+        keptAside().push_back({ACK_OPCODE, ACK_Type, ACK_Number});
+    }
+    dropKept(code, type, number);
     ACK_OPCODE = code;
     ACK_Type = type;
     ACK_Number = number;
@@ -48,15 +104,48 @@ void Register_ACK(int code, int type, int number, int layerPlus, int boxPos)
 
 void Clear_ACK()
 {
-    ACK_OPCODE = AckNone;
-    ACK_Type = AnyField;
-    ACK_Number = AnyField;
+    clearRegistered();
+    keptAside().clear();
 }
 
-bool ACK_Matches(int number, int type)
+void Forget_ACK(int code, int type, int number)
 {
-    return ACK_OPCODE > 0 && fieldMatches(ACK_Type, type) && fieldMatches(ACK_Number, number);
+    if (ACK_OPCODE == code && ACK_Type == type && ACK_Number == number)
+        clearRegistered();
+    dropKept(code, type, number);
 }
+
+bool ACK_Matches(int number, int type) { return registeredMatches(number, type) || keptFor(number, type) != keptAside().end(); }
+
+bool ACK_Owed(int code, int type, int number)
+{
+    if (ACK_OPCODE == code && ACK_Type == type && ACK_Number == number)
+        return true;
+    return std::any_of(keptAside().begin(), keptAside().end(), [&](const KeptDeletion& d) {
+        return d.code == code && d.type == type && d.number == number;
+    });
+}
+
+namespace {
+
+// Takes the follow-up that an answer naming this type and number answers,
+// the registered one first: its code (0 for none) and chain slot.
+std::pair<int, int> takeFollowUp(int number, int type)
+{
+    if (registeredMatches(number, type)) {
+        const std::pair<int, int> taken{ACK_OPCODE, ACK_LayerPlus};
+        clearRegistered();
+        return taken;
+    }
+    const auto kept = keptFor(number, type);
+    if (kept == keptAside().end())
+        return {AckNone, 0};
+    const int code = kept->code;
+    keptAside().erase(kept);
+    return {code, 0};
+}
+
+} // namespace
 
 bool ACK_ACTION(int number, int type, int source, int part, int index, int status)
 {
@@ -69,9 +158,7 @@ bool ACK_ACTION(int number, int type, int source, int part, int index, int statu
 
     // Cleared before the follow-up runs: the re-read opens a modal window
     // whose replies come back through here.
-    const int code = ACK_OPCODE;
-    const int slot = ACK_LayerPlus;
-    Clear_ACK();
+    const auto [code, slot] = takeFollowUp(number, type);
 
     if (code == AckChainAfterBoxInsert)
         DumpReq_Module::ASK_FX_CHAIN(0, Declaration_Module::CUR_CHANNEL, slot);
@@ -85,11 +172,20 @@ bool ACK_ACTION(int number, int type, int source, int part, int index, int statu
 
 bool REFUSED_ACTION(int number, int type, int status)
 {
-    const bool deletion = ACK_OPCODE >= AckDeletedBase && ACK_OPCODE <= AckDeletedLast;
-    if (!deletion || status == DumpStatus::Acknowledged || status == DumpStatus::Data || !ACK_Matches(number, type))
+    if (status == DumpStatus::Acknowledged || status == DumpStatus::Data)
         return false;
-    const int kind = ACK_OPCODE - AckDeletedBase;
-    Clear_ACK();
+    // Only a deletion takes a refusal for its answer.
+    int code = AckNone;
+    if (isDeletion(ACK_OPCODE) && registeredMatches(number, type)) {
+        code = ACK_OPCODE;
+        clearRegistered();
+    } else if (const auto kept = keptFor(number, type); kept != keptAside().end()) {
+        code = kept->code;
+        keptAside().erase(kept);
+    } else {
+        return false;
+    }
+    const int kind = code - AckDeletedBase;
     if (status == IOClass::NackObjectNotFound) {
         Master_Module::COM_Delete_Done(kind, number);
         reReadDeleted(kind, number);
@@ -103,7 +199,7 @@ bool REFUSED_ACTION(int number, int type, int status)
 void Data_Reply_Arrived()
 {
     if (ACK_OPCODE < LapsesOnDataBelow)
-        Clear_ACK();
+        clearRegistered();
 }
 
 QString TrimSpaceName(const QByteArray& field)

@@ -27,7 +27,10 @@ enum AckCode : int {
 // A registered type or number of AnyField matches every acknowledgement.
 constexpr int AnyField = -1;
 
-// The registered follow-up: 0 means none. One registration at a time.
+// The registered follow-up: 0 means none. One registration at a time, but
+// for deletions: a deletion whose acknowledgement is still owed is kept
+// aside when another follow-up is registered (Register_ACK), so that every
+// delete under way is settled as a single one is.
 inline int ACK_OPCODE = 0;
 // The chain slot and box position of follow-up 1301.
 inline int ACK_LayerPlus = 0;
@@ -36,29 +39,41 @@ inline int ACK_BoxPos = 0;
 inline int ACK_Type = AnyField;
 inline int ACK_Number = AnyField;
 
-// Registers a follow-up, replacing whatever was registered: code, the dump
-// type and number of the acknowledgement that runs it (AnyField for either
-// matches any), and for 1301 the chain slot and box position.
+// Registers a follow-up in place of the one registered: code, the dump type
+// and number of the acknowledgement that runs it (AnyField for either
+// matches any), and for 1301 the chain slot and box position. A deletion it
+// takes the place of waits on for its own acknowledgement beside it; one of
+// the same code and number is registered anew.
 void Register_ACK(int code, int type, int number, int layerPlus = 0, int boxPos = 0);
 
-// Drops the registration.
+// Drops every registration, the deletions kept aside among them.
 void Clear_ACK();
 
-// Whether a registered follow-up waits for an acknowledgement naming this
-// dump type and object number.
+// Drops the one deletion of that code, dump type and number, registered or
+// kept aside (settled another way: an acknowledgement that still comes is
+// then taken as any other).
+void Forget_ACK(int code, int type, int number);
+
+// Whether a follow-up waits for an acknowledgement naming this dump type and
+// object number: the one registered, or a deletion kept aside.
 bool ACK_Matches(int number, int type);
 
+// Whether the deletion of that code, dump type and number still waits for
+// its acknowledgement.
+bool ACK_Owed(int code, int type, int number);
+
 // Called by the receive engine for a dump reply with status 0 (number = bank
-// byte * 128 + program byte). When a follow-up is registered for this type
-// and number, clears the registration first and then runs it, and returns
-// true: the acknowledgement is consumed. Otherwise (no follow-up, another
+// byte * 128 + program byte). When a follow-up waits for this type and
+// number (the registered one first, then the deletions kept aside), clears
+// that one first and then runs it, and returns true: the acknowledgement is
+// consumed. Otherwise (no follow-up, another
 // object, or a status other than 0) it changes nothing and returns false, and
 // the engine handles the reply as usual.
 bool ACK_ACTION(int number, int type, int source, int part, int index, int status);
 
 // Called by the receive engine for a refusal (a status other than 0 and 1)
-// that answers no entry of a running send queue. A refusal of the deletion a
-// follow-up waits for (its type and number) answers it: the registration is
+// that answers no entry of a running send queue. A refusal of a deletion a
+// follow-up waits for (its type and number) answers it: that deletion is
 // cleared and, for "not found" (nothing is held there, now or since an
 // earlier try whose answer was lost), the follow-up runs as for the
 // acknowledgement; any other refusal is told once, with its reason. Returns

@@ -118,7 +118,8 @@ std::optional<NotRead> ReadBackFailure(const IOClass& engine, int type, int numb
     if (Quitting() || engine.Declined || engine.Receive_ON)
         return std::nullopt;
     if (const QString reason = engine.NotReadReason(); !reason.isEmpty())
-        return NotRead{reason, engine.KeyboardHasNone()};
+        return NotRead{reason, engine.KeyboardHasNone(),
+                       engine.Kept_Refusals.contains(QPair<int, int>{number, IOClass::NotLaidOutWhole})};
     return endedWithout(type, number);
 }
 

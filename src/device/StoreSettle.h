@@ -107,6 +107,9 @@ QString NotReadBackText(int type, int number, const QString& reason, bool copyKe
 struct NotRead {
     QString reason;         // in IOClass::RefusalReason's words
     bool heldNone = false;  // the keyboard says it holds no such object there
+    // It came whole over the wire but is not laid out as its kind is: what
+    // the keyboard now holds there is nothing the editor may use.
+    bool notWhole = false;
 };
 // The read-back the progress panel ran last (M_BAR_PN), and one an engine
 // ran with the caller's own controls, once it has ended.

@@ -89,9 +89,10 @@ void TimerClose_Action(int layer)
         // The keyboard took the store: the slot plays the stored chain even
         // where the check could not bring it back, and the user is told why
         // the editor does not list it; but a keyboard that then says it holds
-        // no such chain leaves the slot nothing to play there, and the
-        // edited chain stays.
-        if (failure && failure->heldNone) {
+        // no such chain leaves the slot nothing to play there, and one that
+        // sends back a chain not laid out whole leaves it nothing the editor
+        // may use: the edited chain stays.
+        if (failure && (failure->heldNone || failure->notWhole)) {
             FX_Module::FXCHANGED = true;
             StoreSettle::TellNotReadBack(TransferType::FXChain, Cur_FXChain, *failure,
                                          QStringLiteral(" The edited chain is still in its slot."));

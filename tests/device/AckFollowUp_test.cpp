@@ -2,6 +2,7 @@
 // acknowledgement runs, and stored-object names turned into display text.
 #include "app/Declaration_Module.h"
 #include "device/FIFOClass.h"
+#include "device/IOClass.h"
 #include "device/Model_Module.h"
 #include "device/Opcode_Module.h"
 #include "midi/MIDI_Module.h"
@@ -11,6 +12,8 @@
 #include "support/StandInHooks.h"
 
 #include <gtest/gtest.h>
+
+#include <tuple>
 
 namespace {
 
@@ -156,14 +159,40 @@ TEST_F(AckFollowUp, ADataReplyCancelsTheChainRequestButNotADeletionReRead)
     EXPECT_EQ(reReads, (std::vector<ReRead>{{506, 5, 0, 0, 40, 0}}));
 }
 
-TEST_F(AckFollowUp, ANewRegistrationReplacesTheOldOne)
+// Deletes follow one another faster than the keyboard answers: each one
+// waits for its own answer however many were registered after it, in
+// whichever order the answers come, while a follow-up of another kind takes
+// the place of the one before it.
+TEST_F(AckFollowUp, EveryDeletionWaitsForItsOwnAnswerBesideLaterRegistrations)
 {
     Opcode_Module::Register_ACK(3011, 11, 1030);
     Opcode_Module::Register_ACK(3002, 2, 7);
+    Opcode_Module::Register_ACK(3002, 2, 8);
+    Opcode_Module::Register_ACK(Opcode_Module::AckChainAfterBoxInsert, 13, 0, 32, 3);
+    Opcode_Module::Register_ACK(Opcode_Module::AckChainAfterBoxInsert, 13, 0, 33, 1);
+    for (auto [code, type, number] : {std::tuple{3011, 11, 1030}, std::tuple{3002, 2, 7}, std::tuple{3002, 2, 8}})
+        EXPECT_TRUE(Opcode_Module::ACK_Owed(code, type, number)) << number;
+    EXPECT_FALSE(Opcode_Module::ACK_Owed(3002, 2, 1030)) << "another kind of the same number";
 
-    EXPECT_FALSE(ack(1030, 11));
-    EXPECT_TRUE(ack(7, 2));
-    EXPECT_EQ(reReads, (std::vector<ReRead>{{506, 5, 0, 0, 7, 0}}));
+    // The chain request lapses with a data reply; no deletion does.
+    Opcode_Module::Data_Reply_Arrived();
+    EXPECT_FALSE(ack(0, 13));
+    EXPECT_TRUE(backend.sent().isEmpty());
+
+    EXPECT_TRUE(ack(8, 2));
+    EXPECT_TRUE(ack(1030, 11));
+    EXPECT_FALSE(ack(1030, 11)) << "answered once";
+    // A refusal answers its own deletion too: "not found" settles it.
+    EXPECT_TRUE(Opcode_Module::REFUSED_ACTION(7, 2, IOClass::NackObjectNotFound));
+    EXPECT_EQ(reReads, (std::vector<ReRead>{{506, 5, 0, 0, 8, 0}, {508, 10, 0, 0, 1030, 0}, {506, 5, 0, 0, 7, 0}}));
+    EXPECT_FALSE(Opcode_Module::ACK_Matches(7, 2));
+
+    // One settled another way is forgotten alone.
+    Opcode_Module::Register_ACK(3002, 2, 20);
+    Opcode_Module::Register_ACK(3002, 2, 21);
+    Opcode_Module::Forget_ACK(3002, 2, 20);
+    EXPECT_FALSE(ack(20, 2));
+    EXPECT_TRUE(ack(21, 2));
 }
 
 TEST_F(AckFollowUp, WithoutAProgressWindowTheRegistrationIsStillCleared)

@@ -246,20 +246,22 @@ TEST_F(ObjectDeletion, ARefusedDeleteIsToldAndLeavesTheStoreAsTheKeyboardStillHa
     EXPECT_TRUE(refreshed.empty());
     EXPECT_TRUE(reReads.empty());
 
-    // A second delete of another object replaces the registration: the first
-    // object's late acknowledgement then leaves it alone.
+    // A second delete of another object waits beside the first: the first
+    // object's late acknowledgement still completes it.
     entry(2, 1030) = image("Pad");
     Master_Module::COM_Delete(2, 1030);
     entry(2, 1031) = stored;
     Master_Module::COM_Delete(2, 1031);
     reply(2, 1030, 0);
-    EXPECT_EQ(entry(2, 1030), image("Pad"));
-    // "Not found" for the awaited one: it is gone from the keyboard.
+    EXPECT_TRUE(entry(2, 1030).isEmpty());
+    EXPECT_EQ(entry(2, 1031), stored) << "the second still waits";
+    // "Not found" for the second: it is gone from the keyboard.
     reply(2, 1031, 0x04);
     EXPECT_TRUE(entry(2, 1031).isEmpty());
-    EXPECT_EQ(refreshed[138], 1);
-    EXPECT_EQ(reReads, (std::vector<DeletionReRead>{{506, 1031}}));
+    EXPECT_EQ(refreshed[138], 2);
+    EXPECT_EQ(reReads, (std::vector<DeletionReRead>{{506, 1030}, {506, 1031}}));
     EXPECT_EQ(Opcode_Module::ACK_OPCODE, 0);
+    EXPECT_FALSE(Opcode_Module::ACK_Matches(1030, 2));
     EXPECT_EQ(dialogs.messages.size(), 1);
 }
 
@@ -350,7 +352,7 @@ TEST_F(ObjectDeletion, ObjectPathRefusalCancelAndUnknownTypes)
     EXPECT_TRUE(KMAIN_Module::NoDump);
     EXPECT_EQ(Declaration_Module::OKSelect, int(Dialogs::Cancel));
     EXPECT_TRUE(backend.sent().isEmpty());
-    EXPECT_FALSE(ObjectModule::I_O_I->DeletePending);
+    EXPECT_TRUE(ObjectModule::I_O_I->DeletesOwed.isEmpty());
     ObjectModule::I_O_I->Delete_Answered(true);
     EXPECT_EQ(entry(11, 1030), stored);
 
@@ -419,13 +421,12 @@ TEST(DeleteObjectMessage, FieldsGoLowFirstAndOutOfRangeBuildsNothing)
     Model_Module::SetRT9();
     IOClass engine;
     EXPECT_EQ(engine.DELETE_OBJECT(155, 16383), Header + QByteArray::fromHex("5a07001b017f7ff7"));
-    EXPECT_TRUE(engine.DeletePending);
-    EXPECT_EQ(engine.DeleteNumber, 16383);
+    EXPECT_EQ(engine.DeletesOwed, (QList<IOClass::OwedDelete>{{155, 16383}}));
 
     IOClass fresh;
     for (auto [type, number] : std::vector<std::pair<int, int>>{{155, 16384}, {16384, 1}, {-1, 1}, {155, -1}})
         EXPECT_TRUE(fresh.DELETE_OBJECT(type, number).isEmpty()) << type << " " << number;
-    EXPECT_FALSE(fresh.DeletePending);
+    EXPECT_TRUE(fresh.DeletesOwed.isEmpty());
 }
 
 } // namespace

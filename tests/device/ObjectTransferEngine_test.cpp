@@ -489,7 +489,7 @@ TEST_F(ObjectTransferEngine, TheKeyboardsAnswerToADeleteDecidesTheLocalCopy)
         engine.DELETE_OBJECT(112, 4);
         answer(c.answer);
         EXPECT_EQ(song.IsEmpty(), c.emptied);
-        EXPECT_FALSE(engine.DeletePending);
+        EXPECT_TRUE(engine.DeletesOwed.isEmpty());
         EXPECT_NE(engine.Action_Type, IOClass::ActionDelete);
     }
 }
@@ -571,8 +571,9 @@ TEST_F(ObjectTransferEngine, AlgorithmsKeepEveryReceivedByteOtherKindsTheirSize)
 // An object whole on the wire yet not laid out as its kind is (a program
 // counting a layer it does not hold, a multi a zone, a chain a box, an
 // algorithm whose first connection runs past 10) is not filed: the copy the
-// editor holds stays, the reception goes on with the next number and names
-// it at its end, in the words of any object a reception could not read.
+// editor holds stays, its status line names it by its number, the reception
+// goes on with the next number and names it at its end, in the words of any
+// object a reception could not read.
 TEST_F(ObjectTransferEngine, AnObjectNotLaidOutWholeKeepsTheEditorsCopyAndIsNamedAtTheEnd)
 {
     const auto withByte = [](QByteArray data, int at, int value) {
@@ -601,6 +602,10 @@ TEST_F(ObjectTransferEngine, AnObjectNotLaidOutWholeKeepsTheEditorsCopyAndIsName
         for (const auto& [number, data] : {std::pair{20, c.notWhole}, std::pair{21, c.whole}}) {
             answer(IOClass::InfoMessage(c.type, number, int(data.size()), "Sent"));
             answer(slice(c.type, number, data, 0, int(data.size())));
+            // The status line names the object left out by its number until
+            // the next one's info comes.
+            if (number == 20)
+                EXPECT_EQ(status.Caption(), QStringLiteral("Not whole: 0020"));
         }
         EXPECT_EQ(Declaration_Module::NQ4OBJ->Entry(c.type, 20)->DATA, kept);
         EXPECT_EQ(Declaration_Module::NQ4OBJ->Entry(c.type, 21)->DATA, c.named ? name20("Sent") + c.whole : c.whole);

@@ -2,6 +2,7 @@
 // written from the protocol's tables of the chain block and of the
 // parameter addresses of its settings.
 #include "emulator/KeyboardState.h"
+#include "emulator/StoredImages.h"
 
 namespace rt9emu {
 
@@ -169,6 +170,11 @@ bool KeyboardState::deleteChainBox(int slot, int box)
 QByteArray KeyboardState::blankChainSlot()
 {
     QByteArray block(EditSlotBlock, '\0');
+    // Every chain block the keyboard keeps, in an edit slot as in a stored
+    // chain, holds 20 at byte 2 behind two zero bytes: that is where a
+    // stored chain's image is read from, so a chain stored from a slot reads
+    // back whole.
+    block[images::ChainMarkAt] = char(images::ChainMark);
     for (int row = 0; row < Rows; ++row)
         block.replace(FirstRow + RowLength * row, RowLength, QByteArray(RowLength, UnusedRow));
     return block;

@@ -12,9 +12,8 @@ void putWord(QByteArray& out, int value)
 
 // The chain block behind the name: two bytes, then 350 bytes of common
 // settings and modulation rows whose last holds the box count.
-constexpr int ChainHead = 2;
+constexpr int ChainHead = ChainMarkAt;
 constexpr int ChainBody = 350;
-constexpr int ChainMark = 20;
 
 } // namespace
 

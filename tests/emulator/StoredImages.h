@@ -89,6 +89,10 @@ QByteArray chainData(const QList<ChainBox>& boxes, const QByteArray& info);
 // The chain byte that holds a stored chain's box count (in chainData's
 // form, without the name).
 constexpr int ChainBoxCountAt = 351;
+// Every chain block holds this at byte 2, behind two zero bytes: where a
+// stored chain's image is read from.
+constexpr int ChainMarkAt = 2;
+constexpr int ChainMark = 20;
 
 // A stored algorithm: the 24-byte record the keyboard keeps, without a
 // name. Bytes 0 and 4 are carried as they come; bytes 1 to 3 are the join

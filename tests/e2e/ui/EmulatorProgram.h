@@ -4,6 +4,7 @@
 // --log: the names of its ports, what it printed, the messages it took, and
 // the MIDI settings that name its ports as the instrument's.
 #include <QByteArray>
+#include <QList>
 #include <QCoreApplication>
 #include <QProcess>
 #include <QString>
@@ -20,11 +21,12 @@ public:
     EmulatorProgram(const EmulatorProgram&) = delete;
     EmulatorProgram& operator=(const EmulatorProgram&) = delete;
 
-    // False when the program could not be started.
-    bool start(int ms)
+    // False when the program could not be started. `options` are the
+    // emulator's own (--programs 1025-1032 and the like).
+    bool start(int ms, const QStringList& options = {})
     {
         process_.setProcessChannelMode(QProcess::SeparateChannels);
-        process_.start(QStringLiteral(RT9_EMULATOR_EXE), {"--name", name_, "--log"});
+        process_.start(QStringLiteral(RT9_EMULATOR_EXE), QStringList{"--name", name_, "--log"} + options);
         return process_.waitForStarted(ms);
     }
     bool running() const { return process_.state() != QProcess::NotRunning; }

@@ -98,15 +98,26 @@ protected:
         receiveRange("ReceiveSetupBank", Multis, [](int) {}, First);
     }
 
-    const StoredObject* entry(const Kind& kind) const
+    // A started editor whose waits are short, the banks received.
+    void startWithTheBanks()
     {
-        return Declaration_Module::NQ4OBJ->Entry(kind.type, kind.deleted);
+        ASSERT_NO_FATAL_FAILURE(startEditor());
+        SpoolClass::AckTimeoutMs = WaitMs;
+        ClockWin::instance().TimerRR->setInterval(WaitMs);
+        receiveTheBanks();
+    }
+
+    const StoredObject* entry(const Kind& kind) const { return entry(kind, kind.deleted); }
+    static const StoredObject* entry(const Kind& kind, int number)
+    {
+        return Declaration_Module::NQ4OBJ->Entry(kind.type, number);
     }
     // The main window's list of the kind holds the number, as its user view
     // shows it.
-    bool listed(const Kind& kind) const
+    bool listed(const Kind& kind) const { return listed(kind, kind.deleted); }
+    bool listed(const Kind& kind, int number) const
     {
-        const std::string row = QStringLiteral("%1 Road %1").arg(kind.deleted).toStdString();
+        const std::string row = QStringLiteral("%1 Road %1").arg(number).toStdString();
         std::vector<std::string> rows;
         if (kind.type == ProgramType) {
             KMAIN_Module::Org_User_Prg();
@@ -125,15 +136,16 @@ protected:
     // The list's right click on the number > Delete, the question answered
     // Yes; every window the delete opens (the fetch asking the keyboard what
     // it holds) runs as the desktop runs it.
-    void deleteFromTheList(const Kind& kind)
+    void deleteFromTheList(const Kind& kind) { deleteFromTheList(kind, kind.deleted); }
+    void deleteFromTheList(const Kind& kind, int number)
     {
         dialogs.onModal = [](QObject* window) { emulator_testing::runUntilClosed(window); };
         dialogs.answers = {Dialogs::Yes};
         AnsweringMenu menu;
-        menu.path = {QStringLiteral("Delete (%1)  Road %1").arg(kind.deleted)};
+        menu.path = {QStringLiteral("Delete (%1)  Road %1").arg(number)};
         BankCont& browser = *KMAIN::existing()->BankCnt;
         QvsGridControl* grid = kind.type == ProgramType ? browser.PRGGrid : browser.SpGrid;
-        emit grid->Pop(kind.deleted, 0, 10, 10);
+        emit grid->Pop(number, 0, 10, 10);
     }
 };
 
@@ -173,10 +185,7 @@ TEST_F(LostDeleteAnswers, ADeleteWhoseAnswerDoesNotComeIsSentAgainThenSettledByW
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         const Kind& kind = row.kind;
-        ASSERT_NO_FATAL_FAILURE(startEditor());
-        SpoolClass::AckTimeoutMs = WaitMs;
-        ClockWin::instance().TimerRR->setInterval(WaitMs);
-        receiveTheBanks();
+        ASSERT_NO_FATAL_FAILURE(startWithTheBanks());
         ASSERT_NE(entry(kind), nullptr);
         const QByteArray own = entry(kind)->DATA;
         ASSERT_EQ(own, emulator.objects().get(kind.type, kind.deleted)) << "received as the keyboard holds it";
@@ -238,6 +247,73 @@ TEST_F(LostDeleteAnswers, ADeleteWhoseAnswerDoesNotComeIsSentAgainThenSettledByW
         endProcess();
         ASSERT_FALSE(data.isEmpty()) << kind.dataFile;
         EXPECT_EQ(data.contains(kind.record + own), row.editorKeeps) << kind.dataFile;
+        emulator.objects().clear();
+    }
+}
+
+// Two deletes in quick succession, the first one's answers all lost: the
+// first is sent again and settled as a single one is, the second taken at
+// its answer, in either order; the editor lists neither afterwards, nor
+// writes either to its data folder, and nothing is said.
+TEST_F(LostDeleteAnswers, EveryDeleteUnderWayIsSettledHoweverManyFollowOneAnother)
+{
+    const struct {
+        const char* name;
+        const Kind& kind;
+        int first;   // deleted first, every answer to it lost
+        int second;  // deleted at once after it, answered
+        QByteArray firstMessage;
+    } rows[] = {
+        {"the last program, then the one before", ProgramKind, 1032, 1031, ProgramKind.message},
+        {"a program, then the last one", ProgramKind, 1031, 1032,
+         QByteArray::fromHex("f07d0a0200 02 0807 20 0000 12 f7")},
+        {"the last multi, then the one before", MultiKind, 1026, 1025, MultiKind.message},
+        {"a multi, then the last one", MultiKind, 1025, 1026, QByteArray::fromHex("f07d0a0200 5a 07 00 1b01 0108 f7")},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const Kind& kind = row.kind;
+        ASSERT_NO_FATAL_FAILURE(startWithTheBanks());
+        QByteArray own[2];
+        for (int i = 0; i < 2; ++i) {
+            const int number = i == 0 ? row.first : row.second;
+            ASSERT_NE(entry(kind, number), nullptr);
+            own[i] = entry(kind, number)->DATA;
+            ASSERT_FALSE(own[i].isEmpty());
+            ASSERT_TRUE(listed(kind, number));
+        }
+
+        emulator.received.clear();
+        dialogs.messages.clear();
+        dialogs.asked.clear();
+        emulator.lostAcknowledgements.loseOf(AckedKind::Delete, row.first);
+        deleteFromTheList(kind, row.first);
+        deleteFromTheList(kind, row.second);
+        const auto settled = [&] {
+            return !dialogs.messages.isEmpty()
+                || (entry(kind, row.first)->IsEmpty() && entry(kind, row.second)->IsEmpty());
+        };
+        ASSERT_TRUE(waitFor(settled, 20000)) << "not both deleted, nor told";
+        QTest::qWait(4 * WaitMs);
+        settle();
+        emulator.lostAcknowledgements.clear();
+
+        EXPECT_EQ(dialogs.messages, QStringList{});
+        EXPECT_EQ(emulator.received.count(row.firstMessage), 3) << "sent again twice, then settled";
+        EXPECT_GE(opened().count({kind.type, row.first}), 1) << "the keyboard is asked what it holds";
+        for (const int number : {row.first, row.second}) {
+            SCOPED_TRACE(number);
+            EXPECT_FALSE(emulator.objects().hasUser(kind.type, number));
+            EXPECT_TRUE(entry(kind, number)->DATA.isEmpty());
+            EXPECT_FALSE(listed(kind, number));
+        }
+
+        ASSERT_NO_FATAL_FAILURE(quitEditor());
+        const QByteArray data = FileBytes::read(dataFilePath(kind.dataFile));
+        endProcess();
+        ASSERT_FALSE(data.isEmpty()) << kind.dataFile;
+        for (int i = 0; i < 2; ++i)
+            EXPECT_FALSE(data.contains(own[i])) << kind.dataFile << " keeps the " << (i == 0 ? "first" : "second");
         emulator.objects().clear();
     }
 }

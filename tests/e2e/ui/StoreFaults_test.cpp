@@ -140,7 +140,6 @@ protected:
         // The program's insert slot edits a chain of its own.
         rt9emu::KeyboardState::Block& chain = k.block({13, 0, 0, 0, InsertSlot});
         chain.name = QByteArray("Init Chain").leftJustified(20, '\0');
-        chain.data[2] = char(20);
         chain.data[4] = char(3);
         k.editedChain[0] = InsertSlot;
         ASSERT_NO_FATAL_FAILURE(startEditor());

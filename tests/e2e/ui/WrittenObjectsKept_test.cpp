@@ -96,7 +96,6 @@ protected:
         k.block({2, 0, k.currentChannel, 6, 0}).data = patternData(74, 9);
         rt9emu::KeyboardState::Block& chain = k.block({13, 0, 0, 0, InsertSlot});
         chain.name = QByteArray("Init Chain").leftJustified(20, '\0');
-        chain.data[2] = char(20);
         chain.data[4] = char(3);
         k.editedChain[Channel] = InsertSlot;
         k.layerAlgorithm(Channel, 0) = algorithm;

@@ -390,9 +390,10 @@ TEST_F(ProgramCommonPageRoad, AnUnansweredFetchOfThePageIsAskedAgainThenTold)
 // closes without its follow-up, one message says what went unanswered (for a
 // stored object the question whether to ask again, answered No), and the
 // clipboard, the library, the edited multi and the keyboard's program are as
-// they were. Nothing goes out but the request (and a stored object's one
-// unasked repeat), and the answers, when they come after all, start nothing:
-// only an edit buffer is taken, as every one the keyboard sends is.
+// they were. Nothing goes out but the request and, once it has gone a whole
+// wait unanswered, the request once more (for a stored object, its one
+// unasked repeat), and the answers, when they come after all, start
+// nothing: only an edit buffer is taken, as every one the keyboard sends is.
 TEST_F(ProgramCommonPageRoad, AFetchThatIsNeverAnsweredEndsByItselfAndChangesNothing)
 {
     const QByteArray stored = ProgramImageFixture::build({}).image;
@@ -463,7 +464,8 @@ TEST_F(ProgramCommonPageRoad, AFetchThatIsNeverAnsweredEndsByItselfAndChangesNot
             << "the window closes";
         const bool objectTransfer = c.asked.isEmpty();
         const qsizetype atTheEnd = emulator.received.size();
-        EXPECT_EQ(atTheEnd, before + (objectTransfer ? 2 : 1)) << "the request alone";
+        EXPECT_EQ(atTheEnd, before + 2) << "the request alone, asked once more";
+        EXPECT_EQ(emulator.received[before + 1], emulator.received[before]) << "asked as it went";
         const QStringList said = dialogs.messages + dialogs.asked;
         EXPECT_EQ(said, QStringList{objectTransfer ? QStringLiteral("Request object ID# 1030 again?")
                                                    : "The keyboard did not answer the request for " + c.asked
@@ -643,7 +645,9 @@ TEST_F(ProgramCommonPageRoad, AFetchWaitsWhileTheKeyboardAnswersInTurnAndTellsOn
                 const QString told = "The keyboard did not answer the request for " + road.asked
                     + "; the editor shows its own copy until the keyboard answers.";
                 EXPECT_EQ(dialogs.messages, QStringList{told});
-                EXPECT_EQ(periods, keyboard == Keyboard::Silent ? 1 : 1 + AnswerWatch::MostExtraWaits);
+                // Asked once more after the first wait, then waited for as
+                // long again.
+                EXPECT_EQ(periods, keyboard == Keyboard::Silent ? 2 : 2 * (1 + AnswerWatch::MostExtraWaits));
                 if (road.done)
                     EXPECT_FALSE(road.done());
                 EXPECT_EQ(Copy_Module::Copy_Program[0], "Kept Program");
@@ -661,6 +665,63 @@ TEST_F(ProgramCommonPageRoad, AFetchWaitsWhileTheKeyboardAnswersInTurnAndTellsOn
             EXPECT_EQ(dialogs.messages.size(), busy ? 0 : 1);
             dialogs.onModal = emulator_testing::runUntilClosed;
         }
+    }
+}
+
+// A keyboard that answers everything a little later than the fetch's wait,
+// as a keyboard 3 s late meets a wait of 3 s: the program copy's panel asks
+// each block once more when its wait ends unanswered, the late first answer
+// moves the copy on and the answer to the repeat moves nothing a second
+// time, so every block is asked at most twice. The copy is made of the
+// keyboard's program, and nothing is said.
+TEST_F(ProgramCommonPageRoad, AProgramCopyFromAKeyboardAsLateAsItsWaitIsMadeWithoutAWord)
+{
+    constexpr int WaitMs = 150;
+    const int period = FIFOClass::AnswerTimeoutMs;
+    const auto restore = qScopeGuard([period] { FIFOClass::AnswerTimeoutMs = period; });
+    KeyboardState& k = emulator.keyboard();
+    openPage();
+    PrgCOMM::existing()->close();  // its own fetches are watched apart
+    k.block(at(0)).data[70] = char(k.block(at(0)).data[70] + 1);
+    for (int i = 0; i < 2; ++i) {
+        QByteArray layer = foldableLayerRecord();
+        layer.replace(290, 6, QByteArray("Late ") + QByteArray::number(i + 1));
+        k.block(at(1, i)).data = layer;
+    }
+    k.setLayerCount(0, Channel, 2);
+    Copy_Module::Copy_Program[0] = "Kept Program";
+    DumpReq_Module::ForgetRequests();
+    dialogs.messages.clear();
+    FIFOClass::AnswerTimeoutMs = WaitMs;
+    emulator.faults.replyDelayMs = WaitMs + WaitMs / 3;
+    const qsizetype before = emulator.received.size();
+    dialogs.onModal = [&](QObject* window) {
+        QPointer<QWidget> shown = qobject_cast<QWidget*>(window);
+        ASSERT_TRUE(shown);
+        shown->show();
+        waitFor([&] { return !shown || shown->isHidden(); }, 30000);
+    };
+
+    Program_Menu_Module::CopyProgram(Channel);
+    EXPECT_TRUE(waitFor([] { return !M_BAR_PN::Panel::existing(); }, 30000)) << "the panel closes";
+    // The answers to the repeats, still on their way.
+    QTest::qWait(3 * WaitMs);
+    rt9emu::road::settle(emulator);
+    emulator.faults = {};
+    dialogs.onModal = emulator_testing::runUntilClosed;
+
+    EXPECT_EQ(dialogs.messages, QStringList{});
+    EXPECT_TRUE(Copy_Module::Copy_Program[0].startsWith("Emu Grand")) << "the keyboard's program is copied";
+    EXPECT_EQ(edited(Channel).DAT_C, k.block(at(0)).data);
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(edited(Channel).LAY_X[std::size_t(i)].MLbL, k.block(at(1, i)).data) << i;
+    // The common block, the info block and each layer: each asked once and
+    // once more, never a third time.
+    const QList<QByteArray> asked = emulator.received.mid(before);
+    for (const QByteArray& request : {hex("f07d0a0200 02 0000 03 00 00 00 f7"), hex("f07d0a0200 02 0000 03 04 00 00 f7"),
+                                      hex("f07d0a0200 02 0000 03 01 00 00 f7"), hex("f07d0a0200 02 0000 03 01 01 00 f7")}) {
+        EXPECT_GE(asked.count(request), 1) << request.toHex().toStdString();
+        EXPECT_LE(asked.count(request), 2) << request.toHex().toStdString();
     }
 }
 
