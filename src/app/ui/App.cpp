@@ -38,6 +38,7 @@
 #include "main/ui/KMAIN.h"
 #include "main/ui/Menu_Module_Windows.h"
 #include "main/ui/ProgSelect.h"
+#include "master/MasterEQPresets.h"
 #include "master/New_MasterModule.h"
 #include "midi/MIDI_Module.h"
 #include "midi/MIDI_OSX_Module.h"
@@ -56,6 +57,7 @@
 #include "patterns/ui/PatVelEditWindow.h"
 #include "platform/Dialogs.h"
 #include "program/KB_BoundsModule.h"
+#include "program/LayMixFavorites.h"
 #include "program/LayerBoundsModule.h"
 #include "program/New_ProgramModule.h"
 #include "program/New_ProgramModule_Changes.h"
@@ -391,6 +393,8 @@ void Open_Editor()
     if (!MacModule::app_pref_path.isEmpty()) {
         for (const QString& path : {MacModule::app_pref_path + MacModule::INI_FILE,
                                     MacModule::app_pref_path + QLatin1String(MIDI_Module::MidiSettingsFileName),
+                                    MacModule::app_pref_path + QLatin1String(GEN_StrLayer_Module::FavoritesFileName),
+                                    MacModule::app_pref_path + QLatin1String(MasterEQPresets::FileName),
                                     Lib_Prg_Module::DefaultLibraryPath()})
             MacModule::RemoveLeftoverSaves(path);
     }

@@ -61,10 +61,10 @@ protected:
 };
 
 const char* const Failed = "These data files could not be written to the folder \"RT9 Data\":\n"
-                           "Program Data.dat: its folder does not exist\n"
-                           "Alg Data.dat: its folder does not exist\n"
-                           "FX Chain Data.dat: its folder does not exist\n"
-                           "Setup Data.dat: its folder does not exist";
+                           "Program Data.dat: a file stands where its folder should be\n"
+                           "Alg Data.dat: a file stands where its folder should be\n"
+                           "FX Chain Data.dat: a file stands where its folder should be\n"
+                           "Setup Data.dat: a file stands where its folder should be";
 const char* const QuitAnyway = "\n\nQuit anyway? Yes quits, and what they were to keep is lost; No keeps the editor "
                                "open with everything in it, to free space or to save elsewhere.";
 
@@ -219,25 +219,33 @@ TEST_F(DataFolderQuit, WhatCouldNotBeReadIsSaidOnceAndLeftAsItWas)
               QStringList{"Some data files in the folder \"RT9 Data\" could not be read whole.\n\nThese could not be "
                           "read. Each is left as it is and nothing is saved to it while the editor runs; the factory "
                           "data stands in for it:\nRT9_Song_Data.dat\n\nThese hold parts that could not be read. What "
-                          "could be read is loaded, and each file is kept as it was, beside it with \".bak\" added to "
-                          "its name, before it is first written again; the records named were left out:\nProgram "
-                          "Data.dat: Program 1025"});
+                          "could be read is loaded, and each file is kept as it was, beside it under the name given, "
+                          "before it is first written again; the records named were left out:\nProgram Data.dat "
+                          "(kept as \"Program Data.dat.bak\"): Program 1025"});
     EXPECT_EQ(folderBytes(dataFolder()), before);
     EXPECT_TRUE(QFileInfo(dataFolder() + "RT9_Song_Data.dat").isDir());
 }
 
 // What saves killed half-way left beside the data and settings files goes at
-// the next start; a look-alike that is not such a leftover stays, and the
-// data files keep their bytes.
+// the next start: the files named as only the editor names its temporary
+// files. Every other name stays, a six-letter ending of the kind other
+// programs' saves leave, or a person gives a copy, among them; the data
+// files keep their bytes.
 TEST_F(DataFolderQuit, AStartRemovesWhatKilledSavesLeftBesideTheEditorsFiles)
 {
     writeUsersDataFolder(dataFolder());
     const auto data = folderBytes(dataFolder());
-    const QStringList leftovers{dataFolder() + "Program Data.dat.QwErTy", dataFolder() + "RT9_Arp_Data.dat.zXcVbN",
-                                folders.prefDir() + "vnq4med.ini.AbCdEf", folders.prefDir() + "vsrt9mc.ini.XyZaBc",
-                                folders.prefDir() + "nqd.4prl.MnOpQr"};
-    const QStringList kept{dataFolder() + "Program Data.dat.backup", dataFolder() + "Notes.txt.AbCdEf",
-                           folders.prefDir() + "vsrt9mc.ini.bak", folders.prefDir() + "vnq4med.ini.AbCdEf1"};
+    const QStringList leftovers{dataFolder() + "Program Data.dat.rt9-saving-flaams",
+                                dataFolder() + "RT9_Arp_Data.dat.rt9-saving-zXcVbN",
+                                folders.prefDir() + "vnq4med.ini.rt9-saving-Bccjxg",
+                                folders.prefDir() + "vsrt9mc.ini.rt9-saving-XyZaBc",
+                                folders.prefDir() + "nqd.4prl.rt9-saving-MnOpQr",
+                                folders.prefDir() + "vnq4lfav.ini.rt9-saving-QwErTy",
+                                folders.prefDir() + "NQ4EqCompPresets.ini.rt9-saving-AbCdEf"};
+    const QStringList kept{dataFolder() + "Program Data.dat.backup", dataFolder() + "Program Data.dat.flaams",
+                           dataFolder() + "Notes.txt.rt9-saving-AbCdEf", folders.prefDir() + "vsrt9mc.ini.bak",
+                           folders.prefDir() + "vnq4med.ini.Bccjxg",
+                           folders.prefDir() + "vnq4med.ini.rt9-saving-AbCdEf1"};
     for (const QString& file : leftovers + kept)
         ASSERT_TRUE(FileBytes::write(file, "half a save"));
     QStringList leftAtStart;
@@ -253,8 +261,8 @@ TEST_F(DataFolderQuit, AStartRemovesWhatKilledSavesLeftBesideTheEditorsFiles)
         << "the editor did not end";
     EXPECT_EQ(leftAtStart, kept);
     auto after = folderBytes(dataFolder());
-    after.erase("Program Data.dat.backup");
-    after.erase("Notes.txt.AbCdEf");
+    for (const char* name : {"Program Data.dat.backup", "Program Data.dat.flaams", "Notes.txt.rt9-saving-AbCdEf"})
+        after.erase(name);
     EXPECT_EQ(after, data);
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('|').toStdString();
 }
@@ -281,11 +289,13 @@ TEST_F(DataFolderQuit, UnreadableSettingsAreNamedOnceKeptAsideAndNeverWrittenOve
     folder.chop(1);
     EXPECT_EQ(dialogs.messages,
               QStringList{"These settings files in the folder \"" + folder
-                          + "\" could not be read, and the editor starts with its default settings in their place:\n"
-                            "vnq4med.ini: it holds no settings but bytes that no text holds. It is kept as it was, "
-                            "beside it with \".bak\" added to its name, before settings are next saved to it.\n"
-                            "vsrt9mc.ini: it holds no settings but bytes that no text holds. It is kept as it was, "
-                            "beside it with \".bak\" added to its name, before settings are next saved to it."});
+                          + "\" could not be read whole:\n"
+                            "vnq4med.ini: it holds no settings but bytes that no text holds. The editor starts with "
+                            "its default settings in its place. The file is kept as it was, beside it as "
+                            "\"vnq4med.ini.bak\", before settings are next saved to it.\n"
+                            "vsrt9mc.ini: it holds no settings but bytes that no text holds. The editor starts with "
+                            "its default settings in its place. The file is kept as it was, beside it as "
+                            "\"vsrt9mc.ini.bak\", before settings are next saved to it."});
     EXPECT_EQ(folders.readPref("vsrt9mc.ini.bak"), garbage);
     EXPECT_EQ(folders.readPref("vnq4med.ini.bak"), garbage.mid(100));
     const QByteArray settings = folders.readPref("vsrt9mc.ini");
