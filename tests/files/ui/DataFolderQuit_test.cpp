@@ -6,6 +6,7 @@
 // asked for tells standard error and ends.
 #include "support/FileBytes.h"
 #include "support/FileSizeLimit.h"
+#include "support/ScriptedSeams.h"
 #include "support/ShellFixture.h"
 #include "support/UsersDataFolder.h"
 
@@ -15,11 +16,16 @@
 #include "app/StartUpOrder.h"
 #include "app/ui/App.h"
 #include "app/ui/Intr.h"
+#include "controls/ui/Button_Class.h"
 #include "main/ui/KMAIN.h"
+#include "program/LayMixBinding.h"
+#include "program/LayMixFavorites.h"
+#include "program/ui/LayMix.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QTest>
 #include <QTimer>
 
 namespace {
@@ -143,6 +149,85 @@ TEST_F(DataFolderQuit, StayingAfterAFailedWriteKeepsTheWorkForTheNextQuit)
     EXPECT_TRUE(FileBytes::read(programs).contains("Received Lead")) << "the next quit writes the received program";
     EXPECT_EQ(QDir(dataFolder()).entryList(QDir::Files).filter("Program Data.dat."), QStringList())
         << "no temporary file is left";
+}
+#endif
+
+#ifdef Q_OS_UNIX
+// The layer mixer's Favorites button, its menu answered with the entry of
+// code (1 "Add current configuration"; none: dismissed); what it listed.
+QStringList useFavorites(std::optional<int> code)
+{
+    AnsweringMenu menu;
+    menu.code = code;
+    QTest::mouseClick(LayMix::existing()->ButC[3], Qt::LeftButton);
+    QStringList shown;
+    for (const Menu_Module::MenuItem& item : menu.shown)
+        shown << item.caption;
+    return shown;
+}
+
+// A favourite made in the layer mixer, with the settings disk full (the
+// file-size limit binds root as well) when the mixer closes: the close says
+// the favourites were not saved, and they are kept: the mixer opened again
+// lists the favourite. A menu quit with the disk still full names the file
+// while the user can stay; staying keeps the favourite, and the next quit,
+// with room again, writes it. The settings files were written by an earlier
+// run, so the favourites are all the later run has to write.
+TEST_F(DataFolderQuit, AFavouriteTheDiskHadNoRoomForIsToldKeptAndWrittenByTheNextQuit)
+{
+    std::string errors;
+    ASSERT_TRUE(runAndQuit(
+        [] {
+            LayMix::showMe(0);
+            LayMix::existing()->close();
+            StartUpOrder::RequestQuit();
+        },
+        errors));
+    ResetShellState();
+    const QString favourites = folders.prefDir() + "vnq4lfav.ini";
+    ASSERT_FALSE(QFileInfo::exists(favourites));
+    // The mixer's rows as it first opens them.
+    const QByteArray favourite = GEN_StrLayer_Module::MakeFavorite(LayMixBinding::DefaultRows);
+    const QString added = GEN_StrLayer_Module::FavoriteText(favourite);
+    const QStringList menuWithIt{"Add current configuration", "Organize", "-", added};
+    QStringList toldAtClose, listedAgain, askedAtQuit;
+    bool stayed = false;
+    ASSERT_TRUE(runAndQuit(
+        [&] {
+            LayMix::showMe(0);
+            useFavorites(1);
+            ASSERT_TRUE(underFileSizeLimit(4, [] { LayMix::existing()->close(); }));
+            toldAtClose = dialogs.messages;
+            dialogs.messages.clear();
+            LayMix::showMe(0);
+            listedAgain = useFavorites(std::nullopt);
+            dialogs.answers = {Dialogs::Yes, Dialogs::No}; // exit, then stay
+            ASSERT_TRUE(underFileSizeLimit(4, [] { App::Dispatch("FileExit"); }));
+            askedAtQuit = dialogs.asked;
+            stayed = KMAIN::existing() && KMAIN::existing()->isVisible() && !App::Exiting();
+            dialogs.asked.clear();
+            dialogs.answers = {Dialogs::Yes};
+            App::Dispatch("FileExit");
+        },
+        errors))
+        << "the editor did not end";
+    QString folder = QDir::toNativeSeparators(folders.prefDir());
+    folder.chop(1);
+    EXPECT_EQ(toldAtClose,
+              QStringList{"The layer mixer's favourites could not be saved to \"" + folder
+                          + "/vnq4lfav.ini\": the write ended short (the disk may be full). They are kept while the "
+                            "editor runs, and saved again when the layer mixer next closes and when the editor "
+                            "quits."});
+    EXPECT_EQ(listedAgain, menuWithIt) << "the favourite was lost";
+    EXPECT_EQ(askedAtQuit,
+              (QStringList{KMAIN::ExitQuestion, "These settings files could not be written to the folder \"" + folder
+                                                    + "\":\nvnq4lfav.ini: the write ended short (the disk may be "
+                                                      "full)" + QuitAnyway}));
+    EXPECT_TRUE(stayed) << "No keeps the editor running";
+    EXPECT_EQ(dialogs.asked, QStringList{KMAIN::ExitQuestion}) << "the second quit writes without a question";
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('|').toStdString();
+    EXPECT_EQ(FileBytes::read(favourites), favourite + '\n');
+    EXPECT_EQ(QDir(folders.prefDir()).entryList({"vnq4lfav.ini*"}, QDir::Files), QStringList{"vnq4lfav.ini"});
 }
 #endif
 
