@@ -13,7 +13,9 @@
 // when it is taken: what it left out), what a reader of a whole kind's
 // layout takes is laid out whole, every message a loaded file sends is a whole
 // system-exclusive message, and a settings file is written back within the
-// line limit, line for line, and reads back to what was written.
+// line limit, line for line, and reads back to what was written, no port
+// name takes a line that does not read, and a settings file not read whole
+// is kept beside itself before it is written.
 #include "app/Declaration_Module.h"
 #include "app/Declaration_Module_Objects.h"
 #include "app/MacModule.h"
@@ -45,6 +47,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -253,17 +256,28 @@ void readSettingsFile(int reader, const QByteArray& text)
         else
             MIDI_Module::ReadWriteMIDI(QLatin1String(mode));
     };
-    // A file of no text is kept beside itself before it is written over:
-    // each input starts without an earlier input's copies, which would
-    // otherwise take every name a copy may have.
+    // A file of no text, or one with lines that do not read, is kept beside
+    // itself before it is written over: each input starts without an
+    // earlier input's copies, which would otherwise take every name a copy
+    // may have.
     for (const QString& kept : QDir(MacModule::app_pref_path).entryList({QFileInfo(path).fileName() + ".bak*"}))
         QFile::remove(MacModule::app_pref_path + kept);
     MacModule::ForgetUnreadableSettings();
     readWrite("R");
-    const bool keptBeside = MacModule::UnreadableSettingsText().contains(QLatin1String("It is kept as it was"));
+    // A line holding a control character does not read: no port name
+    // takes one.
+    if (reader == MidiSettingsFile) {
+        for (const QString& name : {MIDI_Module::MIDI_IN_STRING, MIDI_Module::MIDI_KBD_STRING,
+                                    MIDI_Module::MIDI_OUT_STRING}) {
+            if (std::any_of(name.begin(), name.end(),
+                            [](QChar c) { return (c.unicode() < 0x20 && c != QLatin1Char('\t')) || c.unicode() == 0x7F; }))
+                fail("a port name took a line that does not read", name.size());
+        }
+    }
+    const bool keptBeside = MacModule::UnreadableSettingsText().contains(QLatin1String("The file is kept as it was"));
     readWrite("W");
     if (keptBeside && readFile(path + ".bak") != text)
-        fail("a settings file of no text was not kept beside itself", text.size());
+        fail("a settings file not read whole was not kept beside itself", text.size());
     const QByteArray written = readFile(path);
     checkLines(written, reader == SettingsFile ? 56 : 0, "the settings file was written with other lines");
     readWrite("R");

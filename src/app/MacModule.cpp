@@ -9,6 +9,7 @@
 #include "midi/NQ4_MIDI_Module.h"
 #include "performance/Key_Piano_Module.h"
 #include "platform/Dialogs.h"
+#include "platform/FileReplace.h"
 #include "platform/Folders.h"
 #include "program/GEN_StrLayer_Module.h"
 
@@ -16,9 +17,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
+#include <QRandomGenerator>
 #include <QRegularExpression>
-#include <QSaveFile>
 
+#include <algorithm>
 #include <array>
 #include <limits>
 
@@ -80,88 +82,167 @@ QString nextLine(QIODevice& file, MacModule::Encoding encoding)
     return decode(written, encoding);
 }
 
-// A settings file start-up could not use, by its path: why, and for one that
-// was read, its bytes, to be kept beside it before it is written again
-// (empty once kept).
+// Reads at most maxLines lines of the open file, each cut as nextLine cuts it.
+void readLines(QIODevice& file, QStringList& lines, MacModule::Encoding encoding, int maxLines)
+{
+    lines.clear();
+    // The first line is read before the end of the file is tested, so an empty
+    // file gives one empty line.
+    do {
+        lines << nextLine(file, encoding);
+    } while (!file.atEnd() && lines.size() < maxLines);
+}
+
+// The file a save of path writes: a link is followed to the file it names,
+// so that the link stays a link.
+QString savedPath(const QString& path)
+{
+    QString target = path;
+    // A loop of links ends somewhere; the last name is written then.
+    for (int depth = 0; depth < 16; ++depth) {
+        const QFileInfo info(target);
+        if (!info.isSymLink())
+            break;
+        target = info.symLinkTarget();
+    }
+    return target;
+}
+
+// Opens a new temporary file beside target, named as only the editor names
+// its temporary files; false when none could be made.
+bool openTemporary(const QString& target, QFile& temporary)
+{
+    static constexpr char Letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+    constexpr int Tries = 100;
+    for (int attempt = 0; attempt < Tries; ++attempt) {
+        QString name = target + QLatin1String(MacModule::TemporaryMarker);
+        for (int i = 0; i < MacModule::TemporaryLetters; ++i)
+            name += QLatin1Char(Letters[QRandomGenerator::global()->bounded(52)]);
+        temporary.setFileName(name);
+        // A name taken (another editor saving the same file) is passed
+        // over; any other failure is the folder's.
+        if (temporary.open(QIODevice::WriteOnly | QIODevice::NewOnly,
+                           QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup
+                               | QFile::ReadOther | QFile::WriteOther))
+            return true;
+        if (!QFileInfo::exists(name) && !QFileInfo(name).isSymLink())
+            return false;
+    }
+    return false;
+}
+
+// A settings file start-up could not use as it was, by its path.
 struct UnusableSettings {
+    enum class Kind {
+        Unreadable, // it could not be read at all: left as it is
+        NoText,     // it holds no text: nothing of it is taken
+        LinesUnread // lines of it do not read: the others are taken
+    };
+    Kind kind = Kind::Unreadable;
+    // Why, for a file of which nothing is taken.
     QString why;
-    bool readable = false;
+    // The lines the reader takes that do not read, numbered from 1.
+    QList<int> unread;
+    // The file's bytes, to be kept beside it before it is written again
+    // (empty once kept), and the name the copy takes. A file too large to
+    // keep a copy of is left as it is (keptAs empty).
     QByteArray bytes;
+    QString keptAs;
 };
 QMap<QString, UnusableSettings> g_unusableSettings;
 
 constexpr qint64 MostSettingsBytesKept = qint64(64) * 1024 * 1024;
 
-// True when more than one byte in ControlBytesAtMost of the bytes is a
-// control character that no text holds (tab, line feed and carriage return
-// are text).
-bool holdsNoText(const QByteArray& head)
+// A line holds bytes no text holds when it holds a control character (a
+// tab is text; the line end is not part of the line).
+bool holdsNoTextBytes(const QString& line)
 {
-    qsizetype controls = 0;
-    for (const char c : head) {
-        const auto byte = static_cast<unsigned char>(c);
-        if ((byte < 0x20 && byte != '\t' && byte != '\n' && byte != '\r') || byte == 0x7F)
-            ++controls;
-    }
-    return controls * MacModule::ControlBytesAtMost > head.size();
+    return std::any_of(line.begin(), line.end(), [](QChar c) {
+        return (c.unicode() < 0x20 && c != QLatin1Char('\t')) || c.unicode() == 0x7F;
+    });
 }
 
-// Why a plain settings file cannot be used; empty when it can.
-QString judgeSettings(const QString& path, UnusableSettings& found)
+// True when a file of these lines holds no text: its lines that hold bytes
+// no text holds hold more characters than its other lines. A block of zeros
+// or random bytes is nearly all such lines (the few short lines random bytes
+// form between two line ends are no settings), while a settings file with a
+// damaged line or two is still mostly text.
+bool holdsNoText(const QStringList& lines)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QFileInfo(path).isReadable() ? QStringLiteral("the system refused to open it")
-                                            : QStringLiteral("there is no permission to read it");
-    if (!holdsNoText(file.read(MacModule::TextJudgedBytes)))
-        return QString();
-    // Too large to keep a copy of: left as it is.
-    if (file.size() > MostSettingsBytesKept)
-        return QStringLiteral("it holds no settings but bytes that no text holds, more than 64 MB of them");
-    found.readable = true;
-    file.seek(0);
-    found.bytes = file.readAll();
-    return QStringLiteral("it holds no settings but bytes that no text holds");
+    qsizetype text = 0;
+    qsizetype noText = 0;
+    for (const QString& line : lines)
+        (holdsNoTextBytes(line) ? noText : text) += line.size();
+    return noText > text;
+}
+
+// "5", "5 and 9", "5, 7 and 9".
+QString lineNumbers(const QList<int>& numbers)
+{
+    QStringList texts;
+    for (const int number : numbers)
+        texts << QString::number(number);
+    const QString last = texts.takeLast();
+    return texts.isEmpty() ? last : texts.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
+}
+
+// The lines of the settings file whose number sets a setting. Lines 0, 1
+// and 32 are only carried, and so are, in effect, the two names of lines 8
+// and 9, which nothing else reads: those five go back out byte for byte,
+// whatever they hold. Lines 40 and 42 onwards are not looked at.
+bool takesSettingsLine(int line)
+{
+    return line >= 2 && line <= 41 && line != 8 && line != 9 && line != 32 && line != 40;
 }
 
 void readSettings(const QString& path)
 {
     using namespace Declaration_Module;
     QStringList lines;
+    QList<int> unread;
     // One line more than the buffer holds is enough to tell a file too long.
-    if (!MacModule::ReadSettingsLines(path, lines, MacModule::Encoding::Bytes, SettingsBufferSize + 1))
+    if (!MacModule::ReadSettingsLines(path, lines, unread, MacModule::Encoding::Bytes, SettingsBufferSize + 1,
+                                      &takesSettingsLine))
         return;
+    const auto reads = [&unread](int line) { return !unread.contains(line); };
     // The buffer is kept between reads: lines a short file lacks keep what the
     // buffer held, and lines 0, 1 and 32 go back out as they came in.
-    for (int i = 0; i < lines.size() && i < SettingsBufferSize; ++i)
-        sss[i] = lines.at(i);
+    for (int i = 0; i < lines.size() && i < SettingsBufferSize; ++i) {
+        if (reads(i))
+            sss[i] = lines.at(i);
+    }
     // A file longer than the buffer is not a settings file this editor wrote:
     // nothing of it is applied.
     if (lines.size() > SettingsBufferSize)
         return;
 
+    // A line that does not read leaves its setting as it was.
     auto number = [](int line) { return MacModule::LeadingNumber(sss[line]); };
-    MIDI_Module::MIDI_IN_NUMBER = number(2);
-    MIDI_Module::MIDI_OUT_NUMBER = number(3);
-    MIDI_Module::MIDI_KBD_NUMBER = number(4);
-    MIDIVolume = number(5);
-    NQ4_MIDI_Module::GLOBAL_CHANNEL = number(6);
-    Key_Piano_Module::MIDI_CH = number(7);
+    auto take = [&](int line, int& setting) {
+        if (reads(line))
+            setting = number(line);
+    };
+    take(2, MIDI_Module::MIDI_IN_NUMBER);
+    take(3, MIDI_Module::MIDI_OUT_NUMBER);
+    take(4, MIDI_Module::MIDI_KBD_NUMBER);
+    take(5, MIDIVolume);
+    take(6, NQ4_MIDI_Module::GLOBAL_CHANNEL);
+    take(7, Key_Piano_Module::MIDI_CH);
     CubasePatchFileName = sss[8];
     CakePatchFileName = sss[9];
-    NQ4_MIDI_Module::LocalON = number(10);
-    Win_Manage_Module::LEdiType = number(11);
+    take(10, NQ4_MIDI_Module::LocalON);
+    take(11, Win_Manage_Module::LEdiType);
     for (int i = 0; i < 10; ++i)
-        Win_Manage_Module::Pref_StartUp[i] = number(12 + i);
+        take(12 + i, Win_Manage_Module::Pref_StartUp[std::size_t(i)]);
     for (int i = 0; i < 10; ++i)
-        Win_Manage_Module::Pref_Control[i] = number(22 + i);
+        take(22 + i, Win_Manage_Module::Pref_Control[std::size_t(i)]);
     for (int i = 0; i < 5; ++i)
-        GEN_StrLayer_Module::PARAMLAY[i] = number(33 + i);
-    if (number(38) > 0)
+        take(33 + i, GEN_StrLayer_Module::PARAMLAY[std::size_t(i)]);
+    if (reads(38) && number(38) > 0)
         ObjectModule::Chunk_Size_IN = number(38);
-    if (number(39) > 0)
+    if (reads(39) && number(39) > 0)
         ObjectModule::Chunk_Size_OUT = number(39);
-    if (number(41) > 0)
+    if (reads(41) && number(41) > 0)
         Speech_Module::SpeechON = true;
 }
 
@@ -284,29 +365,42 @@ bool Save_File(const QString& path, const QByteArray& data, QString* why)
     };
     if (path.isEmpty())
         return failed(WriteRefused);
-    const QFileInfo target(path);
-    const QFileInfo folder(target.absolutePath());
-    if (target.isDir())
+    const QString target = savedPath(path);
+    const QFileInfo file(target);
+    const QFileInfo folder(file.absolutePath());
+    if (file.isDir())
         return failed(FolderInItsPlace);
-    if (!folder.isDir())
+    if (!folder.exists())
         return failed(NoFolder);
-    // What keeps a write out that a permission decides: the file there, then
-    // the folder the new file is made in beside it.
-    const auto refused = [&] {
-        if (target.exists() && !target.isWritable())
-            return failed(NoOverwritePermission);
-        return failed(folder.isWritable() ? WriteRefused : NoWritePermission);
-    };
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return refused();
-    // A short data block only reaches the disk at the flush: one that ends
-    // short there must not be committed over the old file.
-    if (file.write(data) != data.size() || !file.flush() || file.error() != QFileDevice::NoError) {
-        file.cancelWriting();
+    if (!folder.isDir())
+        return failed(FileInFolderPlace);
+    // A file there that may not be written keeps its bytes, though its
+    // folder would let a new file take its place.
+    if (file.exists() && !file.isWritable())
+        return failed(NoOverwritePermission);
+    const char* const refused = folder.isWritable() ? WriteRefused : NoWritePermission;
+    RemoveLeftoverSaves(target);
+    QFile temporary;
+    if (!openTemporary(target, temporary))
+        return failed(refused);
+    // The new file takes the permissions of the one it replaces.
+    if (file.exists())
+        temporary.setPermissions(file.permissions());
+    // A short data block only reaches the disk at the flush, and a full
+    // disk can show only as the bytes go onto it: one that ends short must
+    // not take the old file's place.
+    if (temporary.write(data) != data.size() || !FileReplace::FlushToDisk(temporary)
+        || temporary.error() != QFileDevice::NoError) {
+        temporary.close();
+        temporary.remove();
         return failed(WriteShort);
     }
-    return file.commit() || refused();
+    temporary.close();
+    if (!FileReplace::Replace(temporary.fileName(), target)) {
+        temporary.remove();
+        return failed(refused);
+    }
+    return true;
 }
 
 bool SaveFileUnlessSame(const QString& path, const QByteArray& data, QString* why)
@@ -333,9 +427,25 @@ bool Save_File_Folder(const QString& folderName, const QString& fileName, const 
     // A folder that cannot be made is told as Save_File tells a missing one
     // (or the file, a folder or a permission in the way).
     QDir().mkpath(folder);
-    const QString path = folder + QLatin1Char('/') + fileName;
-    RemoveLeftoverSaves(path);
-    return Save_File(path, data, why);
+    return Save_File(folder + QLatin1Char('/') + fileName, data, why);
+}
+
+QString KeptName(const QString& path, const QByteArray& bytes)
+{
+    for (int copy = 1; copy <= MostKeptCopies; ++copy) {
+        const QString name = path + QStringLiteral(".bak") + (copy > 1 ? QString::number(copy) : QString());
+        const QFileInfo kept(name);
+        if (!kept.exists() && !kept.isSymLink())
+            return name;
+        // Only a plain file of the same size is read, as SaveFileUnlessSame
+        // reads one.
+        if (kept.isFile() && kept.size() == bytes.size()) {
+            QFile file(name);
+            if (file.open(QIODevice::ReadOnly) && file.readAll() == bytes)
+                return name;
+        }
+    }
+    return QString();
 }
 
 bool KeepBeside(const QString& path, const QByteArray& bytes, QString* why)
@@ -345,44 +455,31 @@ bool KeepBeside(const QString& path, const QByteArray& bytes, QString* why)
             *why = QStringLiteral("the file as it was could not be kept beside it first (%1)").arg(reason);
         return false;
     };
-    constexpr int MostCopies = 99;
-    for (int copy = 1; copy <= MostCopies; ++copy) {
-        const QString name = path + QStringLiteral(".bak") + (copy > 1 ? QString::number(copy) : QString());
-        const QFileInfo kept(name);
-        if (!kept.exists() && !kept.isSymLink()) {
-            QString written;
-            return Save_File(name, bytes, &written) || notKept(written);
-        }
-        // Only a plain file of the same size is read, as SaveFileUnlessSame
-        // reads one.
-        if (kept.isFile() && kept.size() == bytes.size()) {
-            QFile file(name);
-            if (file.open(QIODevice::ReadOnly) && file.readAll() == bytes)
-                return true;
-        }
-    }
-    return notKept(QStringLiteral("every name from \".bak\" to \".bak%1\" is taken").arg(MostCopies));
+    const QString name = KeptName(path, bytes);
+    if (name.isEmpty())
+        return notKept(QStringLiteral("every name from \".bak\" to \".bak%1\" is taken").arg(MostKeptCopies));
+    // A copy holding the same bytes is there already.
+    if (QFileInfo(name).exists())
+        return true;
+    QString written;
+    return Save_File(name, bytes, &written) || notKept(written);
 }
 
 void RemoveLeftoverSaves(const QString& path)
 {
     // Only beside a file named whole: a relative path would reach into
     // whatever folder the editor runs in.
-    const QFileInfo target(path);
+    const QFileInfo target(savedPath(path));
     const QString name = target.fileName();
     if (name.isEmpty() || !target.isAbsolute())
         return;
-    // Six letters, as the temporary files of whole-file saves are named.
-    static const QRegularExpression leftover(QStringLiteral("^[A-Za-z]{6}$"));
-    static const QRegularExpression word(QStringLiteral("^([a-z]{6}|[A-Z]{6}|[A-Z][a-z]{5})$"));
+    const QString start = name + QLatin1String(TemporaryMarker);
+    static const QRegularExpression letters(QStringLiteral("^[A-Za-z]{%1}$").arg(TemporaryLetters));
     const QDir folder = target.absoluteDir();
-    const QString start = name + QLatin1Char('.');
     // Plain files only: no folder and no link is ever removed.
     for (const QString& entry : folder.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks)) {
-        if (entry.size() != start.size() + 6 || !entry.startsWith(start))
-            continue;
-        const QString tail = entry.mid(start.size());
-        if (leftover.match(tail).hasMatch() && !word.match(tail).hasMatch())
+        if (entry.size() == start.size() + TemporaryLetters && entry.startsWith(start)
+            && letters.match(entry.mid(start.size())).hasMatch())
             QFile::remove(folder.filePath(entry));
     }
 }
@@ -396,12 +493,7 @@ bool ReadTextLines(const QString& path, QStringList& lines, Encoding encoding, i
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
-    lines.clear();
-    // The first line is read before the end of the file is tested, so an empty
-    // file gives one empty line.
-    do {
-        lines << nextLine(file, encoding);
-    } while (!file.atEnd() && lines.size() < maxLines);
+    readLines(file, lines, encoding, maxLines);
     return true;
 }
 
@@ -421,30 +513,63 @@ bool WriteTextLines(const QString& path, const QStringList& lines, Encoding enco
             bytes.chop(1);
         data += bytes + nl;
     }
-    RemoveLeftoverSaves(path);
     return SaveFileUnlessSame(path, data, why);
 }
 
-bool ReadSettingsLines(const QString& path, QStringList& lines, Encoding encoding, int maxLines)
+bool ReadSettingsLines(const QString& path, QStringList& lines, QList<int>& unread, Encoding encoding, int maxLines,
+                       const std::function<bool(int)>& takes)
 {
     g_unusableSettings.remove(path);
+    unread.clear();
     // A missing file, or a pipe or a folder in its place, reads nothing.
-    if (QFileInfo(path).isFile()) {
-        UnusableSettings found;
-        found.why = judgeSettings(path, found);
-        if (!found.why.isEmpty()) {
-            g_unusableSettings.insert(path, found);
-            return false;
-        }
+    if (!QFileInfo(path).isFile())
+        return false;
+    QFile file(path);
+    UnusableSettings found;
+    if (!file.open(QIODevice::ReadOnly)) {
+        found.why = QFileInfo(path).isReadable() ? QStringLiteral("the system refused to open it")
+                                                 : QStringLiteral("there is no permission to read it");
+        g_unusableSettings.insert(path, found);
+        return false;
     }
-    return ReadTextLines(path, lines, encoding, maxLines);
+    readLines(file, lines, encoding, maxLines);
+    // A file of no text (random bytes, a block of zeros) is no settings
+    // file: nothing of it is taken. Of any other file, each line that reads
+    // is taken.
+    const bool noText = holdsNoText(lines);
+    for (int i = 0; i < lines.size() && !noText; ++i) {
+        if (takes(i) && holdsNoTextBytes(lines.at(i)))
+            unread << i;
+    }
+    if (!noText && unread.isEmpty())
+        return true;
+    found.kind = noText ? UnusableSettings::Kind::NoText : UnusableSettings::Kind::LinesUnread;
+    if (noText)
+        found.why = QStringLiteral("it holds no settings but bytes that no text holds");
+    for (const int i : std::as_const(unread))
+        found.unread << i + 1;
+    // Too large to keep a copy of: left as it is.
+    if (file.size() <= MostSettingsBytesKept) {
+        file.seek(0);
+        found.bytes = file.readAll();
+        found.keptAs = KeptName(path, found.bytes);
+    }
+    g_unusableSettings.insert(path, found);
+    if (noText) {
+        lines.clear();
+        unread.clear();
+        return false;
+    }
+    return true;
 }
 
 bool WriteSettingsLines(const QString& path, const QStringList& lines, Encoding encoding, QString* why)
 {
     const auto found = g_unusableSettings.find(path);
     if (found != g_unusableSettings.end()) {
-        if (!found->readable)
+        // A file that could not be read, or that no copy can be kept of, is
+        // left as it is (start-up said so).
+        if (found->kind == UnusableSettings::Kind::Unreadable || found->keptAs.isEmpty())
             return true;
         if (!found->bytes.isEmpty()) {
             if (!KeepBeside(path, found->bytes, why))
@@ -453,17 +578,10 @@ bool WriteSettingsLines(const QString& path, const QStringList& lines, Encoding 
         }
     }
     // What the editor writes must read back as settings. Only lines carried
-    // as they were read (the lines kept for others, the names) can hold
-    // control characters, and a file read as text can still carry so many
-    // of them in its first lines (the rest of it not written back) that the
-    // file written would read as no text: they are left out then.
-    QByteArray head;
-    for (const QString& line : lines) {
-        head += encode(line, encoding) + '\n';
-        if (head.size() >= TextJudgedBytes)
-            break;
-    }
-    if (!holdsNoText(head.left(TextJudgedBytes)))
+    // as they were read can hold control characters, and long ones of them
+    // beside short lines of numbers could make the file written read as no
+    // text: they are left out then.
+    if (!holdsNoText(lines))
         return WriteTextLines(path, lines, encoding, why);
     QStringList text = lines;
     for (QString& line : text)
@@ -476,15 +594,27 @@ QString UnreadableSettingsText()
     if (g_unusableSettings.isEmpty())
         return QString();
     const QString nl = LineEnd();
-    QString text = QStringLiteral("These settings files in the folder \"%1\" could not be read, and the editor "
-                                  "starts with its default settings in their place:")
+    QString text = QStringLiteral("These settings files in the folder \"%1\" could not be read whole:")
                        .arg(QDir::toNativeSeparators(QDir::cleanPath(app_pref_path)));
     for (auto file = g_unusableSettings.cbegin(); file != g_unusableSettings.cend(); ++file) {
-        text += nl + QFileInfo(file.key()).fileName() + QStringLiteral(": ") + file->why
-                + (file->readable ? QStringLiteral(". It is kept as it was, beside it with \".bak\" added to its "
-                                                   "name, before settings are next saved to it.")
-                                  : QStringLiteral(". It is left as it is, and no settings are saved to it while "
-                                                   "the editor runs."));
+        text += nl + QFileInfo(file.key()).fileName() + QStringLiteral(": ");
+        if (file->kind == UnusableSettings::Kind::LinesUnread) {
+            text += file->unread.size() == 1
+                        ? QStringLiteral("line %1 holds bytes that no text holds. Its setting starts as it would "
+                                         "without the file, and the other lines are used.")
+                              .arg(file->unread.first())
+                        : QStringLiteral("lines %1 hold bytes that no text holds. Their settings start as they "
+                                         "would without the file, and the other lines are used.")
+                              .arg(lineNumbers(file->unread));
+        } else {
+            text += file->why + QStringLiteral(". The editor starts with its default settings in its place.");
+        }
+        text += file->keptAs.isEmpty()
+                    ? QStringLiteral(" The file is left as it is, and no settings are saved to it while the editor "
+                                     "runs.")
+                    : QStringLiteral(" The file is kept as it was, beside it as \"%1\", before settings are next "
+                                     "saved to it.")
+                          .arg(QFileInfo(file->keptAs).fileName());
     }
     return text;
 }

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
+
+#include <functional>
 
 // Folders, the settings file, the recent-files list, the keyboard's
 // fixed-width names and whole-file saving.
@@ -38,10 +41,16 @@ QByteArray FixName(const QByteArray& text);
 void MidStr(QByteArray& text, int position, int length, const QByteArray& replacement);
 
 // Writes data as the whole content of the file; the old content survives a
-// failed write. False on any failure, with why it failed in why when asked:
-// one of the texts below, which finish "... could not be written: ".
+// failed write. The bytes go to a temporary file beside it first (the
+// file's name, TemporaryMarker and six letters), which takes the file's
+// place only once they are all on the disk; a leftover of an earlier save
+// of the file is removed first (RemoveLeftoverSaves). A link is followed:
+// the file it names is written. False on any failure, with why it failed in
+// why when asked: one of the texts below, which finish "... could not be
+// written: ".
 bool Save_File(const QString& path, const QByteArray& data, QString* why = nullptr);
 inline constexpr char NoFolder[] = "its folder does not exist";
+inline constexpr char FileInFolderPlace[] = "a file stands where its folder should be";
 inline constexpr char NoWritePermission[] = "there is no permission to write in its folder";
 inline constexpr char NoOverwritePermission[] = "there is no permission to write over the file there";
 inline constexpr char FolderInItsPlace[] = "a folder stands in its place";
@@ -62,6 +71,12 @@ bool Save_File_Folder(const QString& folderName, const QString& fileName, const 
 // its bytes are on the disk, which a busy machine can stretch to a second).
 bool SaveFileUnlessSame(const QString& path, const QByteArray& data, QString* why = nullptr);
 
+// The most copies KeepBeside keeps of one file (".bak" to ".bak99").
+inline constexpr int MostKeptCopies = 99;
+// The name KeepBeside would keep bytes under now: the first of ".bak",
+// ".bak2", ... that is free or already holds exactly bytes; empty when every
+// one is taken.
+QString KeptName(const QString& path, const QByteArray& bytes);
 // Keeps bytes, the whole of a file that could not be used as it was, beside
 // that file before it is written anew: as its name with ".bak" added, or,
 // when a copy of other bytes already has that name, ".bak2", ".bak3" and so
@@ -73,13 +88,17 @@ bool SaveFileUnlessSame(const QString& path, const QByteArray& data, QString* wh
 // why or that every name is taken in the brackets.
 bool KeepBeside(const QString& path, const QByteArray& bytes, QString* why = nullptr);
 
+// What marks the temporary files of the editor's saves, after the name of
+// the file saved and before six random letters: no other program and no
+// person names a file so, so a file named so is known for certain to be
+// the editor's own.
+inline constexpr char TemporaryMarker[] = ".rt9-saving-";
+inline constexpr int TemporaryLetters = 6;
 // A save killed half-way (the power gone, the process ended) can leave its
-// temporary file beside the file it was writing: the file's name, a dot and
-// six letters. Removes those of the file at path; a name of any other form,
-// a folder or a link is never touched, nor one whose six letters read as a
-// word (all small, all capitals, or a capital and five small ones: a copy a
-// person named "backup" or "Before"), which a save's random letters form
-// too seldom to matter.
+// temporary file beside the file it was writing. Removes those of the file
+// at path (a link followed, as Save_File follows it): the plain files named
+// as the editor names its temporary files, and nothing else, neither a
+// folder, a link nor a file of any other name.
 void RemoveLeftoverSaves(const QString& path);
 
 // Text-file helpers of the line-based files. Latin-1 keeps every byte as it was
@@ -112,21 +131,28 @@ QString LineEnd();
 bool WriteTextLines(const QString& path, const QStringList& lines, Encoding encoding = Encoding::Utf8,
                     QString* why = nullptr);
 // The settings files (the settings and the MIDI settings) go through these.
-// A file there that cannot be used is told once at start-up
-// (TellUnreadableSettings), its settings keep their start values, and it is
-// never written over: one that cannot be read at all (no permission) is left
-// as it is and not written in this run; one that was read but holds no text
-// (random bytes, a block of zeros: more than one byte in 16 of its first
-// 8 KB a control character no text holds) is kept beside itself
-// (KeepBeside) before the editor first writes it again. A missing file, a
-// pipe or a folder in its place reads nothing and is told at no start.
+// A file there that cannot be used as it is is told once at start-up
+// (TellUnreadableSettings), and never written over as it was: one that
+// cannot be read at all (no permission) is left as it is and not written in
+// this run, its settings at their start values; one that holds no text
+// (random bytes, a block of zeros: its lines that hold a control character,
+// a tab aside, hold more of it than its other lines) gives no setting; any
+// other file with lines that hold a control character gives the settings of
+// every other line, the lines that do not read leaving theirs as they were
+// (lines only carried along hold what they hold). Either of the last two is
+// kept beside itself (KeepBeside) before the editor first writes it again,
+// and one too large to keep a copy of (over 64 MB) is left as it is. A
+// missing file, a pipe or a folder in its place reads nothing and is told at
+// no start.
 //
-// ReadTextLines for a settings file; false, nothing read, also for a file
-// that cannot be used.
-bool ReadSettingsLines(const QString& path, QStringList& lines, Encoding encoding, int maxLines);
+// ReadTextLines for a settings file whose reader takes the lines takes says
+// (by index from 0): unread gets the indexes of those that do not read.
+// False, nothing read, for a file that cannot be read or holds no text.
+bool ReadSettingsLines(const QString& path, QStringList& lines, QList<int>& unread, Encoding encoding, int maxLines,
+                       const std::function<bool(int)>& takes);
 // WriteTextLines for a settings file, once it is kept beside itself where
-// it has to be. A file that could not be read at all is not written (true:
-// start-up told of it).
+// it has to be. A file that could not be read, or no copy of which can be
+// kept, is not written (true: start-up told of it).
 bool WriteSettingsLines(const QString& path, const QStringList& lines, Encoding encoding, QString* why = nullptr);
 // Shows the one message naming each settings file start-up could not use,
 // and why; nothing for none.
@@ -135,10 +161,6 @@ void TellUnreadableSettings();
 QString UnreadableSettingsText();
 // Forgets which settings files could not be used (a fresh process's state).
 void ForgetUnreadableSettings();
-// A settings file holding more control bytes than this share of its first
-// bytes is no text.
-inline constexpr qsizetype TextJudgedBytes = 8192;
-inline constexpr int ControlBytesAtMost = 16; // one in 16
 
 // The decimal number at the start of a line (after blanks, with an optional
 // sign); 0 when there is none.

@@ -218,6 +218,14 @@ QString NotReadText(const QString& path, const QString& why)
         .arg(QDir::toNativeSeparators(path), why);
 }
 
+QString DamagedText(const QString& path)
+{
+    return QStringLiteral("The file \"%1\" is damaged. Nothing was loaded from it.")
+        .arg(QDir::toNativeSeparators(path));
+}
+
+QString LastReadDamagedText() { return DamagedText(FILEMANReadPath); }
+
 bool NotRead()
 {
     if (FILEMANRead != FileRead::Unreadable)

@@ -75,8 +75,8 @@ void reportUnreadFiles(const QStringList& unreadable, const QStringList& damaged
     if (!damaged.isEmpty()) {
         text += nl + nl
                 + QStringLiteral("These hold parts that could not be read. What could be read is loaded, and each "
-                                 "file is kept as it was, beside it with \".bak\" added to its name, before it is "
-                                 "first written again; the records named were left out:");
+                                 "file is kept as it was, beside it under the name given, before it is first "
+                                 "written again; the records named were left out:");
         for (const QString& name : damaged)
             text += nl + name;
     }
@@ -214,7 +214,12 @@ void loadDataFile(const DataFile& file, NQ4Class& store, QStringList& unreadable
         loadFactoryData(file.type, store);
     if (!parser.Whole()) {
         store.MarkDamaged(file.type, text);
-        damaged << withRecordsLeftOut(name, file.type, parser.LeftOut());
+        // The copy's name as it will be kept: ".bak2" and on where an
+        // earlier copy of other bytes holds ".bak".
+        const QString kept = MacModule::KeptName(DataFilePath(name), text);
+        damaged << withRecordsLeftOut(
+            kept.isEmpty() ? name : name + QStringLiteral(" (kept as \"%1\")").arg(QFileInfo(kept).fileName()),
+            file.type, parser.LeftOut());
     }
     // What the kind's bank holds right after a load from its file: the
     // exit save compares with it, so a run without edits writes nothing
@@ -274,7 +279,6 @@ bool WriteDataFile(NQ4Class& store, int type, const QByteArray& text, QString* w
         store.DamagedFileKept(type);
     }
     QDir().mkpath(QFileInfo(path).absolutePath());
-    MacModule::RemoveLeftoverSaves(path);
     return MacModule::SaveFileUnlessSame(path, text, why);
 }
 

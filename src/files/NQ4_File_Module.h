@@ -64,9 +64,6 @@ inline constexpr qsizetype LayerRecordSize = 318;
 // One algorithm block's mod-box slots 0 to 14.
 using ModSlots = std::array<int, 15>;
 
-// Shown when a chosen file holds the section it should but a record in it
-// is broken (cut short or edited by hand): nothing of it is taken.
-inline const char* DamagedFileText = "This file is damaged. Nothing was loaded from it.";
 // A file given as a program bank that holds none: no bank section of either
 // form, or one in which no record is found.
 inline const char* NoProgramBankText = "This file holds no program bank. Nothing was imported.";
@@ -211,7 +208,8 @@ bool Save_Bank_Obj(int kind, bool ask, const QString& path);
 // object by object; objects without a usable record keep what they held. A
 // file that cannot be read is told (HLQ_FileM_Module::NotRead); one whose
 // bank section holds parts that cannot be read, or opens and never closes,
-// is refused whole with DamagedFileText, and image is left as it was; a
+// is refused whole (HLQ_FileM_Module::DamagedText, naming the file), and
+// image is left as it was; a
 // record its object refuses (one not laid out whole) is left out and named
 // (TellRecordsLeftOut). True when the kind's bank section was found and taken
 // in.
@@ -254,8 +252,8 @@ void TellRecordsLeftOut(const QString& path, const RecordsLeftOut::LeftOut& left
 // be read is told; one without both bank tags (an empty file, a cut one,
 // another kind of file) is refused with refusal; one whose bank opens and
 // never closes, or whose record markers do not pair up, is damaged
-// (DamagedFileText): a damaged file never fills half a bank. A record its
-// object refuses (one not laid out whole) is left out and named
+// (HLQ_FileM_Module::DamagedText): a damaged file never fills half a bank.
+// A record its object refuses (one not laid out whole) is left out and named
 // (TellRecordsLeftOut) before anything can be offered to send. True when
 // the bank was taken in.
 bool LoadBankFile(int kind, int type, const char* refusal, bool ask, const QString& path);
@@ -269,14 +267,16 @@ bool Save_Bank_Program_USER(bool ask, const QString& path);
 // program list is repainted and the user is asked whether to transmit the
 // user bank. True when at least one record was found and taken. A chosen
 // file that cannot be read, holds no user bank (NoUserBankText) or is
-// damaged (DamagedFileText) is told in one message and changes nothing.
+// damaged (HLQ_FileM_Module::DamagedText) is told in one message and changes
+// nothing.
 bool LoadTo_Bank_Program_USER(bool ask, const QString& path, bool offer);
 bool LoadTo_Bank_Program_USER_Data(bool offer);
 // Files the programs of the program bank file in FILEMANData into the program
 // library: a one-bank file ("Prog*Bank>") or the user bank file the editor
 // saves ("ProgUBank>"). True when records were found; a chosen file that
 // could not be read, or that holds no program bank (NoProgramBankText) or a
-// damaged one (DamagedFileText), is told in one message and files nothing.
+// damaged one (HLQ_FileM_Module::DamagedText), is told in one message and
+// files nothing.
 bool LoadTo_Bank_Program_Data_To_Lib();
 
 // ---- Algorithm files (NQ4_File_Module_Alg.cpp) ------------------------------

@@ -192,7 +192,7 @@ bool LoadBankFile(int kind, int type, const char* refusal, bool ask, const QStri
     if (!store)
         return false;
     if (damaged) {
-        Dialogs::message(QString::fromLatin1(DamagedFileText));
+        Dialogs::message(HLQ_FileM_Module::LastReadDamagedText());
         return false;
     }
     const TaggedText::TagKind* tags = TaggedText::KindOf(type);
@@ -202,7 +202,7 @@ bool LoadBankFile(int kind, int type, const char* refusal, bool ask, const QStri
     }
     RecordsLeftOut::LeftOut leftOut;
     if (!ReadBankWhole(type, *store, bank, &leftOut)) {
-        Dialogs::message(QString::fromLatin1(DamagedFileText));
+        Dialogs::message(HLQ_FileM_Module::LastReadDamagedText());
         return false;
     }
     TellRecordsLeftOut(HLQ_FileM_Module::FILEMANReadPath, leftOut);
@@ -351,7 +351,7 @@ bool LoadTo_Bank_Obj(int kind, NQ4Class& image, bool ask, const QString& path)
     // the record without one.
     if (tags.CutShort(*bank)
         || !MarkersPaired(section.text, section.tags.Of(bank->recordOpen), section.tags.Of(bank->recordClose))) {
-        Dialogs::message(QString::fromLatin1(DamagedFileText));
+        Dialogs::message(HLQ_FileM_Module::LastReadDamagedText());
         return false;
     }
     if (section.text.isEmpty())
@@ -366,7 +366,7 @@ bool LoadTo_Bank_Obj(int kind, NQ4Class& image, bool ask, const QString& path)
         if (body) {
             bodies.emplace_back(number, *body);
         } else if (records.Follows(number)) {
-            Dialogs::message(QString::fromLatin1(DamagedFileText));
+            Dialogs::message(HLQ_FileM_Module::LastReadDamagedText());
             return false;
         }
     }

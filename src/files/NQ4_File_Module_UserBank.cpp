@@ -61,7 +61,7 @@ std::optional<QByteArray> programImage(const QByteArray& body, bool& refused)
 
 bool refuseDamaged()
 {
-    Dialogs::message(QString::fromLatin1(NQ4_File_Module::DamagedFileText));
+    Dialogs::message(HLQ_FileM_Module::LastReadDamagedText());
     return false;
 }
 

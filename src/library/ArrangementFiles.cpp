@@ -37,15 +37,13 @@ Loaded load(int kind, bool dialog, const QString& path, int type, const QString&
     auto arrangement = std::make_shared<SetupArrangeClass>();
     arrangement->ArrData = HLQ_FileM_Module::FILEMANData;
     if (arrangement->ArrData.isEmpty() || !read(*arrangement)) {
-        Dialogs::message(holdsTagsOf(type, arrangement->ArrData)
-                             ? DamagedFile.arg(QDir::toNativeSeparators(HLQ_FileM_Module::FILEMANReadPath))
-                             : none);
+        Dialogs::message(holdsTagsOf(type, arrangement->ArrData) ? HLQ_FileM_Module::LastReadDamagedText() : none);
         return loaded;
     }
     // Said once, before any road can send: what is missing is marked "!",
     // not ticked, and keeps the arrangement from being sent.
     if (const QStringList missing = arrangement->MissingRows(); !missing.isEmpty())
-        Dialogs::message(NotAllRead + missing.join(QLatin1Char('\n')));
+        Dialogs::message(NotAllReadText(HLQ_FileM_Module::FILEMANReadPath) + missing.join(QLatin1Char('\n')));
     loaded.arrangement = std::move(arrangement);
     return loaded;
 }
@@ -74,6 +72,13 @@ bool save(int kind, bool dialog, const QString& name, const QByteArray& text, co
 }
 
 } // namespace
+
+QString NotAllReadText(const QString& path)
+{
+    return QStringLiteral("These records of the file \"%1\" could not be read. They are marked \"!\" and nothing "
+                          "is sent while they are missing:\n")
+        .arg(QDir::toNativeSeparators(path));
+}
 
 Loaded LoadMulti(bool dialog, const QString& path)
 {

@@ -21,14 +21,13 @@ namespace ArrangementFiles {
 
 inline const QString NoMultiArrangement = QStringLiteral("This file holds no multi arrangement.");
 inline const QString NoProgramArrangement = QStringLiteral("This file holds no program arrangement.");
-// Said of a file whose multi (or program) record is damaged, %1 its path.
-inline const QString DamagedFile = QStringLiteral("The file \"%1\" is damaged. Nothing was loaded from it.");
-// Said, followed by one line per row, when records of a file read could not
-// be read (damaged, or missing from it): their rows show "!", are not ticked
-// for Send, and the arrangement is not sent while they are missing.
-inline const QString NotAllRead = QStringLiteral(
-    "These records of the file could not be read. They are marked \"!\" and nothing is sent while they are "
-    "missing:\n");
+// A file whose multi (or program) record is damaged is told as every damaged
+// file the user opens is (HLQ_FileM_Module::DamagedText).
+// Said of the file at path, followed by one line per row, when records of
+// it could not be read (damaged, or missing from it): their rows show "!",
+// are not ticked for Send, and the arrangement is not sent while they are
+// missing.
+QString NotAllReadText(const QString& path);
 // Said when a chosen file could not be written, %1 the path and %2 why (as
 // MacModule::Save_File words it); the file there is as it was.
 inline const QString NotWritten = QStringLiteral("The arrangement could not be written to \"%1\": %2.");

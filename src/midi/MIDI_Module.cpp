@@ -15,6 +15,10 @@ namespace {
 
 QPointer<MidiBackend> g_backend;
 
+// The lines of the MIDI settings file: three port numbers, three port names
+// and eighteen switches.
+constexpr int SettingsLines = 24;
+
 bool* const switches[] = {
     &MIDI_Module::MI_ClockOn,  &MIDI_Module::MI_Update,   &MIDI_Module::VF_SysexOn,
     &MIDI_Module::VF_CCOn,     &MIDI_Module::VF_ClockOn,  &MIDI_Module::VF_NoteOn,
@@ -37,19 +41,31 @@ bool ReadWriteMIDI(const QString& mode, QString* why)
     const QString path = MacModule::app_pref_path + QLatin1String(MidiSettingsFileName);
     if (MacModule::isMode(mode, "R")) {
         QStringList lines;
-        if (!MacModule::ReadSettingsLines(path, lines, MacModule::Encoding::Utf8, MacModule::MaxTextLines))
+        QList<int> unread;
+        if (!MacModule::ReadSettingsLines(path, lines, unread, MacModule::Encoding::Utf8, MacModule::MaxTextLines,
+                                          [](int index) { return index < SettingsLines; }))
             return true;
         auto line = [&](int number) { return number <= lines.size() ? lines.at(number - 1) : QString(); };
-        MIDI_IN_NUMBER = MacModule::LeadingNumber(line(1));
-        MIDI_OUT_NUMBER = MacModule::LeadingNumber(line(2));
-        MIDI_KBD_NUMBER = MacModule::LeadingNumber(line(3));
-        MIDI_IN_STRING = line(4);
-        MIDI_KBD_STRING = line(5);
-        MIDI_OUT_STRING = line(6);
+        // A line that does not read leaves its value as it was; the others
+        // are taken.
+        auto reads = [&unread](int number) { return !unread.contains(number - 1); };
+        auto take = [&](int number, auto& value, auto read) {
+            if (reads(number))
+                value = read(line(number));
+        };
+        const auto number = [](const QString& text) { return MacModule::LeadingNumber(text); };
+        const auto text = [](const QString& text) { return text; };
+        take(1, MIDI_IN_NUMBER, number);
+        take(2, MIDI_OUT_NUMBER, number);
+        take(3, MIDI_KBD_NUMBER, number);
+        take(4, MIDI_IN_STRING, text);
+        take(5, MIDI_KBD_STRING, text);
+        take(6, MIDI_OUT_STRING, text);
         for (int i = 0; i < 18; ++i) {
-            const QString text = line(7 + i);
             // Line 8 is the one switch that is on unless it says "off".
-            *switches[i] = (i == 1) ? text != QLatin1String("off") : text == QLatin1String("on");
+            take(7 + i, *switches[i], [i](const QString& text) {
+                return (i == 1) ? text != QLatin1String("off") : text == QLatin1String("on");
+            });
         }
     } else if (MacModule::isMode(mode, "W")) {
         QStringList lines{QString::number(MIDI_IN_NUMBER), QString::number(MIDI_OUT_NUMBER),

@@ -3,7 +3,10 @@
 #include "app/MacModule.h"
 #include "files/HLQ_FileM_Module.h"
 #include "main/Menu_Module_Items.h"
+#include "platform/Dialogs.h"
 #include "program/GEN_StrLayer_Module.h"
+
+#include <QDir>
 
 #include <algorithm>
 
@@ -34,6 +37,17 @@ std::optional<QList<int>> decimalRows(const QByteArray& favorite)
     if (rows.size() != FavoriteBytes)
         return std::nullopt;
     return rows;
+}
+
+// The favourites file's bytes: each favourite on a line of its own.
+bool writeList(const ColStrClass& list, QString* why)
+{
+    QByteArray data;
+    for (int i = 0; i < list.Count(); ++i)
+        data += list.A(i) + '\n';
+    // The mixer closes with every quit: favourites only looked at leave
+    // the file untouched.
+    return MacModule::SaveFileUnlessSame(favoritesPath(), data, why);
 }
 
 } // namespace
@@ -74,7 +88,7 @@ QString FavoriteText(const QByteArray& favorite)
     return names.join(QStringLiteral(" | "));
 }
 
-void ReadWriteLayF(const QString& mode)
+bool ReadWriteLayF(const QString& mode, QString* why)
 {
     if (MacModule::isMode(mode, "R")) {
         LayMixFav.LFav.emplace();
@@ -85,7 +99,7 @@ void ReadWriteLayF(const QString& mode)
         const HLQ_FileM_Module::FileRead read = HLQ_FileM_Module::ReadWholeFile(favoritesPath(), text);
         if (read != HLQ_FileM_Module::FileRead::Whole) {
             LayMixFav.KeepFile = read == HLQ_FileM_Module::FileRead::Unreadable;
-            return;
+            return true;
         }
         for (QByteArray line : text.split('\n')) {
             // A line of another writer may end in a carriage return; a
@@ -100,13 +114,9 @@ void ReadWriteLayF(const QString& mode)
                 LayMixFav.KeepFile = true;
         }
     } else if (MacModule::isMode(mode, "W") && LayMixFav.LFav && !LayMixFav.KeepFile) {
-        QByteArray data;
-        for (int i = 0; i < LayMixFav.LFav->Count(); ++i)
-            data += LayMixFav.LFav->A(i) + '\n';
-        // The mixer closes with every quit: favourites only looked at leave
-        // the file untouched.
-        MacModule::SaveFileUnlessSame(favoritesPath(), data);
+        return writeList(*LayMixFav.LFav, why);
     }
+    return true;
 }
 
 QByteArray PopLayFav(int x, int y)
@@ -136,19 +146,51 @@ QByteArray PopLayFav(int x, int y)
 QByteArray FavoritesButton(int x, int y)
 {
     if (!LayMixFav.ReadWriteLayF_ON) {
-        ReadWriteLayF(QStringLiteral("R"));
+        // Favourites a failed write kept are newer than the file's.
+        if (LayMixFav.Unsaved) {
+            LayMixFav.LFav = std::move(LayMixFav.Unsaved);
+            LayMixFav.Unsaved.reset();
+            LayMixFav.KeepFile = false;
+        } else {
+            ReadWriteLayF(QStringLiteral("R"));
+        }
         LayMixFav.ReadWriteLayF_ON = true;
     }
     return PopLayFav(x, y);
 }
 
-void CloseFavorites()
+void CloseFavorites(bool tell)
 {
-    if (LayMixFav.LFav)
-        ReadWriteLayF(QStringLiteral("W"));
+    if (LayMixFav.LFav) {
+        QString why;
+        if (!ReadWriteLayF(QStringLiteral("W"), &why)) {
+            LayMixFav.Unsaved = std::move(LayMixFav.LFav);
+            if (tell)
+                Dialogs::message(UnsavedFavoritesText(why));
+        }
+    }
     LayMixFav.LFav.reset();
     LayMixFav.ReadWriteLayF_ON = false;
     LayMixFav.KeepFile = false;
+}
+
+bool SaveFavorites(QString* why)
+{
+    if (LayMixFav.LFav)
+        return ReadWriteLayF(QStringLiteral("W"), why);
+    if (!LayMixFav.Unsaved)
+        return true;
+    if (!writeList(*LayMixFav.Unsaved, why))
+        return false;
+    LayMixFav.Unsaved.reset();
+    return true;
+}
+
+QString UnsavedFavoritesText(const QString& why)
+{
+    return QStringLiteral("The layer mixer's favourites could not be saved to \"%1\": %2. They are kept while the "
+                          "editor runs, and saved again when the layer mixer next closes and when the editor quits.")
+        .arg(QDir::toNativeSeparators(favoritesPath()), why);
 }
 
 } // namespace GEN_StrLayer_Module

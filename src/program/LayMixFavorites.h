@@ -30,6 +30,12 @@ struct LayMixFavorites {
     // holds more favourites than the list): writing the list would lose the
     // rest, so the file stays as it is.
     bool KeepFile = false;
+    // The favourites of a mixer window whose write at its close failed (a
+    // full disk, a folder in the way): kept for as long as the editor runs,
+    // until a write saves them. The next mixer window's favourites menu
+    // lists them in place of the file's, and the next close or quit writes
+    // them.
+    std::optional<ColStrClass> Unsaved;
     // Opens the organiser on LFav; installed by the organiser's owner.
     std::function<void()> organize;
 };
@@ -46,19 +52,30 @@ QString FavoriteText(const QByteArray& favorite);
 
 // "R" replaces LFav by the file's non-empty lines (an empty list when the file
 // cannot be read), "W" replaces the file by LFav's items, one line each,
-// unless the file was not read whole; any other mode does nothing.
-void ReadWriteLayF(const QString& mode);
+// unless the file was not read whole; any other mode does nothing. False
+// only when a write did not reach the file, with why in why when asked (as
+// MacModule::Save_File words it).
+bool ReadWriteLayF(const QString& mode, QString* why = nullptr);
 
 // Shows the favourites menu at (x, y) and carries out the choice: adds the
 // current rows, opens the organiser, or returns the favourite to apply. An
 // empty result applies nothing.
 QByteArray PopLayFav(int x, int y);
 
-// The mixer's favourites button: reads the file on its first use in the
-// window's life, then shows the menu.
+// The mixer's favourites button: on its first use in the window's life
+// takes the favourites a failed write kept (Unsaved), else reads the file;
+// then shows the menu.
 QByteArray FavoritesButton(int x, int y);
 // The mixer closing: writes the file when the list was read, and leaves the
-// state as a new window finds it.
-void CloseFavorites();
+// state as a new window finds it. A write that fails keeps the list in
+// Unsaved and, with tell, says so (UnsavedFavoritesText); a close during a
+// quit tells nothing, the quit's own writes try again and tell.
+void CloseFavorites(bool tell = true);
+// What a quit writes of the favourites: the open mixer's list, or the one a
+// failed write kept; nothing when there is neither. False when the write
+// failed, with why in why when asked; Unsaved goes once it is written.
+bool SaveFavorites(QString* why = nullptr);
+// The message of a close whose write failed, why as Save_File words it.
+QString UnsavedFavoritesText(const QString& why);
 
 } // namespace GEN_StrLayer_Module

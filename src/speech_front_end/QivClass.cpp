@@ -3,12 +3,12 @@
 #include "app/Declaration_Module.h"
 #include "effects/FXWindows.h"
 #include "main/Program_Banks_Module.h"
+#include "main/SearchViews.h"
 #include "model/EditFollowers.h"
 #include "multi/ZoneArrayCont.h"
 #include "program/New_ProgramModule.h"
 #include "program/ProgramChoosers.h"
 #include "speech_front_end/QIVSView.h"
-#include "speech_front_end/SearchViews.h"
 
 namespace {
 

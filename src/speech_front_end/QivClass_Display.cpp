@@ -4,6 +4,7 @@
 #include "app/Speech_Module.h"
 #include "controls/ControlPreferences.h"
 #include "controls/QvSVirPRGCont.h"
+#include "main/SearchViews.h"
 #include "master/New_MasterModule.h"
 #include "multi/New_SetupModule.h"
 #include "multi/SetupRows.h"
@@ -12,7 +13,6 @@
 #include "speech_front_end/QivCommands.h"
 #include "speech_front_end/QivFamily.h"
 #include "speech_front_end/QivPages.h"
-#include "speech_front_end/SearchViews.h"
 
 #include <vector>
 

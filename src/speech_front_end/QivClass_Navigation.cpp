@@ -4,11 +4,11 @@
 #include "app/ObjectNumbers.h"
 #include "app/Speech_Module.h"
 #include "main/Program_Banks_Module_Edited.h"
+#include "main/SearchViews.h"
 #include "model/MultiClass.h"
 #include "model/NQ4ProgClass.h"
 #include "speech_front_end/QIVSView.h"
 #include "speech_front_end/QivCommands.h"
-#include "speech_front_end/SearchViews.h"
 
 #include <algorithm>
 #include <vector>

@@ -1,8 +1,8 @@
 #include "speech_front_end/QivClass.h"
 
+#include "main/SearchViews.h"
 #include "model/MasterClass.h"
 #include "speech_front_end/QivPages.h"
-#include "speech_front_end/SearchViews.h"
 
 using namespace Qt::StringLiterals;
 

@@ -4,8 +4,8 @@
 #include "device/DumpReq_Module.h"
 #include "device/FIFOClass.h"
 #include "device/NRPN_Module.h"
+#include "main/SearchViews.h"
 #include "speech_front_end/QivPages.h"
-#include "speech_front_end/SearchViews.h"
 
 #include <QByteArray>
 

@@ -1,11 +1,11 @@
 #include "speech_front_end/QivClass.h"
 
 #include "app/Declaration_Module.h"
+#include "main/SearchViews.h"
 #include "speech_front_end/QIVSView.h"
 #include "speech_front_end/QivCommands.h"
 #include "speech_front_end/QivFamily.h"
 #include "speech_front_end/QivPages.h"
-#include "speech_front_end/SearchViews.h"
 
 #include <span>
 

@@ -18,6 +18,12 @@
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
 #endif
+#ifdef Q_OS_LINUX
+#include <QRegularExpression>
+
+#include <sys/inotify.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -156,7 +162,7 @@ TEST_F(FileSaving, SaveFileSaysWhyAWriteFailed)
         const char* why;
     } cases[] = {
         {"empty path", QString(), "the system refused to write it"},
-        {"parent is a file", folders.prefDir() + QStringLiteral("plain/x.dat"), "its folder does not exist"},
+        {"parent is a file", folders.prefDir() + QStringLiteral("plain/x.dat"), "a file stands where its folder should be"},
         {"missing parent folder", folders.prefDir() + QStringLiteral("nowhere/x.dat"), "its folder does not exist"},
         {"path is a folder", folders.prefDir() + QStringLiteral("a folder"), "a folder stands in its place"},
         {"a read-only folder", locked + QStringLiteral("/x.dat"), "there is no permission to write in its folder"},
@@ -240,12 +246,56 @@ TEST_F(FileSaving, SaveFileUnlessSameLeavesOnlyAFileHoldingExactlyTheData)
     }
 }
 
-#ifdef Q_OS_UNIX
-// A pipe in the file's place is never read (an open of a pipe nobody writes
-// to never returns): it is written over as Save_File writes.
-// What a save killed half-way left beside a file: its name, a dot and six
-// letters. Only those go; a copy a person named, another file's leftover, a
-// longer or shorter ending, one with digits, a folder and a link stay.
+#ifdef Q_OS_LINUX
+// A save writes its bytes to a temporary file beside the file, named as only
+// the editor names its temporary files (the file's name, ".rt9-saving-" and
+// six letters), which then takes the file's place: the names the folder saw
+// made are that one alone, and it is gone once the save is done. A save
+// over a link writes the file the link names, and the link stays.
+TEST_F(FileSaving, ASaveGoesThroughATemporaryFileNamedAsOnlyTheEditorNamesIt)
+{
+    const QString folder = folders.prefDir();
+    folders.writePref(QStringLiteral("vnq4med.ini"), "old");
+    ASSERT_TRUE(QFile::setPermissions(folder + QStringLiteral("vnq4med.ini"),
+                                      QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+    const int watch = inotify_init1(IN_NONBLOCK);
+    ASSERT_GE(watch, 0);
+    ASSERT_GE(inotify_add_watch(watch, QFile::encodeName(folder).constData(), IN_CREATE | IN_MOVED_TO), 0);
+    ASSERT_TRUE(MacModule::Save_File(folder + QStringLiteral("vnq4med.ini"), "new"));
+    QStringList created;
+    alignas(inotify_event) char buffer[4096];
+    for (ssize_t got; (got = read(watch, buffer, sizeof buffer)) > 0;) {
+        for (char* at = buffer; at < buffer + got;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(at);
+            created << QString::fromLocal8Bit(event->name) + (event->mask & IN_MOVED_TO ? " moved in" : "");
+            at += sizeof(inotify_event) + event->len;
+        }
+    }
+    close(watch);
+    ASSERT_EQ(created.size(), 2) << created.join('|').toStdString();
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^vnq4med\\.ini\\.rt9-saving-[A-Za-z]{6}$")).match(created[0]).hasMatch())
+        << created[0].toStdString();
+    EXPECT_EQ(created[1], QStringLiteral("vnq4med.ini moved in"));
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{"vnq4med.ini"});
+    EXPECT_EQ(readFile(folder + QStringLiteral("vnq4med.ini")), "new");
+    EXPECT_EQ(QFileInfo(folder + QStringLiteral("vnq4med.ini")).permissions() & (QFile::ReadOther | QFile::WriteGroup),
+              QFile::Permissions()) << "the new file keeps the old one's permissions";
+
+    ASSERT_TRUE(QDir(folder).mkdir(QStringLiteral("kept")));
+    folders.writePref(QStringLiteral("kept/vsrt9mc.ini"), "old");
+    ASSERT_TRUE(QFile::link(folder + QStringLiteral("kept/vsrt9mc.ini"), folder + QStringLiteral("vsrt9mc.ini")));
+    ASSERT_TRUE(MacModule::Save_File(folder + QStringLiteral("vsrt9mc.ini"), "through the link"));
+    EXPECT_TRUE(QFileInfo(folder + QStringLiteral("vsrt9mc.ini")).isSymLink());
+    EXPECT_EQ(readFile(folder + QStringLiteral("kept/vsrt9mc.ini")), "through the link");
+}
+#endif
+
+// What a save killed half-way left beside a file: its name, ".rt9-saving-"
+// and six letters. Only those go, at a start and at the next save of the
+// file; every other name stays, whatever it looks like: a copy a person
+// named, the six letters other programs' saves leave (which a person's own
+// copy may look like too), another file's leftover, a longer or shorter
+// ending, one with digits, a folder and a link.
 TEST_F(FileSaving, ASavesLeftoverBesideItsFileIsRemovedAndNothingElse)
 {
     const QString folder = folders.prefDir();
@@ -254,36 +304,50 @@ TEST_F(FileSaving, ASavesLeftoverBesideItsFileIsRemovedAndNothingElse)
         const char* name;
         bool removed;
     } files[] = {
-        {"Program Data.dat.AbCdEf", true},
-        {"Program Data.dat.qWERty", true},
-        {"Program Data.dat.xYzzyQ", true},
-        {"Program Data.dat.backup", false}, // a word: a person's own copy
-        {"Program Data.dat.BEFORE", false},
-        {"Program Data.dat.Before", false},
+        {"Program Data.dat.rt9-saving-AbCdEf", true},
+        {"Program Data.dat.rt9-saving-flaams", true},
+        {"Program Data.dat.rt9-saving-BACKUP", true},
+        {"Program Data.dat.flaams", false}, // another program's, or a person's
+        {"Program Data.dat.Bccjxg", false},
+        {"Program Data.dat.backup", false},
         {"Program Data.dat.bak", false},
-        {"Program Data.dat.AbCdE", false},
-        {"Program Data.dat.AbCdEfG", false},
-        {"Program Data.dat.AbC1Ef", false},
-        {"Program Data.datXAbCdEf", false},
-        {"Alg Data.dat.AbCdEf", false},
-        {"program data.dat.AbCdEf", false},
+        {"Program Data.dat.rt9-saving-AbCdE", false},
+        {"Program Data.dat.rt9-saving-AbCdEfG", false},
+        {"Program Data.dat.rt9-saving-AbC1Ef", false},
+        {"Program Data.dat.RT9-SAVING-AbCdEf", false},
+        {"Program Data.datrt9-saving-AbCdEf", false},
+        {"Alg Data.dat.rt9-saving-AbCdEf", false},
+        {"program data.dat.rt9-saving-AbCdEf", false},
     };
-    for (const auto& f : files)
-        folders.writePref(QLatin1String(f.name), f.name);
-    ASSERT_TRUE(QDir(folder).mkdir(QStringLiteral("Program Data.dat.FoLdEr")));
-    ASSERT_TRUE(QFile::link(folder + QStringLiteral("Alg Data.dat.AbCdEf"), folder + QStringLiteral("Program Data.dat.LiNkEd")));
+    const auto lay = [&] {
+        for (const auto& f : files)
+            folders.writePref(QLatin1String(f.name), f.name);
+    };
+    lay();
+    ASSERT_TRUE(QDir(folder).mkdir(QStringLiteral("Program Data.dat.rt9-saving-FoLdEr")));
+    ASSERT_TRUE(QFile::link(folder + QStringLiteral("Alg Data.dat.rt9-saving-AbCdEf"),
+                            folder + QStringLiteral("Program Data.dat.rt9-saving-LiNkEd")));
     folders.writePref(QStringLiteral("Program Data.dat"), "the data file");
 
     MacModule::RemoveLeftoverSaves(target);
-
     for (const auto& f : files)
         EXPECT_EQ(QFileInfo::exists(folder + QLatin1String(f.name)), !f.removed) << f.name;
-    EXPECT_TRUE(QFileInfo(folder + QStringLiteral("Program Data.dat.FoLdEr")).isDir());
-    EXPECT_TRUE(QFileInfo(folder + QStringLiteral("Program Data.dat.LiNkEd")).isSymLink());
+    EXPECT_TRUE(QFileInfo(folder + QStringLiteral("Program Data.dat.rt9-saving-FoLdEr")).isDir());
+    EXPECT_TRUE(QFileInfo(folder + QStringLiteral("Program Data.dat.rt9-saving-LiNkEd")).isSymLink());
     EXPECT_EQ(folders.readPref(QStringLiteral("Program Data.dat")), "the data file");
-    EXPECT_EQ(folders.readPref(QStringLiteral("Alg Data.dat.AbCdEf")), "Alg Data.dat.AbCdEf");
+    EXPECT_EQ(folders.readPref(QStringLiteral("Alg Data.dat.rt9-saving-AbCdEf")), "Alg Data.dat.rt9-saving-AbCdEf");
+
+    // The next save of the file removes them too.
+    lay();
+    ASSERT_TRUE(MacModule::Save_File(target, "saved"));
+    for (const auto& f : files)
+        EXPECT_EQ(QFileInfo::exists(folder + QLatin1String(f.name)), !f.removed) << f.name;
+    EXPECT_EQ(folders.readPref(QStringLiteral("Program Data.dat")), "saved");
 }
 
+#ifdef Q_OS_UNIX
+// A pipe in the file's place is never read (an open of a pipe nobody writes
+// to never returns): it is written over as Save_File writes.
 TEST_F(FileSaving, SaveFileUnlessSameReadsNoPipe)
 {
     const QString path = folders.prefDir() + QStringLiteral("vnq4med.ini");

@@ -488,9 +488,10 @@ TEST_F(SettingsFile, AFileOfRandomBytesIsToldTakenForNoneAndKeptBesideBeforeItIs
     folder.chop(1);
     EXPECT_EQ(MacModule::UnreadableSettingsText(),
               "These settings files in the folder \"" + folder
-                  + "\" could not be read, and the editor starts with its default settings in their place:\n"
-                    "vsrt9mc.ini: it holds no settings but bytes that no text holds. It is kept as it was, beside "
-                    "it with \".bak\" added to its name, before settings are next saved to it.");
+                  + "\" could not be read whole:\n"
+                    "vsrt9mc.ini: it holds no settings but bytes that no text holds. The editor starts with its "
+                    "default settings in its place. The file is kept as it was, beside it as \"vsrt9mc.ini.bak\", "
+                    "before settings are next saved to it.");
 
     EXPECT_TRUE(MacModule::ReadWriteIni(QStringLiteral("W")));
     EXPECT_EQ(folders.readPref(Ini + ".bak"), garbage);
@@ -507,31 +508,89 @@ TEST_F(SettingsFile, AFileOfRandomBytesIsToldTakenForNoneAndKeptBesideBeforeItIs
     EXPECT_EQ(MacModule::UnreadableSettingsText(), QString());
 }
 
-// What tells a file of no text from a settings file: more than one byte in
-// 16 of its first bytes a control character; tab, carriage return and line
-// feed are text.
-TEST_F(SettingsFile, AFileIsNoTextWhenMoreThanOneByteIn16IsAControlCharacter)
+// What tells a file of no text from a settings file with lines that do not
+// read: a file none of whose lines but empty ones is free of control
+// characters (tab aside) is no text; of any other file, each line that
+// reads is taken and a line of a setting that holds a control character
+// leaves its setting as it was (the velocity of line 5 starts at 100). The
+// carried lines hold what they hold.
+TEST_F(SettingsFile, OnlyAFileWithoutALineOfTextIsTakenForNone)
 {
+    QString folder = QDir::toNativeSeparators(folders.prefDir());
+    folder.chop(1);
+    const QString head = "These settings files in the folder \"" + folder + "\" could not be read whole:\n";
+    const QString noText = head
+                         + "vsrt9mc.ini: it holds no settings but bytes that no text holds. The editor starts with "
+                           "its default settings in its place. The file is kept as it was, beside it as "
+                           "\"vsrt9mc.ini.bak\", before settings are next saved to it.";
+    const auto unread = [&](const char* lines) {
+        return head + "vsrt9mc.ini: " + lines
+             + " The file is kept as it was, beside it as \"vsrt9mc.ini.bak\", before settings are next saved to it.";
+    };
     const struct {
         const char* name;
         QByteArray bytes;
-        bool taken;
+        QString told;
+        int velocity;
+        int channel; // line 6
     } cases[] = {
-        {"random bytes", randomBytes(300, 11), false},
-        {"a block of zeros, as a crash can leave a file", QByteArray(4096, '\0'), false},
-        {"one control byte in 16", QByteArray("\x01") + QByteArray(15, '5'), true},
-        {"two control bytes in 16", QByteArray("\x01\x7F") + QByteArray(14, '5'), false},
-        {"line ends and tabs only", QByteArray("\t\r\n").repeated(20), true},
+        {"random bytes", randomBytes(300, 11), noText, 100, 0},
+        {"a block of zeros, as a crash can leave a file", QByteArray(4096, '\0'), noText, 100, 0},
+        {"control bytes and empty lines only", "\x01\n\n\x7F\n\n", noText, 100, 0},
+        {"line ends and tabs only", QByteArray("\t\r\n").repeated(20), QString(), 0, 0},
+        {"one control byte on the velocity line", "a\nb\n1\n2\n3\n6\x01\n9\n", unread(
+             "line 6 holds bytes that no text holds. Its setting starts as it would without the file, and the "
+             "other lines are used."), 100, 9},
+        {"zeros on two lines of settings", QByteArray("a\nb\n1\n2\n3\n\0\0\n9\n\0\n", 17), unread(
+             "lines 6 and 8 hold bytes that no text holds. Their settings start as they would without the "
+             "file, and the other lines are used."), 100, 9},
+        {"control bytes on a carried line only", "\x01\x7F\x02\nb\n1\n2\n3\n42\n9\n", QString(), 42, 9},
     };
     for (const auto& c : cases) {
         resetSettings();
         MacModule::ForgetUnreadableSettings();
         folders.writePref(Ini, c.bytes);
         MacModule::ReadWriteIni(QStringLiteral("R"));
-        EXPECT_EQ(MacModule::UnreadableSettingsText().isEmpty(), c.taken) << c.name;
-        // A file taken sets the velocity line (line 5) to what it reads: 0.
-        EXPECT_EQ(Declaration_Module::MIDIVolume, c.taken ? 0 : 100) << c.name;
+        EXPECT_EQ(MacModule::UnreadableSettingsText(), c.told) << c.name;
+        EXPECT_EQ(Declaration_Module::MIDIVolume, c.velocity) << c.name;
+        EXPECT_EQ(NQ4_MIDI_Module::GLOBAL_CHANNEL, c.channel) << c.name;
     }
+}
+
+// A settings file with a line that does not read keeps every other line:
+// they are taken, and the quit writes them back, after the file as it was
+// is kept beside it under the name the start-up message gave (".bak2" when
+// an earlier copy of other bytes holds ".bak").
+TEST_F(SettingsFile, ALineThatDoesNotReadLeavesTheOtherLinesTakenAndWrittenBack)
+{
+    QList<QByteArray> lines{"first", "second", "1", "2", "-1", QByteArray(16, '\0'), "3", "4", "cubase.txt"};
+    lines << numberLines(1, 23) << "carried" << numberLines(7, 7) << "0" << "1";
+    const QByteArray file = joinLines(lines);
+    folders.writePref(Ini, file);
+    folders.writePref(Ini + ".bak", "an earlier copy");
+    MacModule::ReadWriteIni(QStringLiteral("R"));
+    EXPECT_EQ(Declaration_Module::MIDIVolume, 100) << "the line of zeros leaves the velocity as it starts";
+    EXPECT_EQ((QList<int>{MIDI_Module::MIDI_IN_NUMBER, MIDI_Module::MIDI_OUT_NUMBER, MIDI_Module::MIDI_KBD_NUMBER,
+                          NQ4_MIDI_Module::GLOBAL_CHANNEL, Key_Piano_Module::MIDI_CH}),
+              (QList<int>{1, 2, -1, 3, 4}));
+    EXPECT_EQ(Declaration_Module::CubasePatchFileName, "cubase.txt");
+    EXPECT_EQ(ObjectModule::Chunk_Size_IN, 12);
+    EXPECT_TRUE(Speech_Module::SpeechON);
+    EXPECT_TRUE(MacModule::UnreadableSettingsText().endsWith(
+        "vsrt9mc.ini: line 6 holds bytes that no text holds. Its setting starts as it would without the file, and "
+        "the other lines are used. The file is kept as it was, beside it as \"vsrt9mc.ini.bak2\", before settings "
+        "are next saved to it."))
+        << MacModule::UnreadableSettingsText().toStdString();
+
+    EXPECT_TRUE(MacModule::ReadWriteIni(QStringLiteral("W")));
+    EXPECT_EQ(folders.readPref(Ini + ".bak"), "an earlier copy");
+    EXPECT_EQ(folders.readPref(Ini + ".bak2"), file);
+    const QList<QByteArray> written = folders.readPref(Ini).split('\n');
+    ASSERT_EQ(written.size(), 57);
+    EXPECT_EQ(written.mid(0, 9), (QList<QByteArray>{"first", "second", "1", "2", "-1", "100", "3", "4", "cubase.txt"}));
+    EXPECT_EQ(written.at(32), "carried");
+    EXPECT_EQ(written.at(38), "12");
+    EXPECT_EQ(written.at(41), "1");
 }
 
 // A settings file that cannot be read at all is named too, and never
@@ -553,25 +612,27 @@ TEST_F(SettingsFile, AFileThatCannotBeReadIsToldAndNeverWrittenOver)
     EXPECT_TRUE(written) << "start-up told of it: the quit has nothing more to say";
     EXPECT_EQ(folders.readPref(Ini), "a\nb\n1\n2\n3\n64\n");
     EXPECT_TRUE(MacModule::UnreadableSettingsText().endsWith(
-        "vsrt9mc.ini: there is no permission to read it. It is left as it is, and no settings are saved to it "
-        "while the editor runs."))
+        "vsrt9mc.ini: there is no permission to read it. The editor starts with its default settings in its place. "
+        "The file is left as it is, and no settings are saved to it while the editor runs."))
         << MacModule::UnreadableSettingsText().toStdString();
 }
 
 // A file read as text can carry, in the lines kept for others, more control
 // characters than the file the editor writes may hold, once the long lines
 // that made it text are not written back: those characters are left out,
-// so the file written always reads back as settings.
+// so the file written always reads back as the same settings, with nothing
+// told.
 TEST_F(SettingsFile, WhatTheEditorWritesAlwaysReadsBackAsSettings)
 {
     QList<QByteArray> lines(101, QByteArray(1000, 'a'));
     lines[0] = QByteArray(30, '\x01');
     lines[1] = "kept";
     lines[5] = "42";
-    lines[8] = lines[9] = lines[32] = "short";
+    lines[8] = lines[9] = lines[32] = QByteArray(20, '\0');
     folders.writePref(Ini, joinLines(lines));
     MacModule::ReadWriteIni(QStringLiteral("R"));
     ASSERT_EQ(Declaration_Module::MIDIVolume, 42) << "taken as settings";
+    EXPECT_EQ(MacModule::UnreadableSettingsText(), QString());
     MacModule::ReadWriteIni(QStringLiteral("W"));
     const QByteArray written = folders.readPref(Ini);
     EXPECT_TRUE(written.startsWith("\nkept\n")) << written.left(20).toStdString();

@@ -481,12 +481,12 @@ TEST_F(GetFXAlgFiles, FilesThatCannotBeWrittenAreNamedInOneMessage)
     GetFXAlg::SaveFXAlgName();
     EXPECT_EQ(dialogs.messages,
               (QStringList{"These data files could not be written to the folder \"RT9 Data\":\n"
-                           "FXAlg_ParamNum.bin: its folder does not exist\n"
-                           "FXAlg_Categories.bin: its folder does not exist\n"
-                           "FXAlg_Names.bin: its folder does not exist\n"
-                           "FXAlg_ParOffset.bin: its folder does not exist",
+                           "FXAlg_ParamNum.bin: a file stands where its folder should be\n"
+                           "FXAlg_Categories.bin: a file stands where its folder should be\n"
+                           "FXAlg_Names.bin: a file stands where its folder should be\n"
+                           "FXAlg_ParOffset.bin: a file stands where its folder should be",
                            "These data files could not be written to the folder \"RT9 Data\":\n"
-                           "FXAlg_Names.dat: its folder does not exist"}));
+                           "FXAlg_Names.dat: a file stands where its folder should be"}));
 }
 
 // ---- listing ----------------------------------------------------------------

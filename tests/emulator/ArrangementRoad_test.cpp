@@ -273,6 +273,11 @@ TEST_F(ArrangementRoad, ADamagedRecordIsToldOnLoadAndNothingOfItReachesTheKeyboa
         return QStringLiteral("The file \"%1\" is damaged. Nothing was loaded from it.")
             .arg(QDir::toNativeSeparators(path));
     };
+    const auto notAllRead = [](const QString& path) {
+        return QStringLiteral("These records of the file \"%1\" could not be read. They are marked \"!\" and "
+                              "nothing is sent while they are missing:\n")
+            .arg(QDir::toNativeSeparators(path));
+    };
     struct Case {
         std::string damage;
         std::function<QByteArray(QByteArray)> damaged;
@@ -340,7 +345,7 @@ TEST_F(ArrangementRoad, ADamagedRecordIsToldOnLoadAndNothingOfItReachesTheKeyboa
         ASSERT_TRUE(loaded.arrangement);
         SetupArrangeClass& read = *loaded.arrangement;
         ASSERT_EQ(dialogs.messages.size(), 1) << dialogs.messages.join('\n').toStdString();
-        EXPECT_EQ(dialogs.messages[0], ArrangementFiles::NotAllRead + c.missing.join(QLatin1Char('\n')));
+        EXPECT_EQ(dialogs.messages[0], notAllRead(path) + c.missing.join(QLatin1Char('\n')));
         // The rows that could not be read show "!" and are not ticked; the
         // others are.
         int missing = 0;

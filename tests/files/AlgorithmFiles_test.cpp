@@ -14,6 +14,8 @@
 #include "program/ModToVP_module.h"
 #include "device/DeviceWire.h"
 
+#include <QDir>
+
 namespace F = NQ4_File_Module;
 
 namespace {
@@ -311,7 +313,8 @@ TEST_F(AlgorithmFiles, BankFileWithoutItsBankTagsIsRefusedWhole)
     // tag, or an empty file, holds no bank.
     const std::pair<QByteArray, QString> texts[] = {
         {QByteArray(), QString::fromLatin1(F::AlgBankRefused)},
-        {whole.left(whole.size() - 5), QString::fromLatin1(F::DamagedFileText)},
+        {whole.left(whole.size() - 5), QStringLiteral("The file \"%1\" is damaged. Nothing was loaded from it.")
+                                           .arg(QDir::toNativeSeparators(path("bad.alg")))},
         {whole.mid(10), QString::fromLatin1(F::AlgBankRefused)}};
     for (const auto& [text, told] : texts) {
         dialogs.messages.clear();

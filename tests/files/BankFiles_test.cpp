@@ -301,7 +301,8 @@ TEST_F(BankFiles, RefusedLoadsLeaveTheStoreUntouched)
         EXPECT_EQ(store.Patt_Vel[1].DATA, "held 1") << c.name << ": nothing half filled";
         EXPECT_EQ(store.Patt_Vel[3].DATA, "held 3") << c.name;
         EXPECT_TRUE(store.Patt_Vel[2].DATA.isEmpty()) << c.name;
-        EXPECT_EQ(dialogs.messages, c.damaged ? QStringList{QString::fromLatin1(DamagedFileText)} : QStringList())
+        EXPECT_EQ(dialogs.messages,
+                  c.damaged ? QStringList{QStringLiteral("The file \"%1\" is damaged. Nothing was loaded from it.").arg(QDir::toNativeSeparators(file))} : QStringList())
             << c.name;
     }
 }

@@ -71,8 +71,15 @@ const QString UnreadableFiles = QStringLiteral(
     "data stands in for it:");
 const QString DamagedFiles = QStringLiteral(
     "These hold parts that could not be read. What could be read is loaded, and each file is kept as it was, "
-    "beside it with \".bak\" added to its name, before it is first written again; the records named were left "
-    "out:");
+    "beside it under the name given, before it is first written again; the records named were left out:");
+
+// A damaged file's line in that message, kept under ".bak" (or keptAs) and
+// with the records named after it, if any.
+QString damagedLine(const QString& file, const QString& records = QString(), const QString& keptAs = QString())
+{
+    const QString line = file + " (kept as \"" + (keptAs.isEmpty() ? file + ".bak" : keptAs) + "\")";
+    return records.isEmpty() ? line : line + ": " + records;
+}
 
 class DamagedDataFiles : public ::testing::Test {
 protected:
@@ -198,11 +205,10 @@ TEST_F(DamagedDataFiles, EachKindKeepsAFileThatCouldNotBeReadWhole)
             switch (c.harm) {
             case Harm::None: EXPECT_TRUE(said.isEmpty()); break;
             case Harm::Parts: {
-                QString line = QLatin1String(kind.file);
+                QStringList records;
                 for (std::size_t i = 0; i < c.named.size(); ++i)
-                    line += (i ? QStringLiteral(", ") : QStringLiteral(": ")) + kindName(kind.type)
-                            + QStringLiteral(" 000") + QString::number(c.named[i]);
-                EXPECT_EQ(said, QStringList{message(DamagedFiles, {line})});
+                    records << kindName(kind.type) + QStringLiteral(" 000") + QString::number(c.named[i]);
+                EXPECT_EQ(said, QStringList{message(DamagedFiles, {damagedLine(kind.file, records.join(", "))})});
                 break;
             }
             case Harm::Unreadable: EXPECT_EQ(said, QStringList{message(UnreadableFiles, {kind.file})}); break;
@@ -268,29 +274,29 @@ TEST_F(DamagedDataFiles, ARecordNotLaidOutWholeIsNamedAtStartAndKeptAside)
     };
     std::vector<Case> cases = {
         {"a program cut by its last 10 bytes", 0, [](const QByteArray& w) { return RecordDamage::cutImage(w, 138, 2, 10); },
-         "Program Data.dat: Program 0002"},
+         damagedLine("Program Data.dat", "Program 0002")},
         {"a program's layer count 200", 0, [](const QByteArray& w) { return RecordDamage::setByte(w, 138, 2, 60, 200); },
-         "Program Data.dat: Program 0002"},
+         damagedLine("Program Data.dat", "Program 0002")},
         {"a multi cut by 30 bytes", 1, [](const QByteArray& w) { return RecordDamage::cutImage(w, 155, 2, 30); },
-         "Setup Data.dat: Multi 0002"},
+         damagedLine("Setup Data.dat", "Multi 0002")},
         {"a multi's zone count 17", 1, [](const QByteArray& w) { return RecordDamage::setByte(w, 155, 2, 49, 17); },
-         "Setup Data.dat: Multi 0002"},
+         damagedLine("Setup Data.dat", "Multi 0002")},
         {"a chain cut from its length to 100 bytes", 2,
          [](const QByteArray& w) {
              return RecordDamage::cutImage(w, 156, 2, WholeImages::chain(2).size() - 100);
          },
-         "FX Chain Data.dat: FX Chain 0002"},
+         damagedLine("FX Chain Data.dat", "FX Chain 0002")},
         {"a chain's box count 17", 2, [](const QByteArray& w) { return RecordDamage::setByte(w, 156, 2, 371, 17); },
-         "FX Chain Data.dat: FX Chain 0002"},
+         damagedLine("FX Chain Data.dat", "FX Chain 0002")},
         {"an algorithm cut by 4 bytes", 6, [](const QByteArray& w) { return RecordDamage::cutImage(w, 149, 2, 4); },
-         "Alg Data.dat: Algorithm 0002"},
+         damagedLine("Alg Data.dat", "Algorithm 0002")},
     };
     // An algorithm with a field one past what its record allows there.
     for (const algorithm_fixture::FieldCase& field : algorithm_fixture::FieldCases) {
         if (!field.whole)
             cases.push_back({std::string("an algorithm with ") + field.field, 6,
                              [field](const QByteArray& w) { return RecordDamage::setByte(w, 149, 2, field.at, field.value); },
-                             "Alg Data.dat: Algorithm 0002"});
+                             damagedLine("Alg Data.dat", "Algorithm 0002")});
     }
     for (const auto& c : cases) {
         SCOPED_TRACE(c.damage);
@@ -364,7 +370,8 @@ TEST_F(DamagedDataFiles, OneMessageNamesEveryFileThatCouldNotBeReadWhole)
     QDir().mkpath(path("Alg Data.dat"));
     QDir().mkpath(path("RT9_Arp_Data.dat"));
     EXPECT_EQ(start(), QStringList{UnreadHeader + "\n\n" + UnreadableFiles + "\nAlg Data.dat\nRT9_Arp_Data.dat\n\n"
-                                   + DamagedFiles + "\nProgram Data.dat\nRT9_Song_Data.dat"});
+                                   + DamagedFiles + "\n" + damagedLine("Program Data.dat") + "\n"
+                                   + damagedLine("RT9_Song_Data.dat")});
     // The programs that could be read are there; the algorithms that could
     // not are the factory's, and are not written at exit.
     EXPECT_EQ(store().Program[1025].Name(), "Warm Pad");
@@ -404,7 +411,9 @@ TEST_F(DamagedDataFiles, ACopyKeptEarlierIsNeverWrittenOver)
         if (c.sameBytesAsBak)
             ASSERT_TRUE(FileBytes::write(path("RT9_Song_Data.dat.bak"), damaged));
         const auto before = folderBytes(folder());
-        start();
+        const QStringList said = start();
+        ASSERT_EQ(said.size(), 1);
+        EXPECT_TRUE(said[0].endsWith("\n" + damagedLine(songs.file, QString(), c.keptAs))) << said[0].toStdString();
         editAndSave(songs);
         auto after = folderBytes(folder());
         EXPECT_EQ(after[c.keptAs], damaged);

@@ -276,9 +276,9 @@ TEST_F(DataFolder, AFailedWriteAtExitIsReported)
     blocker.close();
     // The algorithm bank is empty and is not written, so it cannot fail.
     const QString text = QStringLiteral("These data files could not be written to the folder \"RT9 Data\":") + nl()
-                         + QStringLiteral("Program Data.dat: its folder does not exist") + nl()
-                         + QStringLiteral("FX Chain Data.dat: its folder does not exist") + nl()
-                         + QStringLiteral("Setup Data.dat: its folder does not exist");
+                         + QStringLiteral("Program Data.dat: a file stands where its folder should be") + nl()
+                         + QStringLiteral("FX Chain Data.dat: a file stands where its folder should be") + nl()
+                         + QStringLiteral("Setup Data.dat: a file stands where its folder should be");
     for (bool systemQuit : {false, true}) {
         loadedEmpty();
         ScriptedDialogs dialogs;
@@ -558,12 +558,13 @@ TEST_F(DataFolder, BankChangesRewriteOnlyTheirOwnDataFile)
 TEST_F(DataFolder, ASaveRemovesWhatAKilledSaveLeftBesideItsFile)
 {
     ASSERT_TRUE(QDir().mkpath(dataPath(QString())));
-    ASSERT_TRUE(FileBytes::write(dataPath("RT9_Song_Data.dat.hJkLmN"), "Song*Bank>Song*Dat*>00"));
+    ASSERT_TRUE(FileBytes::write(dataPath("RT9_Song_Data.dat.rt9-saving-hJkLmN"), "Song*Bank>Song*Dat*>00"));
     ASSERT_TRUE(FileBytes::write(dataPath("RT9_Song_Data.dat.backup"), "the user's copy"));
+    ASSERT_TRUE(FileBytes::write(dataPath("RT9_Song_Data.dat.hJkLmN"), "another program's, or the user's"));
     store().Song[12].DATA = "a song";
     NQ4_File_Module::FILE_OBJ_SAVE(112);
     EXPECT_EQ(QDir(dataPath(QString())).entryList(QDir::Files),
-              (QStringList{"RT9_Song_Data.dat", "RT9_Song_Data.dat.backup"}));
+              (QStringList{"RT9_Song_Data.dat", "RT9_Song_Data.dat.backup", "RT9_Song_Data.dat.hJkLmN"}));
 }
 
 TEST_F(DataFolder, ABankChangeThatCannotBeWrittenIsReported)
@@ -574,7 +575,7 @@ TEST_F(DataFolder, ABankChangeThatCannotBeWrittenIsReported)
     blocker.close();
     NQ4_File_Module::FILE_OBJ_SAVE(168);
     EXPECT_EQ(dialogs.messages, QStringList{"These data files could not be written to the folder \"RT9 Data\":\n"
-                                            "RT9_Arp_Data.dat: its folder does not exist"});
+                                            "RT9_Arp_Data.dat: a file stands where its folder should be"});
 }
 
 } // namespace

@@ -17,6 +17,8 @@
 #include "support/StandInHooks.h"
 #include "main/KMAINView.h"
 
+#include <QDir>
+
 namespace F = NQ4_File_Module;
 
 namespace {
@@ -82,7 +84,8 @@ TEST_F(MultiChainFiles, MultiBankLoadTakesWholeRecordsOnlyAndNeverEmptiesAMulti)
     store().Multi[1025].DATA = multiImage('x');
     F::LoadTo_Bank_Setup(false, path("cut"), true);
     EXPECT_EQ(store().Multi[1025].DATA, multiImage('x'));
-    EXPECT_EQ(dialogs.messages, QStringList{QString::fromLatin1(F::DamagedFileText)});
+    EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("The file \"%1\" is damaged. Nothing was loaded from it.")
+                                                .arg(QDir::toNativeSeparators(path("cut")))});
     EXPECT_TRUE(dialogs.asked.isEmpty());
 }
 

@@ -22,6 +22,7 @@
 #include "main/KMAINView.h"
 #include "device/M_TRNView.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -235,7 +236,7 @@ TEST_F(UserProgramBank, BadFilesAreRefusedWithNothingChangedAndNothingOffered)
     QByteArray lostOpen = good;
     lostOpen.replace("Prog*Dat*>0001", "Prog*Dat*>0x01");
     const char* none = NoUserBankText;
-    const char* damaged = DamagedFileText;
+    const char* damaged = nullptr; // the file named as damaged
     const struct {
         const char* name;
         QByteArray text; // null: no file
@@ -262,7 +263,9 @@ TEST_F(UserProgramBank, BadFilesAreRefusedWithNothingChangedAndNothingOffered)
             at = file(c.text);
         EXPECT_FALSE(LoadTo_Bank_Program_USER(false, at, true)) << c.name;
         EXPECT_TRUE(snapshot() == before) << c.name << ": no program changed";
-        EXPECT_EQ(dialogs.messages, QStringList{QString::fromLatin1(c.message)}) << c.name;
+        EXPECT_EQ(dialogs.messages,
+                  QStringList{c.message ? QString::fromLatin1(c.message) : QStringLiteral("The file \"%1\" is damaged. Nothing was loaded from it.").arg(QDir::toNativeSeparators(at))})
+            << c.name;
         EXPECT_TRUE(dialogs.asked.isEmpty()) << c.name;
         EXPECT_EQ(repaints + transmits, 0) << c.name;
     }
@@ -446,7 +449,9 @@ TEST_F(UserProgramBank, ImportRefusalsAndRecordsThatCarryNoProgram)
     QByteArray renumberedUser = userBank({{1, programImage(1)}, {2, programImage(2)}});
     renumberedUser.replace("Prog*Dat*>0002", "Prog*Dat*>00x2");
     const QString noBank = QString::fromLatin1(NoProgramBankText);
-    const QString damaged = QString::fromLatin1(DamagedFileText);
+    // The file the user chose to file into the library is named.
+    HLQ_FileM_Module::FILEMANReadPath = path("bank.t_pb");
+    const QString damaged = QStringLiteral("The file \"%1\" is damaged. Nothing was loaded from it.").arg(QDir::toNativeSeparators(path("bank.t_pb")));
     const struct {
         const char* name;
         QByteArray text;

@@ -98,9 +98,9 @@ TEST_F(ArrangementFilesTest, AProgramArrangementFileReadsBackAndDamagedOnesGiveM
     // Renumbered alike at both ends, to a number no program has.
     const QByteArray beyond
         = QByteArray(text).replace("Prog*Dat*>1100", "Prog*Dat*>9999").replace("<Prog*Dat*1100", "<Prog*Dat*9999");
-    const QString notAllRead = QStringLiteral(
-        "These records of the file could not be read. They are marked \"!\" and nothing is sent while they are "
-        "missing:\n");
+    const QString notAllRead = QStringLiteral("These records of the file \"%1\" could not be read. They are marked "
+                                              "\"!\" and nothing is sent while they are missing:\n")
+                                   .arg(QDir::toNativeSeparators(folders.appDir() + QStringLiteral("read.tprg")));
     // A damaged file is named, as loadProgram writes it.
     const QString damaged = QStringLiteral("The file \"%1\" is damaged. Nothing was loaded from it.")
                                 .arg(QDir::toNativeSeparators(folders.appDir() + QStringLiteral("read.tprg")));
@@ -198,7 +198,9 @@ TEST_F(ArrangementFilesTest, SavesWriteWholeAndAFailedWriteKeepsWhatStoodThere)
         {"a direct path over an old file", false, write(QStringLiteral("old.arr"), "old bytes"),
          folders.appDir() + QStringLiteral("old.arr"), {}},
         {"a direct path below a file", false, plain + QStringLiteral("/a.arr"), {},
-         QStringLiteral("The arrangement could not be written to \"%1/a.arr\": its folder does not exist.").arg(plain)},
+         QStringLiteral("The arrangement could not be written to \"%1/a.arr\": a file stands where its folder should "
+                        "be.")
+             .arg(plain)},
         {"a folder in the file's place", false, folder, {},
          QStringLiteral("The arrangement could not be written to \"%1\": a folder stands in its place.").arg(folder)},
         // The dialog's name takes the saver's own extension ("<ext>"); the

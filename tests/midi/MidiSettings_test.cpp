@@ -7,6 +7,7 @@
 #include "midi/MIDI_Module.h"
 
 #include <QDir>
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -183,10 +184,11 @@ TEST_F(MidiSettingsFile, LinesPastTheTwentyFourthAreIgnoredAndWindowsLineEndsRea
     EXPECT_EQ(values(), expected);
 }
 
-// Port names of any bytes (not UTF-8, control characters, zero bytes, a
-// name far beyond the line limit) are read within the limit; the file
-// written from them holds its 24 lines and reads back to the same values,
-// also for a name with a line break inside, as a port list may report one.
+// Port names of any bytes (not UTF-8, a name far beyond the line limit) are
+// read within the limit, and names holding control characters or zero bytes
+// do not read: their names stay as they were. The file written holds its 24
+// lines and reads back to the same values, also for a name with a line break
+// inside, as a port list may report one.
 TEST_F(MidiSettingsFile, GarbagePortNamesAreReadWithinBoundsAndWrittenBackSane)
 {
     QList<QByteArray> lines{"1", "2", "3", QByteArray("\xFF\xFE\x80 in\x01\x7F", 9),
@@ -194,9 +196,17 @@ TEST_F(MidiSettingsFile, GarbagePortNamesAreReadWithinBoundsAndWrittenBackSane)
     for (int i = 0; i < 18; ++i)
         lines << "on";
     folders.writePref(File, joinLines(lines));
+    MIDI_Module::MIDI_IN_STRING = QStringLiteral("In before");
     MIDI_Module::ReadWriteMIDI(QStringLiteral("R"));
     EXPECT_LE(MIDI_Module::MIDI_OUT_STRING.toUtf8().size(), MacModule::MaxLineBytes);
-    EXPECT_EQ(MIDI_Module::MIDI_KBD_STRING, QString::fromUtf8("k\0b\td", 5));
+    EXPECT_TRUE(MIDI_Module::MIDI_OUT_STRING.startsWith(QChar(0xFFFD)));
+    EXPECT_EQ(MIDI_Module::MIDI_IN_STRING, QStringLiteral("In before"));
+    EXPECT_EQ(MIDI_Module::MIDI_KBD_STRING, QString());
+    EXPECT_EQ(MIDI_Module::MIDI_KBD_NUMBER, 3);
+    EXPECT_TRUE(MacModule::UnreadableSettingsText().contains(
+        "vnq4med.ini: lines 4 and 5 hold bytes that no text holds. Their settings start as they would without the "
+        "file, and the other lines are used."))
+        << MacModule::UnreadableSettingsText().toStdString();
 
     MIDI_Module::MIDI_IN_STRING += QStringLiteral("\nsecond line");
     MIDI_Module::ReadWriteMIDI(QStringLiteral("W"));
@@ -243,28 +253,86 @@ TEST_F(MidiSettingsFile, AFileThatCannotBeWrittenIsSkippedSilently)
     EXPECT_EQ(folders.readPref(QStringLiteral("plain")), "x");
 }
 
-// A MIDI settings file of bytes that no text holds (a block of zeros, as a
-// crash can leave a file) sets no port and no switch, is named for the
-// start-up message, and is kept beside itself before the quit writes it.
-TEST_F(MidiSettingsFile, AFileOfNoTextIsToldTakenForNoneAndKeptBeside)
+// A MIDI settings file is set aside whole only when it holds no text (a
+// block of zeros, as a crash can leave a file): it sets no port and no
+// switch. One with a line that does not read (16 zero bytes on the unused
+// controller-keyboard name, every other line as the editor writes them)
+// keeps every other line: the keyboard's ports are named again, and the
+// quit writes them back. Either is named for the start-up message with the
+// name its copy takes, and kept beside itself under it before the quit
+// writes it.
+TEST_F(MidiSettingsFile, OnlyAFileOfNoTextIsSetAsideAndEveryOtherKeepsTheLinesThatRead)
 {
     QByteArray zeros(24 * 3, '\0');
     zeros[10] = '\n';
-    folders.writePref(File, zeros);
-    MIDI_Module::MIDI_OUT_STRING = QStringLiteral("start value");
-    MIDI_Module::MI_Update = true;
-    const QStringList before = values();
-    MIDI_Module::ReadWriteMIDI(QStringLiteral("R"));
-    EXPECT_EQ(values(), before);
-    EXPECT_TRUE(MacModule::UnreadableSettingsText().endsWith(
-        "\nvnq4med.ini: it holds no settings but bytes that no text holds. It is kept as it was, beside it with "
-        "\".bak\" added to its name, before settings are next saved to it."))
-        << MacModule::UnreadableSettingsText().toStdString();
+    QList<QByteArray> lines{"1", "2", "-1", "RT9 Emulator:out", QByteArray(16, '\0'), "RT9 Emulator:in"};
+    for (int i = 0; i < 18; ++i)
+        lines << (i % 3 == 0 ? "on" : "off");
+    const QByteArray oneBadLine = joinLines(lines);
+    QString folder = QDir::toNativeSeparators(folders.prefDir());
+    folder.chop(1);
+    const QString head = "These settings files in the folder \"" + folder + "\" could not be read whole:\n";
+    const QString kept = " The file is kept as it was, beside it as \"%1\", before settings are next saved to it.";
 
-    EXPECT_TRUE(MIDI_Module::ReadWriteMIDI(QStringLiteral("W")));
-    EXPECT_EQ(folders.readPref(File + ".bak"), zeros);
-    EXPECT_EQ(folders.readPref(File).count('\n'), 24);
-    EXPECT_TRUE(folders.readPref(File).contains("start value"));
+    QStringList startValues{"0", "0", "0", "", "start name", "start value"};
+    for (int i = 0; i < 18; ++i)
+        startValues << (i == 1 ? "true" : "false");
+    QStringList takenFromTheFile{"1", "2", "-1", "RT9 Emulator:out", "start name", "RT9 Emulator:in"};
+    for (int i = 0; i < 18; ++i)
+        takenFromTheFile << (i % 3 == 0 ? "true" : "false");
+    const struct {
+        const char* name;
+        QByteArray file;
+        bool earlierCopy; // a ".bak" of other bytes is there already
+        QStringList values;
+        QString told;
+        QString keptAs;
+    } cases[] = {
+        {"a block of zeros", zeros, false, startValues,
+         head + "vnq4med.ini: it holds no settings but bytes that no text holds. The editor starts with its default "
+                "settings in its place." + kept.arg("vnq4med.ini.bak"),
+         "vnq4med.ini.bak"},
+        {"zeros on the controller keyboard's name", oneBadLine, false, takenFromTheFile,
+         head + "vnq4med.ini: line 5 holds bytes that no text holds. Its setting starts as it would without the "
+                "file, and the other lines are used." + kept.arg("vnq4med.ini.bak"),
+         "vnq4med.ini.bak"},
+        {"the same with an earlier copy", oneBadLine, true, takenFromTheFile,
+         head + "vnq4med.ini: line 5 holds bytes that no text holds. Its setting starts as it would without the "
+                "file, and the other lines are used." + kept.arg("vnq4med.ini.bak2"),
+         "vnq4med.ini.bak2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetMidiSettings();
+        MacModule::ForgetUnreadableSettings();
+        for (const QString& copy : QDir(folders.prefDir()).entryList({File + ".bak*"}))
+            QFile::remove(folders.prefDir() + copy);
+        folders.writePref(File, c.file);
+        if (c.earlierCopy)
+            folders.writePref(File + ".bak", "an earlier copy");
+        MIDI_Module::MIDI_KBD_STRING = QStringLiteral("start name");
+        MIDI_Module::MIDI_OUT_STRING = QStringLiteral("start value");
+        MIDI_Module::MI_Update = true;
+        MIDI_Module::ReadWriteMIDI(QStringLiteral("R"));
+        EXPECT_EQ(values(), c.values);
+        EXPECT_EQ(MacModule::UnreadableSettingsText(), c.told);
+
+        EXPECT_TRUE(MIDI_Module::ReadWriteMIDI(QStringLiteral("W")));
+        EXPECT_EQ(folders.readPref(c.keptAs), c.file);
+        if (c.earlierCopy)
+            EXPECT_EQ(folders.readPref(File + ".bak"), "an earlier copy");
+        const QList<QByteArray> written = folders.readPref(File).split('\n');
+        ASSERT_EQ(written.size(), 25);
+        EXPECT_EQ(written.mid(3, 3), (QList<QByteArray>{c.values[3].toUtf8(), "start name", c.values[5].toUtf8()}));
+
+        // What the quit wrote is read at the next start as it was written,
+        // and nothing is told.
+        resetMidiSettings();
+        MacModule::ForgetUnreadableSettings();
+        MIDI_Module::ReadWriteMIDI(QStringLiteral("R"));
+        EXPECT_EQ(MacModule::UnreadableSettingsText(), QString());
+        EXPECT_EQ(MIDI_Module::MIDI_IN_STRING, c.values[3]);
+    }
 }
 
 } // namespace

@@ -4,8 +4,11 @@
 #include "program/GEN_StrLayer_Module.h"
 #include "program/LayMixFavorites.h"
 
+#include "support/FileSizeLimit.h"
 #include "support/ScriptedSeams.h"
 #include "support/TempFolders.h"
+
+#include "app/MacModule.h"
 
 #include <gtest/gtest.h>
 
@@ -231,5 +234,77 @@ TEST(LayMixFavorites, MenuAddsOrganisesAndAppliesAndTheFileIsReadOnceAndWrittenO
     menu.code = 100;
     EXPECT_EQ(Gen::FavoritesButton(0, 0), QByteArray("\x4c\x02\x03\x04\x05"));
 }
+
+#ifdef Q_OS_UNIX
+// A close whose write fails (the disk full: the file-size limit binds root
+// as well) keeps the favourites: the file stays as it was, a quit's write
+// fails as well and says why, the next window's menu lists the kept ones in
+// place of the file's, and the write that then succeeds saves them and
+// drops the kept list. A close with tell says so in words; one without
+// (during a quit) says nothing.
+TEST(LayMixFavorites, AFailedWriteKeepsTheFavouritesUntilAWriteSavesThem)
+{
+    TempFolders folders;
+    ScriptedDialogs dialogs;
+    Gen::LoadKLYRLabels();
+    Gen::LayMixFav = {};
+    const QByteArray stored = Gen::MakeFavorite({76, 2, 3, 4, 5}) + '\n';
+    folders.writePref("vnq4lfav.ini", stored);
+    Gen::PARAMLAY = {2, 3, 4, 5, 7};
+    const QList<MenuItem> menuWithBoth{{"Add current configuration", 1},
+                                       {"Organize", 2},
+                                       {"-", 0},
+                                       {"Level | XPose | KeyTrack | Vel Track | Alt Method", 100},
+                                       {"XPose | KeyTrack | Vel Track | Alt Method | Timbre Shift", 101}};
+    {
+        AnsweringMenu menu;
+        menu.code = 1;
+        Gen::FavoritesButton(0, 0);
+    }
+    for (const bool tell : {false, true}) {
+        SCOPED_TRACE(tell);
+        dialogs.messages.clear();
+        ASSERT_TRUE(underFileSizeLimit(4, [tell] { Gen::CloseFavorites(tell); }));
+        EXPECT_EQ(folders.readPref("vnq4lfav.ini"), stored);
+        EXPECT_EQ(dialogs.messages,
+                  tell ? QStringList{"The layer mixer's favourites could not be saved to \"" + folders.prefDir()
+                                     + "vnq4lfav.ini\": the write ended short (the disk may be full). They are kept "
+                                       "while the editor runs, and saved again when the layer mixer next closes and "
+                                       "when the editor quits."}
+                       : QStringList());
+        QString why;
+        bool saved = true;
+        ASSERT_TRUE(underFileSizeLimit(4, [&] { saved = Gen::SaveFavorites(&why); }));
+        EXPECT_FALSE(saved);
+        EXPECT_EQ(why.toStdString(), "the write ended short (the disk may be full)");
+        // A file changed meanwhile is not what the next window shows.
+        folders.writePref("vnq4lfav.ini", QByteArray());
+        AnsweringMenu menu;
+        Gen::FavoritesButton(0, 0);
+        EXPECT_EQ(menu.shown, menuWithBoth);
+        folders.writePref("vnq4lfav.ini", stored);
+    }
+    dialogs.messages.clear();
+    Gen::CloseFavorites(true);
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('|').toStdString();
+    const QByteArray both = stored + Gen::MakeFavorite({2, 3, 4, 5, 7}) + '\n';
+    EXPECT_EQ(folders.readPref("vnq4lfav.ini"), both);
+    EXPECT_FALSE(Gen::LayMixFav.Unsaved);
+    folders.writePref("vnq4lfav.ini", stored);
+    EXPECT_TRUE(Gen::SaveFavorites());
+    EXPECT_EQ(folders.readPref("vnq4lfav.ini"), stored) << "nothing kept is left to write";
+
+    // Kept favourites a quit then writes.
+    {
+        AnsweringMenu menu;
+        menu.code = 1;
+        Gen::FavoritesButton(0, 0);
+    }
+    ASSERT_TRUE(underFileSizeLimit(4, [] { Gen::CloseFavorites(false); }));
+    EXPECT_TRUE(Gen::SaveFavorites());
+    EXPECT_EQ(folders.readPref("vnq4lfav.ini"), both);
+    EXPECT_FALSE(Gen::LayMixFav.Unsaved);
+}
+#endif
 
 } // namespace LayMixFavoritesTest

@@ -189,7 +189,8 @@ TEST_F(KitFiles, ASaveThatCannotBeWrittenIsReportedAndLeavesTheOldFileWhole)
     const Case cases[] = {
         {"into a read-only folder", Fails::ReadOnlyFolder, "locked/panel", "old panel",
          "there is no permission to write over the file there"},
-        {"into a folder that is a file", Fails::FolderIsAFile, "plain/panel", QByteArray(), "its folder does not exist"},
+        {"into a folder that is a file", Fails::FolderIsAFile, "plain/panel", QByteArray(),
+         "a file stands where its folder should be"},
         {"a write that ends short", Fails::WriteEndsShort, "short", longOld,
          "the write ended short (the disk may be full)"},
     };

@@ -38,6 +38,7 @@
 #include "main/ui/KMAIN.h"
 #include "main/ui/Menu_Module_Windows.h"
 #include "main/ui/ProgSelect.h"
+#include "master/MasterEQPresets.h"
 #include "master/New_MasterModule.h"
 #include "midi/MIDI_Module.h"
 #include "midi/MIDI_OSX_Module.h"
@@ -56,6 +57,7 @@
 #include "patterns/ui/PatVelEditWindow.h"
 #include "platform/Dialogs.h"
 #include "program/KB_BoundsModule.h"
+#include "program/LayMixFavorites.h"
 #include "program/LayerBoundsModule.h"
 #include "program/New_ProgramModule.h"
 #include "program/New_ProgramModule_Changes.h"
@@ -171,10 +173,11 @@ struct UnwrittenAtQuit {
 UnwrittenAtQuit g_quitWithout;
 
 // The writes of a quit, in shut-down's order: the MIDI settings, the
-// settings, each data file whose bank changed, the program library. With
-// closePorts the MIDI back end stops as it writes its settings (shut-down
-// itself); without, the ports stay open: the writes a menu quit tries while
-// the editor still runs, so that the user can stay when one fails.
+// settings, the layer mixer's favourites, each data file whose bank
+// changed, the program library. With closePorts the MIDI back end stops as
+// it writes its settings (shut-down itself); without, the ports stay open:
+// the writes a menu quit tries while the editor still runs, so that the
+// user can stay when one fails.
 UnwrittenAtQuit writeAtQuit(bool closePorts)
 {
     UnwrittenAtQuit left;
@@ -187,6 +190,14 @@ UnwrittenAtQuit writeAtQuit(bool closePorts)
         QString why;
         if (!MacModule::ReadWriteIni(QStringLiteral("W"), &why))
             left.settings.append({MacModule::INI_FILE, why});
+    });
+    runStep([&] {
+        // The layer mixer's favourites: those of the open mixer, so that a
+        // failed write is told while the user can still stay, and those a
+        // failed write at an earlier close kept.
+        QString why;
+        if (!GEN_StrLayer_Module::SaveFavorites(&why))
+            left.settings.append({QLatin1String(GEN_StrLayer_Module::FavoritesFileName), why});
     });
     runStep([&] { left.data = NQ4_File_Module::SaveDataFiles(); });
     runStep([&] {
@@ -344,6 +355,7 @@ void Reset()
     g_exiting = false;
     g_quitWithout = {};
     MacModule::ForgetUnreadableSettings();
+    GEN_StrLayer_Module::LayMixFav.Unsaved.reset();
     g_launchOptions = {};
     StartUpOrder::Reset();
     Dialogs::resetSystemQuit();
@@ -391,6 +403,8 @@ void Open_Editor()
     if (!MacModule::app_pref_path.isEmpty()) {
         for (const QString& path : {MacModule::app_pref_path + MacModule::INI_FILE,
                                     MacModule::app_pref_path + QLatin1String(MIDI_Module::MidiSettingsFileName),
+                                    MacModule::app_pref_path + QLatin1String(GEN_StrLayer_Module::FavoritesFileName),
+                                    MacModule::app_pref_path + QLatin1String(MasterEQPresets::FileName),
                                     Lib_Prg_Module::DefaultLibraryPath()})
             MacModule::RemoveLeftoverSaves(path);
     }

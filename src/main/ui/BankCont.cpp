@@ -12,10 +12,10 @@
 #include "main/ui/FrameViewStpControl.h"
 #include "main/ui/KMAIN_Module_Grids.h"
 #include "main/ui/KMAIN_Module_MltViews.h"
+#include "main/ui/QIVSearchCombo.h"
 #include "model/ObjMultiClass.h"
 #include "model/ObjProgramClass.h"
 #include "multi/ui/ZoneArrayContView.h"
-#include "speech_front_end/ui/QIVSearchCombo.h"
 
 #include <algorithm>
 #include <QHeaderView>

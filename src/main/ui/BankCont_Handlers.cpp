@@ -18,10 +18,10 @@
 #include "main/ui/KMAIN_Module_MltViews.h"
 #include "main/ui/KMAIN_Module_PrgViews.h"
 #include "main/ui/Menu_Module.h"
+#include "main/ui/QIVSearchCombo.h"
 #include "model/NQ4Class.h"
 #include "model/ObjMultiClass.h"
 #include "model/ObjProgramClass.h"
-#include "speech_front_end/ui/QIVSearchCombo.h"
 
 namespace {
 

@@ -15,11 +15,11 @@
 #include "main/ui/KMAIN.h"
 #include "main/ui/KMAIN_Module_MltViews.h"
 #include "main/ui/Menu_Module.h"
+#include "main/ui/QIVSearchCombo.h"
 #include "master/ui/MasterEQCOMP.h"
 #include "master/ui/MasterRT9.h"
 #include "master/ui/Master_AFX.h"
 #include "mixer/ui/MixerP.h"
-#include "speech_front_end/ui/QIVSearchCombo.h"
 
 #include <QFontMetrics>
 #include <QPainter>

@@ -5,9 +5,10 @@
 #include "device/ProtocolNumbers.h"
 #include "device/ui/CommandModule.h"
 #include "main/BankListViews.h"
+#include "main/SearchViews.h"
 #include "main/ui/BankCont.h"
 #include "main/ui/KMAIN.h"
-#include "speech_front_end/ui/QIVSearchCombo.h"
+#include "main/ui/QIVSearchCombo.h"
 
 #include <QPointer>
 
@@ -76,10 +77,10 @@ void BOrgClick_mlt(int view)
         showPresent(1, BankCont::LastBankNumber, view == 1);
         break;
     case 3:
-        prepareSearch(QStringLiteral("By Setup Name Search"));
+        prepareSearch(SearchViews::SetupName);
         break;
     case 4:
-        prepareSearch(QStringLiteral("By Setup Number"));
+        prepareSearch(SearchViews::SetupNumber);
         break;
     case 5:
         Org_User_Mlt();

@@ -8,12 +8,13 @@
 #include "device/ui/CommandModule.h"
 #include "main/BankListViews.h"
 #include "main/Program_Banks_Module.h"
+#include "main/SearchViews.h"
 #include "main/ui/BankCont.h"
 #include "main/ui/KMAIN.h"
 #include "main/ui/Menu_Module.h"
+#include "main/ui/QIVSearchCombo.h"
 #include "model/NQ4Class.h"
 #include "model/ObjProgramClass.h"
-#include "speech_front_end/ui/QIVSearchCombo.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -187,8 +188,7 @@ void BOrgClick_prg(int view)
         if (!box)
             return;
         const QPointer<QIVSearchCombo> guard(box);
-        box->PREPARESEARCH(-1, view == 3 ? QStringLiteral("By Program Name Search")
-                                         : QStringLiteral("By Program Number"));
+        box->PREPARESEARCH(-1, view == 3 ? SearchViews::ProgramName : SearchViews::ProgramNumber);
         if (guard && guard->isVisible())
             guard->SetFocus();
         break;

@@ -1,6 +1,7 @@
 #include "program/ui/LayMix.h"
 
 #include "app/Declaration_Module.h"
+#include "app/ui/App.h"
 #include "device/ProtocolNumbers.h"
 #include "device/ui/M_REC_SM.h"
 #include "controls/QvSVirPRGCont.h"
@@ -508,6 +509,8 @@ void LayMix::closeEvent(QCloseEvent* event)
     // The organiser stays open, out of sight, until "Organize" fills it anew.
     if (LFAVORG* organizer = LFAVORG::existing())
         organizer->hide();
-    GEN_StrLayer_Module::CloseFavorites();
+    // A close the quit makes tells nothing of a failed write: the quit's own
+    // writes try it again and say so.
+    GEN_StrLayer_Module::CloseFavorites(!App::Exiting());
     event->accept();
 }

@@ -4,6 +4,7 @@
 #include "controls/ControlPreferences.h"
 #include "controls/ui/ParameterControlDrawing.h"
 #include "main/KMAINView.h"
+#include "main/ui/QIVSearchCombo.h"
 #include "program/ui/New_ProgramModule_Form.h"
 #include "speech_front_end/QIVSView.h"
 #include "speech_front_end/QivClass.h"
@@ -11,7 +12,6 @@
 #include "speech_front_end/ui/QIVSControlHooks.h"
 #include "speech_front_end/ui/QIVSListClass.h"
 #include "speech_front_end/ui/QIVS_Module.h"
-#include "speech_front_end/ui/QIVSearchCombo.h"
 #include "speech_front_end/ui/QIVValueCombo.h"
 #include "speech_front_end/ui/QIVValueList.h"
 

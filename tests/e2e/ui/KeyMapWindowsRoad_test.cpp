@@ -33,6 +33,7 @@
 #include "program/ui/LayerSumCon.h"
 #include "program/ui/PrgCOMM.h"
 
+#include <QDir>
 #include <QTest>
 
 #include <map>
@@ -292,7 +293,9 @@ TEST_F(KeyMapWindowsRoad, BadFilesAndARefusedStoreAreToldOnceAndLoseNothing)
         QByteArray text;
         QString told;
     } files[] = {
-        {"damaged", "damaged.t_km", damaged, NQ4_File_Module::DamagedFileText},
+        {"damaged", "damaged.t_km", damaged,
+         QStringLiteral("The file \"%1\" is damaged. Nothing was loaded from it.")
+             .arg(QDir::toNativeSeparators(folders.appDir() + "damaged.t_km"))},
         {"foreign", "song.t_sg", "Song**Bank>nothing here<Song**Bank", "This file holds no bank of Key Maps."},
     };
     for (const auto& f : files) {

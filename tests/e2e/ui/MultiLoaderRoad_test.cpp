@@ -432,11 +432,14 @@ TEST_F(MultiLoaderRoad, ADamagedOrForeignFileGivesMissingRowsOrOneMessageAndNoth
     const QString path = folders.appDir() + QStringLiteral("bad.tmlt");
     const QString damagedFile = QStringLiteral("The file \"%1\" is damaged. Nothing was loaded from it.")
                                     .arg(QDir::toNativeSeparators(path));
-    const QStringList programLost{ArrangementFiles::NotAllRead + QStringLiteral("PROG_1 1030 "),
+    const QString notAllRead = QStringLiteral("These records of the file \"%1\" could not be read. They are marked "
+                                              "\"!\" and nothing is sent while they are missing:\n")
+                                   .arg(QDir::toNativeSeparators(path));
+    const QStringList programLost{notAllRead + QStringLiteral("PROG_1 1030 "),
                                   QStringLiteral("Missing object data: PROG_1 1030 ")};
-    const QStringList chainLost{ArrangementFiles::NotAllRead + QStringLiteral("INSRT 7000 "),
+    const QStringList chainLost{notAllRead + QStringLiteral("INSRT 7000 "),
                                 QStringLiteral("Missing object data: INSRT 7000 ")};
-    const QStringList algLost{ArrangementFiles::NotAllRead + QStringLiteral("Lr ALG 1 2000 "),
+    const QStringList algLost{notAllRead + QStringLiteral("Lr ALG 1 2000 "),
                               QStringLiteral("Missing object data: Lr ALG 1 2000 ")};
     const struct {
         const char* name;
@@ -456,7 +459,7 @@ TEST_F(MultiLoaderRoad, ADamagedOrForeignFileGivesMissingRowsOrOneMessageAndNoth
         {"the program record's closing digits damaged",
          FileBytes::replaced(text, "<Prog*Dat*1030", "<Prog*Dat*10?0"), programLost, true},
         {"an algorithm record renumbered by hand", FileBytes::replaced(text, "Alg**Data>2000", "Alg**Data>2001"),
-         {ArrangementFiles::NotAllRead + QStringLiteral("Lr ALG 1 2000 "),
+         {notAllRead + QStringLiteral("Lr ALG 1 2000 "),
           QStringLiteral("Missing object data: Lr ALG 1 2000 ")},
          true},
         // Each kind's record cut with its tags kept, as its kind's layout

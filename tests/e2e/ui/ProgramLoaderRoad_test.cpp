@@ -297,6 +297,9 @@ TEST_F(ProgramLoaderRoad, ADamagedArrangementFileIsToldBeforeAnySendAndNothingOf
     const QString path = folders.appDir() + QStringLiteral("damaged.tprg");
     const QString damagedFile = QStringLiteral("The file \"%1\" is damaged. Nothing was loaded from it.")
                                     .arg(QDir::toNativeSeparators(path));
+    const QString notAllRead = QStringLiteral("These records of the file \"%1\" could not be read. They are marked "
+                                              "\"!\" and nothing is sent while they are missing:\n")
+                                   .arg(QDir::toNativeSeparators(path));
     const QString chain = QStringLiteral("INSRT 7000 ");
     const QString algorithm = QStringLiteral("Lr ALG 1 2000 ");
     const struct {
@@ -312,17 +315,17 @@ TEST_F(ProgramLoaderRoad, ADamagedArrangementFileIsToldBeforeAnySendAndNothingOf
         {"the program record's number damaged", FileBytes::replaced(text, "Prog*Dat*>1030", "Prog*Dat*>1O30"),
          damagedFile, {}},
         {"the chain record's number damaged", FileBytes::replaced(text, "FX***Data>7000", "FX***Data>7001"),
-         ArrangementFiles::NotAllRead + chain, chain},
+         notAllRead + chain, chain},
         // The insert chain's image cut to 100 bytes, its tags kept; its box
         // count damaged.
         {"the chain image cut to 100 bytes",
          RecordDamage::cutImage(text, ChainType, Insert, ArrangementFixture::chainImage("Hall Insert").size() - 100),
-         ArrangementFiles::NotAllRead + chain, chain},
+         notAllRead + chain, chain},
         {"the chain's box count 17", RecordDamage::setByte(text, ChainType, Insert, 371, 17),
-         ArrangementFiles::NotAllRead + chain, chain},
+         notAllRead + chain, chain},
         // Byte 5 of the algorithm record: its first connection, codes 0 to 10.
         {"the algorithm's first connection 200", RecordDamage::setByte(text, AlgType, Alg, 5, 200),
-         ArrangementFiles::NotAllRead + algorithm, algorithm},
+         notAllRead + algorithm, algorithm},
     };
     qsizetype toldAtWrite = -1;
     const auto answer = dialogs.onModal;

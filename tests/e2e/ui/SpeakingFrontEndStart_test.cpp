@@ -25,13 +25,13 @@
 #include "app/ui/App.h"
 #include "controls/QvSVirPRGCont.h"
 #include "main/ui/KMAIN.h"
+#include "main/ui/QIVSearchCombo.h"
 #include "midi/MIDI_Module.h"
 #include "midi/MIDI_OSX_Module.h"
 #include "midi/MidiSetupTimers.h"
 #include "program/New_ProgramModule.h"
 #include "speech_front_end/ui/QIVS.h"
 #include "speech_front_end/ui/QIVSListClass.h"
-#include "speech_front_end/ui/QIVSearchCombo.h"
 #include "speech_front_end/ui/QIVValueList.h"
 
 #include <QApplication>

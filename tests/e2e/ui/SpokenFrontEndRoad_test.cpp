@@ -37,7 +37,7 @@
 #include "speech_front_end/ui/QIVS.h"
 #include "speech_front_end/ui/QIVSListClass.h"
 #include "speech_front_end/ui/ShownMenusItems.h"
-#include "speech_front_end/ui/QIVSearchCombo.h"
+#include "main/ui/QIVSearchCombo.h"
 #include "speech_front_end/ui/QIVmenu.h"
 #include "support/SpokenFeedback.h"
 #include "support/WhenModalShown.h"

@@ -14,9 +14,9 @@
 
 #include "app/Declaration_Module.h"
 #include "device/ClockWin.h"
+#include "main/ui/QIVSearchCombo.h"
 #include "model/NQ4Class.h"
 #include "platform/Dialogs.h"
-#include "speech_front_end/ui/QIVSearchCombo.h"
 #include "speech_front_end/ui/QIVValueList.h"
 #include "speech_front_end/ui/QIVmenu.h"
 

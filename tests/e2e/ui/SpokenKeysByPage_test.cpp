@@ -13,8 +13,8 @@
 #include "app/Declaration_Module_Objects.h"
 #include "device/ClockWin.h"
 #include "device/FIFOClass.h"
+#include "main/ui/QIVSearchCombo.h"
 #include "midi/MidiSetupTimers.h"
-#include "speech_front_end/ui/QIVSearchCombo.h"
 
 #include <QScopeGuard>
 #include <QTimer>

@@ -7,9 +7,9 @@
 
 #include "app/Declaration_Module.h"
 #include "app/Speech_Module.h"
+#include "main/ui/QIVSearchCombo.h"
 #include "speech_front_end/QIVSView.h"
 #include "speech_front_end/QivClass.h"
-#include "speech_front_end/ui/QIVSearchCombo.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 // asked for tells standard error and ends.
 #include "support/FileBytes.h"
 #include "support/FileSizeLimit.h"
+#include "support/ScriptedSeams.h"
 #include "support/ShellFixture.h"
 #include "support/UsersDataFolder.h"
 
@@ -15,11 +16,16 @@
 #include "app/StartUpOrder.h"
 #include "app/ui/App.h"
 #include "app/ui/Intr.h"
+#include "controls/ui/Button_Class.h"
 #include "main/ui/KMAIN.h"
+#include "program/LayMixBinding.h"
+#include "program/LayMixFavorites.h"
+#include "program/ui/LayMix.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QTest>
 #include <QTimer>
 
 namespace {
@@ -61,10 +67,10 @@ protected:
 };
 
 const char* const Failed = "These data files could not be written to the folder \"RT9 Data\":\n"
-                           "Program Data.dat: its folder does not exist\n"
-                           "Alg Data.dat: its folder does not exist\n"
-                           "FX Chain Data.dat: its folder does not exist\n"
-                           "Setup Data.dat: its folder does not exist";
+                           "Program Data.dat: a file stands where its folder should be\n"
+                           "Alg Data.dat: a file stands where its folder should be\n"
+                           "FX Chain Data.dat: a file stands where its folder should be\n"
+                           "Setup Data.dat: a file stands where its folder should be";
 const char* const QuitAnyway = "\n\nQuit anyway? Yes quits, and what they were to keep is lost; No keeps the editor "
                                "open with everything in it, to free space or to save elsewhere.";
 
@@ -146,6 +152,85 @@ TEST_F(DataFolderQuit, StayingAfterAFailedWriteKeepsTheWorkForTheNextQuit)
 }
 #endif
 
+#ifdef Q_OS_UNIX
+// The layer mixer's Favorites button, its menu answered with the entry of
+// code (1 "Add current configuration"; none: dismissed); what it listed.
+QStringList useFavorites(std::optional<int> code)
+{
+    AnsweringMenu menu;
+    menu.code = code;
+    QTest::mouseClick(LayMix::existing()->ButC[3], Qt::LeftButton);
+    QStringList shown;
+    for (const Menu_Module::MenuItem& item : menu.shown)
+        shown << item.caption;
+    return shown;
+}
+
+// A favourite made in the layer mixer, with the settings disk full (the
+// file-size limit binds root as well) when the mixer closes: the close says
+// the favourites were not saved, and they are kept: the mixer opened again
+// lists the favourite. A menu quit with the disk still full names the file
+// while the user can stay; staying keeps the favourite, and the next quit,
+// with room again, writes it. The settings files were written by an earlier
+// run, so the favourites are all the later run has to write.
+TEST_F(DataFolderQuit, AFavouriteTheDiskHadNoRoomForIsToldKeptAndWrittenByTheNextQuit)
+{
+    std::string errors;
+    ASSERT_TRUE(runAndQuit(
+        [] {
+            LayMix::showMe(0);
+            LayMix::existing()->close();
+            StartUpOrder::RequestQuit();
+        },
+        errors));
+    ResetShellState();
+    const QString favourites = folders.prefDir() + "vnq4lfav.ini";
+    ASSERT_FALSE(QFileInfo::exists(favourites));
+    // The mixer's rows as it first opens them.
+    const QByteArray favourite = GEN_StrLayer_Module::MakeFavorite(LayMixBinding::DefaultRows);
+    const QString added = GEN_StrLayer_Module::FavoriteText(favourite);
+    const QStringList menuWithIt{"Add current configuration", "Organize", "-", added};
+    QStringList toldAtClose, listedAgain, askedAtQuit;
+    bool stayed = false;
+    ASSERT_TRUE(runAndQuit(
+        [&] {
+            LayMix::showMe(0);
+            useFavorites(1);
+            ASSERT_TRUE(underFileSizeLimit(4, [] { LayMix::existing()->close(); }));
+            toldAtClose = dialogs.messages;
+            dialogs.messages.clear();
+            LayMix::showMe(0);
+            listedAgain = useFavorites(std::nullopt);
+            dialogs.answers = {Dialogs::Yes, Dialogs::No}; // exit, then stay
+            ASSERT_TRUE(underFileSizeLimit(4, [] { App::Dispatch("FileExit"); }));
+            askedAtQuit = dialogs.asked;
+            stayed = KMAIN::existing() && KMAIN::existing()->isVisible() && !App::Exiting();
+            dialogs.asked.clear();
+            dialogs.answers = {Dialogs::Yes};
+            App::Dispatch("FileExit");
+        },
+        errors))
+        << "the editor did not end";
+    QString folder = QDir::toNativeSeparators(folders.prefDir());
+    folder.chop(1);
+    EXPECT_EQ(toldAtClose,
+              QStringList{"The layer mixer's favourites could not be saved to \"" + folder
+                          + "/vnq4lfav.ini\": the write ended short (the disk may be full). They are kept while the "
+                            "editor runs, and saved again when the layer mixer next closes and when the editor "
+                            "quits."});
+    EXPECT_EQ(listedAgain, menuWithIt) << "the favourite was lost";
+    EXPECT_EQ(askedAtQuit,
+              (QStringList{KMAIN::ExitQuestion, "These settings files could not be written to the folder \"" + folder
+                                                    + "\":\nvnq4lfav.ini: the write ended short (the disk may be "
+                                                      "full)" + QuitAnyway}));
+    EXPECT_TRUE(stayed) << "No keeps the editor running";
+    EXPECT_EQ(dialogs.asked, QStringList{KMAIN::ExitQuestion}) << "the second quit writes without a question";
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('|').toStdString();
+    EXPECT_EQ(FileBytes::read(favourites), favourite + '\n');
+    EXPECT_EQ(QDir(folders.prefDir()).entryList({"vnq4lfav.ini*"}, QDir::Files), QStringList{"vnq4lfav.ini"});
+}
+#endif
+
 TEST_F(DataFolderQuit, ASystemQuitTellsStandardErrorWhatTheExitSaveCouldNotWriteAndEnds)
 {
     ASSERT_TRUE(FileBytes::write(folders.appDir() + "RT9 Data", "a file"));
@@ -219,25 +304,33 @@ TEST_F(DataFolderQuit, WhatCouldNotBeReadIsSaidOnceAndLeftAsItWas)
               QStringList{"Some data files in the folder \"RT9 Data\" could not be read whole.\n\nThese could not be "
                           "read. Each is left as it is and nothing is saved to it while the editor runs; the factory "
                           "data stands in for it:\nRT9_Song_Data.dat\n\nThese hold parts that could not be read. What "
-                          "could be read is loaded, and each file is kept as it was, beside it with \".bak\" added to "
-                          "its name, before it is first written again; the records named were left out:\nProgram "
-                          "Data.dat: Program 1025"});
+                          "could be read is loaded, and each file is kept as it was, beside it under the name given, "
+                          "before it is first written again; the records named were left out:\nProgram Data.dat "
+                          "(kept as \"Program Data.dat.bak\"): Program 1025"});
     EXPECT_EQ(folderBytes(dataFolder()), before);
     EXPECT_TRUE(QFileInfo(dataFolder() + "RT9_Song_Data.dat").isDir());
 }
 
 // What saves killed half-way left beside the data and settings files goes at
-// the next start; a look-alike that is not such a leftover stays, and the
-// data files keep their bytes.
+// the next start: the files named as only the editor names its temporary
+// files. Every other name stays, a six-letter ending of the kind other
+// programs' saves leave, or a person gives a copy, among them; the data
+// files keep their bytes.
 TEST_F(DataFolderQuit, AStartRemovesWhatKilledSavesLeftBesideTheEditorsFiles)
 {
     writeUsersDataFolder(dataFolder());
     const auto data = folderBytes(dataFolder());
-    const QStringList leftovers{dataFolder() + "Program Data.dat.QwErTy", dataFolder() + "RT9_Arp_Data.dat.zXcVbN",
-                                folders.prefDir() + "vnq4med.ini.AbCdEf", folders.prefDir() + "vsrt9mc.ini.XyZaBc",
-                                folders.prefDir() + "nqd.4prl.MnOpQr"};
-    const QStringList kept{dataFolder() + "Program Data.dat.backup", dataFolder() + "Notes.txt.AbCdEf",
-                           folders.prefDir() + "vsrt9mc.ini.bak", folders.prefDir() + "vnq4med.ini.AbCdEf1"};
+    const QStringList leftovers{dataFolder() + "Program Data.dat.rt9-saving-flaams",
+                                dataFolder() + "RT9_Arp_Data.dat.rt9-saving-zXcVbN",
+                                folders.prefDir() + "vnq4med.ini.rt9-saving-Bccjxg",
+                                folders.prefDir() + "vsrt9mc.ini.rt9-saving-XyZaBc",
+                                folders.prefDir() + "nqd.4prl.rt9-saving-MnOpQr",
+                                folders.prefDir() + "vnq4lfav.ini.rt9-saving-QwErTy",
+                                folders.prefDir() + "NQ4EqCompPresets.ini.rt9-saving-AbCdEf"};
+    const QStringList kept{dataFolder() + "Program Data.dat.backup", dataFolder() + "Program Data.dat.flaams",
+                           dataFolder() + "Notes.txt.rt9-saving-AbCdEf", folders.prefDir() + "vsrt9mc.ini.bak",
+                           folders.prefDir() + "vnq4med.ini.Bccjxg",
+                           folders.prefDir() + "vnq4med.ini.rt9-saving-AbCdEf1"};
     for (const QString& file : leftovers + kept)
         ASSERT_TRUE(FileBytes::write(file, "half a save"));
     QStringList leftAtStart;
@@ -253,8 +346,8 @@ TEST_F(DataFolderQuit, AStartRemovesWhatKilledSavesLeftBesideTheEditorsFiles)
         << "the editor did not end";
     EXPECT_EQ(leftAtStart, kept);
     auto after = folderBytes(dataFolder());
-    after.erase("Program Data.dat.backup");
-    after.erase("Notes.txt.AbCdEf");
+    for (const char* name : {"Program Data.dat.backup", "Program Data.dat.flaams", "Notes.txt.rt9-saving-AbCdEf"})
+        after.erase(name);
     EXPECT_EQ(after, data);
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('|').toStdString();
 }
@@ -281,11 +374,13 @@ TEST_F(DataFolderQuit, UnreadableSettingsAreNamedOnceKeptAsideAndNeverWrittenOve
     folder.chop(1);
     EXPECT_EQ(dialogs.messages,
               QStringList{"These settings files in the folder \"" + folder
-                          + "\" could not be read, and the editor starts with its default settings in their place:\n"
-                            "vnq4med.ini: it holds no settings but bytes that no text holds. It is kept as it was, "
-                            "beside it with \".bak\" added to its name, before settings are next saved to it.\n"
-                            "vsrt9mc.ini: it holds no settings but bytes that no text holds. It is kept as it was, "
-                            "beside it with \".bak\" added to its name, before settings are next saved to it."});
+                          + "\" could not be read whole:\n"
+                            "vnq4med.ini: it holds no settings but bytes that no text holds. The editor starts with "
+                            "its default settings in its place. The file is kept as it was, beside it as "
+                            "\"vnq4med.ini.bak\", before settings are next saved to it.\n"
+                            "vsrt9mc.ini: it holds no settings but bytes that no text holds. The editor starts with "
+                            "its default settings in its place. The file is kept as it was, beside it as "
+                            "\"vsrt9mc.ini.bak\", before settings are next saved to it."});
     EXPECT_EQ(folders.readPref("vsrt9mc.ini.bak"), garbage);
     EXPECT_EQ(folders.readPref("vnq4med.ini.bak"), garbage.mid(100));
     const QByteArray settings = folders.readPref("vsrt9mc.ini");

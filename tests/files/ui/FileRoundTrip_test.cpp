@@ -324,8 +324,9 @@ TEST_F(FileRoundTrip, TheDataFolderWrittenBackKeepsEveryRecordNotEdited)
     EXPECT_EQ(dialogs.messages,
               QStringList{"Some data files in the folder \"RT9 Data\" could not be read whole.\n\nThese hold parts "
                           "that could not be read. What could be read is loaded, and each file is kept as it was, "
-                          "beside it with \".bak\" added to its name, before it is first written again; the records "
-                          "named were left out:\nProgram Data.dat: Program 2304\nSetup Data.dat: Multi 2304"});
+                          "beside it under the name given, before it is first written again; the records named were "
+                          "left out:\nProgram Data.dat (kept as \"Program Data.dat.bak\"): Program 2304\nSetup "
+                          "Data.dat (kept as \"Setup Data.dat.bak\"): Multi 2304"});
     dialogs.messages.clear();
 
     // File > Save all data, before anything changed.

@@ -125,12 +125,11 @@ struct Words {
 
 const std::map<std::string, Words>& wordsOfEachRoad()
 {
-    const QString damaged = QStringLiteral("This file is damaged. Nothing was loaded from it.");
-    // The arrangement windows name the file.
-    const QString damagedFile = QStringLiteral("The file \"%1\" is damaged. Nothing was loaded from it.");
-    const QString notAllRead = QStringLiteral(
-        "These records of the file could not be read. They are marked \"!\" and nothing is sent while they are "
-        "missing:\n");
+    // Every road names the file.
+    const QString damaged = QStringLiteral("The file \"%1\" is damaged. Nothing was loaded from it.");
+    const QString damagedFile = damaged;
+    const QString notAllRead = QStringLiteral("These records of the file \"%1\" could not be read. They are marked "
+                                              "\"!\" and nothing is sent while they are missing:\n");
     const auto bank = [&](const char* of) { return Words{damaged, QStringLiteral("This file holds no bank of %1.").arg(QLatin1String(of))}; };
     const QString notAMixer = QStringLiteral("This is not a mixer: no mixer channels were found, and no channel was changed.");
     const QString noLibrary = QStringLiteral("The file holds no program library: nothing was added.");

@@ -15,6 +15,7 @@
 #include "model/NQ4Class.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QCoreApplication>
 #include <QEnterEvent>
 #include <QFile>
@@ -274,9 +275,11 @@ TEST_F(LibControlTest, ACancelledDamagedOrForeignFileLeavesTheBufferAsItWas)
         QString path;
         QStringList messages;
     };
+    // The damaged file is named.
+    const QString damagedFile = written("damaged.t_km", damaged);
     const Case cases[] = {
         {"cancelled", QString(), {}},
-        {"damaged", written("damaged.t_km", damaged), {NQ4_File_Module::DamagedFileText}},
+        {"damaged", damagedFile, {QStringLiteral("The file \"%1\" is damaged. Nothing was loaded from it.").arg(QDir::toNativeSeparators(damagedFile))}},
         {"foreign", written("song.t_sg", "Song**Bank>nothing here<Song**Bank"), {"This file holds no bank of Key Maps."}},
         {"empty", written("empty.t_km", QByteArray()), {"This file holds no bank of Key Maps."}},
     };

@@ -421,6 +421,9 @@ TEST_F(ProgramLoaderTest, DamagedFilesGiveOneMessageOrMissingRowsThatAreNeitherS
     const QString path = folders.appDir() + QStringLiteral("damaged.tprg");
     const QString damaged = QStringLiteral("The file \"%1\" is damaged. Nothing was loaded from it.")
                                 .arg(QDir::toNativeSeparators(path));
+    const QString notAllRead = QStringLiteral("These records of the file \"%1\" could not be read. They are marked "
+                                              "\"!\" and nothing is sent while they are missing:\n")
+                                   .arg(QDir::toNativeSeparators(path));
     const struct {
         const char* file;
         QByteArray bytes;
@@ -432,7 +435,7 @@ TEST_F(ProgramLoaderTest, DamagedFilesGiveOneMessageOrMissingRowsThatAreNeitherS
          ArrangementFiles::NoProgramArrangement},
         {"cut in the program record", text.left(text.indexOf("Prog*Dat*>1030") + 60), false, damaged},
         {"a chain record renumbered by hand", renumbered, true,
-         ArrangementFiles::NotAllRead + QStringLiteral("INSRT 7000 ")},
+         notAllRead + QStringLiteral("INSRT 7000 ")},
     };
     WritePRG::Slot.install(this, {[](const WritePRG::Request& r) {
                                WritePRG::Write_Action(r.mode, 1300, QStringLiteral("Split Piano"));

@@ -375,6 +375,9 @@ TEST_F(SetupLoaderTest, DamagedFilesGiveMissingRowsOrOneMessageAndKeepWhatWasSho
     const QString path = folders.appDir() + QStringLiteral("damaged.tmlt");
     const QString damaged = QStringLiteral("The file \"%1\" is damaged. Nothing was loaded from it.")
                                 .arg(QDir::toNativeSeparators(path));
+    const QString notAllRead = QStringLiteral("These records of the file \"%1\" could not be read. They are marked "
+                                              "\"!\" and nothing is sent while they are missing:\n")
+                                   .arg(QDir::toNativeSeparators(path));
     const struct {
         const char* file;
         QByteArray bytes;
@@ -388,12 +391,12 @@ TEST_F(SetupLoaderTest, DamagedFilesGiveMissingRowsOrOneMessageAndKeepWhatWasSho
          ArrangementFiles::NoMultiArrangement},
         {"cut in the multi record", text.left(text.indexOf("<Set*-Dat*") - 30), {}, damaged},
         {"cut after the multi record", text.left(text.indexOf("Prog*Dat*>1030") + 40),
-         {"PROG_1|1030||!", "PROG_2|0012||ROM"}, ArrangementFiles::NotAllRead + QStringLiteral("PROG_1 1030 ")},
+         {"PROG_1|1030||!", "PROG_2|0012||ROM"}, notAllRead + QStringLiteral("PROG_1 1030 ")},
         {"a chain record renumbered by hand", noChain,
          {"PROG_1|1030||USER", "INSRT|7000||!", "Lr INS 1|7001||USER", "Lr ALG 1|2000||USER", "PROG_2|0012||ROM"},
-         ArrangementFiles::NotAllRead + QStringLiteral("INSRT 7000 ")},
+         notAllRead + QStringLiteral("INSRT 7000 ")},
         {"a program record renumbered by hand", wildNumbers, {"PROG_1|1030||!", "PROG_2|0012||ROM"},
-         ArrangementFiles::NotAllRead + QStringLiteral("PROG_1 1030 ")},
+         notAllRead + QStringLiteral("PROG_1 1030 ")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);

@@ -22,14 +22,13 @@
 #include "main/ui/KMAIN.h"
 #include "main/ui/KMAIN_Module_Browser.h"
 #include "main/ui/KMAIN_Module_PrgViews.h"
+#include "main/ui/QIVSearchCombo.h"
 #include "master/ui/MasterEQCOMP.h"
 #include "master/ui/MasterRT9.h"
 #include "master/ui/Master_AFX.h"
-#include "speech_front_end/ui/QIVSearchCombo.h"
 #include "model/NQ4Class.h"
 #include "model/ObjProgramClass.h"
 #include "multi/ui/ZoneArrayContView.h"
-#include "speech_front_end/ui/QIVSearchCombo.h"
 #include "device/DeviceWire.h"
 
 #include <QApplication>

@@ -15,10 +15,10 @@
 #include "main/ui/FrameViewStpControl.h"
 #include "main/ui/KMAIN.h"
 #include "main/ui/KMAIN_Module_Browser.h"
+#include "main/ui/QIVSearchCombo.h"
 #include "model/NQ4Class.h"
 #include "model/ObjProgramClass.h"
 #include "multi/ui/ZoneArrayContView.h"
-#include "speech_front_end/ui/QIVSearchCombo.h"
 
 #include <QApplication>
 #include <QDir>

@@ -13,8 +13,8 @@
 #include "main/ui/KMAIN.h"
 #include "main/ui/KMAIN_Module_MltViews.h"
 #include "model/NQ4Class.h"
-#include "speech_front_end/ui/QIVSearchCombo.h"
 #include "device/DeviceWire.h"
+#include "main/ui/QIVSearchCombo.h"
 
 #include <QApplication>
 #include <QTest>

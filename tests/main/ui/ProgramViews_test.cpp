@@ -21,8 +21,8 @@
 #include "main/ui/KMAIN_Module_PrgViews.h"
 #include "model/NQ4Class.h"
 #include "model/ObjProgramClass.h"
-#include "speech_front_end/ui/QIVSearchCombo.h"
 #include "device/DeviceWire.h"
+#include "main/ui/QIVSearchCombo.h"
 
 #include <QApplication>
 #include <QEnterEvent>

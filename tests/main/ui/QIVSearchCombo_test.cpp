@@ -16,10 +16,10 @@
 #include "main/ui/BankCont.h"
 #include "main/ui/KMAIN.h"
 #include "main/ui/KMAIN_Module_PrgViews.h"
+#include "main/ui/QIVSearchCombo.h"
 #include "model/NQ4Class.h"
 #include "speech_front_end/QIVSView.h"
 #include "speech_front_end/QivClass.h"
-#include "speech_front_end/ui/QIVSearchCombo.h"
 
 #include <QApplication>
 #include <QTest>
@@ -28,7 +28,9 @@
 #include <functional>
 #include <vector>
 
-namespace {
+// Named, as the area's other test files share this one's batch and its
+// helpers' names.
+namespace QIVSearchComboTest {
 
 using device_wire::Header;
 
@@ -102,7 +104,6 @@ QStringList rowsOf(const QIVSearchCombo& box)
     return rows;
 }
 
-} // namespace
 
 TEST_F(SearchComboTest, EachViewListsItsRows)
 {
@@ -411,3 +412,5 @@ TEST_F(SearchComboTest, TheRowsFollowTheStoreAndTheFieldWhatItStillShows)
         EXPECT_TRUE(midi.sent().isEmpty());
     }
 }
+
+} // namespace QIVSearchComboTest

@@ -1,4 +1,4 @@
-#include "speech_front_end/ui/QIVSearchCombo.h"
+#include "main/ui/QIVSearchCombo.h"
 
 #include "app/Declaration_Module.h"
 #include "app/Declaration_Module_Objects.h"
@@ -7,13 +7,13 @@
 #include "device/DumpReq_Module.h"
 #include "device/Master_Module.h"
 #include "device/ui/CommandModule.h"
+#include "main/SearchViews.h"
 #include "main/ui/BankCont.h"
 #include "main/ui/KMAIN.h"
 #include "main/ui/KMAIN_Module_PrgViews.h"
 #include "model/NQ4Class.h"
 #include "model/ObjMultiClass.h"
 #include "model/ObjProgramClass.h"
-#include "speech_front_end/SearchViews.h"
 
 #include <QCompleter>
 #include <QCoreApplication>
