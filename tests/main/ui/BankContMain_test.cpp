@@ -31,6 +31,7 @@
 #include "multi/ui/ZoneArrayContView.h"
 #include "speech_front_end/ui/QIVSearchCombo.h"
 #include "device/DeviceWire.h"
+#include "support/TopLevelWindows.h"
 
 #include <QApplication>
 #include <QDir>
@@ -50,9 +51,7 @@ protected:
     ~BankContMainTest() override
     {
         Win_Manage_Module::NQ4_Mode = 0;
-        for (QWidget* window : QApplication::topLevelWidgets())
-            if (window->objectName() != "KMAIN")
-                window->close();
+        TopLevelWindows::CloseEach([](const QWidget& widget) { return widget.objectName() != "KMAIN"; });
     }
 
     BankCont& open()
