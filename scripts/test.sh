@@ -49,8 +49,14 @@ run_tests() {
     trap stop_jack EXIT
     jack_wait -w -t 10 >/dev/null 2>&1 || echo "JACK did not start (see build/jackd.log)"
   fi
-  # A stage that finds no test fails rather than passing on nothing.
-  ctest --test-dir build --output-on-failure --no-tests=error -j "$jobs"
+  # A stage that finds no test fails rather than passing on nothing. glibc
+  # fills each block it frees with the byte 165 (and each block it hands out
+  # with its complement); its per-thread cache of freed blocks, which skips
+  # the filling, is turned off. A pointer read back from freed memory then
+  # points nowhere, so a use after free crashes its test at once instead of
+  # passing while the freed bytes happen to stay as they were.
+  MALLOC_PERTURB_=165 GLIBC_TUNABLES=glibc.malloc.tcache_count=0 \
+    ctest --test-dir build --output-on-failure --no-tests=error -j "$jobs"
   stop_jack
 }
 

@@ -21,10 +21,7 @@
 #include "platform/Dialogs.h"
 #include "program/GEN_StrLayer_Module.h"
 #include "program/New_ProgramModule.h"
-
-#include <QApplication>
-#include <QPointer>
-#include <QWidget>
+#include "support/TopLevelWindows.h"
 
 void ResetShellState()
 {
@@ -102,17 +99,10 @@ void CloseEveryWindow()
     // Closing without the exit question; closed windows go at once so the next
     // test creates its shared windows afresh.
     Global_Module::Force_Quit = true;
-    QList<QPointer<QWidget>> windows;
-    for (QWidget* window : QApplication::topLevelWidgets())
-        windows << window;
-    for (const QPointer<QWidget>& window : windows) {
-        if (window)
-            window->close();
-    }
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    TopLevelWindows::CloseEach();
+    TopLevelWindows::DropClosed();
     // Windows that only hide (the main window, the menu bars) go too.
-    for (const QPointer<QWidget>& window : windows)
-        delete window.data();
+    TopLevelWindows::DeleteOwnerless();
     Global_Module::Force_Quit = false;
 }
 

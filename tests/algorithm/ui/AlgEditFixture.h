@@ -6,6 +6,7 @@
 #include "AlgWindowFixture.h"
 
 #include "midi/MIDI_codec_Module.h"
+#include "support/TopLevelWindows.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -28,9 +29,8 @@ class AlgEditFixture : public alg_window_fixture::AlgWindowTest<Channel, Layer> 
 protected:
     void TearDown() override
     {
-        for (QWidget* window : QApplication::topLevelWidgets())
-            window->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        TopLevelWindows::CloseEach();
+        TopLevelWindows::DropClosed();
         alg_window_fixture::AlgWindowTest<Channel, Layer>::TearDown();
     }
     // A layer's algorithm as the keyboard sends it.

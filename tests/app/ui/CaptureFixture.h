@@ -21,6 +21,7 @@
 #include "platform/VirtualMidiBackend.h"
 #include "program/New_ProgramModule.h"
 #include "support/ParameterFamilies.h"
+#include "support/TopLevelWindows.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -149,8 +150,7 @@ protected:
     // instance is a new one.
     static void closeAll()
     {
-        for (QWidget* window : QApplication::topLevelWidgets())
-            window->close();
+        TopLevelWindows::CloseEach();
         flushDeletes();
     }
 

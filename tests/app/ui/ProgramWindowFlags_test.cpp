@@ -11,6 +11,7 @@
 #include "program/New_ProgramModule_Changes.h"
 #include "program/ui/LAYR.h"
 #include "program/ui/PrgCOMM.h"
+#include "support/TopLevelWindows.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -29,9 +30,8 @@ protected:
 
     void TearDown() override
     {
-        for (QWidget* window : QApplication::topLevelWidgets())
-            window->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        TopLevelWindows::CloseEach();
+        TopLevelWindows::DropClosed();
         Declaration_Module::PrgCOMM_Win = 0;
         Declaration_Module::LAYR_Win = 0;
         Declaration_Module::ArpEdit_ON = false;

@@ -8,6 +8,7 @@
 #include "model/NQ4ProgClass.h"
 #include "support/ScriptedSeams.h"
 #include "support/TypedText.h"
+#include "support/TopLevelWindows.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -40,8 +41,7 @@ protected:
 
     ~RenWinTest() override
     {
-        for (QWidget* window : QApplication::topLevelWidgets())
-            window->close();
+        TopLevelWindows::CloseEach();
         flushDeletes();
         Declaration_Module::NQ4OBJ.reset();
         for (auto& program : Program_Banks_Module::NQ4EDIT)

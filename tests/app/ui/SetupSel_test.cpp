@@ -11,6 +11,7 @@
 #include "midi/MIDI_Module.h"
 #include "model/NQ4Class.h"
 #include "platform/VirtualMidiBackend.h"
+#include "support/TopLevelWindows.h"
 
 #include <QApplication>
 #include <QTest>
@@ -45,9 +46,8 @@ protected:
 
     ~SetupSelTest() override
     {
-        for (QWidget* window : QApplication::topLevelWidgets())
-            window->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        TopLevelWindows::CloseEach();
+        TopLevelWindows::DropClosed();
         QvSVirPRGCont::setChangeHandler(ParameterFamily::Master, nullptr);
         MIDI_Module::setBackend(nullptr);
         Win_Manage_Module::NQ4_Mode = 0;

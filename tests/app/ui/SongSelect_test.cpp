@@ -19,6 +19,7 @@
 #include "multi/New_SetupModule.h"
 #include "platform/VirtualMidiBackend.h"
 #include "program/New_ProgramModule.h"
+#include "support/TopLevelWindows.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -76,9 +77,8 @@ protected:
 
     ~SongSelectTest() override
     {
-        for (QWidget* window : QApplication::topLevelWidgets())
-            window->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        TopLevelWindows::CloseEach();
+        TopLevelWindows::DropClosed();
         for (int family : {ParameterFamily::ProgramCommon, ParameterFamily::Master, ParameterFamily::Multi})
             QvSVirPRGCont::setChangeHandler(family, nullptr);
         ObjSongClass::QueueForSending = nullptr;

@@ -8,6 +8,7 @@
 // are no window's: each goes with the widget that shows it.
 #include "program/ProgramTables.h"
 #include "support/ShellFixture.h"
+#include "support/TopLevelWindows.h"
 
 #include "algorithm/AlgWindows.h"
 #include "algorithm/ui/AlgBankWindow.h"
@@ -126,7 +127,6 @@
 
 #include <QApplication>
 #include <QDialog>
-#include <QPointer>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -194,14 +194,9 @@ protected:
     // are gone.
     static void closeAll()
     {
-        QList<QPointer<QWidget>> windows;
-        for (QWidget* window : QApplication::topLevelWidgets())
-            if (window != KMAIN::existing())
-                windows << window;
-        for (const QPointer<QWidget>& window : windows)
-            if (window && window->isVisible())
-                window->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        TopLevelWindows::CloseEach(
+            [](const QWidget& widget) { return &widget != KMAIN::existing() && widget.isVisible(); });
+        TopLevelWindows::DropClosed();
     }
 };
 

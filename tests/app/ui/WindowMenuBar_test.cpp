@@ -33,6 +33,7 @@
 #include "program/ui/LAYR.h"
 #include "program/ui/LayMix.h"
 #include "program/ui/PrgCOMM.h"
+#include "support/TopLevelWindows.h"
 
 #include <QAction>
 #include <QApplication>
@@ -102,10 +103,8 @@ protected:
     }
     void TearDown() override
     {
-        for (QWidget* window : QApplication::topLevelWidgets())
-            if (window->isVisible())
-                window->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        TopLevelWindows::CloseEach([](const QWidget& widget) { return widget.isVisible(); });
+        TopLevelWindows::DropClosed();
         Declaration_Module::DW6_MODE.fill(false);
         emptyClipboards();
     }

@@ -7,6 +7,7 @@
 
 #include "model/ProgramImageFixture.h"
 #include "support/ShellFixture.h"
+#include "support/TopLevelWindows.h"
 #include "support/WholeImages.h"
 
 #include "emulator/Emulator.h"
@@ -135,12 +136,8 @@ protected:
     // fresh process's, the object store included.
     void endProcess()
     {
-        QList<QPointer<QWidget>> windows;
-        for (QWidget* window : QApplication::topLevelWidgets())
-            windows << window;
-        for (const QPointer<QWidget>& window : windows)
-            delete window.data();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        TopLevelWindows::DeleteOwnerless();
+        TopLevelWindows::DropClosed();
         ResetShellState();
         Declaration_Module::NQ4OBJ.reset();
         MIDI_Module::ON_START_Sequence = 0;

@@ -20,6 +20,7 @@
 #include "library/ui/LibControl.h"
 #include "program/PatIntEdit.h"
 #include "program/ProgramChoosers.h"
+#include "support/TopLevelWindows.h"
 
 #include <QScopeGuard>
 
@@ -243,9 +244,8 @@ TEST_F(ReceivedViewsRoad, EachReceptionShowsInTheViewsThatListItsObjects)
         for (int n = FirstNew; n <= LastNew; ++n)
             Declaration_Module::NQ4OBJ->Entry(row.type, n)->DATA.clear();
         const auto closeAll = qScopeGuard([] {
-            for (QWidget* window : QApplication::topLevelWidgets())
-                if (window != KMAIN::existing() && window->isVisible())
-                    window->close();
+            TopLevelWindows::CloseEach(
+                [](const QWidget& widget) { return &widget != KMAIN::existing() && widget.isVisible(); });
             settle();
         });
         const std::function<Lines()> shown = row.view();

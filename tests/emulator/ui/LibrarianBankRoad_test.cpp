@@ -30,6 +30,7 @@
 #include "library/Lib_Prg_Module.h"
 #include "library/ui/Prg_LIB.h"
 #include "main/Program_Banks_Module.h"
+#include "support/TopLevelWindows.h"
 
 #include <QLineEdit>
 #include <QPointer>
@@ -100,9 +101,8 @@ protected:
     void TearDown() override
     {
         dialogs.onModal = nullptr;
-        for (QWidget* window : QApplication::topLevelWidgets())
-            window->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        TopLevelWindows::CloseEach();
+        TopLevelWindows::DropClosed();
         SpoolProgress::uninstall();
         Write_Module::SendSpool.reset();
         Write_Module::SendSpoolON = false;

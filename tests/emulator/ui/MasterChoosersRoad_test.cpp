@@ -22,6 +22,7 @@
 #include "model/MasterClass.h"
 #include "model/NQ4Class.h"
 #include "program/ui/ProgramChooserWindows.h"
+#include "support/TopLevelWindows.h"
 
 #include <QApplication>
 #include <QTest>
@@ -58,9 +59,8 @@ protected:
     }
     void TearDown() override
     {
-        for (QWidget* window : QApplication::topLevelWidgets())
-            window->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        TopLevelWindows::CloseEach();
+        TopLevelWindows::DropClosed();
         SongSelectView::Opener.Slot.clear();
         SetupSelView::Opener.Slot.clear();
         Declaration_Module::SongSelect_Win = Declaration_Module::SetupSel_Win = 0;

@@ -27,6 +27,7 @@
 #include "library/ui/WritePRGDialog.h"
 #include "main/Win_Manage_Module.h"
 #include "organ/ui/GEN_DW6.h"
+#include "support/TopLevelWindows.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -75,9 +76,8 @@ protected:
     }
     void TearDown() override
     {
-        for (QWidget* window : QApplication::topLevelWidgets())
-            window->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        TopLevelWindows::CloseEach();
+        TopLevelWindows::DropClosed();
         QCoreApplication::processEvents();
         morpher_fixture::resetMorpher();
         Declaration_Module::CUR_CHANNEL = 0;

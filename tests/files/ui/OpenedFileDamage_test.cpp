@@ -42,6 +42,7 @@
 #include "program/New_ProgramModule.h"
 #include "template_kit/KitFileCommands.h"
 #include "template_kit/TemplateFile.h"
+#include "support/TopLevelWindows.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -290,9 +291,8 @@ protected:
     ~OpenedFileDamage() override
     {
         browser.reset();
-        for (QWidget* window : QApplication::topLevelWidgets())
-            window->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        TopLevelWindows::CloseEach();
+        TopLevelWindows::DropClosed();
         SetProgCont::SA.reset();
         ProgCont::SA.reset();
         Lib_Prg_Module::Reset();

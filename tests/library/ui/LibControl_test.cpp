@@ -13,6 +13,7 @@
 #include "files/TaggedText.h"
 #include "library/ui/LibControl.h"
 #include "model/NQ4Class.h"
+#include "support/TopLevelWindows.h"
 
 #include <QApplication>
 #include <QDir>
@@ -379,9 +380,7 @@ TEST_F(LibControlTest, TheEditAndMidiButtonsActOnTheBankChoiceOfTheirKind)
             QTest::mouseClick(panel.ButMIDI, Qt::LeftButton, Qt::NoModifier, QPoint(20, 7));
             EXPECT_EQ(modal, QStringList{QLatin1String(choice == 0 ? k.received : k.transmitted)});
         }
-        for (QWidget* window : QApplication::topLevelWidgets())
-            if (window->isVisible())
-                window->close();
+        TopLevelWindows::CloseEach([](const QWidget& widget) { return widget.isVisible(); });
     }
     dialogs.onModal = nullptr;
 }

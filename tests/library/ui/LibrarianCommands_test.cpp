@@ -28,6 +28,7 @@
 #include "main/ui/KMAIN.h"
 #include "model/NQ4Class.h"
 #include "performance/ui/VPiano.h"
+#include "support/TopLevelWindows.h"
 
 #include <QAction>
 #include <QApplication>
@@ -75,10 +76,8 @@ protected:
     }
     void TearDown() override
     {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->isVisible())
-                w->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        TopLevelWindows::CloseEach([](const QWidget& widget) { return widget.isVisible(); });
+        TopLevelWindows::DropClosed();
     }
 
     static bool choose(const char* item)
@@ -521,9 +520,9 @@ TEST_F(LibrarianCommands, EveryItemOfTheBarActsOnTheWindowItServes)
         browser.opened.clear();
         modal.clear();
         midi.clearSent();
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w != window && w->isVisible() && w->objectName() != QLatin1String("KMAIN"))
-                w->close();
+        TopLevelWindows::CloseEach([&](const QWidget& widget) {
+            return &widget != window && widget.isVisible() && widget.objectName() != QLatin1String("KMAIN");
+        });
         dialogs.onModal = [&modal](QObject* shown) { modal << shown->metaObject()->className(); };
     };
     chooseEveryItem(MenuBank::shared(), rows, before, [&] { dialogs.onModal = nullptr; });

@@ -9,6 +9,7 @@
 #include "library/Lib_Prg_Module.h"
 #include "library/ui/MenuBank.h"
 #include "library/ui/Prg_LIB.h"
+#include "support/TopLevelWindows.h"
 
 #include <QAction>
 #include <QApplication>
@@ -137,10 +138,8 @@ protected:
     }
     void TearDown() override
     {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->isVisible())
-                w->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        TopLevelWindows::CloseEach([](const QWidget& widget) { return widget.isVisible(); });
+        TopLevelWindows::DropClosed();
     }
 
     QPointer<Prg_LIB> window;

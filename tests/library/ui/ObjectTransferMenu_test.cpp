@@ -5,6 +5,7 @@
 #include "device/ui/M_REC.h"
 #include "device/ui/M_TRN.h"
 #include "library/ui/ObjectTransferMenu.h"
+#include "support/TopLevelWindows.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -74,8 +75,7 @@ TEST(ObjectTransferMenu, EachEntryOpensTheKindsRangeDialog)
                                           : choice == 1 ? QList<Shown>{c.transmitted}
                                                         : QList<Shown>{};
             EXPECT_EQ(shown, expected) << "choice " << choice;
-            for (QWidget* window : QApplication::topLevelWidgets())
-                window->close();
+            TopLevelWindows::CloseEach();
         }
     }
     ScriptedMenu menu(0);

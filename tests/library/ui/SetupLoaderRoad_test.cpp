@@ -21,6 +21,7 @@
 #include "main/ui/Menu_Module.h"
 #include "model/NQ4Class.h"
 #include "multi/Setup_Menu_Module.h"
+#include "support/TopLevelWindows.h"
 
 #include <QApplication>
 #include <QFile>
@@ -44,10 +45,8 @@ protected:
     void TearDown() override
     {
         dialogs.onModal = nullptr;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->isVisible())
-                w->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        TopLevelWindows::CloseEach([](const QWidget& widget) { return widget.isVisible(); });
+        TopLevelWindows::DropClosed();
         SetProgCont::Clear();
     }
 };

@@ -30,6 +30,7 @@
 #include "model/ObjProgramClass.h"
 #include "multi/ui/ZoneArrayContView.h"
 #include "device/DeviceWire.h"
+#include "support/TopLevelWindows.h"
 
 #include <QApplication>
 #include <QDir>
@@ -49,9 +50,7 @@ protected:
     ~BankContMainTest() override
     {
         Win_Manage_Module::NQ4_Mode = 0;
-        for (QWidget* window : QApplication::topLevelWidgets())
-            if (window->objectName() != "KMAIN")
-                window->close();
+        TopLevelWindows::CloseEach([](const QWidget& widget) { return widget.objectName() != "KMAIN"; });
     }
 
     BankCont& open()

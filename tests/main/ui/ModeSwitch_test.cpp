@@ -50,6 +50,7 @@
 #include "device/DeviceWire.h"
 #include "app/AppView.h"
 #include "support/StandInHooks.h"
+#include "support/TopLevelWindows.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -373,10 +374,9 @@ TEST_F(ModeSwitchTest, EveryRowClosesTheWindowThatCarriesItsName)
             EXPECT_FALSE(row.isOpen()) << "the mode switch left it open: no window carries the row's name";
         });
         EXPECT_TRUE(looked);
-        for (QWidget* window : QApplication::topLevelWidgets())
-            if (window != KMAIN::existing() && window->isVisible())
-                window->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        TopLevelWindows::CloseEach(
+            [](const QWidget& widget) { return &widget != KMAIN::existing() && widget.isVisible(); });
+        TopLevelWindows::DropClosed();
     }
 }
 

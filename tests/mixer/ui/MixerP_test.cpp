@@ -27,6 +27,7 @@
 #include "model/NQ4ProgClass.h"
 #include "performance/Mix_Module.h"
 #include "program/MixerPView.h"
+#include "support/TopLevelWindows.h"
 
 #include <QApplication>
 #include <QDir>
@@ -74,9 +75,8 @@ protected:
     }
     ~MixerWindow() override
     {
-        for (QWidget* window : QApplication::topLevelWidgets())
-            window->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        TopLevelWindows::CloseEach();
+        TopLevelWindows::DropClosed();
         MixerPView::DISREC = false;
         Mix_Module::LoadON = false;
         Mix_Module::Mix_Rec_ON = false;

@@ -46,6 +46,7 @@
 #include "program/ui/New_ProgramModule_Form.h"
 #include "program/ui/VinfoP.h"
 #include "support/ScriptedSeams.h"
+#include "support/TopLevelWindows.h"
 
 #include <QLineEdit>
 #include <QPointer>
@@ -81,9 +82,8 @@ protected:
     void TearDown() override
     {
         using namespace Declaration_Module;
-        for (QWidget* window : QApplication::topLevelWidgets())
-            window->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        TopLevelWindows::CloseEach();
+        TopLevelWindows::DropClosed();
         CUR_CHANNEL = 0;
         CUR_LAYER = 0;
         DW6_MODE = {};

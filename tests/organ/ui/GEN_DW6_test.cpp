@@ -25,6 +25,7 @@
 #include "organ/ui/GEN_DW6.h"
 #include "program/New_ProgramModule.h"
 #include "program/New_ProgramModule_Changes.h"
+#include "support/TopLevelWindows.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -72,9 +73,8 @@ protected:
     }
     void TearDown() override
     {
-        for (QWidget* window : QApplication::topLevelWidgets())
-            window->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        TopLevelWindows::CloseEach();
+        TopLevelWindows::DropClosed();
         PopUpMenu::setPresenter(nullptr);
         resetMorpher();
         Program_Banks_Module::CategoryPrg_M.clear();

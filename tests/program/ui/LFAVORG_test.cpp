@@ -13,6 +13,7 @@
 #include "support/ListRows.h"
 #include "support/ScriptedSeams.h"
 #include "support/TempFolders.h"
+#include "support/TopLevelWindows.h"
 
 #include <QCheckBox>
 #include <QListWidget>
@@ -43,9 +44,8 @@ protected:
     }
     ~Organizer() override
     {
-        for (QWidget* window : QApplication::topLevelWidgets())
-            window->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        TopLevelWindows::CloseEach();
+        TopLevelWindows::DropClosed();
         Declaration_Module::CUR_CHANNEL = 0;
         Declaration_Module::LFAVORG_Win = 0;
         Gen::PARAMLAY = {};

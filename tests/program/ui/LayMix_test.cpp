@@ -26,6 +26,7 @@
 #include "program/ui/LayMix.h"
 #include "support/ScriptedSeams.h"
 #include "support/TempFolders.h"
+#include "support/TopLevelWindows.h"
 
 #include <QDir>
 #include <QScrollBar>
@@ -388,9 +389,8 @@ TEST_F(LayMixTest, AColumnBoundAnewLooksAsWhenTheMixerOpensWithIt)
         return window;
     };
     const auto closeAll = [] {
-        for (QWidget* window : QApplication::topLevelWidgets())
-            window->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        TopLevelWindows::CloseEach();
+        TopLevelWindows::DropClosed();
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

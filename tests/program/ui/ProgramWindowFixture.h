@@ -16,6 +16,7 @@
 #include "model/NQ4Class.h"
 #include "model/NQ4ProgClass.h"
 #include "platform/VirtualMidiBackend.h"
+#include "support/TopLevelWindows.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -47,9 +48,8 @@ protected:
     }
     ~ProgramWindowFixture() override
     {
-        for (QWidget* window : QApplication::topLevelWidgets())
-            window->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        TopLevelWindows::CloseEach();
+        TopLevelWindows::DropClosed();
         MIDI_Module::setBackend(nullptr);
         NQ4_MIDI_Declarations_Module::FIFO.reset();
         Declaration_Module::NQ4OBJ.reset();
