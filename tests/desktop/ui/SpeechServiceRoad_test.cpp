@@ -115,6 +115,13 @@ protected:
             GTEST_SKIP() << lacking.toStdString();
         ASSERT_TRUE(folder.isValid());
         environment = QProcessEnvironment::systemEnvironment();
+        // The suite's watch for freed memory is for the editor: the servers
+        // of the road run as a user's machine runs them.
+        for (const char* watch : {"MALLOC_PERTURB_", "GLIBC_TUNABLES"}) {
+            if (environment.contains(QString::fromLatin1(watch)))
+                editorWatches.insert(QString::fromLatin1(watch), environment.value(QString::fromLatin1(watch)));
+            environment.remove(QString::fromLatin1(watch));
+        }
         // The sound server of this test alone, at its usual place in the
         // test's runtime folder, where the speech service finds it.
         sound.start(QStringLiteral("pulseaudio"),
@@ -158,6 +165,7 @@ protected:
         const QString exe = folder.path() + QStringLiteral("/rt9-editor");
         ASSERT_TRUE(QFile::copy(QStringLiteral(RT9_EDITOR_EXE), exe));
         QProcessEnvironment env = environment;
+        env.insert(editorWatches);
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), folder.path() + QStringLiteral("/config"));
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
         env.insert(QStringLiteral("JACK_DEFAULT_SERVER"), QStringLiteral("rt9-road-no-server"));
@@ -252,6 +260,7 @@ protected:
 
     QTemporaryDir folder;
     QProcessEnvironment environment;
+    QProcessEnvironment editorWatches;
     Server sound;
     Server display;
     Server recording;
