@@ -3,6 +3,8 @@
 // refuse or are not the protocol.
 #include "platform/SpeechDispatcher.h"
 
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 #include <variant>
@@ -163,23 +165,29 @@ TEST(SpeechServiceConversation, NoTextEndsItsWordsEarlyOrReachesTheServiceAsACom
 
 TEST(SpeechServiceConversation, TheSocketIsTheOneTheServicesClientsUse)
 {
+    // The folders the rows name lie in a folder of the test's own ("@").
+    const QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const auto under = [&folder](const char* text) {
+        return QString::fromUtf8(text).replace(u'@', folder.path());
+    };
     const struct {
         const char* name;
         std::vector<std::pair<const char*, const char*>> environment;
         const char* path;
         const char* whyNot;
     } rows[] = {
-        {"the user's runtime folder", {{"XDG_RUNTIME_DIR", "/run/user/1000"}, {"HOME", "/home/m"}},
-         "/run/user/1000/speech-dispatcher/speechd.sock", ""},
-        {"an address the user gave", {{"SPEECHD_ADDRESS", "unix_socket:/tmp/sd.sock"}, {"XDG_RUNTIME_DIR", "/run/u"}},
-         "/tmp/sd.sock", ""},
+        {"the user's runtime folder", {{"XDG_RUNTIME_DIR", "@/run"}, {"HOME", "@/home"}},
+         "@/run/speech-dispatcher/speechd.sock", ""},
+        {"an address the user gave", {{"SPEECHD_ADDRESS", "unix_socket:@/sd.sock"}, {"XDG_RUNTIME_DIR", "@/run"}},
+         "@/sd.sock", ""},
         {"an address of the local kind without a path",
-         {{"SPEECHD_ADDRESS", "unix_socket"}, {"XDG_RUNTIME_DIR", "/run/u"}},
-         "/run/u/speech-dispatcher/speechd.sock", ""},
-        {"no runtime folder: the cache folder", {{"XDG_CACHE_HOME", "/home/m/.c"}, {"HOME", "/home/m"}},
-         "/home/m/.c/speech-dispatcher/speechd.sock", ""},
-        {"no runtime or cache folder: the home's cache", {{"HOME", "/home/m"}},
-         "/home/m/.cache/speech-dispatcher/speechd.sock", ""},
+         {{"SPEECHD_ADDRESS", "unix_socket"}, {"XDG_RUNTIME_DIR", "@/run"}},
+         "@/run/speech-dispatcher/speechd.sock", ""},
+        {"no runtime folder: the cache folder", {{"XDG_CACHE_HOME", "@/cache"}, {"HOME", "@/home"}},
+         "@/cache/speech-dispatcher/speechd.sock", ""},
+        {"no runtime or cache folder: the home's cache", {{"HOME", "@/home"}},
+         "@/home/.cache/speech-dispatcher/speechd.sock", ""},
         {"a network address is not used", {{"SPEECHD_ADDRESS", "inet_socket:10.0.0.2:6560"}}, "",
          "its address (SPEECHD_ADDRESS \"inet_socket:10.0.0.2:6560\") is not a socket on this computer"},
         {"no folder at all", {}, "", "there is no runtime folder (XDG_RUNTIME_DIR) for its socket"},
@@ -187,9 +195,9 @@ TEST(SpeechServiceConversation, TheSocketIsTheOneTheServicesClientsUse)
     for (const auto& row : rows) {
         QProcessEnvironment environment;
         for (const auto& [name, value] : row.environment)
-            environment.insert(QString::fromUtf8(name), QString::fromUtf8(value));
+            environment.insert(QString::fromUtf8(name), under(value));
         QString whyNot;
-        EXPECT_EQ(SpeechDispatcher::socketPath(environment, whyNot), QString::fromUtf8(row.path)) << row.name;
+        EXPECT_EQ(SpeechDispatcher::socketPath(environment, whyNot), under(row.path)) << row.name;
         EXPECT_EQ(whyNot, QString::fromUtf8(row.whyNot)) << row.name;
     }
 }
