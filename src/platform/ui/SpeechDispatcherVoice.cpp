@@ -1,13 +1,10 @@
 #include "platform/ui/SpeechDispatcherVoice.h"
 
-#include <QDateTime>
 #include <QLocalSocket>
 #include <QProcess>
 #include <QProcessEnvironment>
 
 namespace {
-
-qint64 now() { return QDateTime::currentMSecsSinceEpoch(); }
 
 QString userName()
 {
@@ -67,8 +64,7 @@ void SpeechDispatcherVoice::say(const QString& text)
     if (lost_)
         return;
     conversation_.say(text);
-    reach();
-    write(conversation_.toSend());
+    sendWaiting();
 }
 
 void SpeechDispatcherVoice::sayAfter(const QString& text)
@@ -76,6 +72,11 @@ void SpeechDispatcherVoice::sayAfter(const QString& text)
     if (lost_)
         return;
     conversation_.sayAfter(text);
+    sendWaiting();
+}
+
+void SpeechDispatcherVoice::sendWaiting()
+{
     reach();
     write(conversation_.toSend());
 }
@@ -111,7 +112,6 @@ void SpeechDispatcherVoice::tryConnect()
             return;
         }
         write(answer);
-        watchReply();
     });
     connect(socket, &QLocalSocket::errorOccurred, this, [this, socket] {
         // The socket may report from inside its own call: it is let go of
@@ -133,7 +133,7 @@ void SpeechDispatcherVoice::connectFailed()
         return;
     if (!spawned_) {
         spawned_ = true;
-        startedAt_ = now();
+        sinceStart_.start();
         // The service goes on its own once no client is left; started
         // apart from the editor, so the editor never waits for it.
         if (!QProcess::startDetached(SpeechDispatcher::serviceProgram(),
@@ -141,7 +141,7 @@ void SpeechDispatcherVoice::connectFailed()
             fail(QStringLiteral("is not installed"));
             return;
         }
-    } else if (now() - startedAt_ > startWaitMs()) {
+    } else if (sinceStart_.hasExpired(startWaitMs())) {
         fail(QStringLiteral("did not start (nothing answers at %1)").arg(socketPath_));
         return;
     }
@@ -150,14 +150,10 @@ void SpeechDispatcherVoice::connectFailed()
 
 void SpeechDispatcherVoice::write(const QByteArray& bytes)
 {
-    if (bytes.isEmpty() || !socket_ || socket_->state() != QLocalSocket::ConnectedState)
-        return;
-    socket_->write(bytes);
-    watchReply();
-}
-
-void SpeechDispatcherVoice::watchReply()
-{
+    if (!bytes.isEmpty() && socket_ && socket_->state() == QLocalSocket::ConnectedState)
+        socket_->write(bytes);
+    // The wait for the reply to what was just written, or for the rest of a
+    // reply still coming.
     if (conversation_.awaitingReply())
         replyWait_.start(replyWaitMs());
     else

@@ -3,6 +3,7 @@
 #include "platform/SpeechDispatcher.h"
 #include "platform/Speech.h"
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QString>
 #include <QTimer>
@@ -39,9 +40,9 @@ private:
     void reach();
     void tryConnect();
     void connectFailed();
+    void sendWaiting();
+    // Writes the bytes, when connected, and watches for the reply awaited.
     void write(const QByteArray& bytes);
-    // The wait for the reply to the command just written.
-    void watchReply();
     void fail(const QString& why);
 
     Tell tell_;
@@ -51,7 +52,8 @@ private:
     // Retries the connection while a started service comes up.
     QTimer retry_;
     QTimer replyWait_;
-    qint64 startedAt_ = -1;
+    // Since the service was started, while it comes up.
+    QElapsedTimer sinceStart_;
     bool reaching_ = false;
     bool connected_ = false;
     bool spawned_ = false;
