@@ -121,9 +121,7 @@ bool openTemporary(const QString& target, QFile& temporary)
         temporary.setFileName(name);
         // A name taken (another editor saving the same file) is passed
         // over; any other failure is the folder's.
-        if (temporary.open(QIODevice::WriteOnly | QIODevice::NewOnly,
-                           QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup
-                               | QFile::ReadOther | QFile::WriteOther))
+        if (temporary.open(QIODevice::WriteOnly | QIODevice::NewOnly))
             return true;
         if (!QFileInfo::exists(name) && !QFileInfo(name).isSymLink())
             return false;
@@ -131,14 +129,11 @@ bool openTemporary(const QString& target, QFile& temporary)
     return false;
 }
 
-// A settings file start-up could not use as it was, by its path.
+// A settings file start-up could not use as it was, by its path: one that
+// could not be read at all (left as it is: nothing kept), one that holds no
+// text (nothing of it taken: why says so), or one with lines that do not
+// read (unread names them; the others are taken).
 struct UnusableSettings {
-    enum class Kind {
-        Unreadable, // it could not be read at all: left as it is
-        NoText,     // it holds no text: nothing of it is taken
-        LinesUnread // lines of it do not read: the others are taken
-    };
-    Kind kind = Kind::Unreadable;
     // Why, for a file of which nothing is taken.
     QString why;
     // The lines the reader takes that do not read, numbered from 1.
@@ -153,14 +148,12 @@ QMap<QString, UnusableSettings> g_unusableSettings;
 
 constexpr qint64 MostSettingsBytesKept = qint64(64) * 1024 * 1024;
 
-// A line holds bytes no text holds when it holds a control character (a
-// tab is text; the line end is not part of the line).
-bool holdsNoTextBytes(const QString& line)
-{
-    return std::any_of(line.begin(), line.end(), [](QChar c) {
-        return (c.unicode() < 0x20 && c != QLatin1Char('\t')) || c.unicode() == 0x7F;
-    });
-}
+// A character no text holds: a control character (a tab is text).
+bool noTextChar(QChar c) { return (c.unicode() < 0x20 && c != QLatin1Char('\t')) || c.unicode() == 0x7F; }
+
+// A line holds bytes no text holds when it holds such a character (the line
+// end is not part of the line).
+bool holdsNoTextBytes(const QString& line) { return std::any_of(line.begin(), line.end(), noTextChar); }
 
 // True when a file of these lines holds no text: its lines that hold bytes
 // no text holds hold more characters than its other lines. A block of zeros
@@ -537,13 +530,14 @@ bool ReadSettingsLines(const QString& path, QStringList& lines, QList<int>& unre
     // file: nothing of it is taken. Of any other file, each line that reads
     // is taken.
     const bool noText = holdsNoText(lines);
-    for (int i = 0; i < lines.size() && !noText; ++i) {
-        if (takes(i) && holdsNoTextBytes(lines.at(i)))
-            unread << i;
+    if (!noText) {
+        for (int i = 0; i < lines.size(); ++i) {
+            if (takes(i) && holdsNoTextBytes(lines.at(i)))
+                unread << i;
+        }
+        if (unread.isEmpty())
+            return true;
     }
-    if (!noText && unread.isEmpty())
-        return true;
-    found.kind = noText ? UnusableSettings::Kind::NoText : UnusableSettings::Kind::LinesUnread;
     if (noText)
         found.why = QStringLiteral("it holds no settings but bytes that no text holds");
     for (const int i : std::as_const(unread))
@@ -557,7 +551,6 @@ bool ReadSettingsLines(const QString& path, QStringList& lines, QList<int>& unre
     g_unusableSettings.insert(path, found);
     if (noText) {
         lines.clear();
-        unread.clear();
         return false;
     }
     return true;
@@ -569,7 +562,7 @@ bool WriteSettingsLines(const QString& path, const QStringList& lines, Encoding 
     if (found != g_unusableSettings.end()) {
         // A file that could not be read, or that no copy can be kept of, is
         // left as it is (start-up said so).
-        if (found->kind == UnusableSettings::Kind::Unreadable || found->keptAs.isEmpty())
+        if (found->keptAs.isEmpty())
             return true;
         if (!found->bytes.isEmpty()) {
             if (!KeepBeside(path, found->bytes, why))
@@ -585,7 +578,7 @@ bool WriteSettingsLines(const QString& path, const QStringList& lines, Encoding 
         return WriteTextLines(path, lines, encoding, why);
     QStringList text = lines;
     for (QString& line : text)
-        line.removeIf([](QChar c) { return (c.unicode() < 0x20 && c != QLatin1Char('\t')) || c.unicode() == 0x7F; });
+        line.removeIf(noTextChar);
     return WriteTextLines(path, text, encoding, why);
 }
 
@@ -598,7 +591,7 @@ QString UnreadableSettingsText()
                        .arg(QDir::toNativeSeparators(QDir::cleanPath(app_pref_path)));
     for (auto file = g_unusableSettings.cbegin(); file != g_unusableSettings.cend(); ++file) {
         text += nl + QFileInfo(file.key()).fileName() + QStringLiteral(": ");
-        if (file->kind == UnusableSettings::Kind::LinesUnread) {
+        if (!file->unread.isEmpty()) {
             text += file->unread.size() == 1
                         ? QStringLiteral("line %1 holds bytes that no text holds. Its setting starts as it would "
                                          "without the file, and the other lines are used.")

@@ -218,13 +218,17 @@ QString NotReadText(const QString& path, const QString& why)
         .arg(QDir::toNativeSeparators(path), why);
 }
 
-QString DamagedText(const QString& path)
+QString LastReadDamagedText()
 {
     return QStringLiteral("The file \"%1\" is damaged. Nothing was loaded from it.")
-        .arg(QDir::toNativeSeparators(path));
+        .arg(QDir::toNativeSeparators(FILEMANReadPath));
 }
 
-QString LastReadDamagedText() { return DamagedText(FILEMANReadPath); }
+bool TellDamaged()
+{
+    Dialogs::message(LastReadDamagedText());
+    return false;
+}
 
 bool NotRead()
 {

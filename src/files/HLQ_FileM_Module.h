@@ -121,11 +121,12 @@ inline QString FILEMANReadWhy;
 // all (no read permission, larger than MaxFileBytes, a folder or a pipe in
 // its place): nothing was loaded from it, and why.
 QString NotReadText(const QString& path, const QString& why);
-// The one message of a chosen file whose section is there but damaged (a
-// record cut short or edited by hand): nothing was loaded from it.
-QString DamagedText(const QString& path);
-// DamagedText of the last load's file.
+// The one message of the last load's file when its section is there but
+// damaged (a record cut short or edited by hand): nothing was loaded from it.
 QString LastReadDamagedText();
+// Says LastReadDamagedText and returns false, for a loader that refuses
+// the file.
+bool TellDamaged();
 // When the last load's file could not be read, says NotReadText of it and
 // returns true; otherwise says nothing and returns false. A loader calls it
 // before judging an empty text, so such a file is not called empty or

@@ -208,7 +208,7 @@ bool Save_Bank_Obj(int kind, bool ask, const QString& path);
 // object by object; objects without a usable record keep what they held. A
 // file that cannot be read is told (HLQ_FileM_Module::NotRead); one whose
 // bank section holds parts that cannot be read, or opens and never closes,
-// is refused whole (HLQ_FileM_Module::DamagedText, naming the file), and
+// is refused whole (HLQ_FileM_Module::LastReadDamagedText, naming the file), and
 // image is left as it was; a
 // record its object refuses (one not laid out whole) is left out and named
 // (TellRecordsLeftOut). True when the kind's bank section was found and taken
@@ -252,7 +252,7 @@ void TellRecordsLeftOut(const QString& path, const RecordsLeftOut::LeftOut& left
 // be read is told; one without both bank tags (an empty file, a cut one,
 // another kind of file) is refused with refusal; one whose bank opens and
 // never closes, or whose record markers do not pair up, is damaged
-// (HLQ_FileM_Module::DamagedText): a damaged file never fills half a bank.
+// (HLQ_FileM_Module::LastReadDamagedText): a damaged file never fills half a bank.
 // A record its object refuses (one not laid out whole) is left out and named
 // (TellRecordsLeftOut) before anything can be offered to send. True when
 // the bank was taken in.
@@ -267,7 +267,7 @@ bool Save_Bank_Program_USER(bool ask, const QString& path);
 // program list is repainted and the user is asked whether to transmit the
 // user bank. True when at least one record was found and taken. A chosen
 // file that cannot be read, holds no user bank (NoUserBankText) or is
-// damaged (HLQ_FileM_Module::DamagedText) is told in one message and changes
+// damaged (HLQ_FileM_Module::LastReadDamagedText) is told in one message and changes
 // nothing.
 bool LoadTo_Bank_Program_USER(bool ask, const QString& path, bool offer);
 bool LoadTo_Bank_Program_USER_Data(bool offer);
@@ -275,7 +275,7 @@ bool LoadTo_Bank_Program_USER_Data(bool offer);
 // library: a one-bank file ("Prog*Bank>") or the user bank file the editor
 // saves ("ProgUBank>"). True when records were found; a chosen file that
 // could not be read, or that holds no program bank (NoProgramBankText) or a
-// damaged one (HLQ_FileM_Module::DamagedText), is told in one message and
+// damaged one (HLQ_FileM_Module::LastReadDamagedText), is told in one message and
 // files nothing.
 bool LoadTo_Bank_Program_Data_To_Lib();
 

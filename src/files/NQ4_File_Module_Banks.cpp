@@ -192,8 +192,7 @@ bool LoadBankFile(int kind, int type, const char* refusal, bool ask, const QStri
     if (!store)
         return false;
     if (damaged) {
-        Dialogs::message(HLQ_FileM_Module::LastReadDamagedText());
-        return false;
+        return HLQ_FileM_Module::TellDamaged();
     }
     const TaggedText::TagKind* tags = TaggedText::KindOf(type);
     if (GET_DATA_FROM_FILE(tags->bankOpen, tags->bankClose, bank).isEmpty()) {
@@ -202,8 +201,7 @@ bool LoadBankFile(int kind, int type, const char* refusal, bool ask, const QStri
     }
     RecordsLeftOut::LeftOut leftOut;
     if (!ReadBankWhole(type, *store, bank, &leftOut)) {
-        Dialogs::message(HLQ_FileM_Module::LastReadDamagedText());
-        return false;
+        return HLQ_FileM_Module::TellDamaged();
     }
     TellRecordsLeftOut(HLQ_FileM_Module::FILEMANReadPath, leftOut);
     return true;
@@ -351,8 +349,7 @@ bool LoadTo_Bank_Obj(int kind, NQ4Class& image, bool ask, const QString& path)
     // the record without one.
     if (tags.CutShort(*bank)
         || !MarkersPaired(section.text, section.tags.Of(bank->recordOpen), section.tags.Of(bank->recordClose))) {
-        Dialogs::message(HLQ_FileM_Module::LastReadDamagedText());
-        return false;
+        return HLQ_FileM_Module::TellDamaged();
     }
     if (section.text.isEmpty())
         return false;
@@ -366,8 +363,7 @@ bool LoadTo_Bank_Obj(int kind, NQ4Class& image, bool ask, const QString& path)
         if (body) {
             bodies.emplace_back(number, *body);
         } else if (records.Follows(number)) {
-            Dialogs::message(HLQ_FileM_Module::LastReadDamagedText());
-            return false;
+            return HLQ_FileM_Module::TellDamaged();
         }
     }
     RecordsLeftOut::LeftOut leftOut;

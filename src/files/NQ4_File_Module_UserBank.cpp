@@ -59,12 +59,6 @@ std::optional<QByteArray> programImage(const QByteArray& body, bool& refused)
     return scratch.DATA;
 }
 
-bool refuseDamaged()
-{
-    Dialogs::message(HLQ_FileM_Module::LastReadDamagedText());
-    return false;
-}
-
 // The programs a bank section carries, in position order, each with the
 // number its position gives.
 struct BankRead {
@@ -218,7 +212,7 @@ bool LoadTo_Bank_Program_USER_Data(bool offer)
     bool damaged = false;
     const QByteArray section = bankOf(text, UserBankOpen, UserBankClose, damaged).mid(BankNumber.size());
     if (damaged)
-        return refuseDamaged();
+        return HLQ_FileM_Module::TellDamaged();
     if (section.isEmpty())
         return refuseNoUserBank();
 
@@ -228,7 +222,7 @@ bool LoadTo_Bank_Program_USER_Data(bool offer)
     // offer to send.
     const BankRead read = readUserBank(section);
     if (read.broken)
-        return refuseDamaged();
+        return HLQ_FileM_Module::TellDamaged();
     if (!read.found)
         return refuseNoUserBank();
     TellRecordsLeftOut(HLQ_FileM_Module::FILEMANReadPath, read.leftOut);
@@ -271,7 +265,7 @@ bool LoadTo_Bank_Program_Data_To_Lib()
             read = readUserBank(section);
     }
     if (damaged || read.broken)
-        return refuseDamaged();
+        return HLQ_FileM_Module::TellDamaged();
     if (!read.found)
         return refuseNoBank();
     // Named before anything is filed: a record without a whole program is

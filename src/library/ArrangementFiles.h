@@ -21,8 +21,6 @@ namespace ArrangementFiles {
 
 inline const QString NoMultiArrangement = QStringLiteral("This file holds no multi arrangement.");
 inline const QString NoProgramArrangement = QStringLiteral("This file holds no program arrangement.");
-// A file whose multi (or program) record is damaged is told as every damaged
-// file the user opens is (HLQ_FileM_Module::DamagedText).
 // Said of the file at path, followed by one line per row, when records of
 // it could not be read (damaged, or missing from it): their rows show "!",
 // are not ticked for Send, and the arrangement is not sent while they are

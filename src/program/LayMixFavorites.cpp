@@ -9,6 +9,7 @@
 #include <QDir>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -148,8 +149,7 @@ QByteArray FavoritesButton(int x, int y)
     if (!LayMixFav.ReadWriteLayF_ON) {
         // Favourites a failed write kept are newer than the file's.
         if (LayMixFav.Unsaved) {
-            LayMixFav.LFav = std::move(LayMixFav.Unsaved);
-            LayMixFav.Unsaved.reset();
+            LayMixFav.LFav = std::exchange(LayMixFav.Unsaved, std::nullopt);
             LayMixFav.KeepFile = false;
         } else {
             ReadWriteLayF(QStringLiteral("R"));
@@ -161,13 +161,14 @@ QByteArray FavoritesButton(int x, int y)
 
 void CloseFavorites(bool tell)
 {
-    if (LayMixFav.LFav) {
-        QString why;
-        if (!ReadWriteLayF(QStringLiteral("W"), &why)) {
+    // The mixer's list, or the one an earlier failed write kept, as the
+    // message of that failure promised.
+    QString why;
+    if (!SaveFavorites(&why)) {
+        if (LayMixFav.LFav)
             LayMixFav.Unsaved = std::move(LayMixFav.LFav);
-            if (tell)
-                Dialogs::message(UnsavedFavoritesText(why));
-        }
+        if (tell)
+            Dialogs::message(UnsavedFavoritesText(why));
     }
     LayMixFav.LFav.reset();
     LayMixFav.ReadWriteLayF_ON = false;

@@ -66,8 +66,8 @@ QByteArray PopLayFav(int x, int y);
 // takes the favourites a failed write kept (Unsaved), else reads the file;
 // then shows the menu.
 QByteArray FavoritesButton(int x, int y);
-// The mixer closing: writes the file when the list was read, and leaves the
-// state as a new window finds it. A write that fails keeps the list in
+// The mixer closing: writes the file when the list was read, or the list an
+// earlier failed write kept, and leaves the state as a new window finds it. A write that fails keeps the list in
 // Unsaved and, with tell, says so (UnsavedFavoritesText); a close during a
 // quit tells nothing, the quit's own writes try again and tell.
 void CloseFavorites(bool tell = true);
