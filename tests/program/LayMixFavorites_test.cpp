@@ -304,6 +304,20 @@ TEST(LayMixFavorites, AFailedWriteKeepsTheFavouritesUntilAWriteSavesThem)
     EXPECT_TRUE(Gen::SaveFavorites());
     EXPECT_EQ(folders.readPref("vnq4lfav.ini"), both);
     EXPECT_FALSE(Gen::LayMixFav.Unsaved);
+
+    // Kept favourites the next mixer's close writes, though its favourites
+    // button was never used, as the message said.
+    folders.writePref("vnq4lfav.ini", stored);
+    {
+        AnsweringMenu menu;
+        menu.code = 1;
+        Gen::FavoritesButton(0, 0);
+    }
+    ASSERT_TRUE(underFileSizeLimit(4, [] { Gen::CloseFavorites(false); }));
+    ASSERT_TRUE(Gen::LayMixFav.Unsaved);
+    Gen::CloseFavorites(true);
+    EXPECT_EQ(folders.readPref("vnq4lfav.ini"), both);
+    EXPECT_FALSE(Gen::LayMixFav.Unsaved);
 }
 #endif
 
