@@ -153,7 +153,9 @@ void OneLinePopUpWindow::keyPressEvent(QKeyEvent* event)
 bool OneLinePopUpWindow::eventFilter(QObject* watched, QEvent* event)
 {
     // A value picked for a window that has gone would reach nothing it shows.
-    if (watched == parentWidget() && (event->type() == QEvent::Hide || event->type() == QEvent::Close))
+    // Its hiding is the sign: a close reaches this filter before the window
+    // decides whether to take it, and one it refuses leaves it standing.
+    if (watched == parentWidget() && event->type() == QEvent::Hide)
         close();
     return ViewWindow<QWidget>::eventFilter(watched, event);
 }
