@@ -234,7 +234,7 @@ TEST_F(ValuePopUpTest, ThePopUpBelongsToItsWindowAndGoesWithIt)
         SCOPED_TRACE(int(goes));
         auto owner = std::make_unique<QWidget>();
         owner->show();
-        Cnt_POP::instance().BelongTo(owner.get());
+        Cnt_POP::instanceOwnedBy(owner.get());
         Cnt_POP& pop = open();
         EXPECT_EQ(pop.parentWidget(), owner.get());
         EXPECT_TRUE(pop.isWindow());
@@ -262,7 +262,7 @@ TEST_F(ValuePopUpTest, ARefusedCloseOfItsWindowLeavesThePopUpOpen)
     };
     StayingWindow owner;
     owner.show();
-    Cnt_POP::instance().BelongTo(&owner);
+    Cnt_POP::instanceOwnedBy(&owner);
     Cnt_POP& pop = open();
     EXPECT_FALSE(owner.close());
     flushDeletes();
