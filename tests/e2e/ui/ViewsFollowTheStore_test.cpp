@@ -44,17 +44,12 @@ using rt9emu::MultiImage;
 
 constexpr int MultiType = 155;
 
-// A stored program of that many layers, laid out whole.
-images::Program storedProgram(int layers)
+// A stored program of that many layers, laid out whole, each layer's bytes
+// its number.
+images::Program layeredProgram(int layers)
 {
-    images::Program p;
-    p.common.replace(0, 5, QByteArrayLiteral("NQ4\x03\x03"));
+    images::Program p = images::storedProgram(layers, [](int i) { return QByteArray(318, char(i + 1)); });
     p.common[5] = char(2);
-    p.common[35] = char(layers);
-    p.common[images::OrganModeAt] = char(3);
-    p.organ[0] = p.common[images::OrganModeAt];
-    for (int i = 0; i < layers; ++i)
-        p.layers.append(QByteArray(318, char(i + 1)));
     return p;
 }
 
@@ -98,10 +93,8 @@ protected:
     // leaves them.
     void keyboardHoldsPrograms(const QList<std::pair<int, int>>& numbersAndLayers)
     {
-        for (const auto& [number, layers] : numbersAndLayers) {
-            emulator.putProgram(number, "Test Prog " + QByteArray::number(number), storedProgram(layers));
-            Declaration_Module::NQ4OBJ->Program[std::size_t(number)].DATA = emulator.objects().get(ProgramType, number);
-        }
+        for (const auto& [number, layers] : numbersAndLayers)
+            keyboardHoldsProgram(number, "Test Prog " + QByteArray::number(number), layeredProgram(layers));
     }
     void keyboardHoldsMulti(int number, const QByteArray& name, int zones)
     {
