@@ -17,8 +17,11 @@
 #include "main/ui/KMAIN_Module_PrgViews.h"
 #include "main/ui/BankCont.h"
 #include "program/ui/LAYR.h"
+#include "support/GridRows.h"
 
 #include <QTest>
+
+#include <optional>
 
 namespace layer_editor_layers {
 
@@ -48,12 +51,9 @@ protected:
     void choose(int program)
     {
         QvsGridControl* grid = KMAIN::Browser()->PRGGrid;
-        int row = -1;
-        for (int r = 0; r < grid->getRows() && row < 0; ++r)
-            if (grid->ValueOfRow(r) == program)
-                row = r;
-        ASSERT_GE(row, 0) << program << " is not listed";
-        QTest::mouseClick(grid, Qt::LeftButton, {}, QPoint(60, grid->HeadHeight + row * grid->RowHeight + 5));
+        const std::optional<QPoint> at = RowPoint(*grid, program);
+        ASSERT_TRUE(at) << program << " is not listed";
+        QTest::mouseClick(grid, Qt::LeftButton, {}, *at);
         settle();
         ASSERT_EQ(Declaration_Module::CUR_Prg[std::size_t(Declaration_Module::CUR_CHANNEL)], program);
     }

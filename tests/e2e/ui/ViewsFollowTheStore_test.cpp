@@ -31,9 +31,11 @@
 #include "model/MultiClass.h"
 #include "model/NQ4ProgClass.h"
 #include "multi/ui/SetupWin.h"
+#include "support/GridRows.h"
 
 #include <QTest>
 
+#include <optional>
 #include <string>
 
 namespace views_follow_the_store {
@@ -120,16 +122,14 @@ protected:
     // the menu's entry `entry` chosen; then the keyboard's answers.
     void rightClickRow(QvsGridControl* grid, int number, const QString& entry)
     {
-        int row = -1;
-        for (int r = 0; r < grid->getRows() && row < 0; ++r)
-            if (grid->ValueOfRow(r) == number)
-                row = r;
-        ASSERT_GE(row, 0) << "no row of " << number;
-        if (row < grid->IndexTop || grid->HeadHeight + (row - grid->IndexTop + 1) * grid->RowHeight > grid->height())
+        std::optional<QPoint> at = RowPoint(*grid, number);
+        if (!at) {
             grid->SetValue(number, true);
+            at = RowPoint(*grid, number);
+        }
+        ASSERT_TRUE(at) << "no row of " << number;
         pick = entry;
-        const QPoint at(60, grid->HeadHeight + (row - grid->IndexTop) * grid->RowHeight + grid->RowHeight / 2);
-        QTest::mouseClick(grid, Qt::RightButton, {}, at);
+        QTest::mouseClick(grid, Qt::RightButton, {}, *at);
         settle();
         EXPECT_TRUE(shown.contains(entry)) << entry.toStdString() << " was not offered: "
                                            << shown.join(QLatin1Char('|')).toStdString();
