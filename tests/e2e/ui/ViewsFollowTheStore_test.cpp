@@ -14,7 +14,6 @@
 #include "emulator/ui/ModalRuns.h"
 
 #include "app/Declaration_Module.h"
-#include "app/PopUpMenu.h"
 #include "app/ui/RenWin.h"
 #include "controls/ui/Button_Class.h"
 #include "controls/ui/ButtonChanClass.h"
@@ -32,6 +31,7 @@
 #include "model/NQ4ProgClass.h"
 #include "multi/ui/SetupWin.h"
 #include "support/GridRows.h"
+#include "support/MenuCaptions.h"
 
 #include <QTest>
 
@@ -67,23 +67,13 @@ protected:
     ViewsFollowTheStore()
     {
         // The progress windows of the copies and pastes run as on the
-        // desktop, and each pop-up menu answers with the entry named `pick`.
+        // desktop; each pop-up menu answers with the entry on `menu.path`.
         SpoolProgress::install();
-        PopUpMenu::setPresenter([this](const QList<PopUpMenu::Entry>& entries, int, int) {
-            shown.clear();
-            for (const PopUpMenu::Entry& e : entries)
-                shown << e.text;
-            for (int i = 0; i < entries.size(); ++i)
-                if (entries[i].text == pick && entries[i].enabled)
-                    return i;
-            return -1;
-        });
         dialogs.onModal = [](QObject* window) { emulator_testing::runUntilClosed(window); };
     }
     ~ViewsFollowTheStore() override
     {
         dialogs.onModal = nullptr;
-        PopUpMenu::setPresenter(nullptr);
         SpoolProgress::uninstall();
     }
     void TearDown() override { endProcess(); }
@@ -128,12 +118,13 @@ protected:
             at = RowPoint(*grid, number);
         }
         ASSERT_TRUE(at) << "no row of " << number;
-        pick = entry;
+        menu.path = {entry};
         QTest::mouseClick(grid, Qt::RightButton, {}, *at);
         settle();
+        const QStringList shown = captions(menu.shown);
         EXPECT_TRUE(shown.contains(entry)) << entry.toStdString() << " was not offered: "
                                            << shown.join(QLatin1Char('|')).toStdString();
-        pick.clear();
+        menu.path.clear();
         settle();
     }
 
@@ -154,8 +145,7 @@ protected:
         return {named(block.name), emulator.keyboard().layerCount(0, channel)};
     }
 
-    QString pick;
-    QStringList shown;
+    AnsweringMenu menu;
 };
 
 // Copy 1026 (three layers), right click 1040 (one layer) > Paste/Write > Yes,
