@@ -78,6 +78,13 @@ std::vector<int> ChordClass::Notes(int root) const
     return notes;
 }
 
+std::vector<int> ChordClass::Sounded(int root) const
+{
+    if (ChordNo > 0)
+        return Notes(root);
+    return {root};
+}
+
 void ChordClass::sendChord(int status, int root) const
 {
     for (int note : Notes(root))

@@ -22,6 +22,9 @@ public:
     // The notes a chord on root sounds: the root, then root plus each
     // offset, in the order they are sent (notes past 127 included).
     std::vector<int> Notes(int root) const;
+    // The notes a key on root sounds now: the chosen chord on it, or, with
+    // no chord chosen (ChordNo 0), the root alone.
+    std::vector<int> Sounded(int root) const;
     static QString ChordName(int kind);
     void SetChord(int kind);
 

@@ -18,6 +18,13 @@ void sayUnlessRepeat(const QString& text, void (*voice)(const QString&))
     voice(trimmed);
 }
 
+// Lets text be heard once more though it was the last text spoken.
+void forgetIfLast(const QString& text)
+{
+    if (text.trimmed() == Texttospeech)
+        Texttospeech.clear();
+}
+
 } // namespace
 
 void SpeakNow(const QString& text) { sayUnlessRepeat(text, &Speech::speak); }
@@ -30,8 +37,7 @@ void SpeakNowAlone(const QString& text)
 
 void SpeakNowAgain(const QString& text)
 {
-    if (text.trimmed() == Texttospeech)
-        Texttospeech.clear();
+    forgetIfLast(text);
     SpeakNow(text);
 }
 
@@ -44,11 +50,7 @@ void Talk(const QString& text)
         MidiSetupTimers::instance().SpeakTmr.start();
 }
 
-void HearPendingAgain()
-{
-    if (SpeakText.trimmed() == Texttospeech)
-        Texttospeech.clear();
-}
+void HearPendingAgain() { forgetIfLast(SpeakText); }
 
 bool Pending(const QString& text) { return MidiSetupTimers::instance().SpeakTmr.isActive() && SpeakText == text; }
 

@@ -112,8 +112,8 @@ void ARP_ShowMenu(QvSVirPRGCont& control, int zone, int id, int dx, int dy)
         PatShiftEdit::ShowMe(ShiftPatternContext);
         return;
     }
-    const QPoint pointer = New_ProgramModule::PointerPosition ? New_ProgramModule::PointerPosition() : QPoint();
-    const int chosen = PopMenuArpPar(control.Param, control.Min, control.Max, pointer.x() + dx, pointer.y() + dy);
+    const QPoint at = New_ProgramModule::MenuPlace(dx, dy);
+    const int chosen = PopMenuArpPar(control.Param, control.Min, control.Max, at.x(), at.y());
     if (chosen != Layer_Module::NothingChosen)
         control.PutValue(0, zone, chosen);
 }

@@ -283,16 +283,19 @@ public:
     // handler.
     void SetFamilyValue(int channel, int layer);
     // What a family's setter does with the element: whether it redraws a
-    // drawbar, and whether a switch button stops at its up face.
+    // drawbar, whether a switch button stops at its up face, and whether a
+    // value below Min is shown too.
     struct ElementLook {
         bool drawbar = false;
         bool switchStops = true;
+        bool belowRange = false;
     };
     // The first steps of every setter that shows its value in the common way:
-    // false (nothing drawn) when mValue is below Min or already shown, or when
-    // the element step ends the setter (a switch button's up face); otherwise
-    // nValue takes mValue, the element is redrawn (an LED's ValueLabel becomes
-    // "ON" or "OFF") and the setter goes on to its value text.
+    // false (nothing drawn) when mValue is below Min (unless the look shows
+    // such values) or already shown, or when the element step ends the setter
+    // (a switch button's up face); otherwise nValue takes mValue, the element
+    // is redrawn (an LED's ValueLabel becomes "ON" or "OFF") and the setter
+    // goes on to its value text.
     bool ShowElement(ElementLook look);
     // Stores text in ValueLabel and has the family's value box drawn.
     void ValueLab(const QString& text);

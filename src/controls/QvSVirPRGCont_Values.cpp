@@ -64,7 +64,7 @@ const Function* QvSVirPRGCont::familyFunction(Function FamilyValues::*member) co
 
 bool QvSVirPRGCont::ShowElement(ElementLook look)
 {
-    if (mValue < Min || mValue == nValue)
+    if ((mValue < Min && !look.belowRange) || mValue == nValue)
         return false;
     nValue = mValue;
     switch (CntType) {

@@ -405,8 +405,7 @@ void FX_ShowMenu(QvSVirPRGCont& control, int, int, int, int dx, int dy)
     }
     // The cell hands on where its menu opens as offsets from the pointer (to
     // the value's lower left), as every parameter menu does.
-    const QPoint pointer = New_ProgramModule::PointerPosition ? New_ProgramModule::PointerPosition() : QPoint();
-    const QPoint at = pointer + QPoint(dx, dy);
+    const QPoint at = New_ProgramModule::MenuPlace(dx, dy);
     switch (cell->column) {
     case SourceColumn:
         chosen = FX_Fun_Module::PopMenuModFX(at.x(), at.y());

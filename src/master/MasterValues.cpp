@@ -59,18 +59,14 @@ namespace New_MasterModule {
 void SetValueMST(QvSVirPRGCont& control, int /*channel*/, int /*layer*/)
 {
     // A global setting's value box words whatever value the master holds,
-    // one below the entry's range too: the keyboard keeps such values (a
-    // Multi Change of 0 is "AllKeysUp"), and a box left as it was would show
-    // no setting at all, or name the one the keyboard held before.
+    // below the entry's range too: the keyboard keeps such values (a Multi
+    // Change of 0, one below its range, is "AllKeysUp"), and a box left as it
+    // was would show no setting at all, or name the one the keyboard held
+    // before.
     const bool valueBox = control.CntType == ControlKind::ValueBox || control.CntType == ControlKind::DragBox;
     const bool globalSetting = control.Group >= 31 && control.Group <= 34;
-    if (valueBox && globalSetting && control.mValue < control.Min) {
-        if (control.mValue == control.nValue)
-            return;
-        control.nValue = control.mValue;
-    } else if (!control.ShowElement({false, true})) {
+    if (!control.ShowElement({false, true, valueBox && globalSetting}))
         return;
-    }
     if (const auto text = masterText(control, 0, 0, control.mValue))
         control.ValueLab(*text);
 }

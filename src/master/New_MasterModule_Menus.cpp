@@ -25,8 +25,6 @@ using Layer_Module::NothingChosen;
 constexpr int ControlSourceKind = 14;
 constexpr int IntonationChooserMode = 14;
 
-QPoint pointer() { return New_ProgramModule::PointerPosition ? New_ProgramModule::PointerPosition() : QPoint(); }
-
 int stored(int id)
 {
     const MasterClass* master = Declaration_Module::NQ4MASTER.get();
@@ -118,7 +116,7 @@ void MST_ShowMenu(QvSVirPRGCont& control, int id, int dx, int dy)
         SetupSelView::ShowMe(QStringLiteral("M"));
         return;
     }
-    const QPoint at = pointer() + QPoint(dx, dy);
+    const QPoint at = New_ProgramModule::MenuPlace(dx, dy);
     switch (control.Group) {
     case Settings:
         toggleFirst(control, at);

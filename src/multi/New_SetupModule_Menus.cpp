@@ -22,8 +22,6 @@ using Layer_Module::NothingChosen;
 constexpr int DestinationFormat = 188;
 constexpr int ControlSourceFormat = 14;
 
-QPoint pointer() { return New_ProgramModule::PointerPosition ? New_ProgramModule::PointerPosition() : QPoint(); }
-
 int current(int group, int id)
 {
     const MultiClass* multi = Program_Banks_Module::NQ4SET.get();
@@ -103,7 +101,7 @@ namespace New_SetupModule {
 void STP_ShowMenu(QvSVirPRGCont& control, int zone, int id, int dx, int dy)
 {
     const int group = control.Group;
-    const QPoint at = pointer() + QPoint(dx, dy);
+    const QPoint at = New_ProgramModule::MenuPlace(dx, dy);
     switch (group) {
     case Aux1Override:
     case Aux2Override:

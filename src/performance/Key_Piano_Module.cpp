@@ -23,15 +23,6 @@ int semitone(int code)
     return at ? int(at - NoteKeys) : -1;
 }
 
-// The notes a key on note sounds now: the chosen chord on it, or the note
-// alone.
-std::vector<int> soundedBy(int note)
-{
-    if (Declaration_Module::Chord.ChordNo > 0)
-        return Declaration_Module::Chord.Notes(note);
-    return {note};
-}
-
 void showStatus(const QString& text)
 {
     StatusStrip.run(&StatusHooks::Show, text);
@@ -57,7 +48,7 @@ void PlayNoteON(const QString& key)
             return;
         const int note = Octave + step;
         std::vector<int>& started = heldNotes[std::size_t(code)];
-        started = soundedBy(note);
+        started = Declaration_Module::Chord.Sounded(note);
         for (int each : started)
             SendNote(NoteOn, each, MIDIVolume);
         notes[std::size_t(code)] = 1;
@@ -110,7 +101,7 @@ void PlayNoteOff(int code)
     // while the key was down would otherwise leave those notes sounding.
     std::vector<int> ending = std::exchange(heldNotes[std::size_t(code)], {});
     if (ending.empty())
-        ending = soundedBy(Declaration_Module::Octave + step);
+        ending = Declaration_Module::Chord.Sounded(Declaration_Module::Octave + step);
     for (int each : ending)
         SendNote(NoteOff, each, Declaration_Module::MIDIVolume);
 }

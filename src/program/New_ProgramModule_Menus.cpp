@@ -16,8 +16,6 @@ namespace {
 
 using Layer_Module::NothingChosen;
 
-QPoint pointer() { return PointerPosition ? PointerPosition() : QPoint(); }
-
 QvSVirPRGCont* entryOf(std::vector<QvSVirPRGCont>& table, int id)
 {
     return id >= 0 && id < int(table.size()) ? &table[std::size_t(id)] : nullptr;
@@ -80,11 +78,11 @@ void PCMN_ShowMenu(int channel, int id, int dx, int dy)
     int chosen = NothingChosen;
     if (id == 90 || id == 91) {
         // The aux sends' modulation sources open at the pointer itself.
-        const QPoint at = pointer();
+        const QPoint at = MenuPlace(0, 0);
         chosen = Layer_Module::PopMenuLayerPar(Declaration_Module::CUR_LAYER, 14, entry->Min, entry->Max, at.x(),
                                                at.y());
     } else if (const int layerId = describingLayerId(id); layerId >= 0) {
-        chosen = layerMenu(layerId, pointer() + QPoint(dx, dy));
+        chosen = layerMenu(layerId, MenuPlace(dx, dy));
     } else {
         return;
     }
@@ -99,7 +97,7 @@ void LAYR_ShowMenu(int channel, int layer, int id, int dx, int dy)
         return;
     const int stored = PRG_LAY[std::size_t(channel)][std::size_t(layer)][std::size_t(id)];
     const int currentLayer = Declaration_Module::CUR_LAYER;
-    const QPoint at = pointer() + QPoint(dx, dy);
+    const QPoint at = MenuPlace(dx, dy);
     int chosen = NothingChosen;
     if (entry->Group == ParameterFamily::AlgorithmModulationGroup) {
         // An algorithm block's modulation source: the full source list.
@@ -145,7 +143,7 @@ void DW6L_ShowMenu(int channel, int id, int dx, int dy)
         entry->PutValue(channel, 0, flipped(PRG_DW6[std::size_t(channel)][std::size_t(id)]));
         return;
     }
-    const QPoint at = pointer() + QPoint(dx, dy);
+    const QPoint at = MenuPlace(dx, dy);
     const int chosen = DW6_Module::PopMenuDW6Par(entry->Param, entry->Min, entry->Max, at.x(), at.y());
     if (chosen != NothingChosen)
         entry->PutValue(channel, 0, chosen);

@@ -11,6 +11,9 @@ namespace New_ProgramModule {
 // The pointer's position on the screen; the desktop installs it at start-up.
 // Unset, menus open at (0, 0) plus their shifts.
 inline std::function<QPoint()> PointerPosition;
+// Where a parameter's menu opens: the pointer's position shifted by dx and
+// dy (to the clicked value's lower left).
+inline QPoint MenuPlace(int dx, int dy) { return (PointerPosition ? PointerPosition() : QPoint()) + QPoint(dx, dy); }
 
 // The value-box clicks of the three tables. dx and dy shift the pointer's
 // position to the lower-left corner of the clicked value field, where a value

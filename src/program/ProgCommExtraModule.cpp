@@ -55,8 +55,8 @@ void EXTRA_ShowMenu(QvSVirPRGCont& control, int row, int id, int dx, int dy)
     }
     if (id == ArpPreset)
         return;
-    const QPoint pointer = New_ProgramModule::PointerPosition ? New_ProgramModule::PointerPosition() : QPoint();
-    const int chosen = PopMenuEXTRAPar(control.xIndex, control.Min, control.Max, pointer.x() + dx, pointer.y() + dy);
+    const QPoint at = New_ProgramModule::MenuPlace(dx, dy);
+    const int chosen = PopMenuEXTRAPar(control.xIndex, control.Min, control.Max, at.x(), at.y());
     if (chosen != Layer_Module::NothingChosen)
         control.PutValue(Declaration_Module::CUR_CHANNEL, row, chosen);
 }

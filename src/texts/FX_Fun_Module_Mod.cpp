@@ -45,17 +45,15 @@ QString boxText(int box)
         // A preset without a name (the editor's preset bank may be empty)
         // says nothing of the box: its effect is named as the chain window
         // names it, by the algorithm of the box block that came.
-        const FX_Alg_Class* catalogue = FXALGModule::FX_Alg_Obj.get();
-        if (name.trimmed().isEmpty() && catalogue && !chain->ChainBox[at].isEmpty())
-            name = catalogue->algName(chain->FXAlg[at]);
+        if (name.trimmed().isEmpty() && !chain->ChainBox[at].isEmpty())
+            name = FXALGModule::Catalogue().algName(chain->FXAlg[at]);
     }
     return QStringLiteral("Box ") + QString::number(box + 1) + QStringLiteral(":   ") + name;
 }
 
 QString parameterName(int algorithm, int parameter)
 {
-    const FX_Alg_Class* catalogue = FXALGModule::FX_Alg_Obj.get();
-    return catalogue ? catalogue->get_Param_Name(algorithm, parameter) : QString();
+    return FXALGModule::Catalogue().get_Param_Name(algorithm, parameter);
 }
 
 // The common settings read as the layer's own ASR and LFO settings do.

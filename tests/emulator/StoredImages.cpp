@@ -45,6 +45,19 @@ QByteArray virtualParameterBlock(int version, const QList<VirtualParameter>& ent
     return block;
 }
 
+Program storedProgram(int layers, const std::function<QByteArray(int)>& layer)
+{
+    constexpr char PlainMode = 3;
+    Program p;
+    p.common.replace(0, 5, QByteArrayLiteral("NQ4\x03\x03"));
+    p.common[35] = char(layers);
+    p.common[OrganModeAt] = PlainMode;
+    p.organ[0] = PlainMode;
+    for (int i = 0; i < layers; ++i)
+        p.layers.append(layer ? layer(i) : QByteArray(318, '\0'));
+    return p;
+}
+
 QByteArray programData(const Program& p)
 {
     constexpr int AllLayers = 32;

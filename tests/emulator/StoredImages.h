@@ -9,6 +9,7 @@
 #include <QList>
 
 #include <array>
+#include <functional>
 #include <optional>
 
 namespace rt9emu::images {
@@ -64,6 +65,12 @@ struct Program {
     QByteArray arp = QByteArray(74, '\0');
     QByteArray pad = QByteArray(22, '\0');
 };
+
+// A plain stored program of that many layers: its common block stamped
+// ("NQ4", 3, 3) with the layer count and program mode 3 (the organ block
+// starts with the same byte), each layer's record from layer(index) or of
+// zero bytes without it.
+Program storedProgram(int layers, const std::function<QByteArray(int)>& layer = {});
 
 // A stored program without its 20-byte name: the version stamp ("NQ4", 4,
 // 5), the common block, the organ block from its second byte (its first is

@@ -172,7 +172,7 @@ int askOver(QWidget* over, const QString& text, Dialogs::Buttons buttons, Dialog
     // theirs: Return on a question whose default is No stays without a word
     // otherwise.
     if (!Dialogs::systemQuitting())
-        Speech_Module::SpeakNowAgain(box.button(yesGiven ? yes : no)->text().remove(u'&'));
+        Speech_Module::SpeakNowAgain(SpokenFocus::SpokenPlace(*box.button(yesGiven ? yes : no)));
     return yesGiven ? Dialogs::Yes : yesNo ? Dialogs::No : Dialogs::Cancel;
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/Declaration_Module.h"
 #include "app/Speech_Module.h"
+#include "app/ui/SpokenFocus.h"
 #include "platform/Dialogs.h"
 
 #include <QKeyEvent>
@@ -45,7 +46,7 @@ void MsgWin::PushB_Action(int index)
     // The answer is said as it is given: Return presses the default button
     // wherever the focus is, and someone working by ear hears which answer
     // went.
-    Speech_Module::SpeakNowAgain(PushB[std::size_t(index)]->text());
+    Speech_Module::SpeakNowAgain(SpokenFocus::SpokenPlace(*PushB[std::size_t(index)]));
     Declaration_Module::OKSelect = index;
     done(index);
 }

@@ -126,7 +126,7 @@ CntCnt::CntCnt()
 
 void CntCnt::ShowMe(const QString& kind, int index, QWidget* form)
 {
-    BelongTo(form ? form->window() : nullptr);
+    instanceOwnedBy(form ? form->window() : nullptr);
     if (!Combo->SetMe(kind, index, form))
         return;
     showWithCombo(*Combo, width());

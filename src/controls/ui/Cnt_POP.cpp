@@ -64,8 +64,7 @@ void Cnt_POP::OpenAtMouse(QvSVirPRGCont& control, int channel, int layer)
     // The window clicked in, or, for a key on an armed control, the window
     // the keys go to.
     QWidget* from = CanvasControl::WindowOfTheClick();
-    Cnt_POP& pop = instance();
-    pop.BelongTo(from ? from : QApplication::activeWindow());
+    Cnt_POP& pop = instanceOwnedBy(from ? from : QApplication::activeWindow());
     pop.Show_Me(control, channel, layer, control.mValue, at.x(), at.y(), control.PopUpWidth());
 }
 

@@ -90,20 +90,6 @@ OneLinePopUpWindow::OneLinePopUpWindow()
     connect(Timer1, &QTimer::timeout, this, &OneLinePopUpWindow::Timer1_Action);
 }
 
-void OneLinePopUpWindow::BelongTo(QWidget* window)
-{
-    QWidget* before = parentWidget();
-    if (before == window)
-        return;
-    if (before)
-        before->removeEventFilter(this);
-    const QRect place = geometry();
-    setParent(window, windowFlags());
-    setGeometry(place);
-    if (window)
-        window->installEventFilter(this);
-}
-
 void OneLinePopUpWindow::placeCombo(QComboBox& combo)
 {
     combo.setGeometry(0, 0, 80, 20);
@@ -150,10 +136,23 @@ void OneLinePopUpWindow::keyPressEvent(QKeyEvent* event)
     QWidget::keyPressEvent(event);
 }
 
+bool OneLinePopUpWindow::event(QEvent* event)
+{
+    // The window it belongs to is watched (eventFilter), whichever road made
+    // the pop-up that window's.
+    if (event->type() == QEvent::ParentAboutToChange && parentWidget())
+        parentWidget()->removeEventFilter(this);
+    if (event->type() == QEvent::ParentChange && parentWidget())
+        parentWidget()->installEventFilter(this);
+    return ViewWindow<QWidget>::event(event);
+}
+
 bool OneLinePopUpWindow::eventFilter(QObject* watched, QEvent* event)
 {
     // A value picked for a window that has gone would reach nothing it shows.
-    if (watched == parentWidget() && (event->type() == QEvent::Hide || event->type() == QEvent::Close))
+    // Its hiding is the sign: a close reaches this filter before the window
+    // decides whether to take it, and one it refuses leaves it standing.
+    if (watched == parentWidget() && event->type() == QEvent::Hide)
         close();
     return ViewWindow<QWidget>::eventFilter(watched, event);
 }

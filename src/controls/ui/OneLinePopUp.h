@@ -56,17 +56,14 @@ protected:
 // The window of a one-line pop-up. Losing the activation hides it and, a
 // moment later, brings the window it serves back to the front.
 //
-// It belongs to the window it was opened from: it stays a window of its own
-// (frameless, over that window), takes the keys while that window runs
-// modally, and closes as that window hides, closes or goes.
+// It belongs to the window it was opened from (the shared instance owned by
+// that window): it stays a window of its own (frameless, over that window),
+// takes the keys while that window runs modally, and closes as that window
+// hides, closes or goes.
 class OneLinePopUpWindow : public ViewWindow<QWidget> {
     Q_OBJECT
 public:
     QTimer* Timer1 = nullptr;
-
-    // Makes the pop-up a window of `window` (none: a window of its own),
-    // keeping its place and size.
-    void BelongTo(QWidget* window);
 
     // Keys that reach the window while its combo box lacks the focus: Return,
     // Enter and Escape apply the typed text and hide the window; true for
@@ -92,5 +89,6 @@ protected:
 
     void keyPressEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
+    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 };

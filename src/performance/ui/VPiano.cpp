@@ -209,10 +209,8 @@ void VPiano::GrandP_Key_ON(int key)
 {
     const int note = key + BaseNote;
     const int velocity = Declaration_Module::MIDIVolume;
-    if (Declaration_Module::Chord.ChordNo > 0)
-        Declaration_Module::Chord.PlayChord(note);
-    else
-        Key_Piano_Module::FirePiano(note, velocity);
+    for (int each : Declaration_Module::Chord.Sounded(note))
+        Key_Piano_Module::FirePiano(each, velocity);
     GrandP->SetParamerStat(QStringLiteral("Play Chn: ") + QString::number(Key_Piano_Module::MIDI_CH + 1)
                            + QStringLiteral(" Key: ") + Key_Piano_Module::KEYLIST(note) + QStringLiteral(" Vel: ")
                            + QString::number(velocity));

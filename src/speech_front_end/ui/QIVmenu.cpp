@@ -45,7 +45,7 @@ protected:
     void focusInEvent(QFocusEvent* event) override
     {
         QIVListBox::focusInEvent(event);
-        if (selectedItems().isEmpty())
+        if (SelectedRow() < 0)
             selectionModel()->clearCurrentIndex();
         gotFocus_();
     }
@@ -215,8 +215,8 @@ void QIVmenu::ExecuteList(int code)
 
 bool QIVmenu::executeSelected()
 {
-    const int row = ListB->currentRow();
-    if (row < 0 || row >= ComInc || !ListB->item(row)->isSelected())
+    const int row = ListB->SelectedRow();
+    if (row < 0 || row >= ComInc)
         return false;
     ExecuteList(ComItem[std::size_t(row)]);
     return true;
@@ -224,9 +224,8 @@ bool QIVmenu::executeSelected()
 
 void QIVmenu::ListB_Change()
 {
-    const QList<QListWidgetItem*> selected = ListB->selectedItems();
-    if (!selected.isEmpty())
-        Speech_Module::Talk(selected.first()->text());
+    if (ListB->SelectedRow() >= 0)
+        Speech_Module::Talk(ListB->SelectedText());
 }
 
 // The selected row again; with none (the menu just opened) the menu's name,
@@ -234,7 +233,7 @@ void QIVmenu::ListB_Change()
 // also when the same menu opens twice in a row.
 void QIVmenu::ListB_GotFocus()
 {
-    if (ListB->selectedItems().isEmpty())
+    if (ListB->SelectedRow() < 0)
         Speech_Module::TalkAgain(TypeX);
     else
         ListB_Change();

@@ -2,6 +2,7 @@
 
 #include "app/ui/SharedWindow.h"
 #include "app/ui/ViewWindow.h"
+#include "speech_front_end/ui/QIVListBox.h"
 
 #include <QByteArray>
 #include <QString>
@@ -9,7 +10,6 @@
 
 #include <array>
 
-class QListWidget;
 class QTimer;
 
 // The speaking front end's pop-up menu: a small window without a title bar
@@ -60,7 +60,7 @@ public:
     int ComInc = 0;
     int MenuIndex = 0;
 
-    QListWidget* ListB = nullptr;
+    QIVListBox* ListB = nullptr;
     QTimer* Timer1 = nullptr;
 
 protected:

@@ -12,6 +12,7 @@
 #include "support/ParameterFamilies.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QSignalSpy>
 #include <QTest>
@@ -233,7 +234,7 @@ TEST_F(ValuePopUpTest, ThePopUpBelongsToItsWindowAndGoesWithIt)
         SCOPED_TRACE(int(goes));
         auto owner = std::make_unique<QWidget>();
         owner->show();
-        Cnt_POP::instance().BelongTo(owner.get());
+        Cnt_POP::instanceOwnedBy(owner.get());
         Cnt_POP& pop = open();
         EXPECT_EQ(pop.parentWidget(), owner.get());
         EXPECT_TRUE(pop.isWindow());
@@ -248,6 +249,28 @@ TEST_F(ValuePopUpTest, ThePopUpBelongsToItsWindowAndGoesWithIt)
         EXPECT_EQ(Cnt_POP::existing(), nullptr);
         EXPECT_TRUE(applied.empty());
     }
+}
+
+// A window that refuses its close (one that asks first and is told to stay)
+// is still there and still served: the pop-up over it stays open, and a
+// value picked in it still reaches the control.
+TEST_F(ValuePopUpTest, ARefusedCloseOfItsWindowLeavesThePopUpOpen)
+{
+    class StayingWindow : public QWidget {
+    protected:
+        void closeEvent(QCloseEvent* event) override { event->ignore(); }
+    };
+    StayingWindow owner;
+    owner.show();
+    Cnt_POP::instanceOwnedBy(&owner);
+    Cnt_POP& pop = open();
+    EXPECT_FALSE(owner.close());
+    flushDeletes();
+    ASSERT_TRUE(owner.isVisible());
+    ASSERT_EQ(Cnt_POP::existing(), &pop);
+    EXPECT_TRUE(pop.isVisible());
+    pop.Combo->setCurrentIndex(7);
+    EXPECT_EQ(applied, std::vector<int>{7});
 }
 
 } // namespace

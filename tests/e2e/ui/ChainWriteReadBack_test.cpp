@@ -74,13 +74,9 @@ TEST_F(ChainWriteReadBack, AChainTheEditorWritesReadsBackWholeAndOnlyAWholeOneGo
         keyboardCommon(0)[35] = 1;
         keyboardLayer(0, 0) = QByteArray(318, '\x01');
         k.setLayerCount(0, 0, 1);
-        rt9emu::KeyboardState::Block& chain = k.block({13, 0, 0, 0, InsertSlot});
-        chain.name = QByteArray("Init Chain").leftJustified(20, '\0');
-        chain.data[4] = char(3);
-        chain.data[BoxCountAt] = char(1);
+        keyboardEditsChain(k, 0, InsertSlot).data[BoxCountAt] = char(1);
         QByteArray& box = k.block({13, 0, 0, 16, InsertSlot}).data;
         box[ValueCountAt + 1] = char(row.values);
-        k.editedChain[0] = InsertSlot;
         // The insert slot plays no chain until a store puts one there.
         keyboardCommon(0).replace(InsertChainAt, 2, insertSlotOf(0));
         ASSERT_NO_FATAL_FAILURE(startEditor());

@@ -13,9 +13,24 @@
 #include "effects/ui/WriteFXDialog.h"
 #include "program/ProgramChoosers.h"
 
+#include "emulator/KeyboardState.h"
+
+#include <QByteArray>
 #include <QString>
 
 namespace e2e {
+
+// The keyboard's channel edits the chain of its program's insert slot
+// `slot`, "Init Chain", as the keyboard's own edit slot holds it: nothing of
+// it set but its name and one setting. The chain's block, for more.
+inline rt9emu::KeyboardState::Block& keyboardEditsChain(rt9emu::KeyboardState& k, int channel, int slot)
+{
+    rt9emu::KeyboardState::Block& chain = k.block({13, 0, 0, 0, slot});
+    chain.name = QByteArray("Init Chain").leftJustified(20, '\0');
+    chain.data[4] = char(3);
+    k.editedChain[std::size_t(channel)] = slot;
+    return chain;
+}
 
 // Opens the chain write dialog on the chain edited in the program's insert
 // slot `slot` of `channel`, the chain named `name`.

@@ -33,15 +33,11 @@ using images::OrganModeMarker;
 
 images::Program storedProgram(bool organ, int layers, int catM, int catS)
 {
-    images::Program p;
-    p.common.replace(0, 5, QByteArrayLiteral("NQ4\x03\x03"));
+    images::Program p = images::storedProgram(layers);
     p.common[5] = char(catM);
     p.common[6] = char(catS);
-    p.common[35] = char(layers);
-    p.common[OrganModeAt] = organ ? OrganModeMarker : char(3);
-    p.organ[0] = p.common[OrganModeAt];
-    for (int i = 0; i < layers; ++i)
-        p.layers.append(QByteArray(318, '\0'));
+    if (organ)
+        p.common[OrganModeAt] = p.organ[0] = OrganModeMarker;
     return p;
 }
 

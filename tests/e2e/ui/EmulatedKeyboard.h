@@ -218,6 +218,14 @@ protected:
         return folders.appDir() + QLatin1String(MacModule::DataFolderName) + QLatin1Char('/') + QLatin1String(name);
     }
 
+    // A program the keyboard stores under number, known to the editor as a
+    // bank reception leaves it.
+    void keyboardHoldsProgram(int number, const QByteArray& name, const rt9emu::images::Program& program)
+    {
+        emulator.putProgram(number, name, program);
+        Declaration_Module::NQ4OBJ->Program[std::size_t(number)].DATA = emulator.objects().get(ProgramType, number);
+    }
+
     // The keyboard's stored user object of that type and number; empty
     // where it holds none.
     QByteArray held(int type, int number)

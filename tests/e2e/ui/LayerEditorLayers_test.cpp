@@ -17,8 +17,11 @@
 #include "main/ui/KMAIN_Module_PrgViews.h"
 #include "main/ui/BankCont.h"
 #include "program/ui/LAYR.h"
+#include "support/GridRows.h"
 
 #include <QTest>
+
+#include <optional>
 
 namespace layer_editor_layers {
 
@@ -28,18 +31,11 @@ namespace images = rt9emu::images;
 // A stored program whose layers are named "Layer n of " and the count.
 images::Program namedLayers(int layers)
 {
-    images::Program p;
-    p.common.replace(0, 5, QByteArrayLiteral("NQ4\x03\x03"));
-    p.common[35] = char(layers);
-    p.common[images::OrganModeAt] = char(3);
-    p.organ[0] = p.common[images::OrganModeAt];
-    for (int i = 0; i < layers; ++i) {
+    return images::storedProgram(layers, [layers](int i) {
         QByteArray layer(318, '\0');
         const QByteArray name = "Layer " + QByteArray::number(i + 1) + " of " + QByteArray::number(layers);
-        layer.replace(290, name.size(), name);
-        p.layers.append(layer);
-    }
-    return p;
+        return layer.replace(290, name.size(), name);
+    });
 }
 
 class LayerEditorLayers : public EmulatedKeyboard {
@@ -55,12 +51,9 @@ protected:
     void choose(int program)
     {
         QvsGridControl* grid = KMAIN::Browser()->PRGGrid;
-        int row = -1;
-        for (int r = 0; r < grid->getRows() && row < 0; ++r)
-            if (grid->ValueOfRow(r) == program)
-                row = r;
-        ASSERT_GE(row, 0) << program << " is not listed";
-        QTest::mouseClick(grid, Qt::LeftButton, {}, QPoint(60, grid->HeadHeight + row * grid->RowHeight + 5));
+        const std::optional<QPoint> at = RowPoint(*grid, program);
+        ASSERT_TRUE(at) << program << " is not listed";
+        QTest::mouseClick(grid, Qt::LeftButton, {}, *at);
         settle();
         ASSERT_EQ(Declaration_Module::CUR_Prg[std::size_t(Declaration_Module::CUR_CHANNEL)], program);
     }
@@ -83,10 +76,8 @@ protected:
 void LayerEditorLayers::backAfterChoosing(Back back)
 {
     ASSERT_NO_FATAL_FAILURE(startEditor());
-    for (const int number : {1025, 1026}) {
-        emulator.putProgram(number, "Program " + QByteArray::number(number), namedLayers(number == 1025 ? 5 : 1));
-        Declaration_Module::NQ4OBJ->Program[std::size_t(number)].DATA = emulator.objects().get(ProgramType, number);
-    }
+    for (const int number : {1025, 1026})
+        keyboardHoldsProgram(number, "Program " + QByteArray::number(number), namedLayers(number == 1025 ? 5 : 1));
     KMAIN_Module::Org_User_Prg();
     ASSERT_NO_FATAL_FAILURE(choose(1025));
     CommandModule::Edit_Layer(Declaration_Module::CUR_CHANNEL, 4, true);

@@ -19,8 +19,11 @@
 #include "main/ui/BankCont.h"
 #include "model/NQ4Class.h"
 #include "model/ObjMultiClass.h"
+#include "support/GridRows.h"
 
 #include <QTest>
+
+#include <optional>
 
 namespace multi_list_menu {
 namespace {
@@ -47,9 +50,9 @@ protected:
     {
         QvsGridControl& grid = *KMAIN::existing()->BankCnt->SpGrid;
         grid.SetValue(number, true);
-        const int row = number - 1 - grid.IndexTop;
-        ASSERT_GE(row, 0);
-        QTest::mouseClick(&grid, Qt::RightButton, {}, QPoint(10, grid.HeadHeight + grid.RowHeight * row + 10));
+        const std::optional<QPoint> at = RowPoint(grid, number, 10);
+        ASSERT_TRUE(at) << "no row of " << number;
+        QTest::mouseClick(&grid, Qt::RightButton, {}, *at);
     }
 };
 

@@ -50,16 +50,11 @@ rt9emu::wire::Address editBuffer(int channel, int part) { return {ProgramDump, 0
 // of the synth control.
 images::Program program(int insertChain, int aux1Chain)
 {
-    images::Program p;
-    p.common.replace(0, 5, QByteArrayLiteral("NQ4\x03\x03"));
-    p.common[35] = 1;   // layers
+    images::Program p = images::storedProgram(1);
     p.common[84] = char(insertChain / 256);
     p.common[85] = char(insertChain % 256);
     p.common[96] = char(aux1Chain / 256);
     p.common[97] = char(aux1Chain % 256);
-    p.common[132] = 3;
-    p.organ[0] = 3;
-    p.layers = {QByteArray(318, '\0')};
     p.info = images::infoBlock(1, {{7, -1, "Cut Off Freq"}});
     p.vps = images::virtualParameterBlock(3, {{Synth, 7, 64, 74}, {PrgInsert, 6, 10, 255}, {Aux1, 9, 255, 255}});
     return p;

@@ -138,10 +138,7 @@ protected:
         emulator.putMulti(0, MultiImage::blank(true, "Emu Split", 5));
         k.block({2, 0, k.currentChannel, 6, 0}).data = patternData(74, 9);
         // The program's insert slot edits a chain of its own.
-        rt9emu::KeyboardState::Block& chain = k.block({13, 0, 0, 0, InsertSlot});
-        chain.name = QByteArray("Init Chain").leftJustified(20, '\0');
-        chain.data[4] = char(3);
-        k.editedChain[0] = InsertSlot;
+        keyboardEditsChain(k, 0, InsertSlot);
         ASSERT_NO_FATAL_FAILURE(startEditor());
         Program_Banks_Module::NQ4SET->OBJ_Set_Multi_Data(emulator.keyboard().multi(0).used());
         StoreSettle::AnswerWaitMs = WaitMs;

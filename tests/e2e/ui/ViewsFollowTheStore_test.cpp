@@ -14,7 +14,6 @@
 #include "emulator/ui/ModalRuns.h"
 
 #include "app/Declaration_Module.h"
-#include "app/PopUpMenu.h"
 #include "app/ui/RenWin.h"
 #include "controls/ui/Button_Class.h"
 #include "controls/ui/ButtonChanClass.h"
@@ -31,9 +30,12 @@
 #include "model/MultiClass.h"
 #include "model/NQ4ProgClass.h"
 #include "multi/ui/SetupWin.h"
+#include "support/GridRows.h"
+#include "support/MenuCaptions.h"
 
 #include <QTest>
 
+#include <optional>
 #include <string>
 
 namespace views_follow_the_store {
@@ -44,17 +46,12 @@ using rt9emu::MultiImage;
 
 constexpr int MultiType = 155;
 
-// A stored program of that many layers, laid out whole.
-images::Program storedProgram(int layers)
+// A stored program of that many layers, laid out whole, each layer's bytes
+// its number.
+images::Program layeredProgram(int layers)
 {
-    images::Program p;
-    p.common.replace(0, 5, QByteArrayLiteral("NQ4\x03\x03"));
+    images::Program p = images::storedProgram(layers, [](int i) { return QByteArray(318, char(i + 1)); });
     p.common[5] = char(2);
-    p.common[35] = char(layers);
-    p.common[images::OrganModeAt] = char(3);
-    p.organ[0] = p.common[images::OrganModeAt];
-    for (int i = 0; i < layers; ++i)
-        p.layers.append(QByteArray(318, char(i + 1)));
     return p;
 }
 
@@ -70,23 +67,13 @@ protected:
     ViewsFollowTheStore()
     {
         // The progress windows of the copies and pastes run as on the
-        // desktop, and each pop-up menu answers with the entry named `pick`.
+        // desktop; each pop-up menu answers with the entry on `menu.path`.
         SpoolProgress::install();
-        PopUpMenu::setPresenter([this](const QList<PopUpMenu::Entry>& entries, int, int) {
-            shown.clear();
-            for (const PopUpMenu::Entry& e : entries)
-                shown << e.text;
-            for (int i = 0; i < entries.size(); ++i)
-                if (entries[i].text == pick && entries[i].enabled)
-                    return i;
-            return -1;
-        });
         dialogs.onModal = [](QObject* window) { emulator_testing::runUntilClosed(window); };
     }
     ~ViewsFollowTheStore() override
     {
         dialogs.onModal = nullptr;
-        PopUpMenu::setPresenter(nullptr);
         SpoolProgress::uninstall();
     }
     void TearDown() override { endProcess(); }
@@ -98,10 +85,8 @@ protected:
     // leaves them.
     void keyboardHoldsPrograms(const QList<std::pair<int, int>>& numbersAndLayers)
     {
-        for (const auto& [number, layers] : numbersAndLayers) {
-            emulator.putProgram(number, "Test Prog " + QByteArray::number(number), storedProgram(layers));
-            Declaration_Module::NQ4OBJ->Program[std::size_t(number)].DATA = emulator.objects().get(ProgramType, number);
-        }
+        for (const auto& [number, layers] : numbersAndLayers)
+            keyboardHoldsProgram(number, "Test Prog " + QByteArray::number(number), layeredProgram(layers));
     }
     void keyboardHoldsMulti(int number, const QByteArray& name, int zones)
     {
@@ -127,20 +112,19 @@ protected:
     // the menu's entry `entry` chosen; then the keyboard's answers.
     void rightClickRow(QvsGridControl* grid, int number, const QString& entry)
     {
-        int row = -1;
-        for (int r = 0; r < grid->getRows() && row < 0; ++r)
-            if (grid->ValueOfRow(r) == number)
-                row = r;
-        ASSERT_GE(row, 0) << "no row of " << number;
-        if (row < grid->IndexTop || grid->HeadHeight + (row - grid->IndexTop + 1) * grid->RowHeight > grid->height())
+        std::optional<QPoint> at = RowPoint(*grid, number);
+        if (!at) {
             grid->SetValue(number, true);
-        pick = entry;
-        const QPoint at(60, grid->HeadHeight + (row - grid->IndexTop) * grid->RowHeight + grid->RowHeight / 2);
-        QTest::mouseClick(grid, Qt::RightButton, {}, at);
+            at = RowPoint(*grid, number);
+        }
+        ASSERT_TRUE(at) << "no row of " << number;
+        menu.path = {entry};
+        QTest::mouseClick(grid, Qt::RightButton, {}, *at);
         settle();
+        const QStringList shown = captions(menu.shown);
         EXPECT_TRUE(shown.contains(entry)) << entry.toStdString() << " was not offered: "
                                            << shown.join(QLatin1Char('|')).toStdString();
-        pick.clear();
+        menu.path.clear();
         settle();
     }
 
@@ -161,8 +145,7 @@ protected:
         return {named(block.name), emulator.keyboard().layerCount(0, channel)};
     }
 
-    QString pick;
-    QStringList shown;
+    AnsweringMenu menu;
 };
 
 // Copy 1026 (three layers), right click 1040 (one layer) > Paste/Write > Yes,

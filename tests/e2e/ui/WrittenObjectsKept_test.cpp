@@ -94,10 +94,7 @@ protected:
         k.setLayerCount(0, Channel, 1);
         emulator.putMulti(0, MultiImage::blank(true, "Emu Split", 5));
         k.block({2, 0, k.currentChannel, 6, 0}).data = patternData(74, 9);
-        rt9emu::KeyboardState::Block& chain = k.block({13, 0, 0, 0, InsertSlot});
-        chain.name = QByteArray("Init Chain").leftJustified(20, '\0');
-        chain.data[4] = char(3);
-        k.editedChain[Channel] = InsertSlot;
+        keyboardEditsChain(k, Channel, InsertSlot);
         k.layerAlgorithm(Channel, 0) = algorithm;
         k.algorithmLayer[Channel] = 0;
         ASSERT_NO_FATAL_FAILURE(startEditor());

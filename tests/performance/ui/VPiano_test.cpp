@@ -106,6 +106,21 @@ TEST_F(PianoWindow, AGlissandoSendsANoteOnPerKeyAndTheReleaseANoteOffForEach)
     EXPECT_EQ(midi.sent(), hex({"803c00", "803e00", "804000"}));
 }
 
+// With a chord chosen a key sounds the chord on it, root first, at the note
+// velocity, and its release ends each of those notes.
+TEST_F(PianoWindow, AKeyPlaysTheChosenChordOnIt)
+{
+    Declaration_Module::Chord.SetChord(3);
+    Declaration_Module::Chord.ChordNo = 3; // Minor: 3 and 7 semitones up
+    Declaration_Module::MIDIVolume = 90;
+    VPiano& window = open();
+    QTest::mousePress(window.GrandP, Qt::LeftButton, {}, QPoint(whiteKeyX(24), WhiteRow));
+    EXPECT_EQ(midi.sent(), hex({"903c5a", "903f5a", "90435a"}));
+    midi.clearSent();
+    QTest::mouseRelease(window.GrandP, Qt::LeftButton, {}, QPoint(whiteKeyX(24), WhiteRow));
+    EXPECT_EQ(midi.sent(), hex({"803c5a", "803f5a", "80435a"}));
+}
+
 TEST_F(PianoWindow, TheStatusNamesEveryKeyPressedAndNotesAbove127SendNothing)
 {
     Key_Piano_Module::MIDI_CH = 3;
