@@ -211,6 +211,10 @@ void SpoolClass::end()
         Write_Module::SendSpoolON = false;
     completed = running && !Acknowledged.isEmpty()
                 && std::all_of(Acknowledged.begin(), Acknowledged.end(), [](bool acknowledged) { return acknowledged; });
+    if (running) {
+        const Report units = gather(-1, false);
+        tally = {int(units.stored.size() + units.notStored.size()), int(units.stored.size())};
+    }
     running = false;
     outstanding = false;
     if (repeatTimer)

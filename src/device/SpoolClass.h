@@ -146,6 +146,14 @@ public:
     // the keyboard when it was asked. False while a run is under way, after
     // a refusal, a stop or a run whose answers did not come.
     bool Completed() const { return completed; }
+    // What the last run that ended held: its units (a dump message alone, or
+    // an object's transfer from its prepare to its save) and how many of them
+    // the keyboard acknowledged whole. Kept until the next run ends.
+    struct Tally {
+        int units = 0;
+        int stored = 0;
+    };
+    Tally LastTally() const { return tally; }
 
     // How long an entry on its way waits for its acknowledgement before it
     // is sent again: three times the reception's repeat period, since the
@@ -206,6 +214,7 @@ private:
     bool outstanding = false;
     bool refused = false;
     bool completed = false;
+    Tally tally;
     int mode = 0;
     // The progress window's modal run is under way (Start waits in it).
     bool windowShown = false;

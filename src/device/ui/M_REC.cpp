@@ -1,4 +1,5 @@
 #include "device/ui/M_REC.h"
+#include "device/ui/RangeWords.h"
 #include "device/ui/ShownControls.h"
 
 #include "app/Declaration_Module.h"
@@ -148,9 +149,7 @@ void M_REC::ShowMe(int kind, int, int)
 {
     M_REC& dialog = instance();
     dialog.prepare(kind);
-    Speech_Module::Talk(dialog.StatT->text() + QLatin1Char(' ') + dialog.Stat1->text() + QLatin1Char(' ')
-                        + dialog.E_From->text() + QLatin1Char(' ') + dialog.Stat11->text() + QLatin1Char(' ')
-                        + dialog.E_To->text());
+    Speech_Module::Talk(RangeWords::Opening(*dialog.StatT, *dialog.E_From, *dialog.E_To));
     Dialogs::backend().runModal(&dialog);
 }
 
@@ -215,7 +214,7 @@ void M_REC::StartCom_Action()
     StartCom->setEnabled(false);
     IO_ID = first;
     IO_Rec_Type = last;
-    Speech_Module::SpeakNow(QStringLiteral("Receiving %1 %2 to %3").arg(spokenKind()).arg(first).arg(last));
+    Speech_Module::SpeakNow(QStringLiteral("Receiving %1 %2 to %3").arg(RangeWords::Kind(RTT)).arg(first).arg(last));
     engine->PREPARE_CONTROLS(BarShown, StatShown, TimerClose);
     engine->REQUEST_ROM_BANK(IO_Type, first, last, IO_Ofs, IO_RegLen);
 }
@@ -243,22 +242,13 @@ void M_REC::CloseActions()
         NQ4_File_Module::FILE_OBJ_SAVE(kind_.saveType);
     showReceived();
     close();
-    Speech_Module::SpeakNow(QStringLiteral("Received %1 %2 to %3: %4 %5")
-                                .arg(spokenKind())
+    Speech_Module::SpeakNow(QStringLiteral("Received %1 %2 to %3: %4")
+                                .arg(RangeWords::Kind(RTT))
                                 .arg(IO_ID)
                                 .arg(IO_Rec_Type)
-                                .arg(received)
-                                .arg(received == 1 ? QStringLiteral("object") : QStringLiteral("objects")));
+                                .arg(RangeWords::Objects(received)));
     if (!notRead.isEmpty())
         Dialogs::message(notRead);
-}
-
-QString M_REC::spokenKind() const
-{
-    QString kind = RTT;
-    if (kind.endsWith(QLatin1Char(':')))
-        kind.chop(1);
-    return kind;
 }
 
 int M_REC::objectsReceived(const IOClass& engine) const

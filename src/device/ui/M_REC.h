@@ -82,8 +82,6 @@ private:
     void endReception();
     // Every view that lists the kind shows what the store now holds.
     void showReceived();
-    // The kind as it is said: the kind's label without its colon.
-    QString spokenKind() const;
     // How many objects of the range the reception put into the store: those
     // the store holds now, but for the ones the keyboard could not give,
     // whose copies were kept.

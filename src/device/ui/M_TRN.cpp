@@ -1,10 +1,13 @@
 #include "device/ui/M_TRN.h"
 
 #include "app/Declaration_Module_Objects.h"
+#include "app/Speech_Module.h"
+#include "app/ui/SpokenFocus.h"
 #include "device/ReceptionControls.h"
 #include "device/SpoolClass.h"
 #include "device/TransferKinds.h"
 #include "device/Write_Module_Queues.h"
+#include "device/ui/RangeWords.h"
 #include "device/ui/ShownControls.h"
 #include "model/NQ4Class.h"
 #include "platform/Dialogs.h"
@@ -48,6 +51,16 @@ const Bank* bankOf(int kind)
     return nullptr;
 }
 
+// The sending Start began last, and the queue it ran: a Start pressed again
+// while a held queue waits begins a sending of its own, and only the latest
+// says how it ended. Kept outside the dialog, which may be gone when the
+// queue's run returns.
+struct Sending {
+    int run = 0;
+    std::shared_ptr<SpoolClass> queue;
+};
+Sending g_sending;
+
 // A field's number never goes below 1 while the user types; empty stays empty.
 void keepAtLeastOne(QLineEdit* field)
 {
@@ -90,6 +103,9 @@ M_TRN::M_TRN()
     E_To_Lab->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     E_To = new QLineEdit(QStringLiteral("2560"), this);
     E_To->setObjectName(QStringLiteral("E_To"));
+    // Each label names its field, also to the ear.
+    E_From_lab->setBuddy(E_From);
+    E_To_Lab->setBuddy(E_To);
     for (QWidget* w : {static_cast<QWidget*>(E_From_lab), static_cast<QWidget*>(E_From),
                        static_cast<QWidget*>(E_To_Lab), static_cast<QWidget*>(E_To)})
         w->setFont(small);
@@ -125,7 +141,10 @@ M_TRN::M_TRN()
     connect(StartCom, &QPushButton::clicked, this, &M_TRN::StartCom_Action);
     connect(StopCom, &QPushButton::clicked, this, &M_TRN::StopCom_Action);
     connect(CancelCom, &QPushButton::clicked, this, &M_TRN::CancelCom_Action);
+    spokenFocus_ = std::make_unique<SpokenFocus>(*this);
 }
+
+M_TRN::~M_TRN() = default;
 
 void M_TRN::ShowMe(int kind, int)
 {
@@ -141,6 +160,7 @@ void M_TRN::ShowMe(int kind, int)
     dialog.E_To->setText(QString::number(dialog.IO_IDH));
     dialog.StatT->setText(QStringLiteral("Transmit ") + dialog.RTT);
     dialog.E_From->setCursorPosition(int(dialog.E_From->text().size()));
+    Speech_Module::Talk(RangeWords::Opening(*dialog.StatT, *dialog.E_From, *dialog.E_To));
     Dialogs::backend().runModal(&dialog);
 }
 
@@ -184,8 +204,32 @@ void M_TRN::StartSending()
     if (Write_Module::SendSpoolON && Write_Module::SendSpool && Write_Module::SendSpool->Running())
         Write_Module::SendSpool->Cancel();
 
+    const QString range = QStringLiteral("%1 %2 to %3").arg(RangeWords::Kind(RTT)).arg(first).arg(last);
+    sending_ = range;
+    const int run = ++g_sending.run;
+    g_sending.queue.reset();
     const QPointer<M_TRN> self(this);
     bank->fill(*Declaration_Module::NQ4OBJ, first, last, Check_If_exists);
+    if (self)
+        self->sending_.clear();
+    // A Start pressed again meanwhile tells how its own sending ended.
+    if (g_sending.run == run) {
+        const std::shared_ptr<SpoolClass> ran = std::move(g_sending.queue);
+        g_sending.queue.reset();
+        if (!ran) {
+            if (self)
+                Speech_Module::SpeakNowAgain(QStringLiteral("Nothing to send in ") + range);
+        } else if (ran->Completed()) {
+            const QString sent = RangeWords::Objects(ran->LastTally().stored);
+            Speech_Module::SpeakNow(QStringLiteral("Sent %1: %2").arg(range, sent));
+        } else {
+            const SpoolClass::Tally tally = ran->LastTally();
+            Speech_Module::SpeakNow(QStringLiteral("Sending %1 ended: %2 of %3 sent")
+                                        .arg(range)
+                                        .arg(tally.stored)
+                                        .arg(RangeWords::Objects(tally.units)));
+        }
+    }
     if (!self)
         return;
     const std::shared_ptr<SpoolClass> queue = Write_Module::SendSpool;
@@ -199,8 +243,12 @@ void M_TRN::StartSending()
 
 void M_TRN::StopCom_Action()
 {
-    if (Write_Module::SendSpoolON && Write_Module::SendSpool)
+    if (Write_Module::SendSpoolON && Write_Module::SendSpool) {
         Write_Module::SendSpool->Pause = true;
+        Speech_Module::SpeakNowAgain(QStringLiteral("Held: Start sends the range again, Cancel ends it"));
+    } else {
+        Speech_Module::SpeakNowAgain(QStringLiteral("Nothing is being sent"));
+    }
 }
 
 void M_TRN::CancelCom_Action()
@@ -223,6 +271,10 @@ void M_TRN::Hide_FromTo()
 void M_TRN::RunQueue(SpoolClass& queue, int mode)
 {
     queue.Attach(StatText, Progress);
+    if (!sending_.isEmpty() && Write_Module::SendSpool.get() == &queue) {
+        g_sending.queue = Write_Module::SendSpool;
+        Speech_Module::SpeakNow(QStringLiteral("Sending ") + sending_);
+    }
     if (mode == SpoolClass::Mixed)
         Hide_FromTo();
     if (!isVisible()) {

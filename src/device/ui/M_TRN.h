@@ -6,11 +6,14 @@
 #include <QDialog>
 #include <QString>
 
+#include <memory>
+
 class QLabel;
 class QLineEdit;
 class QProgressBar;
 class QPushButton;
 class ProgressBar;
+class SpokenFocus;
 class SpoolClass;
 class StaticText;
 
@@ -19,10 +22,16 @@ class StaticText;
 // object after the other into a new send queue and starts it in its large
 // mode, for which this same dialog is the progress view: the bar, the status
 // line with the entry last sent, and Stop and Cancel acting on the queue.
+//
+// With speech on, someone working by ear hears the dialog as it opens (what
+// it sends and the range it proposes), each field and button Tab reaches,
+// the start of a range's sending, what Stop holds, and at the end how many
+// objects the keyboard took.
 class M_TRN : public ViewWindow<QDialog>, public SharedWindow<M_TRN> {
     Q_OBJECT
 public:
     M_TRN();
+    ~M_TRN() override;
 
     // Prepares the dialog for the kind and runs it modally; returns when it
     // has closed. The second argument (a bank) is not used.
@@ -77,4 +86,12 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+
+private:
+    // The range of the sending Start began, as it is said ("Programs 1025
+    // to 1030"); empty while the dialog shows the progress of another
+    // sender's queue.
+    QString sending_;
+    // The range fields and the buttons say themselves as Tab reaches them.
+    std::unique_ptr<SpokenFocus> spokenFocus_;
 };

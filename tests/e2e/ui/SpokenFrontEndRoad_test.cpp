@@ -9,7 +9,9 @@
 // and the spoken multi menu's delete whose answer is lost is told once and
 // loses nothing; a message answered from the search combo leaves the front
 // end in front.
-// The zone menu's add ends on the new zone's row, said.
+// The zone menu's add ends on the new zone's row, said. The MIDI menu's
+// receive and transmit windows say their range, each place Tab reaches, the
+// start and what came or went.
 // Everything spoken is compared whole.
 #include "e2e/ui/SpokenFrontEnd.h"
 
@@ -22,6 +24,8 @@
 #include "app/Speech_Module.h"
 #include "app/ui/DesktopSeams.h"
 #include "device/ui/M_REC.h"
+#include "device/ui/M_TRN.h"
+#include "device/ui/SpoolProgress.h"
 #include "device/FIFOClass.h"
 #include "device/SpoolClass.h"
 #include "main/Program_Banks_Module_Edited.h"
@@ -85,6 +89,30 @@ protected:
         EXPECT_TRUE(waitFor([] { return QIVmenu::existing() == nullptr; }));
         emulator.lostAcknowledgements.clear();
         emulator.objects().faults = {};
+    }
+
+    // The range window a front-end MIDI item opens, driven by keys: shown
+    // and made active with the focus on its From field, then keys, which
+    // adds what they said; what the window said as it opened comes first.
+    template <class Dialog>
+    QStringList byKeys(const char* item, QPointer<Dialog>& dialog,
+                       const std::function<void(Dialog&, QStringList&)>& keys)
+    {
+        QStringList said;
+        dialogs.onModal = [&](QObject* shown) {
+            dialog = qobject_cast<Dialog*>(shown);
+            if (!dialog)
+                return;
+            said << heard();
+            dialog->show();
+            QApplication::setActiveWindow(dialog);
+            dialog->E_From->setFocus(Qt::ActiveWindowFocusReason);
+            keys(*dialog, said);
+        };
+        MenuBarAppQIV::shared().Item(QLatin1String(item))->trigger();
+        dialogs.onModal = nullptr;
+        EXPECT_EQ(dialogs.modalWindows.size(), 1);
+        return said;
     }
 
     // The multi edited on the keyboard and stored there and in the editor as
@@ -332,34 +360,72 @@ TEST_F(SpokenFrontEndRoad, TheReceiveWindowSaysItsRangeItsStartAndWhatCame)
     QIVS* opened = openFrontEnd();
     ASSERT_NE(opened, nullptr);
 
-    QStringList said;
     QPointer<M_REC> dialog;
-    dialogs.onModal = [&](QObject* shown) {
-        dialog = qobject_cast<M_REC*>(shown);
-        if (!dialog)
-            return;
-        said << heard();
-        dialog->show();
-        QApplication::setActiveWindow(dialog);
-        dialog->E_From->setFocus(Qt::ActiveWindowFocusReason);
-        dialog->E_To->setText(QStringLiteral("1030"));
+    QStringList said = byKeys<M_REC>("ReceiveProgramBank", dialog, [&](M_REC& shown, QStringList& heardThere) {
+        shown.E_To->setText(QStringLiteral("1030"));
         for (int tab = 0; tab < 3; ++tab) {
             press(Qt::Key_Tab);
-            said << heard();
+            heardThere << heard();
         }
-        ASSERT_EQ(QApplication::focusWidget(), dialog->StartCom);
+        ASSERT_EQ(QApplication::focusWidget(), shown.StartCom);
         press(Qt::Key_Space);
-        said << heard();
-        EXPECT_EQ(QApplication::focusWidget(), dialog->CancelCom) << "what a key can still do: Cancel";
-    };
-    MenuBarAppQIV::shared().Item(QStringLiteral("ReceiveProgramBank"))->trigger();
-    dialogs.onModal = nullptr;
-    ASSERT_EQ(dialogs.modalWindows.size(), 1);
+        heardThere << heard();
+        EXPECT_EQ(QApplication::focusWidget(), shown.CancelCom) << "what a key can still do: Cancel";
+    });
     ASSERT_TRUE(waitFor([&] { return dialog.isNull(); })) << "the reception never ended";
     settle();
     said << heard();
     EXPECT_EQ(said, (QStringList{"Receive Programs: From 1025 To 2048", "To 1030", "Cancel", "Start",
                                  "Receiving Programs 1025 to 1030", "Received Programs 1025 to 1030: 3 objects"}));
+}
+
+// The front end's MIDI > Transmit Data > Programs, by keys and ear, as the
+// receive window speaks: the transmit window says what it sends and the
+// range it proposes, Tab says each field and button, Start says the sending
+// started and its end how many programs the keyboard took (the editor holds
+// three of the six numbers), which the keyboard then holds as the editor
+// does. A range holding nothing says so and leaves the window open.
+TEST_F(SpokenFrontEndRoad, TheTransmitWindowSaysItsRangeItsStartAndWhatWasSent)
+{
+    ASSERT_NO_FATAL_FAILURE(startEditor());
+    SpoolProgress::install();
+    const auto uninstall = qScopeGuard([] { SpoolProgress::uninstall(); });
+    for (int number = 1025; number <= 1032; ++number)
+        Declaration_Module::NQ4OBJ->Program[number].DATA.clear();
+    for (int number : {1025, 1026, 1028})
+        Declaration_Module::NQ4OBJ->Program[number].DATA = programImage("Road Send", 200, number);
+    ASSERT_NE(openFrontEnd(), nullptr);
+
+    QPointer<M_TRN> dialog;
+    const auto keys = [&](M_TRN& shown, QStringList& heardThere) {
+        // First a range the editor holds nothing in: Start says so.
+        shown.E_From->setText(QStringLiteral("1031"));
+        shown.E_To->setText(QStringLiteral("1032"));
+        shown.StartCom->setFocus(Qt::ActiveWindowFocusReason);
+        press(Qt::Key_Space);
+        heardThere << heard();
+        ASSERT_TRUE(dialog && dialog->isVisible()) << "nothing was sent: the window stays";
+        shown.E_From->setText(QStringLiteral("1025"));
+        shown.E_To->setText(QStringLiteral("1030"));
+        shown.E_From->setFocus(Qt::ActiveWindowFocusReason);
+        for (int tab = 0; tab < 4; ++tab) {
+            press(Qt::Key_Tab);
+            heardThere << heard();
+        }
+        ASSERT_EQ(QApplication::focusWidget(), shown.StartCom);
+        press(Qt::Key_Space);
+        heardThere << heard();
+    };
+    const QStringList said = byKeys<M_TRN>("TransmitDataProgramBanks", dialog, keys);
+    EXPECT_TRUE(dialog.isNull() || !dialog->isVisible()) << "the sending's end closed the window";
+    EXPECT_EQ(said, (QStringList{"Transmit Programs: From 1025 To 2048", "Nothing to send in Programs 1031 to 1032",
+                                 "To 1030", "Cancel", "Stop", "Start", "Sending Programs 1025 to 1030",
+                                 "Sent Programs 1025 to 1030: 3 objects"}));
+    for (int number = 1025; number <= 1030; ++number) {
+        SCOPED_TRACE(number);
+        EXPECT_EQ(emulator.objects().get(ProgramType, number), Declaration_Module::NQ4OBJ->Program[number].DATA);
+    }
+    EXPECT_TRUE(dialogs.messages.isEmpty());
 }
 
 // A full multi of sixteen zones: the spoken zone menu's "Import Zone" and
