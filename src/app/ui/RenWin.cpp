@@ -3,6 +3,7 @@
 #include "app/Declaration_Module.h"
 #include "app/KindCodes.h"
 #include "app/MacModule.h"
+#include "app/Speech_Module.h"
 #include "app/ui/NameTyping.h"
 #include "device/ProtocolNumbers.h"
 #include "device/Write_Module.h"
@@ -14,6 +15,13 @@
 namespace {
 
 bool isCommitKey(const QKeyEvent& event) { return event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter; }
+bool isLeaveKey(const QKeyEvent& event) { return event.key() == Qt::Key_Escape; }
+
+// A character as it is said: a blank would be heard as nothing.
+QString spokenCharacters(const QString& characters)
+{
+    return characters == QLatin1String(" ") ? QStringLiteral("space") : characters;
+}
 
 using KindCodes::isKind;
 
@@ -46,6 +54,8 @@ RenWin::RenWin() : ViewWindow<QWidget>(nullptr, Qt::Window | Qt::FramelessWindow
     buttonFont.setPointSize(11);
     BevelB->setFont(buttonFont);
     connect(BevelB, &QPushButton::clicked, this, &RenWin::CloseMe);
+    connect(RenText, &QLineEdit::textEdited, this, &RenWin::sayEdit);
+    connect(RenText, &QLineEdit::textChanged, this, [this](const QString& text) { shown_ = text; });
 }
 
 void RenWin::ShowMe(const QString& kind, int index, const QString& text, int textSize, const QColor& back,
@@ -72,6 +82,46 @@ void RenWin::ShowMe(const QString& kind, int index, const QString& text, int tex
     raise();
     activateWindow();
     RenText->setFocus(Qt::OtherFocusReason);
+    Speech_Module::TalkAgain(Caption() + QStringLiteral(": ") + NameX);
+}
+
+QString RenWin::Named() const
+{
+    if (isKind(FunctionX, "ProgComRom"))
+        return QStringLiteral("Program %1").arg(PrNo);
+    if (isKind(FunctionX, "SetupRom"))
+        return QStringLiteral("Multi %1").arg(PrNo);
+    if (isKind(FunctionX, "ProgComEdit"))
+        return QStringLiteral("Channel %1 program").arg(PrNo + 1);
+    if (isKind(FunctionX, "LayerEdit"))
+        return QStringLiteral("Layer %1").arg(PrNo + 1);
+    return QString();
+}
+
+QString RenWin::Caption() const
+{
+    const QString named = Named();
+    return named.isEmpty() ? QStringLiteral("Name") : named + QStringLiteral(" name");
+}
+
+void RenWin::sayEdit(const QString& text)
+{
+    // What changed between the text before and after: the characters
+    // typed, or else those removed.
+    const QString before = shown_;
+    qsizetype head = 0;
+    while (head < before.size() && head < text.size() && before[head] == text[head])
+        ++head;
+    qsizetype tail = 0;
+    while (tail < before.size() - head && tail < text.size() - head
+           && before[before.size() - 1 - tail] == text[text.size() - 1 - tail])
+        ++tail;
+    const QString typed = text.mid(head, text.size() - head - tail);
+    const QString removed = before.mid(head, before.size() - head - tail);
+    shown_ = text;
+    const QString said = typed.isEmpty() ? removed : typed;
+    if (!said.isEmpty())
+        Speech_Module::TalkAgain(spokenCharacters(said));
 }
 
 QByteArray RenWin::CommittedName(const QString& text)
@@ -96,6 +146,12 @@ void RenWin::CloseMe()
     if (committed_)
         return;
     committed_ = true;
+    // The name as it opened, unchanged, is not written again: the field
+    // shows it trimmed, and the stored name is kept as it stands.
+    if (RenText->text() == NameX) {
+        LeaveMe();
+        return;
+    }
     const QByteArray name = CommittedName(RenText->text());
     bool renamed = true;
     if (isKind(FunctionX, "ProgComEdit")) {
@@ -109,8 +165,21 @@ void RenWin::CloseMe()
     } else {
         renamed = false;
     }
-    if (renamed)
+    if (renamed) {
         emit Renamed(FunctionX, PrNo, name);
+        // The name as it went: cut to what the keyboard holds, without the
+        // zero bytes that fill it.
+        const qsizetype end = name.indexOf('\0');
+        Speech_Module::SpeakNowAgain(Named() + QStringLiteral(" renamed: ")
+                                     + QString::fromLatin1(end < 0 ? name : name.left(end)));
+    }
+    close();
+}
+
+void RenWin::LeaveMe()
+{
+    committed_ = true;
+    Speech_Module::SpeakNowAgain(Caption() + QStringLiteral(" kept: ") + NameX);
     close();
 }
 
@@ -118,8 +187,15 @@ bool RenWin::eventFilter(QObject* watched, QEvent* event)
 {
     // The field still handles every key as usual; Return and Enter also
     // commit.
-    if (watched == RenText && event->type() == QEvent::KeyPress && isCommitKey(*static_cast<QKeyEvent*>(event)))
-        CloseMe();
+    if (watched == RenText && event->type() == QEvent::KeyPress) {
+        const auto& key = *static_cast<QKeyEvent*>(event);
+        if (isCommitKey(key))
+            CloseMe();
+        else if (isLeaveKey(key)) {
+            LeaveMe();
+            return true;
+        }
+    }
     return QWidget::eventFilter(watched, event);
 }
 
@@ -127,6 +203,10 @@ void RenWin::keyPressEvent(QKeyEvent* event)
 {
     if (isCommitKey(*event) && !RenText->hasFocus()) {
         CloseMe();
+        return;
+    }
+    if (isLeaveKey(*event)) {
+        LeaveMe();
         return;
     }
     QWidget::keyPressEvent(event);

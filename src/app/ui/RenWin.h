@@ -11,8 +11,15 @@ class QLineEdit;
 class QPushButton;
 
 // Edits an object's name in place: laid exactly over the display that shows
-// the name, it commits on Return, Enter or "OK" and gives up when another
-// window becomes active.
+// the name, it commits on Return, Enter or "OK", leaves on Escape and gives
+// up when another window becomes active. A name is written only when it
+// was changed: a commit of the name as it opened, like Escape, writes
+// nothing.
+//
+// With speech on, someone working by ear hears the field as it opens (what
+// it names and the name it holds: "Program 1030 name: Road Pad"), each
+// character typed or removed, and how it ended ("Program 1030 renamed: Road
+// Lead", or the name kept).
 class RenWin : public ViewWindow<QWidget>, public SharedWindow<RenWin> {
     Q_OBJECT
 public:
@@ -24,8 +31,17 @@ public:
     // position of the display to cover, width and height its size.
     void ShowMe(const QString& kind, int index, const QString& text, int textSize, const QColor& back,
                 const QColor& textColor, int left, int top, int width, int height);
-    // Commits the field's text as the name and closes the window.
+    // Commits the field's text as the name, when it differs from the name
+    // the window opened with, and closes the window.
     void CloseMe();
+    // Leaves without renaming: the window closes.
+    void LeaveMe();
+    // What the field names as it is said: "Program 1030 name", "Multi 1030
+    // name", "Channel 3 program name", "Layer 2 name".
+    QString Caption() const;
+    // The object named: "Program 1030", "Multi 1030", "Channel 3 program",
+    // "Layer 2"; empty for a kind the window does not know.
+    QString Named() const;
 
     // The committed form of a typed name: its first 16 characters in the
     // keyboard's single-byte character set, filled with zero bytes to 20.
@@ -48,5 +64,10 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // A character typed or removed is said.
+    void sayEdit(const QString& text);
+
     bool committed_ = false;
+    // The field's text as the last edit left it.
+    QString shown_;
 };
