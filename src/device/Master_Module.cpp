@@ -235,10 +235,10 @@ bool COM_SelectProgram(int channel, int number)
     return true;
 }
 
-void COM_ChangeProgram(int channel, int number)
+void COM_ChangeProgram(int channel, int number, bool spoken)
 {
     if (COM_SelectProgram(channel, number) && channel == Declaration_Module::CUR_CHANNEL)
-        NQ4_Program_Setup_Module::Select_Prg_Program(channel, number);
+        NQ4_Program_Setup_Module::Select_Prg_Program(channel, number, spoken);
 }
 
 void COM_SelectSetup(int number)

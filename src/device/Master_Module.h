@@ -13,9 +13,10 @@ inline constexpr int LastMulti = 5120;
 
 // Records number as the channel's program and tells the keyboard to select it:
 // header, 0x20, channel, number div 128, number mod 128, F7; on the current
-// channel the main window then shows it. A channel outside 0 to 15 or a number
-// outside 0 to 16383 does nothing at all.
-void COM_ChangeProgram(int channel, int number);
+// channel the main window then shows it, and says it unless spoken is false
+// (for a caller that says the program its own way). A channel outside 0 to
+// 15 or a number outside 0 to 16383 does nothing at all.
+void COM_ChangeProgram(int channel, int number, bool spoken = true);
 // The same without its last step: the main window is not told; false when
 // nothing was done. For a program just stored under the number a channel
 // already plays, which the channel takes from the keyboard's bank only when

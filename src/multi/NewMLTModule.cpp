@@ -48,6 +48,7 @@ void ShowMe(int kind, int a, int b, std::function<void()> finished)
     // starts drops the end the one before it was waiting for.
     NQ4_MIDI_Declarations_Module::Reset_FIFO();
     finished_ = std::move(finished);
+    ZoneCopied = false;
     FlagX = kind;
     Exchange_A = a;
     Exchange_B = b;
@@ -71,8 +72,10 @@ void ShowMe(int kind, int a, int b, std::function<void()> finished)
 
 void Action()
 {
-    if (const auto& multi = Program_Banks_Module::NQ4SET)
+    if (const auto& multi = Program_Banks_Module::NQ4SET) {
         Copy_Module::Copy_Zone_Fun(MultiClass::ZoneName(Exchange_A).toLatin1(), multi->EXPORT_ZONE(Exchange_A));
+        ZoneCopied = true;
+    }
     SetupView::Slot.run(&SetupView::Hooks::Set_No_Dump, true);
     Close();
 }

@@ -42,6 +42,9 @@ inline int Exchange_B = 0;
 inline int RemovedZone = 0;
 // The window's status line.
 inline QString Stat;
+// Whether the last copy job ended with its zone on the clipboard: false from
+// ShowMe on, true once Action has put it there.
+inline bool ZoneCopied = false;
 void SetStat(const QString& text);
 
 // Starts a job: a fresh receive engine (any reception running is dropped),

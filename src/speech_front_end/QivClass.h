@@ -407,9 +407,12 @@ private:
     // The first column whose Mode is mode refilled with rows, its opening
     // item kept, once a summary has brought its layers or zones; after the
     // jump to the column (SetListIndex) its first row is chosen as the user
-    // would and the column focused. Nothing without such a column. The
-    // column refilled, -1 for none.
-    int refreshEditColumn(const QString& mode, const QStringList& rows);
+    // would and the column focused; otherwise, with keepChoice, the row that
+    // was chosen stays chosen, silently, and in sight, where the column still
+    // has a row there (the summary a zone menu asks for as it opens, a
+    // removal refused). Nothing without such a column. The column refilled, -1 for
+    // none.
+    int refreshEditColumn(const QString& mode, const QStringList& rows, bool keepChoice = true);
     // The jump to the program or the multi column: the mode started unless
     // its column is open, edit chosen there (what stood after that column
     // reset first when resetBehind, as a user's choice would), its column's

@@ -366,11 +366,11 @@ void QivClass::ADD_ZONES(const QString& text, const QStringList& names, int last
     SetupZoneRows.clear();
     for (int j = 0; j <= last && j < names.size() && j < SetupZoneRowCount; ++j)
         SetupZoneRows.append(memberRow(QivCommands::ChangeZone, j, names[j]));
-    const int column = refreshEditColumn(
-        QivCommands::EditSetup, setupColumnRows(text.isEmpty() ? editedSetupName() : text, SetupZoneRows));
     // The summary that answers an add or a removal; one that does not list
     // the zone (the keyboard refused the add) leaves the rows unchosen.
     const int chosen = std::exchange(ZoneToChoose, -1);
+    const int column = refreshEditColumn(
+        QivCommands::EditSetup, setupColumnRows(text.isEmpty() ? editedSetupName() : text, SetupZoneRows), chosen < 0);
     if (column < 0 || chosen < 0 || chosen >= SetupZoneRows.size())
         return;
     // Chosen as the user would choose it: the columns opened for the zone
@@ -402,11 +402,12 @@ void QivClass::rewriteRows(const QString& mode, int row, const QString& text)
     }
 }
 
-int QivClass::refreshEditColumn(const QString& mode, const QStringList& rows)
+int QivClass::refreshEditColumn(const QString& mode, const QStringList& rows, bool keepChoice)
 {
     for (int i = 0; i < QIVSView::ColumnCount; ++i) {
         if (!SearchViews::Same(QIVSView::Read(&Hooks::Mode, QString(), i), mode))
             continue;
+        const int chosen = QIVSView::Read(&Hooks::SelectedRow, -1, i);
         Z_FILLLIST(i, rows, QIVSView::Read(&Hooks::EditType, QString(), i));
         QIVSView::Slot.run(&Hooks::SetMode, i, mode);
         if (SetListIndex) {
@@ -414,6 +415,10 @@ int QivClass::refreshEditColumn(const QString& mode, const QStringList& rows)
             // the user would, from the name row on.
             QIVSView::Slot.run(&Hooks::SelectRow, i, 0, false);
             QIVSView::Slot.run(&Hooks::Focus, i);
+        } else if (keepChoice && chosen >= 0 && chosen < rows.size() && !rows[chosen].isEmpty()) {
+            // The user's place, where the rows still hold it: the columns
+            // after it stay as they were, so nothing is chosen anew.
+            QIVSView::Slot.run(&Hooks::SelectRow, i, chosen, true);
         }
         return i;
     }

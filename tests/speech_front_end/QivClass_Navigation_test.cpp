@@ -469,8 +469,10 @@ TEST_F(QivNavigationTest, TheSummaryAfterAnAddChoosesTheNewZonesRowOnce)
     EXPECT_EQ(tree.ZoneToChoose, -1);
 
     window.focused.clear();
+    window.silentSelections.clear();
     tree.ADD_ZONES({}, {"Bass", "Piano", "Pad"}, 2);
-    EXPECT_EQ(window.lists[2].selected, -1) << "a later summary chooses nothing";
+    EXPECT_EQ(window.lists[2].selected, 6) << "a later summary keeps the user's place";
+    EXPECT_EQ(window.silentSelections, (QList<std::pair<int, int>>{{2, 6}})) << "and chooses nothing";
     EXPECT_TRUE(window.focused.isEmpty());
 
     tree.ZoneToChoose = 3;
@@ -515,10 +517,13 @@ TEST_F(QivNavigationTest, ChangeToSetupCommonOpensTheMultiColumnOnItsFirstRowOnc
         EXPECT_EQ(window.lists[2].rows[4], "Zone 1 Bass");
         EXPECT_EQ(window.lists[2].selected, 0);
         EXPECT_EQ(window.focused, QList<int>{2});
-        // That choice was a tree step: a later summary moves nothing.
+        // That choice was a tree step: a later summary keeps the row and
+        // moves nothing.
         window.focused.clear();
+        window.silentSelections.clear();
         tree.ADD_ZONES({}, {"Bass"}, 0);
-        EXPECT_EQ(window.lists[2].selected, -1);
+        EXPECT_EQ(window.lists[2].selected, 0);
+        EXPECT_EQ(window.silentSelections, (QList<std::pair<int, int>>{{2, 0}}));
         EXPECT_TRUE(window.focused.isEmpty());
     }
 }
@@ -719,10 +724,12 @@ TEST_F(QivNavigationTest, TheJumpToTheProgramColumnSelectsItsFirstRowAndTheNextS
     EXPECT_FALSE(window.lists[3].visible) << "the choice reset what lay after the column";
     EXPECT_EQ(window.focused, QList<int>{2});
     EXPECT_FALSE(tree.SetListIndex);
-    // A summary after an ordinary choice moves nothing.
+    // A summary after an ordinary choice keeps the row and moves nothing.
     window.focused.clear();
+    window.silentSelections.clear();
     tree.ADD_LAYERS({}, {"Bass"}, 0);
-    EXPECT_EQ(window.lists[2].selected, -1);
+    EXPECT_EQ(window.lists[2].selected, 0);
+    EXPECT_EQ(window.silentSelections, (QList<std::pair<int, int>>{{2, 0}}));
     EXPECT_TRUE(window.focused.isEmpty());
 
     // With program mode on show nothing behind the program column is reset.

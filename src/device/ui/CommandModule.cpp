@@ -187,12 +187,12 @@ void Edit_Setup(bool show)
     App::FRM_FunctionSet(EditMenuCode::MultiEditor);
 }
 
-void Select_Program(int channel, int number, bool organ)
+void Select_Program(int channel, int number, bool organ, bool spoken)
 {
     using namespace Declaration_Module;
     if (number < 0)
         return;
-    Master_Module::COM_ChangeProgram(channel, number);
+    Master_Module::COM_ChangeProgram(channel, number, spoken);
     Loaded_PN = true;
     const ObjProgramClass* stored = NQ4OBJ ? NQ4OBJ->Program.find(number) : nullptr;
     if (!stored)

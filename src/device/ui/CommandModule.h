@@ -31,8 +31,9 @@ void Edit_Layer(int channel, int layer, bool show);
 // never opens the multi window.
 void Edit_Zone(int zone);
 void Edit_Setup(bool show);
-// A negative number does nothing.
-void Select_Program(int channel, int number, bool organ);
+// A negative number does nothing. The main window says the program selected
+// unless spoken is false.
+void Select_Program(int channel, int number, bool organ, bool spoken = true);
 void Select_Setup(int number);
 // mode 501 Aux 1 (slot 32), 502 Aux 2 (33), 503 program insert (35), 504 a
 // layer's insert (slot chain, the layer index); another mode keeps the slot.

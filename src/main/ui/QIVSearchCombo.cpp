@@ -154,7 +154,9 @@ void QIVSearchCombo::SEARCH(int i)
         return;
     const int number = ENO[i];
     if (SearchViews::IsProgramView(SearchMode)) {
-        CommandModule::Select_Program(Declaration_Module::CUR_CHANNEL, number, false);
+        // The box says the row it acts on: the main window does not say the
+        // program a second time in its own words.
+        CommandModule::Select_Program(Declaration_Module::CUR_CHANNEL, number, false, false);
         if (BankCont* bank = KMAIN::Browser(); bank && bank->PRGGrid)
             bank->PRGGrid->SetValue(number, false);
     } else if (SearchViews::IsSetupView(SearchMode)) {

@@ -55,7 +55,8 @@ public:
     void PREPARESEARCH(int index, const QString& mode);
     // Acts on row i (nothing for a row the box does not hold, or while
     // SearchMode is empty): a program mode selects the program on the current
-    // channel and its row in the program grid without scrolling; a multi mode
+    // channel (which the main window does not say: the box says its row) and
+    // its row in the program grid without scrolling; a multi mode
     // makes the multi current on the keyboard, asks for its base block and
     // selects it in the multi grid, scrolled into view.
     void SEARCH(int i);

@@ -357,6 +357,17 @@ bool QIVS::focusNextPrevChild(bool next)
     return true;
 }
 
+QString QIVS::SpokenPlace() const
+{
+    QWidget* focused = focusWidget();
+    // The search combo's field has the focus for the combo.
+    for (QWidget* place : places()) {
+        if (focused && (place == focused || place->isAncestorOf(focused)))
+            return spokenPlace(place);
+    }
+    return QString();
+}
+
 QString QIVS::spokenPlace(QWidget* place) const
 {
     if (place == ParList)

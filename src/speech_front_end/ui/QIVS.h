@@ -61,6 +61,8 @@ public:
     void ShowMenusItems();
     // The value-control preference: 0 the list, 1 the combo.
     bool _OptionsPrefVB_Action(int index);
+    // What the place with the focus says of itself: where the user is.
+    QString SpokenPlace() const;
 
 private:
     friend class SharedWindow<QIVS>;

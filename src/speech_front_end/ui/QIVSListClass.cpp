@@ -50,10 +50,14 @@ void QIVSListClass::focusInEvent(QFocusEvent* event)
 {
     QIVListBox::focusInEvent(event);
     const Qt::FocusReason reason = event->reason();
+    const QString saidBefore = Speech_Module::Texttospeech;
     Event_GotFocus(reason == Qt::MouseFocusReason);
     // A focus key is answered also where the row is what was said just
     // before (Shift+Tab back from the search combo, which named the view
-    // this row chose).
-    if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)
+    // this row chose); but not twice, where the row was heard already while
+    // its choice filled what follows it (a search view's walk yields, and
+    // the deferred speech is said then).
+    const bool heardMeanwhile = Speech_Module::Texttospeech != saidBefore;
+    if ((reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) && !heardMeanwhile)
         Speech_Module::HearPendingAgain();
 }

@@ -2,17 +2,22 @@
 
 #include "app/Declaration_Module.h"
 #include "app/Speech_Module.h"
+#include "device/M_BAR_PN.h"
 #include "device/ProtocolNumbers.h"
 #include "library/Copy_Module.h"
 #include "main/KMAIN_Module.h"
 #include "main/Win_Manage_Module.h"
 #include "main/ui/Menu_Module.h"
 #include "main/ui/WindowKeys.h"
+#include "multi/NewMLTModule.h"
 #include "multi/Setup_Menu_Module.h"
+#include "platform/Dialogs.h"
 #include "program/Layer_Menu_Module.h"
 #include "speech_front_end/ZoneSummaryWatch.h"
 #include "speech_front_end/ui/QIVListBox.h"
+#include "speech_front_end/ui/QIVS.h"
 
+#include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QListWidget>
@@ -50,6 +55,19 @@ protected:
         gotFocus_();
     }
     void Event_Stayed() override { Speech_Module::TalkAgain(SelectedText()); }
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        // Before the first arrow key no entry is chosen, and the list would
+        // take End from there to the first entry: End goes to the last, as
+        // in every other list.
+        const bool plain = !(event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier));
+        if (event->key() == Qt::Key_End && plain && SelectedRow() < 0 && count() > 0) {
+            SelectRow(count() - 1);
+            event->accept();
+            return;
+        }
+        QIVListBox::keyPressEvent(event);
+    }
 
 private:
     std::function<void()> gotFocus_;
@@ -62,6 +80,59 @@ QString qivMenuClipboardHead(const QByteArray& entry) { return QString::fromLati
 // A layer or zone clipboard pads the name with zero bytes, which a row
 // would show as nothing and the voice would stumble on: the name alone.
 QString qivMenuClippedName(const QByteArray& entry) { return QString::fromLatin1(Copy_Module::Layer_Clip_Name(entry)); }
+
+// The user goes back to the front end, where they chose the menu: the
+// window system gives the activation to no window of the editor when the
+// menu, or a window an entry opened, goes. Where they are is said at once,
+// before anything the keyboard answers later leads them on (the place's own
+// words as it gets the focus back then repeat it, and are not heard).
+void qivMenuFrontEndBack()
+{
+    QIVS* frontEnd = QIVS::existing();
+    if (!frontEnd || !frontEnd->isVisible() || Dialogs::systemQuitting())
+        return;
+    frontEnd->raise();
+    frontEnd->activateWindow();
+    Speech_Module::SpeakNowAgain(frontEnd->SpokenPlace());
+}
+
+// Whether a window going now leaves the editor without an active window:
+// it is the active one itself, or none is. A window another one took the
+// activation from (the user clicked there) gives nothing back.
+bool qivMenuLeavesNoneActive(const QWidget& going)
+{
+    const QWidget* active = QApplication::activeWindow();
+    return !active || active == &going;
+}
+
+// A window an entry opened (the rename field, the program info window, the
+// paste-zone window) gives the front end back as it goes, once.
+class QIVmenuOpened final : public QObject {
+public:
+    explicit QIVmenuOpened(QWidget& window) : QObject(&window) { window.installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Hide && watched == parent()) {
+            if (qivMenuLeavesNoneActive(*static_cast<QWidget*>(watched)))
+                qivMenuFrontEndBack();
+            deleteLater();
+        }
+        return false;
+    }
+};
+
+QList<QWidget*> qivMenuShownWindows()
+{
+    QList<QWidget*> shown;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        const Qt::WindowType type = window->windowType();
+        if (window->isVisible() && type != Qt::Popup && type != Qt::ToolTip)
+            shown << window;
+    }
+    return shown;
+}
 
 } // namespace
 
@@ -193,6 +264,9 @@ void QIVmenu::addZoneEntries()
 void QIVmenu::ExecuteList(int code)
 {
     MenuIndex = code;
+    const QList<QWidget*> shownBefore = qivMenuShownWindows();
+    const int fetchesBefore = M_BAR_PN::Requests;
+    const QString entry = ListB->SelectedText();
     // A handler may ask a modal question, whose event loop may see this
     // window go.
     const QPointer<QIVmenu> alive(this);
@@ -209,8 +283,45 @@ void QIVmenu::ExecuteList(int code)
         Setup_Menu_Module::HandlerPopUpEdit(PNN, code, &QIVS_Module::ASK_ZoneSummaryChoosing);
         Win_Manage_Module::SetupHasChanged = true;
     }
-    if (alive)
-        Timer1->start();
+    bool opened = false;
+    for (QWidget* window : qivMenuShownWindows()) {
+        if (window != this && !shownBefore.contains(window)) {
+            new QIVmenuOpened(*window);
+            opened = true;
+        }
+    }
+    const bool fetched = M_BAR_PN::Requests != fetchesBefore && M_BAR_PN::LastEnded;
+    if (const QString done = whatRan(code, entry, fetched); !done.isEmpty())
+        Speech_Module::SpeakNow(done);
+    if (!alive)
+        return;
+    Timer1->start();
+    // The entry is done with the menu: the user is back in the front end at
+    // once, before whatever the keyboard answers later leads them on.
+    if (!opened && qivMenuLeavesNoneActive(*this)) {
+        qivMenuFrontEndBack();
+        handedBack_ = true;
+    }
+}
+
+QString QIVmenu::whatRan(int code, const QString& entry, bool fetched) const
+{
+    // The entries that open a window or ask a question are answered there;
+    // a copy or an add to the library ends with its fetch, and says so
+    // once the fetch has brought the object.
+    const bool zone = TypeX.compare(ZoneMenu, Qt::CaseInsensitive) == 0;
+    const bool layer = TypeX.compare(LayerMenu, Qt::CaseInsensitive) == 0;
+    const bool program = TypeX.compare(ProgramMenu, Qt::CaseInsensitive) == 0;
+    const int copyCode = zone ? int(Setup_Menu_Module::EditCopy)
+                              : layer ? int(Layer_Menu_Module::CopyLayer) : int(Menu_Module::Copy);
+    const bool copy = code == copyCode;
+    const QString copied = entry.startsWith(QLatin1String("Copy ")) ? entry.mid(5) : entry;
+    if (copy && (zone ? RecMLT::ZoneCopied : fetched))
+        return QStringLiteral("Copied ") + copied;
+    if (program && code == Menu_Module::AddToLibrary && fetched)
+        return QStringLiteral("Added %1 to the Program Library")
+            .arg(Menu_Module::Title(PNN, Menu_Module::StoredProgramName(PNN)));
+    return QString();
 }
 
 bool QIVmenu::executeSelected()
@@ -241,7 +352,22 @@ void QIVmenu::ListB_GotFocus()
 
 void QIVmenu::ListB_DoubleClick() { executeSelected(); }
 
-void QIVmenu::Timer1_Action() { close(); }
+void QIVmenu::Timer1_Action()
+{
+    // The entry that ran handed the user back already, and said where.
+    if (handedBack_)
+        close();
+    else
+        closeToFrontEnd();
+}
+
+void QIVmenu::closeToFrontEnd()
+{
+    const bool noneActive = qivMenuLeavesNoneActive(*this);
+    close();
+    if (noneActive)
+        qivMenuFrontEndBack();
+}
 
 bool QIVmenu::Event_KeyDown(const QString& key)
 {
@@ -253,7 +379,7 @@ bool QIVmenu::Event_KeyDown(const QString& key)
             Speech_Module::TalkAgain(TypeX);
         return true;
     case QIVmenuEscapeKey:
-        close();
+        closeToFrontEnd();
         return true;
     default:
         return false;

@@ -20,8 +20,11 @@ class QTimer;
 // key past the first or the last row says the row the user is still on);
 // Return or a double click runs it through the handler the main editor's
 // contextual menu for the same object calls, with the same codes, and the
-// window closes 100 ms later; Escape closes it without running anything;
-// another window taking the focus only hides it.
+// window closes 100 ms later; an entry that brings an object says what it
+// did ("Copied Zone 2"). Escape closes it without running anything; another
+// window taking the focus only hides it. As it goes, and as a window an
+// entry opened goes, the front end takes the activation back, unless the
+// user went to another window meanwhile.
 //
 // Nothing outside the window reaches it but the front end's menu commands,
 // which call ShowMenu on the shared instance.
@@ -76,6 +79,15 @@ private:
     bool Event_KeyDown(const QString& key);
     // The selected row's code; nothing runs without a selection (false).
     bool executeSelected();
+    // What an entry that ran says it did (the copy taken, the program added
+    // to the library), given its text and whether a fetch it started
+    // brought its object; empty for an entry answered elsewhere.
+    QString whatRan(int code, const QString& entry, bool fetched) const;
+    // Closes, and the front end takes the activation back unless another
+    // window has it.
+    void closeToFrontEnd();
+    // The entry run last gave the front end the activation back.
+    bool handedBack_ = false;
 
     // The head the program and multi menus share: copy, paste (with a
     // filled clipboard), rename, load and save.

@@ -5,7 +5,13 @@
 // say, the Menus items' spoken menus, and a lost answer told once.
 #include "e2e/ui/EmulatedKeyboard.h"
 
+#include "emulator/MultiImage.h"
+
+#include "app/Declaration_Module.h"
+
 #include "device/FIFOClass.h"
+#include "speech_front_end/QivClass.h"
+#include "speech_front_end/ui/QIVS_Module.h"
 #include "speech_front_end/ui/MenuBarAppQIV.h"
 #include "speech_front_end/ui/QIVS.h"
 #include "speech_front_end/ui/QIVmenu.h"
@@ -79,6 +85,27 @@ protected:
         EXPECT_EQ(dialogs.messages, QStringList{told});
         EXPECT_EQ(heard(), QStringList{told});
         EXPECT_TRUE(waitFor([] { return QIVmenu::existing() == nullptr; }));
+    }
+    // The multi edited on the keyboard and stored there and in the editor as
+    // 1030, the multi the browser has selected (which the multi mode
+    // selects); then the front end opened.
+    QIVS* openOnMulti(const rt9emu::MultiImage& multi)
+    {
+        emulator.putMulti(0, multi);
+        emulator.putMulti(1030, multi);
+        Declaration_Module::NQ4OBJ->Multi[1030].DATA = multi.used();
+        Declaration_Module::CUR_MULTI = 1030;
+        return openFrontEnd();
+    }
+    // F6, then "Edit Setup" chosen and its column entered by keys; the zone
+    // rows listed, this many, once the keyboard's zone summary has come.
+    void toZoneRows(QIVS& window, int zones)
+    {
+        QTest::keyClick(&window, Qt::Key_F6);
+        settle();
+        walk({Qt::Key_Down, Qt::Key_Tab});
+        ASSERT_TRUE(waitFor([zones] { return QIVS_Module::QIVC->SetupZoneRows.size() == zones; }))
+            << "no zone summary";
     }
     QStringList heard()
     {

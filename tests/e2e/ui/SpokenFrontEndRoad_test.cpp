@@ -64,11 +64,13 @@ protected:
     // The spoken menu's delete, the item its walk of `steps` ends on, of
     // object `number`, answered Yes, against a keyboard that loses every
     // answer to it and then answers nothing it is asked: the delete goes three times, and the user is told
-    // once, spoken and shown, that it stays listed. (No progress panel runs
-    // here, so the keyboard is not asked what it holds: that is not known,
-    // and the words saying it is asked are not heard.)
+    // once, spoken and shown, that it stays listed, after the place in the
+    // front end the user is back in. (No progress panel runs here, so the
+    // keyboard is not asked what it holds: that is not known, and the words
+    // saying it is asked are not heard.)
     void expectAnUnansweredDeleteTold(const char* menu, int steps, const QString& item, int number,
-                                      const QString& question, const QString& told, const QByteArray& deleted)
+                                      const QString& question, const QString& place, const QString& told,
+                                      const QByteArray& deleted)
     {
         FIFOClass::AnswerTimeoutMs = 100;
         const int ackTimeout = SpoolClass::AckTimeoutMs;
@@ -83,7 +85,7 @@ protected:
         ASSERT_TRUE(waitFor([&] { return !dialogs.messages.isEmpty(); })) << "nothing told";
         QTest::qWait(3 * SpoolClass::AckTimeoutMs);
         EXPECT_EQ(dialogs.messages, QStringList{told});
-        EXPECT_EQ(heard(), QStringList{told});
+        EXPECT_EQ(heard(), (QStringList{place, told}));
         EXPECT_EQ(dialogs.asked, QStringList{question}) << "and nothing more";
         EXPECT_EQ(emulator.received.count(deleted), 3) << "the delete and its two repeats";
         EXPECT_TRUE(waitFor([] { return QIVmenu::existing() == nullptr; }));
@@ -113,18 +115,6 @@ protected:
         dialogs.onModal = nullptr;
         EXPECT_EQ(dialogs.modalWindows.size(), 1);
         return said;
-    }
-
-    // The multi edited on the keyboard and stored there and in the editor as
-    // 1030, the multi the browser has selected (which the multi mode
-    // selects); then the front end opened.
-    QIVS* openOnMulti(const MultiImage& multi)
-    {
-        emulator.putMulti(0, multi);
-        emulator.putMulti(1030, multi);
-        Declaration_Module::NQ4OBJ->Multi[1030].DATA = multi.used();
-        Declaration_Module::CUR_MULTI = 1030;
-        return openFrontEnd();
     }
 };
 
@@ -170,10 +160,11 @@ TEST_F(SpokenFrontEndRoad, AProgramFoundByNumberPlaysAndTheSpokenMenuDeletesAUse
     EXPECT_EQ(Declaration_Module::CUR_Prg[2], 1030);
     // Each row as the focus or the arrow reaches it (the search combo, still
     // empty, names its view as Tab reaches it); the main window says the
-    // program of each channel made current, and the found program.
+    // program of each channel made current, and the combo the found program,
+    // once.
     EXPECT_EQ(said, (QStringList{"Select Channel", "Channel 1", "1Organ", "Channel 2", "1Organ", "Channel 3",
                                  "1   Organ     -DW6-", "Select Program", "By Program Name Search", "By Program Number",
-                                 "By Program Number", "1030Road Pad", "1030 Road Pad"}));
+                                 "By Program Number", "1030 Road Pad"}));
 
     // Menus > Program Menu: the spoken menu of the program now playing.
     EXPECT_EQ(walkMenu("MenusProgramMenu", 6),
@@ -196,7 +187,7 @@ TEST_F(SpokenFrontEndRoad, AProgramFoundByNumberPlaysAndTheSpokenMenuDeletesAUse
     Declaration_Module::CUR_Prg[2] = 1031;
     ASSERT_NO_FATAL_FAILURE(expectAnUnansweredDeleteTold(
         "MenusProgramMenu", 6, QStringLiteral("Delete (1031)  Road Bass"), 1031,
-        QStringLiteral("Delete Program: 1031   Road Bass?"),
+        QStringLiteral("Delete Program: 1031   Road Bass?"), QStringLiteral("By Program Number"),
         QStringLiteral("The keyboard did not answer the delete of Program: 1031   Road Bass, nor say what it holds "
                        "there; it stays listed."),
         // The dump delete of program 1031.
@@ -445,10 +436,7 @@ TEST_F(SpokenFrontEndRoad, CannotInsertMoreZonesLeavesTheFrontEndActive)
     QIVS* opened = openOnMulti(full);
     ASSERT_NE(opened, nullptr);
     QIVS& window = *opened;
-    QTest::keyClick(&window, Qt::Key_F6);
-    settle();
-    walk({Qt::Key_Down, Qt::Key_Tab});
-    ASSERT_TRUE(waitFor([] { return QIVS_Module::QIVC->SetupZoneRows.size() == 16; })) << "no zone summary";
+    ASSERT_NO_FATAL_FAILURE(toZoneRows(window, 16));
     walk({Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Tab});
     ASSERT_EQ(Declaration_Module::CUR_Zone, 1);
     ASSERT_TRUE(waitFor([] {
@@ -574,7 +562,9 @@ TEST_F(SpokenFrontEndRoad, TheSpokenZoneMenuRemovesAZoneAndALostMultiDeleteIsTol
     EXPECT_EQ(setupColumn->currentRow(), 5);
     EXPECT_EQ(window.focusWidget(), setupColumn);
     EXPECT_EQ(Declaration_Module::CUR_Zone, 1);
-    EXPECT_EQ(heard(), QStringList{"Zone 2"});
+    // Where the user is back in the front end as the menu goes, then the
+    // zone the keyboard's summary leads to.
+    EXPECT_EQ(heard(), (QStringList{"Edit Zone", "Zone 2"}));
     EXPECT_EQ(window.StatV->text(), QStringLiteral(" :  Setup Mode :  Edit Setup :  Zone 2 "));
     EXPECT_EQ(ZoneArrayCont::ZoneArr().NoOfZones, 4);
     const QList<QByteArray> kept{*six.zone(0), *six.zone(2), *six.zone(3), *six.zone(4), *six.zone(5)};
@@ -591,7 +581,7 @@ TEST_F(SpokenFrontEndRoad, TheSpokenZoneMenuRemovesAZoneAndALostMultiDeleteIsTol
     // the keyboard then answers nothing it is asked.
     ASSERT_NO_FATAL_FAILURE(expectAnUnansweredDeleteTold(
         "MenusSetupMenu", 5, QStringLiteral("Delete (1030)  Road Split"), 1030,
-        QStringLiteral("Delete Multi 1030   Road Split?"),
+        QStringLiteral("Delete Multi 1030   Road Split?"), QStringLiteral("Zone 2"),
         QStringLiteral("The keyboard did not answer the delete of Multi 1030   Road Split, nor say what it holds "
                        "there; it stays listed."),
         // The object-transfer delete of multi 1030.
@@ -613,10 +603,7 @@ TEST_F(SpokenFrontEndRoad, AZoneAddedFromTheSpokenZoneMenuIsListedChosenAndSaid)
     QIVS* opened = openOnMulti(MultiImage::blank(true, "Road Quad", 4));
     ASSERT_NE(opened, nullptr);
     QIVS& window = *opened;
-    QTest::keyClick(&window, Qt::Key_F6);
-    settle();
-    walk({Qt::Key_Down, Qt::Key_Tab});
-    ASSERT_TRUE(waitFor([] { return QIVS_Module::QIVC->SetupZoneRows.size() == 4; })) << "no zone summary";
+    ASSERT_NO_FATAL_FAILURE(toZoneRows(window, 4));
     EXPECT_EQ(walk({Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Tab}).mid(3),
               (QStringList{"Zone 1 Organ", "Edit Zone"}));
     ASSERT_TRUE(waitFor([] {
@@ -652,7 +639,7 @@ TEST_F(SpokenFrontEndRoad, AZoneAddedFromTheSpokenZoneMenuIsListedChosenAndSaid)
     EXPECT_EQ(setupColumn->item(8)->text(), QStringLiteral("Zone 5 Organ"));
     EXPECT_EQ(setupColumn->currentRow(), 8);
     EXPECT_EQ(Declaration_Module::CUR_Zone, 4);
-    EXPECT_EQ(heard(), QStringList{"Zone 5 Organ"});
+    EXPECT_EQ(heard(), (QStringList{"Edit Zone", "Zone 5 Organ"}));
     EXPECT_EQ(window.StatV->text(), QStringLiteral(" :  Setup Mode :  Edit Setup :  Zone 5 Organ"));
     // The zone before it is one Up away.
     QApplication::setActiveWindow(&window);
@@ -707,7 +694,7 @@ TEST_F(SpokenFrontEndRoad, TypingANameSwitchesTheKeyboardOnceAndReturnPlaysTheRo
     QTest::keyClicks(window.SearC, "Test Prog 1027");
     settle();
     EXPECT_EQ(programChanges(emulator.received, from), QList<int>{1027});
-    EXPECT_EQ(heard(), (QStringList{"1027Test Prog 1027", "Test Prog 1027"}));
+    EXPECT_EQ(heard(), QStringList{"Test Prog 1027"});
     from = emulator.received.size();
     press(Qt::Key_Return);
     settle();
@@ -735,7 +722,7 @@ TEST_F(SpokenFrontEndRoad, TypingANameSwitchesTheKeyboardOnceAndReturnPlaysTheRo
     EXPECT_EQ(emulator.keyboard().currentProgram[0], 1030);
     EXPECT_EQ(window.SearC->currentText(), QStringLiteral("Test Prog 1030"));
     // The name found, and the program again as Return selects it.
-    EXPECT_EQ(heard(), (QStringList{"1030Test Prog 1030", "Test Prog 1030", "1030Test Prog 1030", "Test Prog 1030"}));
+    EXPECT_EQ(heard(), (QStringList{"Test Prog 1030", "Test Prog 1030"}));
 }
 
 // A mode key leaves an edit of the multi the keyboard plays in its edit

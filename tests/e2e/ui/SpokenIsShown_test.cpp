@@ -204,9 +204,10 @@ TEST_F(SpokenIsShown, AFocusKeyAfterATypedNameKeepsAndSaysWhatTheKeyboardPlays)
 }
 
 // Road Pad found in each program view, then deleted from the spoken program
-// menu: once the keyboard has agreed, its row leaves the box (the bank view
-// keeps the number, without a name), and the box says what it shows now
-// as the focus comes back to it: no row chosen, its view.
+// menu: the user is back on the box at once, which says what it shows then;
+// once the keyboard has agreed, its row leaves the box (the bank view keeps
+// the number, without a name), and the box says what it shows now: no row
+// chosen, its view.
 TEST_F(SpokenIsShown, AProgramDeletedLeavesTheSearchComboWhichSaysWhatItShows)
 {
     const struct {
@@ -250,7 +251,7 @@ TEST_F(SpokenIsShown, AProgramDeletedLeavesTheSearchComboWhichSaysWhatItShows)
         EXPECT_EQ(window->SearC->currentText(), v.shown);
         const QString said = QString(v.shown).isEmpty() ? v.path.last() : QString(v.shown);
         const QStringList after = heard();
-        EXPECT_EQ(after, QStringList{said.trimmed()}) << after.join(" | ").toStdString();
+        EXPECT_EQ(after, (QStringList{v.typed, said.trimmed()})) << after.join(" | ").toStdString();
         EXPECT_FALSE(emulator.keyboard().isUserObject(2, 1030));
     }
 }

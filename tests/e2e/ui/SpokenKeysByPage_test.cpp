@@ -199,7 +199,8 @@ TEST_F(SpokenKeysByPage, EveryKeyIsAnsweredByTheWordsOfWhereItLands)
 
 // The keys whose answers come in two texts, the second a moment after the
 // first or once the keyboard has answered: the second waits for the first,
-// and the next key still cuts off whatever of them is left.
+// and the next key still cuts off whatever of them is left. A name typed
+// whole is answered by its row alone, which the next key cuts off too.
 TEST_F(SpokenKeysByPage, AKeyAnsweredInTwoTextsIsHeardWholeAndTheNextKeyCutsIn)
 {
     // The keyboard in this process answers at once.
@@ -224,9 +225,10 @@ TEST_F(SpokenKeysByPage, AKeyAnsweredInTwoTextsIsHeardWholeAndTheNextKeyCutsIn)
         {"Shift with plus on a zone's Entry Volume", Qt::Key_F6,
          {"Edit Setup", "Zone 1*", "Edit Zone", "Channel / Program"}, "Entry Volume", nullptr, ShiftPlus,
          {"Zone 2", "Entry Volume 90"}, {Qt::Key_Down}},
-        // The program made current with its number, then the row typed.
+        // The row typed, once: the program made current is not said again
+        // in the main window's words.
         {"the last letter of a program's name", Qt::Key_F5, {"Select Program", "By Program Name Search"}, nullptr,
-         "Road Pa", {Qt::Key_D}, {"1030Road Pad", "Road Pad"}, {Qt::Key_Tab, Qt::ShiftModifier}},
+         "Road Pa", {Qt::Key_D}, {"Road Pad"}, {Qt::Key_Tab, Qt::ShiftModifier}},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.key);
@@ -288,25 +290,25 @@ TEST_F(SpokenKeysByPage, TheSearchComboAnswersEveryKeyWithWhatTheKeyboardPlays)
     };
     const int& plays = emulator.keyboard().currentProgram[Channel];
 
-    EXPECT_EQ(type("Road Pad", false), "1030Road Pad + Road Pad");
+    EXPECT_EQ(type("Road Pad", false), "Road Pad");
     EXPECT_EQ(plays, 1030);
     // Begun: the box completes "Road B" to the other program, not taken.
     EXPECT_EQ(type("Road B", true), "");
     ASSERT_EQ(combo.currentText(), "Road Bass");
     qsizetype from = emulator.received.size();
     EXPECT_EQ(answers({{Qt::Key_Tab}, {Qt::Key_Return}, {Qt::Key_Return}}),
-              "Road Pad | 1030Road Pad + Road Pad | 1030Road Pad + Road Pad");
+              "Road Pad | Road Pad | Road Pad");
     EXPECT_EQ(combo.currentText(), "Road Pad");
     EXPECT_EQ(programChanges(from), (QList<int>{1030, 1030})) << "Return plays what plays again";
     // The steps start from what plays; the last row is where Down stays.
     EXPECT_EQ(answers({{Qt::Key_Down}, {Qt::Key_Down}, {Qt::Key_Up}}),
-              "1031Road Bass + Road Bass | Road Bass | 1030Road Pad + Road Pad");
+              "Road Bass | Road Bass | Road Pad");
     EXPECT_EQ(plays, 1030);
     EXPECT_EQ(type("Road B", true), "");
-    EXPECT_EQ(answers({{Qt::Key_Down}}), "1031Road Bass + Road Bass") << "the step starts from 1030";
+    EXPECT_EQ(answers({{Qt::Key_Down}}), "Road Bass") << "the step starts from 1030";
     EXPECT_EQ(plays, 1031);
-    EXPECT_EQ(type("Road Pad", true), "1030Road Pad + Road Pad");
-    EXPECT_EQ(answers({{Qt::Key_Down}}), "1031Road Bass + Road Bass") << "the step starts from the name typed";
+    EXPECT_EQ(type("Road Pad", true), "Road Pad");
+    EXPECT_EQ(answers({{Qt::Key_Down}}), "Road Bass") << "the step starts from the name typed";
     EXPECT_EQ(plays, 1031);
     // Text that names nothing.
     EXPECT_EQ(type("Road Z", true), "");

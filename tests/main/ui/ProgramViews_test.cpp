@@ -297,7 +297,8 @@ TEST_F(ProgramViews, SearchBoxSelectsTheRowsProgramOnTheCurrentChannel)
     EXPECT_EQ(changes, 2);
 
     // A pick from the drop-down acts and speaks; so does Return on the
-    // current row, its row said after the program selection's words.
+    // current row, its row said once: the program selection says nothing of
+    // its own.
     midi.clearSent();
     ASSERT_EQ(box().ITEMZ.value(4), "130 Mid");
     emit box().activated(4);
@@ -307,7 +308,7 @@ TEST_F(ProgramViews, SearchBoxSelectsTheRowsProgramOnTheCurrentChannel)
     box().setCurrentIndex(5);
     QTest::keyClick(&box(), Qt::Key_Return);
     EXPECT_EQ(Declaration_Module::CUR_Prg[2], 1025);
-    EXPECT_EQ(voice.said.mid(voice.said.size() - 2), (QStringList{"1025User B", "1025 User B"}))
+    EXPECT_EQ(voice.said.mid(voice.said.size() - 2), (QStringList{"130 Mid", "1025 User B"}))
         << voice.said.join('|').toStdString();
     EXPECT_EQ(changes, 4);
     EXPECT_EQ(midi.sent().first(), programChange(2, 130));

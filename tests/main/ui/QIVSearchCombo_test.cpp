@@ -215,21 +215,21 @@ TEST_F(SearchComboTest, AFoundProgramIsSelectedOnTheChannelMarkedAndSpoken)
     EXPECT_EQ(changes, 1);
 
     // The other one is still there to pick; Return searches the selected row
-    // again and says it, each time, after the program selection's number and
-    // name.
+    // again and says it, each time, once: the program selection says nothing
+    // of its own.
     midi.clearSent();
     combo->setCurrentIndex(4);
     voice.said.clear();
     QTest::keyClick(combo, Qt::Key_Return);
     ASSERT_FALSE(midi.sent().isEmpty());
     EXPECT_EQ(midi.sent().first(), programChange(2, 9));
-    EXPECT_EQ(voice.said, (QStringList{"9TWIN", "TWIN"}));
+    EXPECT_EQ(voice.said, QStringList{"TWIN"});
     midi.clearSent();
     voice.said.clear();
     QTest::keyClick(combo, Qt::Key_Return);
     ASSERT_FALSE(midi.sent().isEmpty());
     EXPECT_EQ(midi.sent().first(), programChange(2, 9));
-    EXPECT_EQ(voice.said, (QStringList{"9TWIN", "TWIN"}));
+    EXPECT_EQ(voice.said, QStringList{"TWIN"});
     EXPECT_EQ(changes, 3);
 
     // Return with no selected row selects nothing, and says the view.
