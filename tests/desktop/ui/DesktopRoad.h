@@ -1,0 +1,250 @@
+#pragma once
+
+// The built editor on a desktop as a user's machine has it, for a road test:
+// an X server, a sound server playing into a sink that goes nowhere, and the
+// desktop's speech service, which the editor starts as its clients do. The
+// keys come through the X server as a user's keys do; what the service speaks
+// is recorded from the sound server, so that the words were heard, not only
+// sent. Each step waits for what it needs, with a generous deadline.
+#include "support/OwnHome.h"
+
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <csignal>
+#include <functional>
+
+#include <sys/prctl.h>
+
+namespace desktop_road {
+
+// Generous: each step takes a moment; only a broken system runs out.
+inline constexpr int BoundMs = 60000;
+// The recording's rate: samples of one channel a second.
+inline constexpr int Rate = 22050;
+
+inline bool waitUntil(const std::function<bool()>& done, int ms = BoundMs)
+{
+    const QDeadlineTimer deadline(ms);
+    while (!done()) {
+        if (deadline.hasExpired())
+            return false;
+        QThread::msleep(50);
+    }
+    return true;
+}
+
+// A program the road needs, or why the machine lacks it.
+inline QString missing(const QStringList& programs)
+{
+    QStringList lacking;
+    for (const QString& program : programs)
+        if (QStandardPaths::findExecutable(program).isEmpty())
+            lacking << program;
+    return lacking.isEmpty()
+        ? QString()
+        : QStringLiteral("Not installed: %1 (scripts/setup.sh installs them)").arg(lacking.join(u", "));
+}
+
+// The speech service the editor started for itself, once it runs.
+inline pid_t speechService()
+{
+    QFile file(OwnHome::runtime() + QStringLiteral("/speech-dispatcher/pid/speech-dispatcher.pid"));
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    const pid_t pid = pid_t(file.readAll().trimmed().toInt());
+    return pid > 0 && ::kill(pid, 0) == 0 ? pid : 0;
+}
+
+// A server of the road, started in the test's own folders, going with the
+// test should the test be killed, and stopped after.
+class Server {
+public:
+    ~Server() { stop(); }
+    void start(const QString& program, const QStringList& arguments, const QProcessEnvironment& environment)
+    {
+        process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
+        process.setProcessEnvironment(environment);
+        process.setProcessChannelMode(QProcess::SeparateChannels);
+        process.start(program, arguments);
+    }
+    void stop()
+    {
+        if (process.state() == QProcess::NotRunning)
+            return;
+        process.terminate();
+        if (!process.waitForFinished(5000)) {
+            process.kill();
+            process.waitForFinished(5000);
+        }
+    }
+    QProcess process;
+};
+
+class DesktopRoad : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const QString lacking = missing({"Xvfb", "xdotool", "pulseaudio", "pactl", "parec", "speech-dispatcher"});
+        if (!lacking.isEmpty())
+            GTEST_SKIP() << lacking.toStdString();
+        ASSERT_TRUE(folder.isValid());
+        environment = QProcessEnvironment::systemEnvironment();
+        // The suite's watch for freed memory is for the editor: the servers
+        // of the road run as a user's machine runs them.
+        for (const char* watch : {"MALLOC_PERTURB_", "GLIBC_TUNABLES"}) {
+            if (environment.contains(QString::fromLatin1(watch)))
+                editorWatches.insert(QString::fromLatin1(watch), environment.value(QString::fromLatin1(watch)));
+            environment.remove(QString::fromLatin1(watch));
+        }
+        // The sound server of this test alone, at its usual place in the
+        // test's runtime folder, where the speech service finds it.
+        sound.start(QStringLiteral("pulseaudio"),
+                    {"--daemonize=no", "--exit-idle-time=-1", "--use-pid-file=no", "-n", "--disable-shm=yes", "-L",
+                     "module-native-protocol-unix", "-L", "module-null-sink sink_name=nowhere"},
+                    environment);
+        ASSERT_TRUE(sound.process.waitForStarted(BoundMs));
+        ASSERT_TRUE(waitUntil([&] { return soundServerAnswers() || sound.process.state() != QProcess::Running; }));
+        ASSERT_EQ(sound.process.state(), QProcess::Running) << sound.process.readAllStandardError().toStdString();
+        // An X server on a display of its own, which it names once it listens.
+        display.start(QStringLiteral("Xvfb"), {"-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"},
+                      environment);
+        ASSERT_TRUE(display.process.waitForReadyRead(BoundMs));
+        environment.insert(QStringLiteral("DISPLAY"), u':' + QString::fromLatin1(display.process.readLine().trimmed()));
+    }
+
+    void TearDown() override
+    {
+        if (editor.state() != QProcess::NotRunning) {
+            editor.kill();
+            editor.waitForFinished(5000);
+        }
+        recording.stop();
+        // The speech service goes as its last client has gone; it is not
+        // waited for.
+        if (const pid_t service = speechService()) {
+            ::kill(service, SIGTERM);
+            waitUntil([service] { return ::kill(service, 0) != 0; }, 5000);
+        }
+        display.stop();
+        sound.stop();
+    }
+
+    // The editor in a folder of its own, as a user starts it from the
+    // desktop with the speaking front end, with no MIDI service to reach;
+    // start-up ends with the front end in front once the message that no
+    // MIDI client could be made is answered.
+    void startEditor()
+    {
+        const QString exe = folder.path() + QStringLiteral("/rt9-editor");
+        ASSERT_TRUE(QFile::copy(QStringLiteral(RT9_EDITOR_EXE), exe));
+        QProcessEnvironment env = environment;
+        env.insert(editorWatches);
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), folder.path() + QStringLiteral("/config"));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        env.insert(QStringLiteral("JACK_DEFAULT_SERVER"), QStringLiteral("rt9-road-no-server"));
+        env.insert(QStringLiteral("JACK_NO_START_SERVER"), QStringLiteral("1"));
+        editor.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
+        editor.setProcessEnvironment(env);
+        editor.setProcessChannelMode(QProcess::MergedChannels);
+        editor.start(exe, {QStringLiteral("--speaking-front-end")});
+        ASSERT_TRUE(editor.waitForStarted(BoundMs));
+        ASSERT_TRUE(waitUntil([&] {
+            if (editor.state() != QProcess::Running)
+                return true;
+            const QString focus = focusedWindow();
+            if (focus == QLatin1String("NQ4 for QIV"))
+                return true;
+            if (focus == QLatin1String("RT9 Editor"))
+                key("Return");
+            return false;
+        })) << "the front end did not come to the front";
+        ASSERT_EQ(editor.state(), QProcess::Running) << editor.readAll().toStdString();
+        frontEnd = focusedWindowId();
+    }
+
+    QString xdotool(const QStringList& arguments)
+    {
+        QProcess tool;
+        tool.setProcessEnvironment(environment);
+        tool.start(QStringLiteral("xdotool"), arguments);
+        tool.waitForFinished(BoundMs);
+        return QString::fromUtf8(tool.readAllStandardOutput()).trimmed();
+    }
+    void key(const char* name) { xdotool({"key", QString::fromLatin1(name)}); }
+    QString focusedWindow() { return xdotool({"getwindowfocus", "getwindowname"}); }
+    QString focusedWindowId() { return xdotool({"getwindowfocus"}); }
+
+    // What the sink is given from now on is recorded.
+    void listen()
+    {
+        recording.start(QStringLiteral("parec"),
+                        {"--device=nowhere.monitor", "--format=s16le", "--channels=1", "--rate=22050",
+                         folder.path() + QStringLiteral("/heard.raw")},
+                        environment);
+    }
+    // The recorded samples so far.
+    QList<qint16> recorded()
+    {
+        QFile heard(folder.path() + QStringLiteral("/heard.raw"));
+        QList<qint16> samples;
+        if (!heard.open(QIODevice::ReadOnly))
+            return samples;
+        const QByteArray bytes = heard.readAll();
+        for (qsizetype i = 0; i + 1 < bytes.size(); i += 2)
+            samples << qint16(quint8(bytes[i]) | (quint8(bytes[i + 1]) << 8));
+        return samples;
+    }
+    static bool loud(qint16 sample) { return sample > 1000 || sample < -1000; }
+    // How many recorded samples from the given one on carry sound.
+    qsizetype heardSamples(qsizetype from = 0)
+    {
+        const QList<qint16> samples = recorded();
+        return std::count_if(samples.begin() + std::min(from, samples.size()), samples.end(), loud);
+    }
+    // Once the service has been silent for the last half second: where the
+    // recording stands then.
+    qsizetype afterSilence()
+    {
+        qsizetype at = -1;
+        waitUntil([&] {
+            const QList<qint16> samples = recorded();
+            const qsizetype tail = Rate / 2;
+            if (samples.size() < tail || std::any_of(samples.end() - tail, samples.end(), loud))
+                return false;
+            at = samples.size();
+            return true;
+        });
+        return at;
+    }
+
+    QTemporaryDir folder;
+    QProcessEnvironment environment;
+    QProcessEnvironment editorWatches;
+    Server sound;
+    Server display;
+    Server recording;
+    QProcess editor;
+    // The front end's window, as the X server names it.
+    QString frontEnd;
+
+private:
+    bool soundServerAnswers()
+    {
+        QProcess info;
+        info.setStandardOutputFile(QProcess::nullDevice());
+        info.setStandardErrorFile(QProcess::nullDevice());
+        info.start(QStringLiteral("pactl"), {QStringLiteral("info")});
+        return info.waitForFinished(BoundMs) && info.exitStatus() == QProcess::NormalExit && info.exitCode() == 0;
+    }
+};
+
+} // namespace desktop_road
