@@ -161,6 +161,8 @@ TEST_F(StoredNumberRoads, ANumberTheEditorNeverReadIsAskedOfTheKeyboardBeforeEve
              writeFromProgramCommon([](WritePRG::Window& dialog) {
                  EXPECT_EQ(dialog.C_PrgNo, 1025) << "the first number the copy lists empty is proposed";
                  EXPECT_EQ(rowName(*dialog.BankList, 0), QStringLiteral("(not read)"));
+                 if (const QString folder = qEnvironmentVariable("RT9_CONTROL_GALLERY"); !folder.isEmpty())
+                     EXPECT_TRUE(dialog.grab().save(folder + QStringLiteral("/write-dialog-not-read.png")));
                  QTest::mouseClick(dialog.WriteB, Qt::LeftButton);
                  settle();
                  EXPECT_TRUE(dialog.isVisible()) << "No leaves the dialog for another number";
