@@ -66,12 +66,6 @@ QString channelsNamed(const QList<int>& channels)
     return QStringLiteral("Channels ") + numbers.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
 }
 
-QString storedName(int number)
-{
-    const ObjProgramClass* program = storedProgram(number);
-    return program && program->OK() ? program->DisplayName().trimmed() : QString();
-}
-
 // Every view that names program number shows what the store holds there.
 void showProgram(int number, Change change)
 {

@@ -265,7 +265,9 @@ QString UnsavedFavoritesText(const QString& why)
 
 void ForgetFavorites()
 {
-    LayMixFav = {.organize = std::move(LayMixFav.organize)};
+    LayMixFavorites fresh;
+    fresh.organize = std::move(LayMixFav.organize);
+    LayMixFav = std::move(fresh);
 }
 
 } // namespace GEN_StrLayer_Module
