@@ -1,7 +1,7 @@
 // The speech service's replies, and the texts the editor hands it, fuzzed: the
 // input is a run of steps, each a byte saying what comes (a text said at
-// once or after, the connection standing, or bytes from the service) and a
-// length, then that many bytes. Whatever the service sends and whatever the
+// once or after, the words that say speech is back, the connection
+// standing, or bytes from the service) and a length, then that many bytes. Whatever the service sends and whatever the
 // texts hold (names read from the keyboard or from files), the editor writes
 // only its own commands, one at a time, each after the reply to the one
 // before; a text's words never hold the line that ends them nor reach the
@@ -68,7 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     bool open = false;
     qsizetype at = 0;
     while (at + 2 <= input.size()) {
-        const int kind = uchar(input[at]) % 4;
+        const int kind = uchar(input[at]) % 5;
         const qsizetype length = uchar(input[at + 1]);
         const QByteArray bytes = input.mid(at + 2, length);
         at += 2 + length;
@@ -84,13 +84,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             conversation.sayAfter(QString::fromUtf8(bytes));
             written = conversation.toSend();
             break;
+        case 4:
+            conversation.announce(QString::fromUtf8(bytes));
+            written = conversation.toSend();
+            break;
         case 2:
             if (!open) {
                 open = true;
                 written = conversation.connected();
             }
             break;
-        default:
+        case 3:
             written = conversation.received(bytes);
             break;
         }

@@ -211,10 +211,13 @@ RT9_FUZZ_SEEDS=build-fuzz/intonation_fuzz-corpus build-fuzz/intonation_fuzz
 fuzz_target intonation_fuzz -dict=fuzz/records.dict
 
 # The speech service's replies and the texts handed to it: seeded with a
-# connection, a text said at once and the service's usual replies to it.
+# connection, a text said at once and the service's usual replies to it, and
+# with a connection after a loss, whose words that speech is back go first.
 mkdir -p build-fuzz/speech_fuzz-corpus
 printf '\x02\x00\x00\x0cProgram Mode\x03\x18208 OK CLIENT NAME SET\r\n\x03\x15202 OK PRIORITY SET\r\n\x03\x11213 OK CANCELED\r\n\x03\x17230 OK RECEIVING DATA\r\n\x03\x1e225-1\r\n225 OK MESSAGE QUEUED\r\n' \
   >build-fuzz/speech_fuzz-corpus/seed-conversation
+printf '\x04\x0fSpeech is back.\x00\x05Row 1\x02\x00\x03\x18208 OK CLIENT NAME SET\r\n\x03\x15202 OK PRIORITY SET\r\n\x03\x17230 OK RECEIVING DATA\r\n\x00\x05Row 2\x03\x1e225-1\r\n225 OK MESSAGE QUEUED\r\n' \
+  >build-fuzz/speech_fuzz-corpus/seed-return
 fuzz_target speech_fuzz
 
 echo "== inputs a second, per target"

@@ -4,6 +4,7 @@
 #include "device/DumpReq_Module.h"
 #include "device/FIFOClass.h"
 #include "device/ProtocolNumbers.h"
+#include "device/StoreSettle.h"
 #include "device/Write_Module.h"
 #include "files/NQ4LoadCont.h"
 #include "main/Program_Banks_Module_Edited.h"
@@ -43,6 +44,10 @@ void Choose(int number)
 Written Write(int kind, int number)
 {
     if (!Writable(number))
+        return Written::Stays;
+    // A number the editor holds no algorithm under may hold one the editor
+    // never read: the keyboard is asked first.
+    if ((kind == StoreKind || kind == LoaderKind) && !StoreSettle::MayStoreInto(TransferType::Algorithm, number))
         return Written::Stays;
     switch (kind) {
     case StoreKind:

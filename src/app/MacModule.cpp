@@ -368,17 +368,20 @@ bool Save_File(const QString& path, const QByteArray& data, QString* why)
     if (!folder.isDir())
         return failed(FileInFolderPlace);
     // A file there that may not be written keeps its bytes, though its
-    // folder would let a new file take its place.
-    if (file.exists() && !file.isWritable())
+    // folder would let a new file take its place. Its own mode says so for
+    // root too, to whom the system grants every write.
+    constexpr QFile::Permissions anyoneWrites = QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
+    if (file.exists() && (!file.isWritable() || !(file.permissions() & anyoneWrites)))
         return failed(NoOverwritePermission);
     const char* const refused = folder.isWritable() ? WriteRefused : NoWritePermission;
     RemoveLeftoverSaves(target);
     QFile temporary;
     if (!openTemporary(target, temporary))
         return failed(refused);
-    // The new file takes the permissions of the one it replaces.
+    // Before a byte is written: the data is only ever readable by whom the
+    // old file let read it.
     if (file.exists())
-        temporary.setPermissions(file.permissions());
+        FileReplace::TakeOwnerAndMode(temporary, target);
     // A short data block only reaches the disk at the flush, and a full
     // disk can show only as the bytes go onto it: one that ends short must
     // not take the old file's place.
@@ -388,12 +391,22 @@ bool Save_File(const QString& path, const QByteArray& data, QString* why)
         temporary.remove();
         return failed(WriteShort);
     }
+    // Its name may now be another's file: nothing is removed by it.
+    if (!FileReplace::StillNamed(temporary))
+        return failed(TemporaryGone);
     temporary.close();
-    if (!FileReplace::Replace(temporary.fileName(), target)) {
-        temporary.remove();
-        return failed(refused);
+    switch (FileReplace::Replace(temporary.fileName(), target)) {
+    case FileReplace::Replaced::Done:
+        return true;
+    case FileReplace::Replaced::FromGone:
+        return failed(TemporaryGone);
+    case FileReplace::Replaced::FolderNotOnDisk:
+        return failed(FolderNotOnDisk);
+    case FileReplace::Replaced::Refused:
+        break;
     }
-    return true;
+    temporary.remove();
+    return failed(refused);
 }
 
 bool SaveFileUnlessSame(const QString& path, const QByteArray& data, QString* why)

@@ -43,9 +43,14 @@ void MidStr(QByteArray& text, int position, int length, const QByteArray& replac
 // Writes data as the whole content of the file; the old content survives a
 // failed write. The bytes go to a temporary file beside it first (the
 // file's name, TemporaryMarker and six letters), which takes the file's
-// place only once they are all on the disk; a leftover of an earlier save
-// of the file is removed first (RemoveLeftoverSaves). A link is followed:
-// the file it names is written. False on any failure, with why it failed in
+// place only once they are all on the disk, and the save ends once the
+// folder's new entry is on the disk too; a leftover of an earlier save of
+// the file is removed first (RemoveLeftoverSaves). A link is followed: the
+// file it names is written. The new file keeps the old one's mode bits and,
+// where the process may, its owner and group. A file whose mode gives no
+// one write permission is never written over, whoever runs the editor (root
+// may write any file, but a musician who took the write permission away
+// meant it to stay as it is). False on any failure, with why it failed in
 // why when asked: one of the texts below, which finish "... could not be
 // written: ".
 bool Save_File(const QString& path, const QByteArray& data, QString* why = nullptr);
@@ -56,6 +61,13 @@ inline constexpr char NoOverwritePermission[] = "there is no permission to write
 inline constexpr char FolderInItsPlace[] = "a folder stands in its place";
 inline constexpr char WriteShort[] = "the write ended short (the disk may be full)";
 inline constexpr char WriteRefused[] = "the system refused to write it";
+// Two saves of one file at once: each clears away what it takes for a
+// killed save's temporary file, the other's among them.
+inline constexpr char TemporaryGone[] = "another program removed or replaced its temporary file before that could "
+                                        "take the file's place (another editor saving the same file at the same "
+                                        "time does so)";
+inline constexpr char FolderNotOnDisk[] = "the system could not bring its folder's new entry onto the disk (after a "
+                                          "power cut the file there may be the old one)";
 // A file a write did not reach, and why (one of the texts above).
 struct Unwritten {
     QString name;

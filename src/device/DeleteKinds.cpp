@@ -9,20 +9,18 @@
 
 namespace {
 
-using Refresh = DeleteKind::Refresh;
-
 const DeleteKind Kinds[] = {
-    {DumpType::Program, TransferType::Program, "Program: ", "   ", true, Refresh::ProgramList},
-    {DumpType::Algorithm, TransferType::Algorithm, "Alg ID: ", "  Alg ", false, Refresh::OwnWindow},
-    {DumpType::Song, TransferType::Song, "Song: : ", "   ", true, Refresh::OwnWindow},
-    {DumpType::ShiftPattern, TransferType::ShiftPattern, "Shift Pattern:  ", "   ", true, Refresh::OwnWindow},
-    {DumpType::VelocityPattern, TransferType::VelocityPattern, "Velocity Pattern: ", "   ", true, Refresh::OwnWindow},
-    {DumpType::Multi, TransferType::Multi, "Multi ", "   ", true, Refresh::MultiList},
-    {DumpType::FXChain, TransferType::FXChain, "FX Chain:  ", "   ", true, Refresh::OwnWindow},
-    {DumpType::IntonationTable, TransferType::IntonationTable, "Intonation Table: ", "   ", true, Refresh::OwnWindow},
-    {DumpType::KeyMap, TransferType::KeyMap, "KeyMap: ", "   ", true, Refresh::OwnWindow},
-    {DumpType::SampleSetting, TransferType::SampleSetting, "Sample: ", "   ", true, Refresh::OwnWindow},
-    {DumpType::ArpPreset, TransferType::ArpPreset, "Arp Preset:  ", "   ", true, Refresh::OwnWindow},
+    {DumpType::Program, TransferType::Program, "Program: ", "   ", true},
+    {DumpType::Algorithm, TransferType::Algorithm, "Alg ID: ", "  Alg ", false},
+    {DumpType::Song, TransferType::Song, "Song: : ", "   ", true},
+    {DumpType::ShiftPattern, TransferType::ShiftPattern, "Shift Pattern:  ", "   ", true},
+    {DumpType::VelocityPattern, TransferType::VelocityPattern, "Velocity Pattern: ", "   ", true},
+    {DumpType::Multi, TransferType::Multi, "Multi ", "   ", true},
+    {DumpType::FXChain, TransferType::FXChain, "FX Chain:  ", "   ", true},
+    {DumpType::IntonationTable, TransferType::IntonationTable, "Intonation Table: ", "   ", true},
+    {DumpType::KeyMap, TransferType::KeyMap, "KeyMap: ", "   ", true},
+    {DumpType::SampleSetting, TransferType::SampleSetting, "Sample: ", "   ", true},
+    {DumpType::ArpPreset, TransferType::ArpPreset, "Arp Preset:  ", "   ", true},
 };
 } // namespace
 
@@ -76,15 +74,6 @@ QString RefusedText(const QString& named, const QString& reason)
 bool Empty(NQ4Class& store, const DeleteKind& kind, int number)
 {
     return store.Clean(kind.objectType, number);
-}
-
-std::optional<KMAINView::BankList> BankListOf(const DeleteKind& kind)
-{
-    switch (kind.refresh) {
-    case Refresh::ProgramList: return KMAINView::BankList::Programs;
-    case Refresh::MultiList: return KMAINView::BankList::Multis;
-    default: return std::nullopt;
-    }
 }
 
 } // namespace DeleteKinds

@@ -1,11 +1,9 @@
 #pragma once
 
 #include "controls/Global_Module.h"
-#include "main/KMAINView.h"
 
 #include <QString>
 
-#include <optional>
 
 class NQ4Class;
 
@@ -19,10 +17,6 @@ struct DeleteKind {
     // What follows the number; the name follows only when withName is set.
     const char* afterNumber = "   ";
     bool withName = true;
-    // Which view is refreshed after a deletion: a list of the main window
-    // (always), or the kind's own window, told through its view slot, which
-    // holds hooks only while the window is open (none for sample settings).
-    enum class Refresh { ProgramList, MultiList, OwnWindow } refresh = Refresh::OwnWindow;
 };
 
 namespace DeleteKinds {
@@ -46,7 +40,5 @@ QString RefusedText(const QString& named, const QString& reason);
 // Puts a new empty object of the kind at number; false when the store has no
 // entry there.
 bool Empty(NQ4Class& store, const DeleteKind& kind, int number);
-// The main window's list that shows the kind, if one does.
-std::optional<KMAINView::BankList> BankListOf(const DeleteKind& kind);
 
 } // namespace DeleteKinds

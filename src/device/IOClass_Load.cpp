@@ -11,6 +11,20 @@
 #include "program/ProgramChoosers.h"
 #include "tools/ObjectInspector.h"
 
+namespace {
+
+// A program's or multi's views after the store took what the keyboard sent
+// (or its word that it holds nothing there).
+void showReceived(int type, int number)
+{
+    if (type == TransferType::Program)
+        StoredChange::Program(number, StoredChange::Change::Received);
+    else if (type == TransferType::Multi)
+        StoredChange::Multi(number, StoredChange::Change::Received);
+}
+
+} // namespace
+
 StoredObject* IOClass::StoredEntry(int type, int number)
 {
     NQ4Class* store = Declaration_Module::NQ4OBJ.get();
@@ -19,10 +33,11 @@ StoredObject* IOClass::StoredEntry(int type, int number)
 
 void IOClass::Clean_Object(int type, int number)
 {
-    if (NQ4Class* store = Declaration_Module::NQ4OBJ.get())
+    if (NQ4Class* store = Declaration_Module::NQ4OBJ.get()) {
         store->Clean(type, number);
-    if (type == TransferType::Program)
-        NQ4_Program_Setup_Module::Show_Stored_Program(number);
+        store->MarkRead(type);
+    }
+    showReceived(type, number);
 }
 
 bool IOClass::File_Object(int type, int number, const QByteArray& object)
@@ -36,10 +51,10 @@ bool IOClass::File_Object(int type, int number, const QByteArray& object)
     if (!NQ4Class::LaidOutWhole(type, image))
         return false;
     entry->DATA = image;
-    // The channels playing the program name what the store now holds under
-    // its number, a read-back after a write above all.
-    if (type == TransferType::Program)
-        NQ4_Program_Setup_Module::Show_Stored_Program(number);
+    Declaration_Module::NQ4OBJ->MarkRead(type);
+    // Whatever names the number shows what the store now holds under it, a
+    // read-back after a write above all.
+    showReceived(type, number);
     switch (type) {
     case TransferType::Program:
     case TransferType::Multi:

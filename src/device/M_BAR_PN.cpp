@@ -168,8 +168,10 @@ QString StatusFor(int code, const QString& current)
 namespace {
 
 // ShowRecR's request, its caller telling the user how the fetch ended or
-// not (CallerTells), settling a store or not (Settling).
-void request(int code, int second, int a, int b, int number, bool callerTells, bool settling = false)
+// not (CallerTells), asking the user nothing or not (Settling), with the
+// panel's own caption (the mode's text where none is given).
+void request(int code, int second, int a, int b, int number, bool callerTells, bool settling = false,
+             const QString& caption = QString())
 {
     // The panel's fetch is the only reception in the receive engine: whatever
     // it was collecting belongs to a reception that is over.
@@ -186,7 +188,8 @@ void request(int code, int second, int a, int b, int number, bool callerTells, b
     LastNotReadReason.clear();
     CallerTells = callerTells;
     Settling = settling;
-    Stat = settling ? SettlingCaption(number) : StatusFor(code, Stat);
+    Caption = caption.isEmpty() ? StatusFor(code, QString()) : caption;
+    Stat = caption.isEmpty() ? StatusFor(code, Stat) : caption;
     // A copy, so that a panel replacing the entry while it runs stays alive.
     M_BAR_PNView::Slot.run(&M_BAR_PNView::Hooks::RunFetch, Last, ObjectTypeFor(code));
 }
@@ -213,9 +216,26 @@ bool FetchToSettle(int type, int number, const QString& unanswered)
     if (code == 0)
         return false;
     Speech_Module::Talk(SettlingText(unanswered, number));
-    request(code, -1, 0, 0, number, true, true);
+    request(code, -1, 0, 0, number, true, true, SettlingCaption(number));
     return true;
 }
+
+bool FetchToCheck(int type, int number)
+{
+    const int code = FetchCodeFor(type);
+    if (code == 0)
+        return false;
+    Speech_Module::Talk(CheckingText(number));
+    request(code, -1, 0, 0, number, true, true, CheckingCaption(number));
+    return true;
+}
+
+QString CheckingText(int number)
+{
+    return QStringLiteral("The editor has nothing under %1: asking the keyboard what it holds there").arg(number);
+}
+
+QString CheckingCaption(int number) { return QStringLiteral("Asking what %1 holds").arg(number); }
 
 QString SettlingText(const QString& unanswered, int number)
 {

@@ -91,11 +91,15 @@ inline QString LastNotReadReason;
 inline bool CallerTells = false;
 
 // Whether the last request's fetch settles a store (or a delete) the
-// keyboard left unanswered (FetchToSettle). The user never asked for that read: a repeat
-// the keyboard leaves unanswered too ends the fetch without the object, as
-// a No to the repeat question would, and nothing is asked.
+// keyboard left unanswered (FetchToSettle) or checks a number before a write
+// (FetchToCheck). The user never asked for that read: a repeat the keyboard
+// leaves unanswered too ends the fetch without the object, as a No to the
+// repeat question would, and nothing is asked.
 inline bool Settling = false;
 
+// The panel's own caption for the last request: the mode's text (empty where
+// it has none), or what a settling or checking fetch says it does.
+inline QString Caption;
 // The status text as requests set it; "-" until one does. The panel shows
 // its own label, which starts at "-" for each new panel.
 inline QString Stat = QStringLiteral("-");
@@ -139,6 +143,14 @@ bool FetchToJudge(int type, int number);
 // and the panel's status line shows it in the few words it has room for
 // (SettlingCaption).
 bool FetchToSettle(int type, int number, const QString& unanswered);
+// The same, asking nothing, for a write about to store into a number under
+// which the editor's copy holds nothing: the keyboard may hold an object
+// there that the editor never read (CheckingText, CheckingCaption).
+bool FetchToCheck(int type, int number);
+// "The editor has nothing under 1025: asking the keyboard what it holds there"
+QString CheckingText(int number);
+// "Asking what 1025 holds"
+QString CheckingCaption(int number);
 // "No answer to the store: asking the keyboard what 1060 holds"
 QString SettlingText(const QString& unanswered, int number);
 // "No answer: asking what 1060 holds"

@@ -7,6 +7,7 @@
 #include "device/AnswerWatch.h"
 #include "device/DeleteKinds.h"
 #include "device/DumpReq_Module.h"
+#include "device/EditBuffers.h"
 #include "device/IOClass.h"
 #include "device/Model_Module.h"
 #include "device/NRPN_Module.h"
@@ -39,23 +40,16 @@ namespace {
 // The views of a kind show what the store now holds under a deleted number.
 void showDeleted(const DeleteKind& kind, int number)
 {
-    // Programs and multis are listed by the main window, whose lists lose
-    // the deleted row; every other kind by its own window while it is open,
-    // which is while its slot holds hooks.
-    if (const std::optional<KMAINView::BankList> list = DeleteKinds::BankListOf(kind))
-        KMAINView::ShowInBankList(*list);
-    // The channels playing a deleted program, and the program display, name
-    // what the store now holds there: a delete settled by asking the
-    // keyboard has no answer of its own that would show it.
+    // Programs and multis take their one road: every view of the number
+    // (the main window's lists, the displays, the channel buttons, the zone
+    // strip, the librarian) shows what the store now holds there, a delete
+    // settled by asking the keyboard having no answer of its own that would
+    // show it. Every other kind is listed by its own window while it is
+    // open, which is while its slot holds hooks.
     if (kind.objectType == TransferType::Program)
-        NQ4_Program_Setup_Module::Show_Stored_Program(number);
-    // Likewise the multi display and the multi editor, where the deleted
-    // multi was the current one.
-    if (kind.objectType == TransferType::Multi)
-        NQ4_Program_Setup_Module::Show_Stored_Multi(number);
-    // The librarian shows the store's programs beside its library.
-    if (kind.objectType == TransferType::Program)
-        LibrarianView::Slot.run(&LibrarianView::Hooks::RepaintBank);
+        StoredChange::Program(number, StoredChange::Change::Shown);
+    else if (kind.objectType == TransferType::Multi)
+        StoredChange::Multi(number, StoredChange::Change::Shown);
     else if (kind.objectType == TransferType::Song)
         SongSelectView::Slot.run(&SongSelectView::Hooks::ShowAllByName);
     else if (kind.objectType == TransferType::FXChain)
@@ -232,6 +226,7 @@ bool COM_SelectProgram(int channel, int number)
         return false;
     Declaration_Module::CUR_Prg[std::size_t(channel)] = number;
     Command_Send(SelectProgram, {channel, DumpReq_Module::GET_BANK_N(number), DumpReq_Module::GET_PROG_N(number)});
+    EditBuffers::Loaded(channel);
     return true;
 }
 

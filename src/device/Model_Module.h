@@ -1,5 +1,6 @@
 #pragma once
 
+#include "device/DumpOpcodes.h"
 #include "midi/ProtocolIds.h"
 
 #include <QByteArray>
@@ -21,15 +22,6 @@ inline void SetRT9()
     Family_ID = ProtocolIds::RT9Family;
 }
 
-// Dump message opcodes (byte 11 of an outgoing dump message).
-enum DumpOpcode : int {
-    OpRequest = 0,
-    OpBlock = 1,      // a block alone, or the block that closes an object
-    OpBlockMore = 3,  // a block followed by the closing one
-    OpLayerAfterAlg = 5,
-    OpStore = 17,
-    OpDelete = 18,
-};
 
 // Whether every field fits its byte: number 0 to 16383, type, source, part,
 // index and opcode 0 to 127. The keyboard cannot read a message with a byte of

@@ -157,10 +157,7 @@ namespace {
 void showEntry(int type, int number)
 {
     switch (type) {
-    case TransferType::Program:
-        NQ4_Program_Setup_Module::Show_Stored_Program(number);
-        KMAINView::Slot.run(&KMAINView::Hooks::RepaintProgramGrid);
-        break;
+    case TransferType::Program: StoredChange::Program(number, StoredChange::Change::Shown); break;
     case TransferType::Multi: KMAINView::Slot.run(&KMAINView::Hooks::RepaintMultiGrid); break;
     case TransferType::FXChain: FXSelect::View.run(&FXSelect::Hooks::RepaintGrid); break;
     default: break;

@@ -155,4 +155,46 @@ Outcome SettleLastStore(int objectType);
 // store is no longer owed.
 Holds ReadBack(int dumpType, int number, const std::optional<QByteArray>& held);
 
+// ---- Before a store ---------------------------------------------------------
+//
+// Before a write stores into a number the user chose from the editor's copy
+// of the keyboard's memory. The copy may never have been filled (nothing
+// received, no data file) or may be older than the keyboard's own edits, so
+// an entry it holds nothing under says nothing sure: the keyboard itself is
+// asked what it holds there before anything is written over it.
+
+
+// Words the user is asked with, given what the keyboard holds under the
+// number (its name, as the editor's copy now lists it).
+using Question = std::function<QString(const QString& name)>;
+
+// Whether a store of an object of `type` (an object-transfer type) into
+// `number` may go ahead. A number under which the editor's copy names an
+// object goes ahead unasked: the list showed its occupant. Otherwise the
+// keyboard is asked what it holds there (M_BAR_PN::FetchToCheck, which
+// files what it sends in the editor's copy, so every view then names it).
+// Nothing there, and the store goes ahead; an object there, and the user is
+// asked, naming it (`question`, or OccupiedQuestion); no answer, and the
+// user is asked whether to write all the same (UnknownQuestion). A kind the
+// keyboard cannot be asked for goes ahead; during a quit nothing is stored.
+bool MayStoreInto(int type, int number, const Question& question = {});
+
+// "Program 1025 "Grand Piano" is stored in the keyboard, where the editor
+// had nothing listed. Replace it?"
+QString OccupiedQuestion(int type, int number, const QString& name);
+// "The keyboard did not say what it holds under Program 1025. Write there
+// all the same?"
+QString UnknownQuestion(int type, int number);
+
+// Whether the editor's copy of the kind's numbers was read from the keyboard
+// or a data file in this run: otherwise a number it lists without a name
+// may hold an object.
+bool CopyRead(int type);
+// What a write dialog's row shows in place of a name where the copy holds
+// nothing and was never read: "(not read)".
+QString NotReadCell();
+// A write dialog's name cell for number: the stored name, or where there is
+// none and the copy was never read, NotReadCell.
+QString ListedName(int type, const QString& name);
+
 } // namespace StoreSettle

@@ -11,7 +11,6 @@
 #include "device/StoreSettle.h"
 #include "effects/WriteFX.h"
 #include "library/WriteDialogs.h"
-#include "main/KMAINView.h"
 #include "main/NQ4_Program_Setup_Module.h"
 #include "main/Program_Banks_Module_Edited.h"
 #include "midi/MIDI_Module.h"
@@ -276,12 +275,10 @@ void Change_ProgNameRom(int number, const QByteArray& name)
         return;
     }
     program->ReName(ObjectEdits::AsciiName(name));
-    // The program list and whatever names the program (the program display,
-    // the channel buttons, an open properties window) show the new name at
-    // once, not only at the next view button or selection.
-    KMAINView::ShowInBankList(KMAINView::BankList::Programs);
-    NQ4_Program_Setup_Module::Show_Stored_Program(number);
     program->Write_ProgCom(number, true);
+    // Whatever names the program shows the new name at once, and the
+    // channels that play it take it, so that their next write stores it.
+    StoredChange::Program(number, StoredChange::Change::Renamed);
 }
 
 void Change_ProgCatMRom(int number, int category)
@@ -301,15 +298,8 @@ void Change_SetupNameRom(int number, const QByteArray& name)
         return;
     }
     ObjectEdits::ReName(*multi, ObjectEdits::AsciiName(name));
-    KMAINView::ShowInBankList(KMAINView::BankList::Multis);
     Write_SetupBase(number, ObjectEdits::EXPORT_Base(*multi), true);
-    // The current multi is also the keyboard's edit multi, which the multi
-    // editor shows and Write Multi stores back under the number: it takes
-    // the new name too, in the keyboard as well, so that neither a Write nor
-    // the next reading of the edit multi brings the old name back. An empty
-    // entry took no name, and the edited multi keeps its own.
-    if (!multi->IsEmpty() && NQ4_Program_Setup_Module::Show_Stored_Multi(number))
-        Program_Banks_Module::NQ4SET->Send_Edit_SetupBase();
+    StoredChange::Multi(number, StoredChange::Change::Renamed);
 }
 
 QByteArray Print_ZeroLayer(int number, int layer)

@@ -225,6 +225,7 @@ void loadDataFile(const DataFile& file, NQ4Class& store, QStringList& unreadable
     // exit save compares with it, so a run without edits writes nothing
     // back.
     store.MarkLoaded(file.type, BankImages(file.type));
+    store.MarkRead(file.type);
 }
 
 // The start-up load of every data file (type 0) or of one kind's, told in

@@ -58,7 +58,8 @@ QStringList RowCells(int number)
     const auto& mains = Program_Banks_Module::CategoryPrg_M;
     const auto& subs = Program_Banks_Module::CategoryPrg_S;
     const QString subName = main >= 0 && main < subs.size() ? subs[main].value(sub) : QString();
-    return {QStringLiteral("%1").arg(number, 3, 10, QLatin1Char('0')), storedName(number), mains.value(main), subName};
+    return {QStringLiteral("%1").arg(number, 3, 10, QLatin1Char('0')),
+            StoreSettle::ListedName(TransferType::Program, storedName(number)), mains.value(main), subName};
 }
 
 int OpeningNumber(int destination, int kind)
@@ -152,16 +153,18 @@ Outcome Write_Action(int kind, int number, const QString& name)
     return Outcome::Done;
 }
 
-void Stored(int number)
+void Stored(int number, const StoredChange::Kept& kept)
 {
     Master_Module::COM_ChangeProgram(Declaration_Module::CUR_CHANNEL, number);
     StoreSettle::ReadBackStored(TransferType::Program, number);
+    StoredChange::Program(number, StoredChange::Change::Written, kept);
     KMAINView::Slot.run(&KMAINView::Hooks::ShowUserPrograms);
 }
 
-void Held(int number)
+void Held(int number, const StoredChange::Kept& kept)
 {
     Master_Module::COM_ChangeProgram(Declaration_Module::CUR_CHANNEL, number);
+    StoredChange::Program(number, StoredChange::Change::Written, kept);
     KMAINView::Slot.run(&KMAINView::Hooks::ShowUserPrograms);
 }
 

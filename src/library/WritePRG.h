@@ -2,6 +2,7 @@
 
 #include "app/WriteDestination.h"
 #include "main/Property_Module.h"
+#include "main/NQ4_Program_Setup_Module.h"
 
 #include <QString>
 #include <QStringList>
@@ -111,11 +112,14 @@ Outcome Write_Action(int kind, int number, const QString& name);
 // then the browser lists the user programs. A refused store goes no further: the
 // program change would replace the channel's edit buffer, which then still
 // holds the only copy of the edit.
-void Stored(int number);
+// The channels that play the number but the current one are then given it
+// again (StoredChange::Written), but those kept (StoredChange::Ask, asked
+// before the store).
+void Stored(int number, const StoredChange::Kept& kept);
 // Kind 2 when the store's answer did not come in time and the keyboard, asked
 // what it holds under the number, turned out to hold the program
 // (StoreSettle::SettleLastStore, whose fetch filed it): the program change
 // and the list, as Stored, without a second read-back.
-void Held(int number);
+void Held(int number, const StoredChange::Kept& kept);
 
 } // namespace WritePRG

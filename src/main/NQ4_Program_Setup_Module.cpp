@@ -169,18 +169,6 @@ void Show_Stored_Program(int number)
         showOnDisplay(number);
 }
 
-void Play_Stored_Program(int number)
-{
-    using namespace Declaration_Module;
-    const ObjProgramClass* stored = storedProgram(number);
-    if (Win_Manage_Module::NQ4_Mode != Win_Manage_Module::ProgramMode || !stored || !stored->OK())
-        return;
-    for (int channel = 0; channel < Channels; ++channel) {
-        if (CUR_Prg[std::size_t(channel)] == number && Master_Module::COM_SelectProgram(channel, number))
-            stored->Bring_Program_Obj(channel, number);
-    }
-}
-
 void Play_Stored_Multi(int number)
 {
     using namespace Declaration_Module;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -56,20 +57,13 @@ void Select_Prg_Program(int channel, int program, bool spoken = true);
 // nothing.
 void Select_Prg_Channel(int channel, bool spoken = true);
 
-// After the store's program under number was replaced (read back from the
-// keyboard, written there by the librarian, emptied): every channel button
-// that names it, the speaking front end's entries, and the program display
-// and an open properties window where it is the current channel's program,
-// show the new occupant. Selects nothing, speaks nothing, sends nothing.
+// The channel views of a change to the store's program under number (one
+// part of StoredChange::Program, the road every such change takes): every
+// channel button that names it, the speaking front end's entries, and the
+// program display and an open properties window where it is the current
+// channel's program, show the new occupant. Selects nothing, speaks
+// nothing, sends nothing.
 void Show_Stored_Program(int number);
-
-// After the keyboard took a program into its number (a paste): a channel
-// that plays the number goes on playing what it loaded before, so in program
-// mode each such channel is given the number again and its edited program
-// takes what the store holds there (the open editors show it). In multi and
-// song mode, where the channels follow the keyboard's own choice, and for a
-// number the store holds no program under, nothing is done.
-void Play_Stored_Program(int number);
 
 // The same for a multi taken into its number: in multi mode, where number is
 // the current multi, the keyboard is given it again (it goes on playing the
@@ -94,3 +88,79 @@ bool Show_Stored_Multi(int number);
 void Show_Channel_Programs();
 
 } // namespace NQ4_Program_Setup_Module
+
+// The one road of a change to what a stored program or multi holds. Every
+// command that changes it (a rename, Paste/Write, the librarian's writes, a
+// write dialog's store and its read-back, a delete, a reception) ends here,
+// and every copy and view of the number follows from here: the bank
+// browser's list, the program and multi displays, the channel buttons and
+// the speaking front end's entries, the zone strip, the librarian's bank, an
+// open properties window and an open write dialog's row, and the copies the
+// keyboard plays: a channel's edited program with the keyboard's edit buffer,
+// and the edited multi.
+//
+// A command that gives channels (or the current multi) what a number now
+// holds asks first, through Ask, whether the channels that hold edits of
+// their own that were never written keep them: a program change would
+// replace them without a word.
+namespace StoredChange {
+
+enum class Change {
+    // The number's program took a new name in the keyboard: the channels
+    // that play it, and their edit buffers in the keyboard, take the name,
+    // so that the next write of the channel offers and stores it. Their
+    // edits stay.
+    Renamed,
+    // The keyboard took another program under the number: in program mode
+    // the channels that play it are given the number again (the keyboard
+    // goes on playing what it loaded before until then), in multi mode the
+    // current multi whose zones play it, but those the user chose to keep.
+    Written,
+    // Only the editor's copy changed (a delete, a write into the editor's
+    // bank alone, a send that ended with the copy given back): every view
+    // shows it; nothing is played.
+    Shown,
+    // The editor's copy took what the keyboard sent of the number: as Shown,
+    // but the bank browser's list, which a bank reception lists once at its
+    // end, is left to the reception.
+    Received,
+};
+
+// What Written leaves as it was: the channels whose edits the user keeps (and
+// the channel a write dialog already gave the number), and the current
+// multi's edits.
+struct Kept {
+    QList<int> channels;
+    bool multi = false;
+};
+
+// The channels other than `except` that play program `number` with edits
+// that were never written (EditBuffers::Edited).
+QList<int> EditedChannels(int number, int except = -1);
+
+// Asked before a command writes program `number` into the keyboard and
+// gives it to what plays it: in program mode the channels that play it with
+// edits of their own (but `except`, which the command itself gives it), in
+// multi mode the current multi with unsaved edits whose zones play it, are
+// named and the user chooses whether they keep their edits. Nothing is asked
+// where nothing would be lost. `except` is kept too.
+Kept Ask(int number, int except = -1);
+// The same before a multi is written into `number` and selected again: in
+// multi mode, where it is the current multi and that has unsaved edits, the
+// user chooses whether it keeps them (kept.multi).
+Kept AskMulti(int number);
+// The question Ask puts, for the channels named, or for the current multi
+// (channels empty).
+QString KeepEditsQuestion(int number, const QList<int>& channels);
+
+// After the store's program under `number` changed as `change` says.
+void Program(int number, Change change, const Kept& kept = {});
+
+// After the store's multi under `number` changed: a rename or a delete
+// (Renamed, Shown: where it is the current multi, the edited multi takes the
+// name the store holds, and after a rename so does the keyboard's edit
+// multi), a multi the keyboard took there (Written: the current multi is
+// selected again, unless its edits are kept) or one received (views only).
+void Multi(int number, Change change, const Kept& kept = {});
+
+} // namespace StoredChange

@@ -10,12 +10,14 @@
 #include "controls/Global_Module.h"
 #include "controls/QvSVirPRGCont.h"
 #include "device/M_BAR_PN.h"
+#include "device/ProtocolNumbers.h"
+#include "device/StoreSettle.h"
 #include "device/SpoolClass.h"
 #include "library/Copy_Module.h"
 #include "library/WriteDialogs.h"
 #include "main/KMAIN_Module.h"
-#include "main/NQ4_Program_Setup_Module.h"
 #include "main/Program_Banks_Module_Edited.h"
+#include "main/NQ4_Program_Setup_Module.h"
 #include "model/MultiClass.h"
 #include "model/NQ4Class.h"
 #include "model/NQ4ProgClass.h"
@@ -80,9 +82,13 @@ bool pasteAllowed(int kind, int number, const StoredObject* target)
                              .arg(LastUserNumber));
         return false;
     }
-    if (!target || !target->OK())
-        return true;
     KMAIN_Module::NoDump = true;
+    // A number the list shows empty may hold an object the editor never
+    // read: the keyboard is asked first, and the question names what it
+    // holds.
+    if (!target || !target->OK())
+        return StoreSettle::MayStoreInto(kind == KindProgram ? TransferType::Program : TransferType::Multi, number,
+                                        [kind, number](const QString& name) { return PasteQuestion(kind, number, name); });
     return Dialogs::ask(PasteQuestion(kind, number, target->DisplayName()), Dialogs::Buttons::YesNo)
         == Dialogs::Yes;
 }
@@ -102,6 +108,9 @@ void pasteProgram(int number)
     const ObjProgramClass* target = store->Program.find(number);
     if (!pasteAllowed(KindProgram, number, target) || !target)
         return;
+    // The channels that play the number are given the pasted program; those
+    // with edits never written may keep them.
+    const StoredChange::Kept kept = StoredChange::Ask(number);
     // A queue of its own, so that its outcome can be read once its run has
     // ended: the store's program takes the pasted image as it is queued (the
     // browser, the program display and the channel buttons show it) and gets
@@ -110,7 +119,7 @@ void pasteProgram(int number)
     Write_Module::SendSpool = queue;
     pasted.Send_ROM(number, false);
     if (queue->Completed())
-        NQ4_Program_Setup_Module::Play_Stored_Program(number);
+        StoredChange::Program(number, StoredChange::Change::Written, kept);
 }
 
 void pasteMulti(int number)
@@ -128,6 +137,7 @@ void pasteMulti(int number)
     const ObjMultiClass* target = store->Multi.find(number);
     if (!pasteAllowed(KindMulti, number, target) || !target)
         return;
+    const StoredChange::Kept kept = StoredChange::AskMulti(number);
     // As for a program: the store's multi takes the pasted image as it is
     // queued and gets back what it held unless the keyboard takes all of it.
     const auto queue = std::make_shared<SpoolClass>();
@@ -136,7 +146,9 @@ void pasteMulti(int number)
     KMAINView::ShowInBankList(KMAINView::BankList::Multis);
     queue->Start(SpoolClass::Small);
     if (queue->Completed())
-        NQ4_Program_Setup_Module::Play_Stored_Multi(number);
+        StoredChange::Multi(number, StoredChange::Change::Written, kept);
+    else
+        KMAINView::ShowInBankList(KMAINView::BankList::Multis);
 }
 
 } // namespace

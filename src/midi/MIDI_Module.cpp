@@ -4,6 +4,7 @@
 #include "controls/Global_Module.h"
 #include "midi/MIDI_OSX_Module.h"
 #include "midi/NQ4_MIDI_Module.h"
+#include "device/EditBuffers.h"
 #include "device/Model_Module.h"
 #include "midi/ProtocolIds.h"
 #include "platform/MidiBackend.h"
@@ -106,6 +107,7 @@ void Send_sysex(const QByteArray& message)
     MIDI_OSX_Module::MSBMIDIActionOutSYX(message);
     SysexSend = message;
     TrafficLog::Sent(message);
+    EditBuffers::SentSysex(message);
 }
 
 void SetConnectionStatus(const QString& text)

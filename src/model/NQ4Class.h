@@ -167,6 +167,14 @@ public:
         const auto found = loadedBanks_.find(type);
         return found == loadedBanks_.end() || found->second.isEmpty() || !SameImages(found->second, fingerprint);
     }
+    // The kind's numbers were read from the keyboard (an object received, or
+    // its answer that it holds none under a number) or from the kind's data
+    // file in this run: only then does an empty entry stand for a number that
+    // held nothing when it was read. Factory data reads nothing of the
+    // keyboard's, and neither does a store that was never filled: its empty
+    // entries say nothing of what the keyboard holds.
+    void MarkRead(int type) { readKinds_.insert(type); }
+    bool Read(int type) const { return readKinds_.count(type) != 0; }
     // The kind's data file was there but could not be read whole: it may
     // hold everything of the user's, so nothing of this store is written
     // over it.
@@ -186,5 +194,6 @@ public:
 private:
     std::map<int, ImageList> loadedBanks_;
     std::set<int> unreadableFiles_;
+    std::set<int> readKinds_;
     std::map<int, QByteArray> damagedFiles_;
 };

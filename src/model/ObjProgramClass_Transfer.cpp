@@ -27,17 +27,16 @@ void ObjProgramClass::Send_ROM(int number, bool newQueue) const
     // Held here: the progress window may put another queue in SendSpool.
     const std::shared_ptr<SpoolClass> queue = Write_Module::SendSpool;
     Spool_Object(number, false, false);
-    // The store's copy changed: the browser lists it anew before the send,
-    // whose progress window runs until the keyboard has the program, and the
-    // program display and the channel buttons that name the number show it.
-    KMAINView::ShowInBankList(KMAINView::BankList::Programs);
-    NQ4_Program_Setup_Module::Show_Stored_Program(number);
+    // The store's copy changed: every view of the number shows it before the
+    // send, whose progress window runs until the keyboard has the program.
+    StoredChange::Program(number, StoredChange::Change::Shown);
     // Started also onto a queue already holding entries: one run sends them
     // all, this program last.
     queue->Start(SpoolClass::Small);
     // A run that did not end with the keyboard holding the program has given
-    // the store its old program back.
-    NQ4_Program_Setup_Module::Show_Stored_Program(number);
+    // the store its old program back. What plays the number is the caller's
+    // to give it, once it knows the keyboard took it.
+    StoredChange::Program(number, StoredChange::Change::Shown);
 }
 
 void ObjProgramClass::Spool_Object(int number, bool gridRefresh, bool skipEqual) const

@@ -52,6 +52,20 @@ void ZoneArrayCont::ShowZones(int zoneCount, const std::function<QList<int>(int 
         Changed();
 }
 
+void ZoneArrayCont::ShowProgram(int number)
+{
+    bool shown = false;
+    for (int zone = 0; zone <= NoOfZones && zone < Summaries; ++zone) {
+        ZoneSummaryState& summary = ZoneSum[std::size_t(zone)];
+        if (summary.Program() == number && !summary.Values.isEmpty()) {
+            summary.SetZone(summary.Values);
+            shown = true;
+        }
+    }
+    if (shown && Changed)
+        Changed();
+}
+
 void ZoneArrayCont::ArrZones(int n)
 {
     arrange(n);

@@ -66,6 +66,9 @@ public:
     // Shows a multi's zones (at most 16): the summaries of zones 0 to
     // zoneCount - 1 take values(zone), and the view repaints.
     void ShowZones(int zoneCount, const std::function<QList<int>(int zone)>& values);
+    // The summaries of the zones that play program `number` name what the
+    // store now holds under it; the others stay as they are.
+    void ShowProgram(int number);
 
     // Where summary i stands now.
     int SummaryTop(int i) const { return Pitch * i + ZoneTop; }

@@ -8,11 +8,7 @@
 
 namespace {
 
-void toStandardError(const QString& text)
-{
-    std::fputs(qPrintable(text + QLatin1Char('\n')), stderr);
-    std::fflush(stderr);
-}
+using Dialogs::toStandardError;
 
 class NoDialogs : public Dialogs::Backend {
 public:
@@ -31,6 +27,7 @@ NoDialogs g_none;
 class Quitting final : public NoDialogs {
 public:
     void message(const QString& text) override { toStandardError(text); }
+    void alert(const QString&) override {}
 };
 
 Quitting g_quitting;
@@ -43,6 +40,8 @@ bool g_systemQuit = false;
 struct Held {
     QString text;
     bool reception = false;
+    // On standard error already (an alert).
+    bool alert = false;
 };
 QList<Held> g_held;
 // A message about received data is open or held.
@@ -50,6 +49,10 @@ bool g_receptionUp = false;
 
 void show(const Held& held)
 {
+    if (held.alert) {
+        Dialogs::backend().alert(held.text);
+        return;
+    }
     if (!held.reception) {
         Dialogs::backend().message(held.text);
         return;
@@ -92,8 +95,11 @@ void beginSystemQuit()
         return;
     g_systemQuit = true;
     g_holding = false;
-    while (!g_held.isEmpty())
-        toStandardError(g_held.takeFirst().text);
+    while (!g_held.isEmpty()) {
+        const Held held = g_held.takeFirst();
+        if (!held.alert)
+            toStandardError(held.text);
+    }
     g_backend->closeAll();
 }
 
@@ -102,6 +108,19 @@ bool systemQuitting() { return g_systemQuit; }
 void resetSystemQuit() { g_systemQuit = false; }
 
 void message(const QString& text) { showOrHold({text, false}); }
+
+void alert(const QString& text)
+{
+    toStandardError(text);
+    if (!g_systemQuit)
+        showOrHold({text, false, true});
+}
+
+void toStandardError(const QString& text)
+{
+    std::fputs(qPrintable(text + QLatin1Char('\n')), stderr);
+    std::fflush(stderr);
+}
 
 void receptionMessage(const QString& text)
 {

@@ -48,6 +48,9 @@ public:
     virtual int ask(const QString& text, Buttons buttons, Answer defaultButton) = 0;
     // A modal message with one button.
     virtual void message(const QString& text) = 0;
+    // A message whose words are on standard error already (Dialogs::alert):
+    // the desktop's own sound rings as it opens.
+    virtual void alert(const QString& text) { message(text); }
     // File dialogs; an empty result means the user cancelled.
     virtual QString openFile(const QString& caption, const QString& filter) = 0;
     virtual QString saveFile(const QString& caption, const QString& proposedName,
@@ -93,6 +96,14 @@ inline int ask(const QString& text, Buttons buttons, Answer defaultButton, Withd
 }
 // Shows a message, or keeps it for later while messages are held.
 void message(const QString& text);
+// A message for someone working by ear that the voice cannot say (the voice
+// itself has stopped): written to standard error at once, and shown, or
+// kept, as a message is, with the desktop's sound as it opens, so that a box
+// nobody hears opening is not left to take the next keys unnoticed.
+void alert(const QString& text);
+// Writes a line where whoever started the editor reads it (a terminal, the
+// session's log).
+void toStandardError(const QString& text);
 // A message about data received from the keyboard. A keyboard sends replies
 // faster than anyone can close messages, and each message runs a nested
 // event loop in which the next reply arrives: at most one of these is open

@@ -149,10 +149,27 @@ Conversation::Conversation(const QString& userName)
 
 void Conversation::say(const QString& text)
 {
-    // What waits here would only be cancelled on arrival.
-    std::erase_if(queue_, [](const Command& command) { return command.line == Cancel || command.line == Speak; });
-    queue_.push_back({Cancel, std::nullopt});
+    // What waits here would only be cancelled on arrival. Before the
+    // announcement is queued nothing of this connection is being said but
+    // the announcement, which is to be heard: the text follows it.
+    std::erase_if(queue_, [](const Command& command) {
+        return !command.announcement && (command.line == Cancel || command.line == Speak);
+    });
+    if (!announcing())
+        queue_.push_back({Cancel, std::nullopt});
     sayAfter(text);
+}
+
+void Conversation::announce(const QString& text)
+{
+    if (!text.trimmed().isEmpty())
+        queue_.push_back({Speak, wordsOf(text), true});
+}
+
+bool Conversation::announcing() const
+{
+    return (inFlight_ && inFlight_->announcement)
+        || std::any_of(queue_.begin(), queue_.end(), [](const Command& command) { return command.announcement; });
 }
 
 void Conversation::sayAfter(const QString& text)
@@ -202,6 +219,7 @@ QByteArray Conversation::received(const QByteArray& bytes)
                            .arg(QString::fromUtf8(reply->text));
             break;
         }
+        ++repliesRead_;
         // A text's command is answered twice: ready for the words, then
         // the words queued.
         if (inFlight_->words) {
@@ -209,6 +227,7 @@ QByteArray Conversation::received(const QByteArray& bytes)
             inFlight_->words.reset();
             continue;
         }
+        announced_ = announced_ || inFlight_->announcement;
         inFlight_.reset();
         answer.append(next());
     }

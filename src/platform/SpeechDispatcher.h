@@ -57,6 +57,10 @@ public:
 
     void say(const QString& text);
     void sayAfter(const QString& text);
+    // A text said first on this connection, before every text given, which
+    // none of them cuts or drops until the service has queued it: the words
+    // that tell someone working by ear that speech is back.
+    void announce(const QString& text);
     // The connection stands: the bytes to write (the client's name and the
     // priority of its texts, then what waits).
     QByteArray connected();
@@ -68,6 +72,10 @@ public:
 
     // A command was written and its reply has not come.
     bool awaitingReply() const { return inFlight_.has_value(); }
+    // The whole replies read so far: the service answers while it grows.
+    qsizetype repliesRead() const { return repliesRead_; }
+    // The service has queued the announced text.
+    bool announced() const { return announced_; }
     // Why the service cannot go on speaking for the editor (a refusal, a
     // reply that is not its protocol); empty while it can.
     const QString& failure() const { return failure_; }
@@ -77,8 +85,11 @@ private:
         QByteArray line;
         // A text's words, written once the service is ready for them.
         std::optional<QByteArray> words;
+        bool announcement = false;
     };
     QByteArray next();
+    // The announcement waits to be sent or for the service to queue it.
+    bool announcing() const;
 
     std::deque<Command> queue_;
     std::optional<Command> inFlight_;
@@ -86,6 +97,8 @@ private:
     QByteArray clientName_;
     ReplyReader reader_;
     QString failure_;
+    qsizetype repliesRead_ = 0;
+    bool announced_ = false;
 };
 
 // The lines that carry a text: every line ended as the protocol ends it, a

@@ -51,6 +51,68 @@ bool writeList(const ColStrClass& list, QString* why)
     return MacModule::SaveFileUnlessSame(favoritesPath(), data, why);
 }
 
+// Appends items to list; false when the list could not take them all.
+bool appendAll(ColStrClass& list, const ColStrClass& items)
+{
+    for (int i = 0; i < items.Count(); ++i) {
+        const int before = list.Count();
+        list.Add(items.A(i));
+        if (list.Count() == before)
+            return false;
+    }
+    return true;
+}
+
+// Appends the favourites of the file's text, one a line, to list; false
+// when the list could not take them all.
+bool appendLines(ColStrClass& list, const QByteArray& text)
+{
+    bool whole = true;
+    for (QByteArray line : text.split('\n')) {
+        // A line of another writer may end in a carriage return; a
+        // five-byte line keeps it, as its last row may be parameter 13.
+        if (line.size() != FavoriteBytes && line.endsWith('\r'))
+            line.chop(1);
+        if (line.isEmpty())
+            continue;
+        const int before = list.Count();
+        list.Add(line);
+        whole = whole && list.Count() > before;
+    }
+    return whole;
+}
+
+// Writes list, or, when added, the file's own favourites followed by
+// list's: those were added while the file could not be read. A file that
+// still cannot be read whole is not written over. Once written, list holds
+// what the file holds and added is false.
+bool writeFavorites(ColStrClass& list, bool& added, QString* why)
+{
+    const auto failed = [why](const QString& reason) {
+        if (why)
+            *why = reason;
+        return false;
+    };
+    if (!added)
+        return writeList(list, why);
+    // Nothing added leaves the file as it is.
+    if (list.Count() == 0)
+        return true;
+    QByteArray text;
+    QString unread;
+    const HLQ_FileM_Module::FileRead read = HLQ_FileM_Module::ReadWholeFile(favoritesPath(), text, &unread);
+    if (read == HLQ_FileM_Module::FileRead::Unreadable)
+        return failed(QLatin1String(GEN_StrLayer_Module::FileNotRead) + unread);
+    ColStrClass all;
+    if (!appendLines(all, text) || !appendAll(all, list))
+        return failed(QLatin1String(GEN_StrLayer_Module::TooManyFavorites));
+    if (!writeList(all, why))
+        return false;
+    list = all;
+    added = false;
+    return true;
+}
+
 } // namespace
 
 namespace GEN_StrLayer_Module {
@@ -94,28 +156,17 @@ bool ReadWriteLayF(const QString& mode, QString* why)
     if (MacModule::isMode(mode, "R")) {
         LayMixFav.LFav.emplace();
         LayMixFav.KeepFile = false;
+        LayMixFav.FileUnread = false;
         // A file that is there but cannot be read whole (a pipe or a folder
         // in its place, too big, no permission) is kept as it is.
         QByteArray text;
         const HLQ_FileM_Module::FileRead read = HLQ_FileM_Module::ReadWholeFile(favoritesPath(), text);
-        if (read != HLQ_FileM_Module::FileRead::Whole) {
-            LayMixFav.KeepFile = read == HLQ_FileM_Module::FileRead::Unreadable;
-            return true;
-        }
-        for (QByteArray line : text.split('\n')) {
-            // A line of another writer may end in a carriage return; a
-            // five-byte line keeps it, as its last row may be parameter 13.
-            if (line.size() != FavoriteBytes && line.endsWith('\r'))
-                line.chop(1);
-            if (line.isEmpty())
-                continue;
-            const int before = LayMixFav.LFav->Count();
-            LayMixFav.LFav->Add(line);
-            if (LayMixFav.LFav->Count() == before)
-                LayMixFav.KeepFile = true;
-        }
+        if (read == HLQ_FileM_Module::FileRead::Unreadable)
+            LayMixFav.FileUnread = true;
+        else if (read == HLQ_FileM_Module::FileRead::Whole)
+            LayMixFav.KeepFile = !appendLines(*LayMixFav.LFav, text);
     } else if (MacModule::isMode(mode, "W") && LayMixFav.LFav && !LayMixFav.KeepFile) {
-        return writeList(*LayMixFav.LFav, why);
+        return writeFavorites(*LayMixFav.LFav, LayMixFav.FileUnread, why);
     }
     return true;
 }
@@ -148,12 +199,27 @@ QByteArray FavoritesButton(int x, int y)
 {
     if (!LayMixFav.ReadWriteLayF_ON) {
         // Favourites a failed write kept are newer than the file's.
-        if (LayMixFav.Unsaved) {
+        if (LayMixFav.Unsaved && LayMixFav.UnsavedAdded) {
+            // Added while the file could not be read: after the file's own
+            // once it reads whole, else alone, still to be added to it.
+            ReadWriteLayF(QStringLiteral("R"));
+            ColStrClass both = *LayMixFav.LFav;
+            if (!LayMixFav.FileUnread && !LayMixFav.KeepFile && appendAll(both, *LayMixFav.Unsaved)) {
+                LayMixFav.LFav = std::move(both);
+            } else {
+                LayMixFav.LFav = std::move(LayMixFav.Unsaved);
+                LayMixFav.FileUnread = true;
+                LayMixFav.KeepFile = false;
+            }
+            LayMixFav.Unsaved.reset();
+        } else if (LayMixFav.Unsaved) {
             LayMixFav.LFav = std::exchange(LayMixFav.Unsaved, std::nullopt);
             LayMixFav.KeepFile = false;
+            LayMixFav.FileUnread = false;
         } else {
             ReadWriteLayF(QStringLiteral("R"));
         }
+        LayMixFav.UnsavedAdded = false;
         LayMixFav.ReadWriteLayF_ON = true;
     }
     return PopLayFav(x, y);
@@ -165,14 +231,17 @@ void CloseFavorites(bool tell)
     // message of that failure promised.
     QString why;
     if (!SaveFavorites(&why)) {
-        if (LayMixFav.LFav)
+        if (LayMixFav.LFav) {
             LayMixFav.Unsaved = std::move(LayMixFav.LFav);
+            LayMixFav.UnsavedAdded = LayMixFav.FileUnread;
+        }
         if (tell)
             Dialogs::message(UnsavedFavoritesText(why));
     }
     LayMixFav.LFav.reset();
     LayMixFav.ReadWriteLayF_ON = false;
     LayMixFav.KeepFile = false;
+    LayMixFav.FileUnread = false;
 }
 
 bool SaveFavorites(QString* why)
@@ -181,7 +250,7 @@ bool SaveFavorites(QString* why)
         return ReadWriteLayF(QStringLiteral("W"), why);
     if (!LayMixFav.Unsaved)
         return true;
-    if (!writeList(*LayMixFav.Unsaved, why))
+    if (!writeFavorites(*LayMixFav.Unsaved, LayMixFav.UnsavedAdded, why))
         return false;
     LayMixFav.Unsaved.reset();
     return true;
@@ -192,6 +261,13 @@ QString UnsavedFavoritesText(const QString& why)
     return QStringLiteral("The layer mixer's favourites could not be saved to \"%1\": %2. They are kept while the "
                           "editor runs, and saved again when the layer mixer next closes and when the editor quits.")
         .arg(QDir::toNativeSeparators(favoritesPath()), why);
+}
+
+void ForgetFavorites()
+{
+    LayMixFavorites fresh;
+    fresh.organize = std::move(LayMixFav.organize);
+    LayMixFav = std::move(fresh);
 }
 
 } // namespace GEN_StrLayer_Module

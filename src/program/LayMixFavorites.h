@@ -26,16 +26,25 @@ struct LayMixFavorites {
     std::optional<ColStrClass> LFav;
     // True once the file was read in the life of the mixer window.
     bool ReadWriteLayF_ON = false;
-    // The file exists but was not read whole (it could not be opened, or it
-    // holds more favourites than the list): writing the list would lose the
-    // rest, so the file stays as it is.
+    // The file holds more favourites than the list: writing the list would
+    // lose the rest, so the file stays as it is.
     bool KeepFile = false;
+    // The file is there but could not be read (no read permission, a folder
+    // or a pipe in its place, too big): LFav holds only the favourites added
+    // since, which a write puts after the file's own once the file can be
+    // read whole. Until then the file is never written over, and each write
+    // fails and says why.
+    bool FileUnread = false;
     // The favourites of a mixer window whose write at its close failed (a
-    // full disk, a folder in the way): kept for as long as the editor runs,
-    // until a write saves them. The next mixer window's favourites menu
-    // lists them in place of the file's, and the next close or quit writes
-    // them.
+    // full disk, a folder in the way, a file that could not be read): kept
+    // for as long as the editor runs, until a write saves them. The next
+    // mixer window's favourites menu lists them in place of the file's (or,
+    // with UnsavedAdded, after the file's own), and the next close or quit
+    // writes them.
     std::optional<ColStrClass> Unsaved;
+    // Unsaved holds favourites added while the file could not be read, as
+    // FileUnread's LFav does.
+    bool UnsavedAdded = false;
     // Opens the organiser on LFav; installed by the organiser's owner.
     std::function<void()> organize;
 };
@@ -51,11 +60,16 @@ QList<int> FavoriteRows(const QByteArray& favorite);
 QString FavoriteText(const QByteArray& favorite);
 
 // "R" replaces LFav by the file's non-empty lines (an empty list when the file
-// cannot be read), "W" replaces the file by LFav's items, one line each,
-// unless the file was not read whole; any other mode does nothing. False
+// cannot be read), "W" replaces the file by LFav's items, one line each
+// (after the file's own when it could not be read: see FileUnread), unless
+// the file holds more than the list; any other mode does nothing. False
 // only when a write did not reach the file, with why in why when asked (as
-// MacModule::Save_File words it).
+// MacModule::Save_File words it, or FileNotRead and why the file could not
+// be read).
 bool ReadWriteLayF(const QString& mode, QString* why = nullptr);
+inline constexpr char FileNotRead[] = "the file there cannot be read, so it is not written over: ";
+inline constexpr char TooManyFavorites[] = "the favourites the file there holds and those added are more than the "
+                                           "2000 the list holds, so it is not written over";
 
 // Shows the favourites menu at (x, y) and carries out the choice: adds the
 // current rows, opens the organiser, or returns the favourite to apply. An
@@ -77,5 +91,8 @@ void CloseFavorites(bool tell = true);
 bool SaveFavorites(QString* why = nullptr);
 // The message of a close whose write failed, why as Save_File words it.
 QString UnsavedFavoritesText(const QString& why);
+// Forgets the favourites read, added and kept (a fresh process's state); the
+// organiser stays installed.
+void ForgetFavorites();
 
 } // namespace GEN_StrLayer_Module

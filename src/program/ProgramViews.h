@@ -49,6 +49,9 @@ struct Hooks {
     // The keyboard answered the program store the dialog sent (status 0
     // accepted, any other refused).
     std::function<void(int number, int status)> StoreAnswered;
+    // The store's program under number changed: its row shows what the
+    // store holds there now.
+    std::function<void(int number)> ShowStored;
 };
 inline ViewSlot<Hooks> Slot;
 

@@ -266,8 +266,15 @@ QList<QByteArray> Emulator::answerDump(const QByteArray& message)
             return refusal(wire::RefusedAddress);
         if (!keyboard_->apply(*to, dump->data))
             return refusal(wire::RefusedSize);
+        // One memory: a block sent into a stored object is what the object
+        // transfer then serves of it too (a renamed program's common block,
+        // a renamed multi's base).
         if (to->type == ChainDump && to->stored())
             objects_->put(ChainObject, to->number, keyboard_->storedChainImage(to->number));
+        if (to->type == ProgramDump && to->stored() && objects_->has(ProgramObject, to->number))
+            objects_->put(ProgramObject, to->number, storedProgramImage(*keyboard_, to->number));
+        if (to->type == MultiDump && to->stored() && objects_->has(MultiObject, to->number))
+            objects_->put(MultiObject, to->number, keyboard_->multi(to->number).used());
         return accepted();
     }
     case wire::Store: {

@@ -115,6 +115,10 @@ TEST_F(WritePRGCore, RowsShowTheStoredProgramsWithTheirCategories)
     store(1030, "Warm Pad", 2, 1);
     store(1031, "No Sub", 3, 0);
     Global_Module::Bank_USER_Prg_end = 1040;
+    // Never read from the keyboard or a data file: an empty number may hold
+    // a program, and its row says so.
+    EXPECT_EQ(WritePRG::RowCells(1025), (QStringList{"1025", "(not read)", "Any", ""}));
+    Declaration_Module::NQ4OBJ->MarkRead(138);
     EXPECT_EQ(WritePRG::RowCells(1025), (QStringList{"1025", "", "Any", ""}));
     EXPECT_EQ(WritePRG::RowCells(1030), (QStringList{"1030", "Warm Pad", "E.Piano", "Rhodes"}));
     EXPECT_EQ(WritePRG::RowCells(1031), (QStringList{"1031", "No Sub", "Organ", ""}));
@@ -222,7 +226,7 @@ TEST_F(WritePRGCore, KindTwoSendsTheStoreThenAfterItsAcceptanceTheProgramChangeA
     EXPECT_TRUE(Write_Module::LastStore.owed);
     EXPECT_TRUE(fetches.empty()) << "nothing more before the keyboard has answered";
 
-    WritePRG::Stored(1030);
+    WritePRG::Stored(1030, {});
     ASSERT_GE(backend.sent().size(), 2);
     EXPECT_EQ(backend.sent()[1], Header + QByteArray::fromHex("20 03 08 06 f7")) << "program change on channel 4";
     ASSERT_EQ(fetches.size(), 1u);

@@ -347,7 +347,12 @@ TEST_F(StoredObjectEdit, PasteWritesOnlyUserProgramsAndAsksBeforeReplacingOne)
          {"Cannot paste into Program 100: only USER numbers (1025 to 2048) can be replaced."}, false},
         {"first number past the user bank: refused", 2049, false, {}, {},
          {"Cannot paste into Program 2049: only USER numbers (1025 to 2048) can be replaced."}, false},
-        {"empty user number: written without a question", 1025, false, {}, {}, {}, true},
+        // The number the editor holds nothing under is asked of the
+        // keyboard first; with no keyboard to say, the user decides.
+        {"empty user number, the keyboard silent, Yes", 1025, false, {Dialogs::Yes},
+         {"The keyboard did not say what it holds under Program 1025. Write there all the same?"}, {}, true},
+        {"empty user number, the keyboard silent, No", 1026, false, {Dialogs::No},
+         {"The keyboard did not say what it holds under Program 1026. Write there all the same?"}, {}, false},
         {"stored user program, No", 2048, true, {Dialogs::No},
          {"Program 2048 \"Old\" is stored in the keyboard. Replace it with the copied program?"}, {}, false},
         {"stored user program, dismissed", 1500, true, {Dialogs::Cancel},

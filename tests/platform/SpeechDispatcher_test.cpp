@@ -27,7 +27,10 @@ struct Connected {};
 struct Reply {
     const char* bytes;
 };
-using Step = std::variant<SayNow, SayAfter, Connected, Reply>;
+struct Announce {
+    const char* text;
+};
+using Step = std::variant<SayNow, SayAfter, Connected, Reply, Announce>;
 
 QByteArray run(Conversation& conversation, const Step& step)
 {
@@ -37,6 +40,10 @@ QByteArray run(Conversation& conversation, const Step& step)
     }
     if (const auto* after = std::get_if<SayAfter>(&step)) {
         conversation.sayAfter(QString::fromUtf8(after->text));
+        return conversation.toSend();
+    }
+    if (const auto* announcement = std::get_if<Announce>(&step)) {
+        conversation.announce(QString::fromUtf8(announcement->text));
         return conversation.toSend();
     }
     if (std::holds_alternative<Connected>(step))
@@ -83,6 +90,21 @@ TEST(SpeechServiceConversation, EachCommandWaitsForItsReplyAndATextThatCutsInDro
           {Reply{"225 OK MESSAGE QUEUED\r\n"}, "CANCEL SELF\r\n"},
           {Reply{"213 OK CANCELED\r\n"}, "SPEAK\r\n"},
           {Reply{"230 OK RECEIVING DATA\r\n"}, "Channel 3\r\n.\r\n"}}},
+        {"the words that say speech is back go first, and no text cuts them before the service has queued them",
+         {{Announce{"Speech is back."}, ""},
+          {SayNow{"Row 1"}, ""},
+          {SayNow{"Row 2"}, ""},
+          {Connected{}, Name},
+          {Reply{"208 OK CLIENT NAME SET\r\n"}, Priority},
+          {Reply{"202 OK PRIORITY SET\r\n"}, "SPEAK\r\n"},
+          {SayNow{"Row 3"}, ""},
+          {Reply{"230 OK RECEIVING DATA\r\n"}, "Speech is back.\r\n.\r\n"},
+          {Reply{"225-1\r\n225 OK MESSAGE QUEUED\r\n"}, "SPEAK\r\n"},
+          {SayNow{"Row 4"}, ""},
+          {Reply{"230 OK RECEIVING DATA\r\n"}, "Row 3\r\n.\r\n"},
+          {Reply{"225-2\r\n225 OK MESSAGE QUEUED\r\n"}, "CANCEL SELF\r\n"},
+          {Reply{"213 OK CANCELED\r\n"}, "SPEAK\r\n"},
+          {Reply{"230 OK RECEIVING DATA\r\n"}, "Row 4\r\n.\r\n"}}},
         {"a reply cut anywhere is read once whole; events are passed over",
          {{Connected{}, Name},
           {Reply{"20"}, ""},

@@ -1,7 +1,8 @@
 // During a quit the system asked for, the dialog seam opens nothing: what was
 // open is closed, the messages held for the main window and every later one
 // go to standard error, a question answers Cancel, a file dialog chooses
-// nothing, a modal window does not run.
+// nothing, a modal window does not run. An alert is on standard error from
+// the start, and only once.
 #include "support/ScriptedSeams.h"
 
 #include "platform/Dialogs.h"
@@ -57,6 +58,32 @@ TEST(SystemQuitDialogs, NothingOpensAndWhatWasOpenCloses)
 
     // Once the quit is over (a restart), questions are asked again.
     EXPECT_EQ(Dialogs::ask(QStringLiteral("Are you sure you want to exit?"), Dialogs::Buttons::YesNo), Dialogs::Yes);
+}
+
+TEST(SystemQuitDialogs, AnAlertIsOnStandardErrorAsItComesAndOnlyOnce)
+{
+    class AlertedDialogs : public ScriptedDialogs {
+    public:
+        void alert(const QString& text) override { alerts << text; }
+        QStringList alerts;
+    } dialogs;
+    testing::internal::CaptureStderr();
+    Dialogs::alert(QStringLiteral("shown at once"));
+    Dialogs::holdMessages();
+    Dialogs::alert(QStringLiteral("held, then shown"));
+    const QStringList shownWhileHeld = dialogs.alerts;
+    Dialogs::releaseMessages();
+    Dialogs::holdMessages();
+    Dialogs::alert(QStringLiteral("held when the quit begins"));
+    Dialogs::beginSystemQuit();
+    Dialogs::alert(QStringLiteral("in the quit"));
+    const std::string errors = testing::internal::GetCapturedStderr();
+    Dialogs::resetSystemQuit();
+
+    EXPECT_EQ(errors, "shown at once\nheld, then shown\nheld when the quit begins\nin the quit\n");
+    EXPECT_EQ(shownWhileHeld, QStringList{QStringLiteral("shown at once")});
+    EXPECT_EQ(dialogs.alerts, (QStringList{QStringLiteral("shown at once"), QStringLiteral("held, then shown")}));
+    EXPECT_TRUE(dialogs.messages.isEmpty());
 }
 
 } // namespace

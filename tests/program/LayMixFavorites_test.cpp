@@ -7,8 +7,12 @@
 #include "support/FileSizeLimit.h"
 #include "support/ScriptedSeams.h"
 #include "support/TempFolders.h"
+#include "support/Unprivileged.h"
 
 #include "app/MacModule.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -318,6 +322,110 @@ TEST(LayMixFavorites, AFailedWriteKeepsTheFavouritesUntilAWriteSavesThem)
     Gen::CloseFavorites(true);
     EXPECT_EQ(folders.readPref("vnq4lfav.ini"), both);
     EXPECT_FALSE(Gen::LayMixFav.Unsaved);
+}
+
+// The menu's favourites as the user reads them, one "|"-joined line.
+QByteArray menuRead(const QList<MenuItem>& shown)
+{
+    QStringList names;
+    for (const MenuItem& item : shown.mid(3))
+        names << item.caption;
+    return names.join(QStringLiteral(" / ")).toUtf8();
+}
+
+// A favourite added while the favourites file cannot be read is told at
+// the mixer's close and at the quit, kept while the editor runs (the next
+// mixer's menu lists it), and the file is not written over until it reads:
+// then the write puts the favourite after those the file held. Each step's
+// words come back, one a line. fix makes the file readable again.
+QByteArray addWhileUnreadable(const QString& path, const std::function<void()>& fix)
+{
+    ScriptedDialogs dialogs;
+    Gen::LayMixFav = {};
+    Gen::PARAMLAY = {2, 3, 4, 5, 7};
+    QByteArray report;
+    const auto line = [&report](const QByteArray& text) { report += text + '\n'; };
+    const auto quit = [] {
+        QString why;
+        return Gen::SaveFavorites(&why) ? QByteArray("saved") : "not saved, " + why.toUtf8();
+    };
+    {
+        AnsweringMenu menu;
+        menu.code = 1;
+        Gen::FavoritesButton(0, 0);
+    }
+    Gen::CloseFavorites(true);
+    line("told at the close: " + dialogs.messages.join('|').toUtf8());
+    line("the quit: " + quit());
+    line(QByteArray("the file there: ") + (QFileInfo(path).isDir() ? "a folder" : "a file"));
+    {
+        AnsweringMenu menu;
+        Gen::FavoritesButton(0, 0);
+        line("the next mixer lists: " + menuRead(menu.shown));
+    }
+    fix();
+    dialogs.messages.clear();
+    line("the quit once it reads: " + quit());
+    Gen::CloseFavorites(true);
+    line("told at the close: " + dialogs.messages.join('|').toUtf8());
+    // The next start.
+    Gen::LayMixFav = {};
+    AnsweringMenu menu;
+    Gen::FavoritesButton(0, 0);
+    line("the next start lists: " + menuRead(menu.shown));
+    return report;
+}
+
+// With a folder in the file's place (unreadable for everyone) and with a
+// file it may write but not read (run as an ordinary user: root reads
+// every file): in each, the file is fixed to hold one favourite.
+TEST(LayMixFavorites, AFavouriteAddedWhileTheFileCannotBeReadIsToldKeptAndAddedOnceItReads)
+{
+    TempFolders folders;
+    Gen::LoadKLYRLabels();
+    const QString path = folders.prefDir() + "vnq4lfav.ini";
+    const QByteArray held = Gen::MakeFavorite({76, 2, 3, 4, 5}) + '\n';
+    const auto expected = [&](const char* why, const char* there) {
+        const QByteArray told = "The layer mixer's favourites could not be saved to \"" + path.toUtf8()
+            + "\": the file there cannot be read, so it is not written over: " + why
+            + ". They are kept while the editor runs, and saved again when the layer mixer next closes and when "
+              "the editor quits.";
+        return "told at the close: " + told + "\n"
+            + "the quit: not saved, the file there cannot be read, so it is not written over: " + why + "\n"
+            + "the file there: " + there + "\n"
+            + "the next mixer lists: XPose | KeyTrack | Vel Track | Alt Method | Timbre Shift\n"
+              "the quit once it reads: saved\n"
+              "told at the close: \n"
+              "the next start lists: Level | XPose | KeyTrack | Vel Track | Alt Method / XPose | KeyTrack | Vel "
+              "Track | Alt Method | Timbre Shift\n";
+    };
+
+    ASSERT_TRUE(QDir().mkpath(path));
+    folders.writePref("vnq4lfav.ini/kept", "a file of the user's");
+    EXPECT_EQ(addWhileUnreadable(path,
+                                 [&] {
+                                     QDir(path).removeRecursively();
+                                     folders.writePref("vnq4lfav.ini", held);
+                                 })
+                  .toStdString(),
+              expected("it is not a file (a folder, a pipe or a device stands in its place)", "a folder")
+                  .toStdString());
+    EXPECT_EQ(folders.readPref("vnq4lfav.ini"), held + Gen::MakeFavorite({2, 3, 4, 5, 7}) + '\n');
+
+    // The file the ordinary user's: it may write it, and must not.
+    folders.writePref("vnq4lfav.ini", held);
+    ASSERT_TRUE(QFile::setPermissions(path, QFile::WriteOwner));
+    const QByteArray folder = QFile::encodeName(folders.prefDir());
+    ASSERT_EQ(::chown(folder.constData(), Unprivileged::Nobody, Unprivileged::Nobody) == 0 || ::geteuid() != 0, true);
+    ASSERT_EQ(::chown(QFile::encodeName(path).constData(), Unprivileged::Nobody, Unprivileged::Nobody) == 0
+                  || ::geteuid() != 0,
+              true);
+    const std::optional<QByteArray> report = Unprivileged::run(folders.prefDir(), [&] {
+        return addWhileUnreadable(path, [&] { QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner); });
+    });
+    ASSERT_TRUE(report) << "the child could not give up root";
+    EXPECT_EQ(report->toStdString(), expected("there is no permission to read it", "a file").toStdString());
+    EXPECT_EQ(folders.readPref("vnq4lfav.ini"), held + Gen::MakeFavorite({2, 3, 4, 5, 7}) + '\n');
 }
 #endif
 

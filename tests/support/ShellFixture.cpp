@@ -8,6 +8,7 @@
 #include "controls/Global_Module.h"
 #include "device/AnswerWatch.h"
 #include "device/CommandModule.h"
+#include "device/EditBuffers.h"
 #include "device/ObjectModule.h"
 #include "device/SpoolClass.h"
 #include "library/Copy_Module.h"
@@ -44,6 +45,7 @@ void ResetShellState()
     Win_Manage_Module::Pref_StartUp.fill(0);
     Win_Manage_Module::NQ4_Mode = 0;
     Win_Manage_Module::SetupHasChanged = false;
+    EditBuffers::Reset();
     Win_Manage_Module::FRMcur = 0;
     Win_Manage_Module::LEdiType = 0;
     KMAIN_Module::NoDump = false;

@@ -15,11 +15,18 @@
 // and effective ids, so both are changed; capabilities alone would not do:
 // access() as root takes the permitted capabilities as its own.
 
+#include <QByteArray>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QString>
 
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include <grp.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 class Unprivileged {
@@ -30,10 +37,7 @@ public:
     {
         if (::geteuid() != 0)
             return;
-        const QString top = QDir(QDir::tempPath()).canonicalPath();
-        for (QString folder = QFileInfo(reachable).canonicalFilePath(); folder.startsWith(top + QLatin1Char('/'));
-             folder = QFileInfo(folder).path())
-            QFile::setPermissions(folder, QFile::permissions(folder) | QFile::ReadOther | QFile::ExeOther);
+        openToOthers(reachable);
         groupDropped_ = ::setresgid(Nobody, Nobody, 0) == 0;
         userDropped_ = groupDropped_ && ::setresuid(Nobody, Nobody, 0) == 0;
     }
@@ -55,7 +59,60 @@ public:
     // nothing, and the test says so instead of passing.
     bool ok() const { return ::geteuid() != 0; }
 
+    // Runs work in a forked child that, when the test runs as root, gives
+    // root up for good: user and group nobody (65534), members of groups
+    // alone, as an ordinary user runs the editor. reachable is opened to
+    // others as the scope above opens it. What work returns comes back
+    // through a pipe; nothing when the child could not give up root or did
+    // not end of itself.
+    static std::optional<QByteArray> run(const QString& reachable, const std::function<QByteArray()>& work,
+                                         const std::vector<gid_t>& groups = {})
+    {
+        if (::geteuid() == 0)
+            openToOthers(reachable);
+        int pipeEnds[2];
+        if (::pipe(pipeEnds) != 0)
+            return std::nullopt;
+        const pid_t child = ::fork();
+        if (child == 0) {
+            ::close(pipeEnds[0]);
+            if (::geteuid() == 0
+                && (::setgroups(groups.size(), groups.data()) != 0 || ::setgid(Nobody) != 0 || ::setuid(Nobody) != 0))
+                ::_exit(2);
+            if (::geteuid() == 0 || ::setuid(0) == 0)
+                ::_exit(3);
+            const QByteArray result = work();
+            for (qsizetype at = 0; at < result.size();) {
+                const ssize_t wrote = ::write(pipeEnds[1], result.constData() + at, size_t(result.size() - at));
+                if (wrote <= 0)
+                    ::_exit(4);
+                at += wrote;
+            }
+            ::_exit(0);
+        }
+        ::close(pipeEnds[1]);
+        QByteArray result;
+        char buffer[4096];
+        for (ssize_t got; child > 0 && (got = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0;)
+            result.append(buffer, got);
+        ::close(pipeEnds[0]);
+        int status = 0;
+        if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+            return std::nullopt;
+        return result;
+    }
+
 private:
+    // The folder, and each folder above it inside the system's temporary
+    // folder, searchable and readable by others.
+    static void openToOthers(const QString& reachable)
+    {
+        const QString top = QDir(QDir::tempPath()).canonicalPath();
+        for (QString folder = QFileInfo(reachable).canonicalFilePath(); folder.startsWith(top + QLatin1Char('/'));
+             folder = QFileInfo(folder).path())
+            QFile::setPermissions(folder, QFile::permissions(folder) | QFile::ReadOther | QFile::ExeOther);
+    }
+
     bool groupDropped_ = false;
     bool userDropped_ = false;
 };

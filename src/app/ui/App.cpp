@@ -355,7 +355,7 @@ void Reset()
     g_exiting = false;
     g_quitWithout = {};
     MacModule::ForgetUnreadableSettings();
-    GEN_StrLayer_Module::LayMixFav.Unsaved.reset();
+    GEN_StrLayer_Module::ForgetFavorites();
     g_launchOptions = {};
     StartUpOrder::Reset();
     Dialogs::resetSystemQuit();

@@ -188,6 +188,22 @@ int question(const QString& text, Dialogs::Buttons buttons, Dialogs::Answer defa
     return answer;
 }
 
+// Over the window the user was in, so the box stays above it (a box behind
+// it would leave it waiting for an answer out of sight) and raises no other
+// window with it; that window has the activation back once the box is
+// answered. The box is made on the heap and watched: should it go while it
+// is up, the run ends.
+void showMessage(const QString& text)
+{
+    QPointer<QMessageBox> box
+        = new QMessageBox(QMessageBox::Information, QStringLiteral("RT9 Editor"), text, QMessageBox::Ok);
+    standOver(*box, g_userWindows->windowToStandOver());
+    Speech_Module::SpeakNowAlone(text);
+    box->exec();
+    delete box.data();
+    g_userWindows->giveBack();
+}
+
 class DesktopDialogs final : public Dialogs::Backend {
 public:
     int ask(const QString& text, Dialogs::Buttons buttons, Dialogs::Answer defaultButton) override
@@ -203,21 +219,16 @@ public:
 
     void message(const QString& text) override
     {
-        // Over the window the user was in, so the box stays above it (a box
-        // behind it would leave it waiting for an answer out of sight) and
-        // raises no other window with it; that window has the activation
-        // back once the box is answered. The box is made on the heap and
-        // watched: should it go while it is up, the run ends.
-        QPointer<QMessageBox> box
-            = new QMessageBox(QMessageBox::Information, QStringLiteral("RT9 Editor"), text, QMessageBox::Ok);
-        standOver(*box, g_userWindows->windowToStandOver());
-        Speech_Module::SpeakNowAlone(text);
-        box->exec();
-        delete box.data();
-        g_userWindows->giveBack();
+        showMessage(text);
         // Closed by a quit the system asked for: perhaps nobody read it.
         if (Dialogs::systemQuitting())
             Dialogs::backend().message(text);
+    }
+
+    void alert(const QString& text) override
+    {
+        QApplication::beep();
+        showMessage(text);
     }
 
     void closeAll() override
@@ -284,12 +295,21 @@ int showMenu(const QList<PopUpMenu::Entry>& entries, int x, int y)
 }
 
 // Tells, once, that the voice has stopped: someone working by ear would
-// otherwise wait for words that no longer come.
+// otherwise wait for words that no longer come, and would not know that the
+// keys now go to a box the voice cannot say.
 void tellSpeechLost(const QString& why)
 {
-    Dialogs::message(QStringLiteral("The editor has stopped speaking: the speech service (speech-dispatcher) %1. "
-                                    "It goes on without speech.")
-                         .arg(why));
+    Dialogs::alert(QStringLiteral("The editor has stopped speaking: the speech service (speech-dispatcher) %1. "
+                                  "It goes on without speech until the service answers again.")
+                       .arg(why));
+}
+
+// The voice says its return itself ("Speech is back."); whoever reads the
+// editor's log learns it there.
+void tellSpeechBack()
+{
+    Dialogs::toStandardError(QStringLiteral("The editor speaks again: the speech service (speech-dispatcher) "
+                                            "answers again."));
 }
 
 // The desktop's side of every seam. Made on the heap when the seams are
@@ -300,7 +320,7 @@ void tellSpeechLost(const QString& why)
 struct Seams {
     DesktopDialogs dialogs;
 #if defined(Q_OS_LINUX)
-    SpeechDispatcherVoice voice{tellSpeechLost};
+    SpeechDispatcherVoice voice{{tellSpeechLost, tellSpeechBack}};
 #else
     TextToSpeechVoice voice;
 #endif

@@ -88,7 +88,7 @@ void Panel::RunFetch()
 {
     // The mode's own text first (a store being settled says so); the engine
     // may replace it as it starts.
-    if (const QString own = Settling ? SettlingCaption(PrNo) : StatusFor(FunctionX, QString()); !own.isEmpty())
+    if (const QString own = Caption; !own.isEmpty())
         StatText->SetCaption(own);
     // The fetch runs with the status line alone.
     PBar->hide();

@@ -3,6 +3,8 @@
 #include "app/WriteDestination.h"
 #include "device/NRPN_Module.h"
 #include "device/ObjectModule.h"
+#include "device/ProtocolNumbers.h"
+#include "device/StoreSettle.h"
 #include "device/ui/ShownControls.h"
 #include "effects/FX_Module_Chains.h"
 #include "effects/WriteFX.h"
@@ -11,6 +13,7 @@
 
 #include <QEvent>
 #include <QLineEdit>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
@@ -81,7 +84,10 @@ void Dialog::ShowMe(int number, int kind, int layer, const QString& name)
 void Dialog::FXChain_Edit()
 {
     WriteDialogParts::FillRows(*BankList, FirstChain, LastChain,
-                               [](int n) { return QStringList{QString::number(n), StoredName(n)}; });
+                               [](int n) {
+                                   return QStringList{QString::number(n), StoreSettle::ListedName(
+                                                                              TransferType::FXChain, StoredName(n))};
+                               });
     PNX = OpeningNumber(PNX);
     DestID->setText(WriteDestination::DestText(PNX));
 }
@@ -102,6 +108,17 @@ void Dialog::EFT_TextChange(const QString& text)
 void Dialog::WriteB_Action()
 {
     if (!Writable(PNX))
+        return;
+    // A number the list shows empty may hold a chain the editor never read:
+    // the keyboard is asked first, and what it holds is listed.
+    const QPointer<Dialog> alive(this);
+    const int number = PNX;
+    const bool mayStore = StoreSettle::MayStoreInto(TransferType::FXChain, number);
+    if (!alive || finished_)
+        return;
+    if (QTreeWidgetItem* row = BankList->topLevelItem(number - FirstChain))
+        row->setText(1, StoreSettle::ListedName(TransferType::FXChain, StoredName(number)));
+    if (!mayStore)
         return;
     switch (TypeX) {
     case StoreKind:

@@ -2,6 +2,7 @@
 
 #include "app/ui/SharedWindow.h"
 #include "app/ui/ViewWindow.h"
+#include "main/NQ4_Program_Setup_Module.h"
 #include "model/ObjProgramClass.h"
 
 #include <QColor>
@@ -232,8 +233,12 @@ private:
     // the keyboard first, the next only once that store has ended, and a
     // store the keyboard does not take ends the run: that entry and those
     // after it stay as they were, and the queue has told why, once. False when
-    // the window went meanwhile.
-    bool WriteToBank(const QList<ObjProgramClass>& programs, int first, int last, bool send);
+    // the window went meanwhile. Each program the keyboard took changes its
+    // number as `change` says (StoredChange: a program written, whose
+    // channels are given it again, or a program renamed); one written into
+    // the editor's bank alone is only shown.
+    bool WriteToBank(const QList<ObjProgramClass>& programs, int first, int last, bool send,
+                     StoredChange::Change change = StoredChange::Change::Written);
     // The trimmed name of the store's program number, as the questions show it.
     static QString StoredName(int number);
     // The programs of the bank grid's selected rows that hold data, in row

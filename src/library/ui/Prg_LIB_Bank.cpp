@@ -12,7 +12,9 @@
 #include "controls/ui/Button_Class.h"
 #include "controls/ui/QvsGridControl.h"
 #include "controls/ui/RenameContainer.h"
+#include "device/ProtocolNumbers.h"
 #include "device/SpoolClass.h"
+#include "device/StoreSettle.h"
 #include "device/ui/CommandModule.h"
 #include "device/ui/M_REC.h"
 #include "device/ui/M_TRN.h"
@@ -73,12 +75,25 @@ bool Prg_LIB::StoreInKeyboard(const ObjProgramClass& program, int number)
     return queue->Completed();
 }
 
-bool Prg_LIB::WriteToBank(const QList<ObjProgramClass>& programs, int first, int last, bool send)
+bool Prg_LIB::WriteToBank(const QList<ObjProgramClass>& programs, int first, int last, bool send,
+                          StoredChange::Change change)
 {
     const QPointer<Prg_LIB> self(this);
     for (int j = 0; j < programs.size() && first + j <= last; ++j) {
         const int number = first + j;
+        StoredChange::Kept kept;
         if (send) {
+            // A number the bank shows empty may hold a program the editor
+            // never read: the keyboard is asked first. The channels that play
+            // the number are given what is written, but those whose edits
+            // were never written and are kept.
+            const bool mayStore = StoreSettle::MayStoreInto(TransferType::Program, number);
+            if (!self)
+                return false;
+            if (!mayStore)
+                break;
+            if (change == StoredChange::Change::Written)
+                kept = StoredChange::Ask(number);
             const bool stored = StoreInKeyboard(programs[j], number);
             if (!self)
                 return false;
@@ -87,7 +102,7 @@ bool Prg_LIB::WriteToBank(const QList<ObjProgramClass>& programs, int first, int
         }
         if (number < int(PATCH.size()) && PATCH[number]) {
             PATCH[number]->CopyFrom(programs[j].DATA);
-            NQ4_Program_Setup_Module::Show_Stored_Program(number);
+            StoredChange::Program(number, send ? change : StoredChange::Change::Shown, kept);
         }
     }
     return true;
@@ -277,7 +292,7 @@ void Prg_LIB::Rename_BankTo(int number, const QString& name)
     renamed.ReName(ObjectEdits::AsciiName(RenWin::CommittedName(name)));
     if (renamed.DATA == entry->DATA)
         return;
-    if (WriteToBank({renamed}, number, number, true))
+    if (WriteToBank({renamed}, number, number, true, StoredChange::Change::Renamed))
         PRGGrid->PaintMe();
 }
 

@@ -4,12 +4,14 @@
 #include "app/ui/SharedWindow.h"
 #include "app/ui/ViewWindow.h"
 #include "app/ui/WriteDialogParts.h"
+#include "device/StoreSettle.h"
 
 #include <QDialog>
 #include <QLineEdit>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QTreeWidget>
 
 #include <functional>
 
@@ -19,7 +21,8 @@
 // chooses, "Write" through the core, and every way out closing the dialog so
 // that the next opening starts anew from the store as it is then.
 //
-// Self names its core in its own members: LastUser(), StoredName(n),
+// Self names its core in its own members: ObjectType() (the object-transfer
+// type it writes), LastUser(), StoredName(n),
 // Proposal(), RowForTyped(text), Write(number, name) (true once written, when
 // the dialog closes) and Chosen() (its chosen-number field).
 template <typename Self>
@@ -32,7 +35,7 @@ public:
     void FillList()
     {
         WriteDialogParts::FillRows(*BankList, WriteDestination::FirstUser, self().LastUser(),
-                                   [this](int n) { return QStringList{QString::number(n), self().StoredName(n)}; });
+                                   [this](int n) { return QStringList{QString::number(n), listedName(n)}; });
         self().Chosen() = self().Proposal();
         WriteDialogParts::Propose(*this, self().Chosen() - WriteDestination::FirstUser, self().Chosen());
     }
@@ -55,8 +58,21 @@ public:
         // A write reads back through a modal progress window, which a quit
         // may end together with this dialog.
         const QPointer<UserWriteDialog> alive(this);
-        if (self().Write(self().Chosen(), NameText->text()) && alive)
+        // A number the list shows empty may hold an object the editor never
+        // read: the keyboard is asked first, and what it holds is listed.
+        const int number = self().Chosen();
+        const bool mayStore = StoreSettle::MayStoreInto(Self::ObjectType(), number);
+        if (!alive || finished_)
+            return;
+        ShowStored(number);
+        if (mayStore && self().Write(number, NameText->text()) && alive)
             accept();
+    }
+    // The row of number shows what the store holds there now.
+    void ShowStored(int number)
+    {
+        if (QTreeWidgetItem* row = BankList->topLevelItem(number - WriteDestination::FirstUser))
+            row->setText(1, listedName(number));
     }
     void done(int result) override
     {
@@ -89,6 +105,7 @@ protected:
 
 private:
     Self& self() { return static_cast<Self&>(*this); }
+    QString listedName(int number) { return StoreSettle::ListedName(Self::ObjectType(), self().StoredName(number)); }
 
     bool finished_ = false;
 };

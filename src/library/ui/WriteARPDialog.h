@@ -1,6 +1,7 @@
 #pragma once
 
 #include "library/WriteARP.h"
+#include "device/ProtocolNumbers.h"
 #include "library/ui/UserWriteDialog.h"
 
 #include <QString>
@@ -26,6 +27,7 @@ public:
 
     // The core the shared dialog runs on.
     int& Chosen() { return C_ArpNo; }
+    static int ObjectType() { return TransferType::ArpPreset; }
     static int LastUser() { return WriteARP::LastUser(); }
     static QString StoredName(int number) { return WriteARP::StoredName(number); }
     static int Proposal() { return WriteARP::Proposal(); }

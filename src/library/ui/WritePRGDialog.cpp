@@ -5,6 +5,7 @@
 #include "controls/ui/PBarClass.h"
 #include "device/DumpReq_Module.h"
 #include "device/ProtocolNumbers.h"
+#include "device/StoreSettle.h"
 #include "device/Write_Module.h"
 #include "library/WriteDialogs.h"
 #include "library/WritePRG.h"
@@ -105,12 +106,15 @@ Window::Window()
     connect(RefreshB, &QPushButton::clicked, this, [this] { RefreshB_Action(); });
 
     Answer = new WriteDialogParts::StoreWait(*this, *WriteB,
-                                             {TransferType::Program, QStringLiteral("program"), Stored, Held});
+                                             {TransferType::Program, QStringLiteral("program"),
+                                              [this](int number) { Stored(number, kept_); },
+                                              [this](int number) { Held(number, kept_); }});
 
     bindOpenFlag(WritePRGView::Write_Prog_ON);
     bindView(WritePRGView::Slot,
              {[this](const QByteArray& name, int category, int subCategory) { Prog_Set(name, category, subCategory); },
-              [this](int number, int status) { Answer->Answered(number, status); }});
+              [this](int number, int status) { Answer->Answered(number, status); },
+              [this](int number) { ShowStored(number); }});
 }
 
 Window::~Window() = default;
@@ -306,6 +310,25 @@ void Window::WriteB_Action()
         waitForName();
         return;
     }
+    if (Writable(C_PrgNo)) {
+        // A number the list shows empty may hold a program the editor never
+        // read: the keyboard is asked first, and what it holds is listed.
+        const QPointer<Window> self(this);
+        const int number = C_PrgNo;
+        const bool mayStore = StoreSettle::MayStoreInto(TransferType::Program, number);
+        if (!self || finished_)
+            return;
+        ShowStored(number);
+        if (!mayStore)
+            return;
+        // The other channels that play the number are given what is written
+        // there; those with edits of their own that were never written may
+        // keep them.
+        if (TypeX == EditedKind)
+            kept_ = StoredChange::Ask(number, Declaration_Module::CUR_CHANNEL);
+        if (!self || finished_)
+            return;
+    }
     switch (Write_Action(TypeX, C_PrgNo, NameText->text())) {
     case Outcome::Nothing:
         break;
@@ -316,6 +339,15 @@ void Window::WriteB_Action()
         written_ = true;
         Answer->Begin(C_PrgNo);
         break;
+    }
+}
+
+void Window::ShowStored(int number)
+{
+    if (QTreeWidgetItem* row = BankList->topLevelItem(number - FirstUser)) {
+        const QStringList cells = RowCells(number);
+        for (int column = 0; column < cells.size(); ++column)
+            row->setText(column, cells[column]);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "app/ui/SharedWindow.h"
 #include "app/ui/ViewWindow.h"
 #include "app/ui/WriteDialogParts.h"
+#include "main/NQ4_Program_Setup_Module.h"
 
 #include <QByteArray>
 #include <QDialog>
@@ -78,6 +79,8 @@ public:
     void RefreshB_Action();
     void DisplayProp(int number);
     void WriteB_Action();
+    // The row of number shows what the store holds there now.
+    void ShowStored(int number);
     void done(int result) override;
 
 private:
@@ -100,6 +103,9 @@ private:
     void nameWaitOver();
     void showWaiting(bool waiting);
     bool finished_ = false;
+    // What a store's follow-up leaves as it was: the current channel, which
+    // the store itself selects, and the channels whose edits were kept.
+    StoredChange::Kept kept_;
 };
 
 } // namespace WritePRG

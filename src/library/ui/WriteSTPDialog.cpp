@@ -35,7 +35,8 @@ Dialog::Dialog() : UserWriteDialog(QStringLiteral("WriteSTP"), QStringLiteral("W
     Answer = new WriteDialogParts::StoreWait(*this, *WriteB,
                                              {TransferType::Multi, QStringLiteral("multi"), Stored, Held});
     bindOpenFlag(Win_Manage_Module::Write_Set_ON);
-    bindView(WriteSTPView::Slot, {[this](int number, int status) { Answer->Answered(number, status); }});
+    bindView(WriteSTPView::Slot, {[this](int number, int status) { Answer->Answered(number, status); },
+                                  [this](int number) { ShowStored(number); }});
 }
 
 bool Dialog::Write(int number, const QString& name)

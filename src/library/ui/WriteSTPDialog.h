@@ -1,6 +1,7 @@
 #pragma once
 
 #include "library/WriteSTP.h"
+#include "device/ProtocolNumbers.h"
 #include "library/ui/UserWriteDialog.h"
 
 #include <QString>
@@ -32,6 +33,7 @@ public:
 
     // The core the shared dialog runs on.
     int& Chosen() { return C_SetNo; }
+    static int ObjectType() { return TransferType::Multi; }
     static int LastUser() { return WriteSTP::LastUser(); }
     static QString StoredName(int number) { return WriteSTP::StoredName(number); }
     int Proposal() const { return WriteSTP::Proposal(Offered, TypeX); }

@@ -33,6 +33,15 @@ int& SpeechDispatcherVoice::startWaitMs()
     return wait;
 }
 
+int& SpeechDispatcherVoice::againAfterMs()
+{
+    // Long enough that the words telling the loss, said as it is told, do
+    // not bring a service that has just gone straight back; short enough
+    // that a restarted service is heard at about the next key.
+    static int wait = 3000;
+    return wait;
+}
+
 SpeechDispatcherVoice::SpeechDispatcherVoice(Tell tell)
     : tell_(std::move(tell)),
       conversation_(userName())
@@ -61,7 +70,7 @@ SpeechDispatcherVoice::~SpeechDispatcherVoice()
 
 void SpeechDispatcherVoice::say(const QString& text)
 {
-    if (lost_)
+    if (!reachable())
         return;
     conversation_.say(text);
     sendWaiting();
@@ -69,23 +78,34 @@ void SpeechDispatcherVoice::say(const QString& text)
 
 void SpeechDispatcherVoice::sayAfter(const QString& text)
 {
-    if (lost_)
+    if (!reachable())
         return;
     conversation_.sayAfter(text);
     sendWaiting();
 }
 
-void SpeechDispatcherVoice::sendWaiting()
+bool SpeechDispatcherVoice::reachable()
 {
+    if (reaching_)
+        return true;
+    if (lost_) {
+        if (!sinceLoss_.hasExpired(againAfterMs()))
+            return false;
+        // A new connection, whose first words say that speech is back.
+        conversation_ = SpeechDispatcher::Conversation(userName());
+        conversation_.announce(QStringLiteral("Speech is back."));
+    }
     reach();
-    write(conversation_.toSend());
+    return reaching_;
 }
+
+void SpeechDispatcherVoice::sendWaiting() { write(conversation_.toSend()); }
 
 void SpeechDispatcherVoice::reach()
 {
-    if (reaching_)
-        return;
     reaching_ = true;
+    connected_ = false;
+    spawned_ = false;
     QString whyNot;
     socketPath_ = SpeechDispatcher::socketPath(QProcessEnvironment::systemEnvironment(), whyNot);
     if (socketPath_.isEmpty()) {
@@ -97,7 +117,7 @@ void SpeechDispatcherVoice::reach()
 
 void SpeechDispatcherVoice::tryConnect()
 {
-    if (lost_)
+    if (!reaching_)
         return;
     socket_ = std::make_unique<QLocalSocket>();
     QLocalSocket* socket = socket_.get();
@@ -106,12 +126,20 @@ void SpeechDispatcherVoice::tryConnect()
         write(conversation_.connected());
     });
     connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
+        const qsizetype answered = conversation_.repliesRead();
         const QByteArray answer = conversation_.received(socket->readAll());
         if (!conversation_.failure().isEmpty()) {
             fail(conversation_.failure());
             return;
         }
+        // Answered: the wait begins again with what is written next.
+        if (conversation_.repliesRead() != answered)
+            replyWait_.stop();
         write(answer);
+        if (lost_ && conversation_.announced()) {
+            lost_ = false;
+            later(tell_.back);
+        }
     });
     connect(socket, &QLocalSocket::errorOccurred, this, [this, socket] {
         // The socket may report from inside its own call: it is let go of
@@ -129,7 +157,7 @@ void SpeechDispatcherVoice::tryConnect()
 
 void SpeechDispatcherVoice::connectFailed()
 {
-    if (lost_)
+    if (!reaching_ || connected_)
         return;
     if (!spawned_) {
         spawned_ = true;
@@ -152,19 +180,20 @@ void SpeechDispatcherVoice::write(const QByteArray& bytes)
 {
     if (!bytes.isEmpty() && socket_ && socket_->state() == QLocalSocket::ConnectedState)
         socket_->write(bytes);
-    // The wait for the reply to what was just written, or for the rest of a
-    // reply still coming.
-    if (conversation_.awaitingReply())
-        replyWait_.start(replyWaitMs());
-    else
+    // The wait runs from the oldest command unanswered: a text that only
+    // joins the queue behind it does not put the wait off.
+    if (!conversation_.awaitingReply())
         replyWait_.stop();
+    else if (!replyWait_.isActive())
+        replyWait_.start(replyWaitMs());
 }
 
 void SpeechDispatcherVoice::fail(const QString& why)
 {
-    if (lost_)
+    if (!reaching_)
         return;
-    lost_ = true;
+    reaching_ = false;
+    connected_ = false;
     retry_.stop();
     replyWait_.stop();
     if (socket_) {
@@ -172,9 +201,21 @@ void SpeechDispatcherVoice::fail(const QString& why)
         socket_->abort();
         socket_.release()->deleteLater();
     }
-    // Told from the event loop, not from inside the socket's report.
-    QTimer::singleShot(0, this, [this, why] {
-        if (tell_)
-            tell_(why);
+    sinceLoss_.start();
+    // A try after a loss that fails again is not told again.
+    if (lost_)
+        return;
+    lost_ = true;
+    later([this, why] {
+        if (tell_.lost)
+            tell_.lost(why);
+    });
+}
+
+void SpeechDispatcherVoice::later(const std::function<void()>& told)
+{
+    QTimer::singleShot(0, this, [told] {
+        if (told)
+            told();
     });
 }

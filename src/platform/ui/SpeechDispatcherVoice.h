@@ -20,11 +20,16 @@ class QLocalSocket;
 // costs the editor its speech, never a key or a byte. Connected when the
 // first text is spoken; a service not running is started as its own client
 // library starts it. One that cannot be reached, stops answering, refuses a
-// text or goes away is told once, and the editor goes on silent.
+// text or goes away is told once, and the editor goes on silent; a text that
+// comes a few seconds later tries the service again, and once it answers
+// again it is told, and heard first: "Speech is back."
 class SpeechDispatcherVoice final : public QObject, public Speech::Voice {
 public:
-    // How the loss of the service is told: once, with why.
-    using Tell = std::function<void(const QString&)>;
+    // How the service's loss is told, once, with why; and its return.
+    struct Tell {
+        std::function<void(const QString& why)> lost;
+        std::function<void()> back;
+    };
     explicit SpeechDispatcherVoice(Tell tell);
     ~SpeechDispatcherVoice() override;
 
@@ -32,11 +37,16 @@ public:
     void sayAfter(const QString& text) override;
 
     // How long a reply, and the service's start, may take before the
-    // service is taken for lost. A test shortens them.
+    // service is taken for lost, and how long after a loss (or a try that
+    // failed) a text tries it again. A test shortens them.
     static int& replyWaitMs();
     static int& startWaitMs();
+    static int& againAfterMs();
 
 private:
+    // Whether a text can go to the service now: while it is reached or
+    // being reached, or once a try after a loss is due (which begins here).
+    bool reachable();
     void reach();
     void tryConnect();
     void connectFailed();
@@ -44,6 +54,8 @@ private:
     // Writes the bytes, when connected, and watches for the reply awaited.
     void write(const QByteArray& bytes);
     void fail(const QString& why);
+    // From the event loop, not from inside the socket's report.
+    void later(const std::function<void()>& told);
 
     Tell tell_;
     SpeechDispatcher::Conversation conversation_;
@@ -51,11 +63,17 @@ private:
     std::unique_ptr<QLocalSocket> socket_;
     // Retries the connection while a started service comes up.
     QTimer retry_;
+    // The reply to the oldest command unanswered.
     QTimer replyWait_;
     // Since the service was started, while it comes up.
     QElapsedTimer sinceStart_;
+    // Since the service was lost, or a try after its loss failed.
+    QElapsedTimer sinceLoss_;
+    // A connection is under way or stands.
     bool reaching_ = false;
     bool connected_ = false;
+    // The service was started by this try.
     bool spawned_ = false;
+    // Lost and told, and not back since.
     bool lost_ = false;
 };

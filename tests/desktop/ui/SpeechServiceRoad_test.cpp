@@ -56,7 +56,11 @@ QString missing(const QStringList& programs)
         : QStringLiteral("Not installed: %1 (scripts/setup.sh installs them)").arg(lacking.join(u", "));
 }
 
-// The speech service the editor started for itself, once it runs.
+// The speech service's socket, where the editor looks for it.
+QString speechSocket() { return OwnHome::runtime() + QStringLiteral("/speech-dispatcher/speechd.sock"); }
+
+// The speech service the editor started for itself (or the test started
+// again), once it runs.
 pid_t speechService()
 {
     QFile file(OwnHome::runtime() + QStringLiteral("/speech-dispatcher/pid/speech-dispatcher.pid"));
@@ -75,6 +79,15 @@ bool soundServerAnswers()
     info.start(QStringLiteral("pactl"), {QStringLiteral("info")});
     return info.waitForFinished(BoundMs) && info.exitStatus() == QProcess::NormalExit && info.exitCode() == 0;
 }
+
+// The editor's words on the loss of its speech service, with why.
+QString lossTold(const char* why)
+{
+    return QStringLiteral("The editor has stopped speaking: the speech service (speech-dispatcher) %1. "
+                          "It goes on without speech until the service answers again.")
+        .arg(QString::fromLatin1(why));
+}
+const QString Back = QStringLiteral("The editor speaks again: the speech service (speech-dispatcher) answers again.");
 
 // A program the test starts goes with the test, should the test be killed.
 void endWithTheTest(QProcess& process)
@@ -148,10 +161,14 @@ protected:
         }
         recording.stop();
         // The speech service goes as its last client has gone; it is not
-        // waited for.
+        // waited for. One that does not end is not left to answer the next
+        // test's editor from a sound server that has gone.
         if (const pid_t service = speechService()) {
             ::kill(service, SIGTERM);
-            waitUntil([service] { return ::kill(service, 0) != 0; }, 5000);
+            if (!waitUntil([service] { return ::kill(service, 0) != 0; }, 5000)) {
+                ::kill(service, SIGKILL);
+                waitUntil([service] { return ::kill(service, 0) != 0; }, 5000);
+            }
         }
         display.stop();
         sound.stop();
@@ -245,17 +262,61 @@ protected:
         return loud;
     }
 
+    // What the editor has written to its standard output and error so far.
+    const QString& output()
+    {
+        // Read from the pipe, which nothing reads while the test waits.
+        while (editor.state() == QProcess::Running && editor.waitForReadyRead(0)) {
+        }
+        written += QString::fromUtf8(editor.readAll());
+        return written;
+    }
+
+    // The keys go on, a pause apart, until done (or the bound).
+    bool keysUntil(const std::function<bool()>& done, int pauseMs)
+    {
+        const QDeadlineTimer deadline(BoundMs);
+        for (int i = 0; !done(); ++i) {
+            if (deadline.hasExpired() || editor.state() != QProcess::Running)
+                return false;
+            key(i % 2 ? "Up" : "Down");
+            editor.waitForFinished(pauseMs);
+        }
+        return true;
+    }
+
     // The editor's end: by itself, with exit status 0, the data files of a
     // first run written.
     void expectCleanEnd()
     {
         ASSERT_TRUE(editor.waitForFinished(BoundMs)) << "the editor did not end";
-        const QString output = QString::fromUtf8(editor.readAll());
-        EXPECT_EQ(editor.exitStatus(), QProcess::NormalExit) << output.toStdString();
-        EXPECT_EQ(editor.exitCode(), 0) << output.toStdString();
+        const std::string all = output().toStdString();
+        EXPECT_EQ(editor.exitStatus(), QProcess::NormalExit) << all;
+        EXPECT_EQ(editor.exitCode(), 0) << all;
         for (const char* file : {"Program Data.dat", "Setup Data.dat", "FX Chain Data.dat", "Alg Data.dat"})
             EXPECT_TRUE(QFile::exists(folder.path() + "/RT9 Data/" + file)) << file;
-        lastOutput = output;
+    }
+
+    // Speech on in program mode, and heard: the service that speaks.
+    void speaking(pid_t& service)
+    {
+        ASSERT_NO_FATAL_FAILURE(startEditor());
+        listen();
+        key("ctrl+t");
+        key("F5");
+        ASSERT_TRUE(waitUntil([&] { return heardSamples() > 0; })) << "nothing was heard from the speech service";
+        service = speechService();
+        // Never 0, which would signal the test's own process group.
+        ASSERT_GT(service, 0) << "the speech service runs, but not where the editor starts it";
+    }
+
+    // The loss, told: a box is up and its words are on standard error.
+    void expectLossTold(const char* why)
+    {
+        ASSERT_TRUE(waitUntil([&] { return focusedWindowId() != frontEnd; }))
+            << "no box told the loss: " << output().toStdString();
+        ASSERT_TRUE(waitUntil([&] { return output().contains(lossTold(why)); }))
+            << "in front: \"" << focusedWindow().toStdString() << "\"; written: " << output().toStdString();
     }
 
     QTemporaryDir folder;
@@ -266,7 +327,7 @@ protected:
     Server recording;
     QProcess editor;
     QString frontEnd;
-    QString lastOutput;
+    QString written;
 };
 
 TEST_F(SpeechServiceRoad, KeysThatCutSpeechThenTheMenuQuitEndTheEditorWithStatusZero)
@@ -293,27 +354,73 @@ TEST_F(SpeechServiceRoad, KeysThatCutSpeechThenTheSystemsQuitEndTheEditorWithSta
 
 TEST_F(SpeechServiceRoad, AServiceThatGoesAwayIsToldOnceAndTheEditorGoesOnSilent)
 {
-    ASSERT_NO_FATAL_FAILURE(startEditor());
-    listen();
-    key("ctrl+t");
-    key("F5");
-    // Speaking: the editor is connected to the service.
-    ASSERT_TRUE(waitUntil([&] { return heardSamples() > 0; })) << "nothing was heard from the speech service";
-    ::kill(speechService(), SIGKILL);
+    pid_t service = 0;
+    ASSERT_NO_FATAL_FAILURE(speaking(service));
+    ::kill(service, SIGKILL);
     // The keys go on; the service's loss is told in a message, which the
-    // keys after it find up.
+    // keys after it find up, and on standard error as it comes.
     for (int i = 0; i < 20; ++i) {
         key(i % 2 ? "Up" : "Down");
         ASSERT_FALSE(editor.waitForFinished(KeyPauseMs)) << "the editor ended after key " << i + 1;
     }
-    ASSERT_TRUE(waitUntil([&] { return focusedWindowId() != frontEnd; })) << "the loss was not told";
-    // The system's quit closes the message unanswered and puts its words on
-    // standard error.
+    ASSERT_NO_FATAL_FAILURE(expectLossTold("went away"));
+    // The system's quit closes the message unanswered; its words are not
+    // written a second time.
     editor.terminate();
     expectCleanEnd();
-    const QString Told = QStringLiteral("The editor has stopped speaking: the speech service (speech-dispatcher) went "
-                                        "away. It goes on without speech.");
-    EXPECT_EQ(lastOutput.count(Told), 1) << lastOutput.toStdString();
+    EXPECT_EQ(output().count(lossTold("went away")), 1) << output().toStdString();
+}
+
+TEST_F(SpeechServiceRoad, AServiceThatStopsAnsweringWhileKeysComeASecondApartIsToldWithinItsWait)
+{
+    pid_t service = 0;
+    ASSERT_NO_FATAL_FAILURE(speaking(service));
+    // Hung, as a service whose sound server hangs is: it answers nothing.
+    ::kill(service, SIGSTOP);
+    // A key a second: none of them puts off the 5 s wait; a wait that each
+    // key began again would never end while the keys come.
+    int keys = 0;
+    for (; focusedWindowId() == frontEnd && keys < 20; ++keys) {
+        key(keys % 2 ? "Up" : "Down");
+        ASSERT_FALSE(editor.waitForFinished(1000)) << "the editor ended after key " << keys + 1;
+    }
+    const bool boxUp = focusedWindowId() != frontEnd;
+    ::kill(service, SIGKILL);
+    ASSERT_TRUE(boxUp) << "no box after " << keys << " keys a second apart";
+    ASSERT_NO_FATAL_FAILURE(expectLossTold("did not answer within 5 seconds"));
+    editor.terminate();
+    expectCleanEnd();
+}
+
+TEST_F(SpeechServiceRoad, AServiceStartedAgainAfterItsLossIsHeardAgain)
+{
+    pid_t service = 0;
+    ASSERT_NO_FATAL_FAILURE(speaking(service));
+    ::kill(service, SIGKILL);
+    ASSERT_NO_FATAL_FAILURE(expectLossTold("went away"));
+
+    // Started again, as a session or a change of its settings restarts it.
+    Server restarted;
+    restarted.start(QStringLiteral("speech-dispatcher"),
+                    {"--spawn", "--communication-method", "unix_socket", "--socket-path", speechSocket()}, environment);
+    ASSERT_TRUE(waitUntil([] { return speechService() != 0; })) << "the speech service did not start again";
+
+    // The box answered, the keys are heard again, once more than a moment
+    // after the loss; the return is on standard error, once.
+    recording.stop();
+    QFile::remove(folder.path() + QStringLiteral("/heard.raw"));
+    listen();
+    key("Return");
+    ASSERT_TRUE(waitUntil([&] { return focusedWindowId() == frontEnd; })) << "the box did not close";
+    EXPECT_TRUE(keysUntil([&] { return heardSamples() > 11025 && output().contains(Back); }, 500))
+        << "speech did not come back: " << output().toStdString();
+    key("ctrl+q");
+    ASSERT_TRUE(waitUntil([&] { return focusedWindowId() != frontEnd || editor.state() != QProcess::Running; }))
+        << "no exit question";
+    key("alt+y");
+    expectCleanEnd();
+    EXPECT_EQ(output().count(lossTold("went away")), 1) << output().toStdString();
+    EXPECT_EQ(output().count(Back), 1) << output().toStdString();
 }
 
 } // namespace speech_service_road

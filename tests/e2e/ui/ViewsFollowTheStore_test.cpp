@@ -7,146 +7,21 @@
 // the keyboard's channel plays), a multi pasted over the current one, and the
 // current multi deleted (the multi display). Each shows what the store holds
 // under the number, read from the window the user sees.
-#include "e2e/ui/EmulatedKeyboard.h"
-
-#include "emulator/MultiImage.h"
-#include "emulator/StoredImages.h"
-#include "emulator/ui/ModalRuns.h"
+#include "e2e/ui/StoreViews.h"
 
 #include "app/Declaration_Module.h"
 #include "app/ui/RenWin.h"
-#include "controls/ui/Button_Class.h"
-#include "controls/ui/ButtonChanClass.h"
-#include "controls/ui/LCDClass.h"
-#include "controls/ui/QvsGridControl.h"
-#include "device/ui/SpoolProgress.h"
 #include "library/ui/WriteSTPDialog.h"
 #include "main/Program_Banks_Module_Edited.h"
-#include "main/Win_Manage_Module.h"
-#include "main/ui/BankCont.h"
-#include "main/ui/ChannelCon.h"
-#include "main/ui/FrameViewPrgControl.h"
-#include "main/ui/FrameViewStpControl.h"
 #include "model/MultiClass.h"
 #include "model/NQ4ProgClass.h"
 #include "multi/ui/SetupWin.h"
-#include "support/GridRows.h"
-#include "support/MenuCaptions.h"
-
-#include <QTest>
-
-#include <optional>
-#include <string>
 
 namespace views_follow_the_store {
 
 using namespace e2e;
-namespace images = rt9emu::images;
-using rt9emu::MultiImage;
 
-constexpr int MultiType = 155;
-
-// A stored program of that many layers, laid out whole, each layer's bytes
-// its number.
-images::Program layeredProgram(int layers)
-{
-    images::Program p = images::storedProgram(layers, [](int i) { return QByteArray(318, char(i + 1)); });
-    p.common[5] = char(2);
-    return p;
-}
-
-// A name as the keyboard keeps it, up to its first zero byte.
-std::string named(const QByteArray& field)
-{
-    const qsizetype zero = field.indexOf('\0');
-    return (zero < 0 ? field : field.left(zero)).toStdString();
-}
-
-class ViewsFollowTheStore : public EmulatedKeyboard {
-protected:
-    ViewsFollowTheStore()
-    {
-        // The progress windows of the copies and pastes run as on the
-        // desktop; each pop-up menu answers with the entry on `menu.path`.
-        SpoolProgress::install();
-        dialogs.onModal = [](QObject* window) { emulator_testing::runUntilClosed(window); };
-    }
-    ~ViewsFollowTheStore() override
-    {
-        dialogs.onModal = nullptr;
-        SpoolProgress::uninstall();
-    }
-    void TearDown() override { endProcess(); }
-
-    static BankCont& browser() { return *KMAIN::Browser(); }
-    static void click(Button_Class* button) { QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(10, 10)); }
-
-    // The keyboard's user objects, known to the editor as a bank reception
-    // leaves them.
-    void keyboardHoldsPrograms(const QList<std::pair<int, int>>& numbersAndLayers)
-    {
-        for (const auto& [number, layers] : numbersAndLayers)
-            keyboardHoldsProgram(number, "Test Prog " + QByteArray::number(number), layeredProgram(layers));
-    }
-    void keyboardHoldsMulti(int number, const QByteArray& name, int zones)
-    {
-        emulator.putMulti(number, MultiImage::blank(true, name, zones));
-        Declaration_Module::NQ4OBJ->Multi[std::size_t(number)].DATA = emulator.objects().get(MultiType, number);
-    }
-
-    // The editor started, the keyboard holding user multis 1025 "Stack One"
-    // (two zones) and 1026 "Split Two" (three), MULTI pressed and the multi
-    // list on the user bank.
-    void multiModeOverTwoUserMultis()
-    {
-        ASSERT_NO_FATAL_FAILURE(startEditor());
-        keyboardHoldsMulti(1025, "Stack One", 2);
-        keyboardHoldsMulti(1026, "Split Two", 3);
-        click(browser().ButMLT);
-        ASSERT_EQ(Win_Manage_Module::NQ4_Mode, Win_Manage_Module::MultiMode);
-        settle();
-        click(browser().FrameView_mlt->BUser);
-    }
-
-    // A contextual click on the row of number, scrolled into view first, and
-    // the menu's entry `entry` chosen; then the keyboard's answers.
-    void rightClickRow(QvsGridControl* grid, int number, const QString& entry)
-    {
-        std::optional<QPoint> at = RowPoint(*grid, number);
-        if (!at) {
-            grid->SetValue(number, true);
-            at = RowPoint(*grid, number);
-        }
-        ASSERT_TRUE(at) << "no row of " << number;
-        menu.path = {entry};
-        QTest::mouseClick(grid, Qt::RightButton, {}, *at);
-        settle();
-        const QStringList shown = captions(menu.shown);
-        EXPECT_TRUE(shown.contains(entry)) << entry.toStdString() << " was not offered: "
-                                           << shown.join(QLatin1Char('|')).toStdString();
-        menu.path.clear();
-        settle();
-    }
-
-    // The paste item of a context menu while the clipboard holds the object
-    // of that name: its name filled with blanks to 20 characters.
-    static QString pasteItem(const char* name)
-    {
-        return QStringLiteral("Paste/Write: ") + QString::fromLatin1(name).leftJustified(20, QLatin1Char(' '));
-    }
-    // The program display's and the multi display's lines.
-    static const auto& programDisplay() { return browser().LCD_prg->Caption; }
-    static QString multiDisplay() { return browser().LCD_mlt->Caption[0]; }
-    // What the keyboard plays on a channel: the name and layer count of the
-    // channel's edit buffer.
-    std::pair<std::string, int> channelPlays(int channel)
-    {
-        const auto& block = emulator.keyboard().block({ProgramDumpType, 0, channel, ProgramCommonPart, 0});
-        return {named(block.name), emulator.keyboard().layerCount(0, channel)};
-    }
-
-    AnsweringMenu menu;
-};
+using ViewsFollowTheStore = StoreViews;
 
 // Copy 1026 (three layers), right click 1040 (one layer) > Paste/Write > Yes,
 // then the same into the empty 1041: the program display names the pasted

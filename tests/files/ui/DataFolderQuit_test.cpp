@@ -33,6 +33,36 @@ namespace {
 class DataFolderQuit : public ShellFixture {
 protected:
     QString dataFolder() const { return folders.appDir() + "RT9 Data/"; }
+    // The preferences folder as the messages name it.
+    QString prefFolderShown() const
+    {
+        QString folder = QDir::toNativeSeparators(folders.prefDir());
+        folder.chop(1);
+        return folder;
+    }
+    // The message of a layer mixer close whose favourites were not written.
+    QString unsavedFavouritesText(const QString& why) const
+    {
+        return "The layer mixer's favourites could not be saved to \"" + prefFolderShown() + "/vnq4lfav.ini\": " + why
+            + ". They are kept while the editor runs, and saved again when the layer mixer next closes and when the "
+              "editor quits.";
+    }
+    // File > Exit, Yes to the exit question and No to "Quit anyway?", inside
+    // the running editor: what it asked, and whether the editor stayed. The
+    // next question is then answered Yes.
+    struct Stay {
+        QStringList asked;
+        bool stayed = false;
+    };
+    Stay exitThenStay(const std::function<void()>& exit)
+    {
+        dialogs.answers = {Dialogs::Yes, Dialogs::No};
+        exit();
+        Stay stay{dialogs.asked, KMAIN::existing() && KMAIN::existing()->isVisible() && !App::Exiting()};
+        dialogs.asked.clear();
+        dialogs.answers = {Dialogs::Yes};
+        return stay;
+    }
 
     // Launches the editor, quits it once the main window is up, and runs the
     // event loop until it has quit; false when only a long watchdog could
@@ -190,8 +220,8 @@ TEST_F(DataFolderQuit, AFavouriteTheDiskHadNoRoomForIsToldKeptAndWrittenByTheNex
     const QByteArray favourite = GEN_StrLayer_Module::MakeFavorite(LayMixBinding::DefaultRows);
     const QString added = GEN_StrLayer_Module::FavoriteText(favourite);
     const QStringList menuWithIt{"Add current configuration", "Organize", "-", added};
-    QStringList toldAtClose, listedAgain, askedAtQuit;
-    bool stayed = false;
+    QStringList toldAtClose, listedAgain;
+    Stay quit;
     ASSERT_TRUE(runAndQuit(
         [&] {
             LayMix::showMe(0);
@@ -201,33 +231,85 @@ TEST_F(DataFolderQuit, AFavouriteTheDiskHadNoRoomForIsToldKeptAndWrittenByTheNex
             dialogs.messages.clear();
             LayMix::showMe(0);
             listedAgain = useFavorites(std::nullopt);
-            dialogs.answers = {Dialogs::Yes, Dialogs::No}; // exit, then stay
-            ASSERT_TRUE(underFileSizeLimit(4, [] { App::Dispatch("FileExit"); }));
-            askedAtQuit = dialogs.asked;
-            stayed = KMAIN::existing() && KMAIN::existing()->isVisible() && !App::Exiting();
-            dialogs.asked.clear();
-            dialogs.answers = {Dialogs::Yes};
+            quit = exitThenStay([] { ASSERT_TRUE(underFileSizeLimit(4, [] { App::Dispatch("FileExit"); })); });
             App::Dispatch("FileExit");
         },
         errors))
         << "the editor did not end";
-    QString folder = QDir::toNativeSeparators(folders.prefDir());
-    folder.chop(1);
-    EXPECT_EQ(toldAtClose,
-              QStringList{"The layer mixer's favourites could not be saved to \"" + folder
-                          + "/vnq4lfav.ini\": the write ended short (the disk may be full). They are kept while the "
-                            "editor runs, and saved again when the layer mixer next closes and when the editor "
-                            "quits."});
+    EXPECT_EQ(toldAtClose, QStringList{unsavedFavouritesText("the write ended short (the disk may be full)")});
     EXPECT_EQ(listedAgain, menuWithIt) << "the favourite was lost";
-    EXPECT_EQ(askedAtQuit,
-              (QStringList{KMAIN::ExitQuestion, "These settings files could not be written to the folder \"" + folder
-                                                    + "\":\nvnq4lfav.ini: the write ended short (the disk may be "
-                                                      "full)" + QuitAnyway}));
-    EXPECT_TRUE(stayed) << "No keeps the editor running";
+    EXPECT_EQ(quit.asked, (QStringList{KMAIN::ExitQuestion,
+                                       "These settings files could not be written to the folder \"" + prefFolderShown()
+                                           + "\":\nvnq4lfav.ini: the write ended short (the disk may be full)"
+                                           + QuitAnyway}));
+    EXPECT_TRUE(quit.stayed) << "No keeps the editor running";
     EXPECT_EQ(dialogs.asked, QStringList{KMAIN::ExitQuestion}) << "the second quit writes without a question";
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('|').toStdString();
     EXPECT_EQ(FileBytes::read(favourites), favourite + '\n');
     EXPECT_EQ(QDir(folders.prefDir()).entryList({"vnq4lfav.ini*"}, QDir::Files), QStringList{"vnq4lfav.ini"});
+}
+#endif
+
+#ifdef Q_OS_UNIX
+// A favourite made in the layer mixer while a folder stands in the place of
+// its favourites file (which no one, root included, can read): the mixer's
+// close says so, the menu quit names the file while the user can stay, and
+// the file is not written over. Once the file reads again (here: holding one
+// favourite of its own), the next quit adds the new favourite after it, and
+// the next start lists both.
+TEST_F(DataFolderQuit, AFavouriteWhoseFileCannotBeReadIsToldKeptAndAddedOnceItReads)
+{
+    const QString favourites = folders.prefDir() + "vnq4lfav.ini";
+    ASSERT_TRUE(QDir().mkpath(favourites));
+    const QByteArray held = GEN_StrLayer_Module::MakeFavorite({76, 2, 3, 4, 5});
+    const QByteArray favourite = GEN_StrLayer_Module::MakeFavorite(LayMixBinding::DefaultRows);
+    QStringList toldAtClose;
+    Stay quit;
+    bool folderKept = false;
+    std::string errors;
+    ASSERT_TRUE(runAndQuit(
+        [&] {
+            LayMix::showMe(0);
+            useFavorites(1);
+            LayMix::existing()->close();
+            toldAtClose = dialogs.messages;
+            dialogs.messages.clear();
+            quit = exitThenStay([] { App::Dispatch("FileExit"); });
+            folderKept = QFileInfo(favourites).isDir();
+            // The user puts the file back.
+            QDir(favourites).removeRecursively();
+            FileBytes::write(favourites, held + '\n');
+            App::Dispatch("FileExit");
+        },
+        errors))
+        << "the editor did not end";
+    const QString why = "the file there cannot be read, so it is not written over: it is not a file (a folder, a "
+                        "pipe or a device stands in its place)";
+    EXPECT_EQ(toldAtClose, QStringList{unsavedFavouritesText(why)}) << toldAtClose.join('|').toStdString();
+    EXPECT_EQ(quit.asked, (QStringList{KMAIN::ExitQuestion, "These settings files could not be written to the folder \""
+                                                                + prefFolderShown() + "\":\nvnq4lfav.ini: " + why
+                                                                + QuitAnyway}))
+        << quit.asked.join('|').toStdString();
+    EXPECT_TRUE(quit.stayed) << "No keeps the editor running";
+    EXPECT_TRUE(folderKept) << "what stood in the file's place is left as it was";
+    EXPECT_EQ(dialogs.asked, QStringList{KMAIN::ExitQuestion}) << "the second quit writes without a question";
+    EXPECT_EQ(FileBytes::read(favourites), held + '\n' + favourite + '\n');
+
+    // The next start.
+    ResetShellState();
+    QStringList listed;
+    ASSERT_TRUE(runAndQuit(
+        [&] {
+            LayMix::showMe(0);
+            listed = useFavorites(std::nullopt);
+            StartUpOrder::RequestQuit();
+        },
+        errors));
+    EXPECT_EQ(listed, (QStringList{"Add current configuration", "Organize", "-",
+                                   GEN_StrLayer_Module::FavoriteText(held),
+                                   GEN_StrLayer_Module::FavoriteText(favourite)}))
+        << listed.join('|').toStdString();
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('|').toStdString();
 }
 #endif
 
@@ -260,8 +342,7 @@ TEST_P(SettingsQuit, ASettingsFileThatCannotBeWrittenIsToldAtEitherQuit)
     const BlockedSettings& row = GetParam();
     for (const QString& name : row.blocked)
         ASSERT_TRUE(QDir().mkpath(folders.prefDir() + name + "/kept"));
-    QString folder = QDir::toNativeSeparators(folders.prefDir());
-    folder.chop(1);
+    const QString folder = prefFolderShown();
     QStringList lines;
     for (const QString& name : row.blocked)
         lines << name + ": a folder stands in its place";
@@ -370,8 +451,7 @@ TEST_F(DataFolderQuit, UnreadableSettingsAreNamedOnceKeptAsideAndNeverWrittenOve
     dialogs.answers = {Dialogs::Yes}; // to the exit question
     std::string errors;
     ASSERT_TRUE(runAndQuit([] { App::Dispatch("FileExit"); }, errors)) << "the editor did not end";
-    QString folder = QDir::toNativeSeparators(folders.prefDir());
-    folder.chop(1);
+    const QString folder = prefFolderShown();
     EXPECT_EQ(dialogs.messages,
               QStringList{"These settings files in the folder \"" + folder
                           + "\" could not be read whole:\n"

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+
+// Which channels' edit buffers in the keyboard hold edits that no stored
+// program holds. The keyboard plays a channel's edit buffer, and a program
+// change on the channel loads the stored program into it: whatever the user
+// edited there and did not write is then gone. So every command that gives a
+// channel a number again first asks about the channels this names.
+//
+// What counts is what went to the keyboard, whichever window or command sent
+// it: a parameter message of a program page (common, layer, organ, algorithm)
+// on the channel, and a program or layer-algorithm block sent into the
+// channel's edit buffer (a file or library program played there among them).
+// A program change on the channel (the keyboard loads what the number holds)
+// leaves it without edits again.
+namespace EditBuffers {
+
+// The transport's reports of what it sends.
+void SentParameter(int channel, int page);
+void SentSysex(const QByteArray& message);
+// The keyboard was told to load a stored program into the channel's buffer.
+void Loaded(int channel);
+
+// Whether the channel's buffer holds edits no stored program holds.
+bool Edited(int channel);
+
+// Makes sends while it lives no edit of the user's: the editor itself gives
+// an edit buffer what the store holds (a stored program's new name).
+class NotAnEdit {
+public:
+    NotAnEdit();
+    ~NotAnEdit();
+    NotAnEdit(const NotAnEdit&) = delete;
+    NotAnEdit& operator=(const NotAnEdit&) = delete;
+};
+
+// Forgets every edit: a fresh process.
+void Reset();
+
+} // namespace EditBuffers

@@ -1,0 +1,531 @@
+// What a write does with the number it stores into, in a started editor
+// against the keyboard emulator whose memory differs from the editor's copy
+// of it: a number the copy holds nothing under is asked of the keyboard
+// before anything is written over it, on every road that writes; and every
+// command that changes what a number holds leaves each copy and view of it
+// naming what was stored, the channels that play it playing it, and edits a
+// channel never wrote kept when the user says so.
+#include "e2e/ui/ChainWriteRoad.h"
+#include "e2e/ui/StoreViews.h"
+
+#include "emulator/ObjectServer.h"
+
+#include "algorithm/AlgWrite.h"
+#include "app/Declaration_Module.h"
+#include "app/ui/App.h"
+#include "app/ui/RenWin.h"
+#include "device/EditBuffers.h"
+#include "device/Write_Module.h"
+#include "device/ui/CommandModule.h"
+#include "library/Copy_Module.h"
+#include "library/Lib_Prg_Module.h"
+#include "library/ui/Prg_LIB.h"
+#include "library/ui/WritePRGDialog.h"
+#include "library/ui/WriteSTPDialog.h"
+#include "main/NQ4_Program_Setup_Module.h"
+#include "main/Program_Banks_Module_Edited.h"
+#include "main/ui/Menu_Module.h"
+#include "model/NQ4ProgClass.h"
+#include "multi/ZoneArrayCont.h"
+#include "multi/ui/SetupWin.h"
+#include "program/ProgComm_Module.h"
+#include "program/ui/PrgCOMM.h"
+
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTreeWidget>
+
+#include <functional>
+
+namespace stored_number_roads {
+
+using namespace e2e;
+
+constexpr int ChainType = 156;
+constexpr int AlgorithmType = 149;
+
+// A keyboard command to select a stored program on a channel, as the
+// keyboard reads it: header, 20, the channel, the number in two 7-bit bytes.
+QByteArray programChange(int channel, int number)
+{
+    return QByteArray::fromHex("f07d0a0200 20") + char(channel) + char(number / 128) + char(number % 128) + char(0xF7);
+}
+
+class StoredNumberRoads : public StoreViews {
+protected:
+    // The program changes the keyboard was given on a channel, from now on.
+    int programChangesTo(int channel, int number) const
+    {
+        return int(std::count(emulator.received.begin(), emulator.received.end(), programChange(channel, number)));
+    }
+    // A program the keyboard holds that the editor's copy knows nothing of.
+    void keyboardAloneHolds(int number, const QByteArray& name)
+    {
+        emulator.putProgram(number, name, layeredProgram(1));
+        ASSERT_FALSE(Declaration_Module::NQ4OBJ->Program[std::size_t(number)].OK());
+    }
+    // The channel plays the number, as a click on its button and then on the
+    // number's row chooses it.
+    void playOn(int channel, int number)
+    {
+        NQ4_Program_Setup_Module::Select_Prg_Channel(channel);
+        CommandModule::Select_Program(channel, number, false);
+        settle();
+        ASSERT_EQ(Declaration_Module::CUR_Prg[std::size_t(channel)], number);
+    }
+    // The channel's Out Gain turned on the program common page and not
+    // written.
+    static void editOutGain(int channel, int value)
+    {
+        constexpr int OutGain = 55;
+        ProgComm_Module::COM_Parameter(channel, OutGain, value);
+        ASSERT_TRUE(EditBuffers::Edited(channel));
+    }
+
+    // The program common page's Write, the write dialog given to `inside`
+    // once the keyboard's edit buffer has named the program; every other
+    // modal window runs as the desktop runs it.
+    void writeFromProgramCommon(const std::function<void(WritePRG::Window&)>& inside)
+    {
+        App::Dispatch(QStringLiteral("PROGRAMEDITCommon"));
+        settle();
+        ASSERT_NE(PrgCOMM::existing(), nullptr);
+        bool opened = false;
+        dialogs.onModal = [&](QObject* window) {
+            auto* dialog = qobject_cast<WritePRG::Window*>(window);
+            if (!dialog) {
+                emulator_testing::runUntilClosed(window);
+                return;
+            }
+            opened = true;
+            const QPointer<WritePRG::Window> open(dialog);
+            dialog->show();
+            settle();
+            inside(*dialog);
+            if (open && open->isVisible())
+                QTest::mouseClick(open->CancelB, Qt::LeftButton);
+        };
+        PrgCOMM::existing()->ButC[PrgCOMM::WriteButton]->Click();
+        settle();
+        dialogs.onModal = [](QObject* window) { emulator_testing::runUntilClosed(window); };
+        EXPECT_TRUE(opened) << "Write opened no write dialog";
+    }
+
+    static QString rowName(const QTreeWidget& list, int row)
+    {
+        const QTreeWidgetItem* item = list.topLevelItem(row);
+        return item ? item->text(1) : QString();
+    }
+
+    // A library entry, shown in the librarian's category of the piano.
+    Prg_LIB& librarianWithEntry(const QByteArray& name)
+    {
+        ObjProgramClass entry;
+        entry.DATA = emulator.objects().makeImage(ProgramType, name, wholeProgramData(400, 7));
+        Lib_Prg_Module::LIB_PRG[1].append(entry);
+        QTest::mouseClick(browser().mButLIB, Qt::LeftButton);
+        settle();
+        Prg_LIB& librarian = *Prg_LIB::existing();
+        librarian.CatN_MouseDown(1);
+        librarian.ButBankF_Click();
+        return librarian;
+    }
+    // The librarian's left arrow with the library's first row over number.
+    static void moveFirstEntryTo(Prg_LIB& librarian, int number)
+    {
+        librarian.PRGGrid->setRow(number - 1025);
+        librarian.LIBGrid->setRow(0);
+        librarian.LIBGrid->RowSel = 0;
+        librarian.MoveToBankBut->Click();
+        settle();
+    }
+};
+
+// A fresh editor (nothing received, no data file) against a keyboard whose
+// 1025 holds "Kbd Piano": every road that writes into the number the editor's
+// copy lists as empty asks the keyboard first, names what it holds, and with
+// No leaves it as it was; the row or list that showed the number names it now.
+TEST_F(StoredNumberRoads, ANumberTheEditorNeverReadIsAskedOfTheKeyboardBeforeEveryWrite)
+{
+    const QString occupied = QStringLiteral(
+        "Program 1025 \"Kbd Piano\" is stored in the keyboard, where the editor had nothing listed. Replace it?");
+    const struct {
+        const char* road;
+        QList<int> answers;
+        QString asked;
+        std::function<void()> write;
+    } roads[] = {
+        {"the program write dialog", {Dialogs::No}, occupied,
+         [this] {
+             writeFromProgramCommon([](WritePRG::Window& dialog) {
+                 EXPECT_EQ(dialog.C_PrgNo, 1025) << "the first number the copy lists empty is proposed";
+                 EXPECT_EQ(rowName(*dialog.BankList, 0), QStringLiteral("(not read)"));
+                 if (const QString folder = qEnvironmentVariable("RT9_CONTROL_GALLERY"); !folder.isEmpty())
+                     EXPECT_TRUE(dialog.grab().save(folder + QStringLiteral("/write-dialog-not-read.png")));
+                 QTest::mouseClick(dialog.WriteB, Qt::LeftButton);
+                 settle();
+                 EXPECT_TRUE(dialog.isVisible()) << "No leaves the dialog for another number";
+                 EXPECT_EQ(rowName(*dialog.BankList, 0), QStringLiteral("Kbd Piano"));
+             });
+         }},
+        {"Paste/Write", {Dialogs::No},
+         QStringLiteral("Program 1025 \"Kbd Piano\" is stored in the keyboard. Replace it with the copied program?"),
+         [this] {
+             click(browser().FrameView_prg->BBank3);
+             ASSERT_NO_FATAL_FAILURE(
+                 rightClickRow(browser().PRGGrid, 1030, QStringLiteral("Copy (1030)  Test Prog 1030")));
+             ASSERT_NO_FATAL_FAILURE(rightClickRow(browser().PRGGrid, 1025, pasteItem("Test Prog 1030")));
+         }},
+        // Yes to the librarian's own question, which names no occupant.
+        {"the librarian's write", {Dialogs::Yes, Dialogs::No}, occupied,
+         [this] { moveFirstEntryTo(librarianWithEntry("Lib Strings"), 1025); }},
+    };
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.road);
+        ASSERT_NO_FATAL_FAILURE(startEditor());
+        keyboardHoldsPrograms({{1030, 2}});
+        ASSERT_NO_FATAL_FAILURE(keyboardAloneHolds(1025, "Kbd Piano"));
+        const QByteArray before = held(ProgramType, 1025);
+        dialogs.asked.clear();
+        dialogs.answers = road.answers;
+        road.write();
+        ASSERT_FALSE(dialogs.asked.isEmpty());
+        EXPECT_EQ(dialogs.asked.last(), road.asked);
+        EXPECT_EQ(held(ProgramType, 1025), before) << "the keyboard's program stays";
+        EXPECT_EQ(Declaration_Module::NQ4OBJ->Program[1025].DisplayName(), "Kbd Piano")
+            << "the editor's copy names what the keyboard holds";
+        EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(QLatin1Char('|')).toStdString();
+        TearDown();
+        Lib_Prg_Module::LIB_PRG[1].clear();
+    }
+}
+
+// The same for the writes of a multi, an effects chain and an algorithm: each
+// number the editor holds nothing under is asked of the keyboard, whose
+// object there is named, and No stores nothing.
+TEST_F(StoredNumberRoads, AMultiChainOrAlgorithmNumberTheEditorNeverReadIsAskedOfTheKeyboardFirst)
+{
+    ASSERT_NO_FATAL_FAILURE(startEditor());
+    emulator.putMulti(1025, rt9emu::MultiImage::blank(true, "Kbd Multi", 2));
+    const QByteArray chain = rt9emu::ObjectServer::makeImage(
+        ChainType, "Kbd Chain", rt9emu::images::chainData({{7, 1, {100, 200}}}, rt9emu::images::infoBlock(1, {})));
+    emulator.objects().put(ChainType, 700, chain);
+    emulator.keyboard().putStoredChain(700, chain);
+    const rt9emu::images::Algorithm algorithm;
+    const QByteArray record = rt9emu::images::algorithmData(algorithm);
+    emulator.objects().put(AlgorithmType, 5, record);
+    emulator.keyboard().storedAlgorithm(5) = record;
+
+    const struct {
+        const char* road;
+        int type;
+        int number;
+        QString asked;
+        std::function<void()> write;
+    } roads[] = {
+        {"Write Multi", MultiType, 1025,
+         QStringLiteral("Multi 1025 \"Kbd Multi\" is stored in the keyboard, where the editor had nothing listed. "
+                        "Replace it?"),
+         [this] {
+             click(browser().ButMLT);
+             settle();
+             runCommand("SETUPEDITZones");
+             ASSERT_TRUE(waitFor([] { return SetupWin::existing() && SetupWin::existing()->isVisible(); }));
+             dialogs.onModal = [](QObject* window) {
+                 if (emulator_testing::writtenAs(window, 1025)) {
+                     settle();
+                     auto* dialog = qobject_cast<WriteSTP::Dialog*>(window);
+                     EXPECT_TRUE(dialog->isVisible()) << "No leaves the dialog for another number";
+                     EXPECT_EQ(rowName(*dialog->BankList, 0), QStringLiteral("Kbd Multi"));
+                     QTest::mouseClick(dialog->CancelB, Qt::LeftButton);
+                 } else {
+                     emulator_testing::runUntilClosed(window);
+                 }
+             };
+             click(SetupWin::existing()->ButtM[3]);
+             settle();
+         }},
+        {"the effects chain's write", ChainType, 700,
+         QStringLiteral("FX Chain 700 \"Kbd Chain\" is stored in the keyboard, where the editor had nothing listed. "
+                        "Replace it?"),
+         [this] {
+             dialogs.onModal = [](QObject* window) {
+                 auto* dialog = qobject_cast<WriteFX::Dialog*>(window);
+                 if (!dialog) {
+                     emulator_testing::runUntilClosed(window);
+                     return;
+                 }
+                 dialog->show();
+                 dialog->EFT->clear();
+                 QTest::keyClicks(dialog->EFT, QStringLiteral("700"));
+                 QTest::mouseClick(dialog->WriteB, Qt::LeftButton);
+                 settle();
+                 EXPECT_TRUE(dialog->isVisible()) << "No leaves the dialog for another number";
+                 EXPECT_EQ(rowName(*dialog->BankList, 699), QStringLiteral("Kbd Chain"));
+                 QTest::mouseClick(dialog->CancelB, Qt::LeftButton);
+             };
+             openChainWrite(0, 1, QStringLiteral("Init Chain"));
+             settle();
+             forgetChainWrite();
+         }},
+        {"the algorithm's write", AlgorithmType, 5,
+         QStringLiteral("Algorithm 5 is stored in the keyboard, where the editor had nothing listed. Replace it?"),
+         [] { EXPECT_EQ(AlgWrite::Write(AlgWrite::StoreKind, 5), AlgWrite::Written::Stays); }},
+    };
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.road);
+        const QByteArray before = held(road.type, road.number);
+        ASSERT_FALSE(before.isEmpty());
+        ASSERT_FALSE(Declaration_Module::NQ4OBJ->Entry(road.type, road.number)->OK());
+        dialogs.asked.clear();
+        dialogs.answers = {Dialogs::No};
+        road.write();
+        dialogs.onModal = [](QObject* window) { emulator_testing::runUntilClosed(window); };
+        EXPECT_EQ(dialogs.asked, QStringList{road.asked});
+        EXPECT_EQ(held(road.type, road.number), before) << "the keyboard's object stays";
+        EXPECT_TRUE(Declaration_Module::NQ4OBJ->Entry(road.type, road.number)->OK())
+            << "the editor's copy holds what the keyboard holds";
+    }
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(QLatin1Char('|')).toStdString();
+}
+
+// Where the keyboard holds nothing under the number either, the write goes
+// ahead without a question.
+TEST_F(StoredNumberRoads, ANumberTheKeyboardHoldsNothingUnderIsWrittenUnasked)
+{
+    ASSERT_NO_FATAL_FAILURE(startEditor());
+    keyboardHoldsPrograms({{1030, 2}});
+    ASSERT_NO_FATAL_FAILURE(playOn(0, 1030));
+    writeFromProgramCommon([](WritePRG::Window& dialog) {
+        ASSERT_TRUE(waitFor([&] { return dialog.NameText->text() == "Test Prog 1030"; }));
+        dialog.EFT->clear();
+        QTest::keyClicks(dialog.EFT, QStringLiteral("1025"));
+        dialog.NameText->selectAll();
+        QTest::keyClicks(dialog.NameText, QStringLiteral("Fresh One"));
+        QTest::mouseClick(dialog.WriteB, Qt::LeftButton);
+        EXPECT_TRUE(waitFor([&] { return !Declaration_Module::NQ4OBJ->Program[1025].DATA.isEmpty(); }));
+    });
+    EXPECT_EQ(dialogs.asked, QStringList{}) << "nothing asked";
+    EXPECT_EQ(named(held(ProgramType, 1025)), "Fresh One");
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(QLatin1Char('|')).toStdString();
+}
+
+// Channel 1 plays 1030; right click 1030 > Rename > "Renamed P30", then the
+// program common page's Write into 1030: the dialog offers the new name and
+// the keyboard then holds it under 1030, not the old one.
+TEST_F(StoredNumberRoads, ARenamedProgramIsWhatTheNextWriteOffersAndStores)
+{
+    ASSERT_NO_FATAL_FAILURE(startEditor());
+    keyboardHoldsPrograms({{1030, 2}});
+    ASSERT_NO_FATAL_FAILURE(playOn(0, 1030));
+    ASSERT_NO_FATAL_FAILURE(playOn(15, 1030));
+    NQ4_Program_Setup_Module::Select_Prg_Channel(0);
+    click(browser().FrameView_prg->BBank3);
+
+    ASSERT_NO_FATAL_FAILURE(rightClickRow(browser().PRGGrid, 1030, QStringLiteral("Rename (1030)  Test Prog 1030")));
+    RenWin* rename = RenWin::existing();
+    ASSERT_TRUE(rename && rename->isVisible());
+    rename->RenText->selectAll();
+    QTest::keyClicks(rename->RenText, QStringLiteral("Renamed P30"));
+    QTest::keyClick(rename->RenText, Qt::Key_Return);
+    settle();
+    for (const int channel : {0, 15}) {
+        SCOPED_TRACE(channel + 1);
+        EXPECT_EQ(named(Program_Banks_Module::EditedProgram(channel)->ProgramName()), "Renamed P30");
+        EXPECT_EQ(channelPlays(channel).first, "Renamed P30") << "the keyboard's edit buffer takes the name";
+        EXPECT_FALSE(EditBuffers::Edited(channel)) << "the new name is no unsaved edit";
+    }
+    EXPECT_EQ(channelButton(15), "16:  1030   Renamed P30");
+
+    QString offered;
+    writeFromProgramCommon([&](WritePRG::Window& dialog) {
+        ASSERT_TRUE(waitFor([&] { return dialog.NameText->text() == "Renamed P30"; }))
+            << dialog.NameText->text().toStdString();
+        offered = dialog.NameText->text();
+        dialog.EFT->clear();
+        QTest::keyClicks(dialog.EFT, QStringLiteral("1030"));
+        QTest::mouseClick(dialog.WriteB, Qt::LeftButton);
+        EXPECT_TRUE(waitFor([&] { return !dialog.isVisible(); }));
+    });
+    EXPECT_EQ(offered.toStdString(), "Renamed P30");
+    EXPECT_EQ(named(held(ProgramType, 1030)), "Renamed P30");
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(QLatin1Char('|')).toStdString();
+}
+
+// Channel 2 plays 1039 with Out Gain turned and not written; on channel 1
+// 1026 is copied and pasted over 1039. The user is asked, naming channel 2,
+// whether it keeps its edits: Yes, and channel 2 is given nothing and keeps
+// its edited program; No, and it is given the pasted 1039 as channel 1 is.
+TEST_F(StoredNumberRoads, AChannelsUnwrittenEditIsKeptOrReplacedAsTheUserSays)
+{
+    const struct {
+        const char* answer;
+        int keep;
+        int channel2Changes;
+    } cases[] = {{"keep", Dialogs::Yes, 0}, {"replace", Dialogs::No, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answer);
+        ASSERT_NO_FATAL_FAILURE(startEditor());
+        keyboardHoldsPrograms({{1026, 3}, {1039, 1}});
+        ASSERT_NO_FATAL_FAILURE(playOn(1, 1039));
+        ASSERT_NO_FATAL_FAILURE(editOutGain(1, -5));
+        ASSERT_NO_FATAL_FAILURE(playOn(0, 1039));
+        click(browser().FrameView_prg->BBank3);
+        ASSERT_NO_FATAL_FAILURE(rightClickRow(browser().PRGGrid, 1026, QStringLiteral("Copy (1026)  Test Prog 1026")));
+        emulator.received.clear();
+        dialogs.asked.clear();
+        dialogs.answers = {Dialogs::Yes, c.keep};
+        ASSERT_NO_FATAL_FAILURE(rightClickRow(browser().PRGGrid, 1039, pasteItem("Test Prog 1026")));
+        settle();
+        EXPECT_EQ(dialogs.asked,
+                  (QStringList{QStringLiteral("Program 1039 \"Test Prog 1039\" is stored in the keyboard. Replace it "
+                                              "with the copied program?"),
+                               QStringLiteral("Channel 2 plays 1039 with edits that were never written. Keep the "
+                                              "edits? (No gives it the new 1039, and the edits are lost.)")}));
+        EXPECT_EQ(named(held(ProgramType, 1039)), "Test Prog 1026");
+        // Channel 1, whose row the right click chose, plays what was written.
+        EXPECT_EQ(channelPlays(0), (std::pair<std::string, int>{"Test Prog 1026", 3}));
+        EXPECT_EQ(programChangesTo(1, 1039), c.channel2Changes);
+        EXPECT_EQ(named(Program_Banks_Module::EditedProgram(1)->ProgramName()),
+                  c.channel2Changes ? "Test Prog 1026" : "Test Prog 1039");
+        EXPECT_EQ(EditBuffers::Edited(1), c.channel2Changes == 0);
+        TearDown();
+    }
+}
+
+// LIBRARIAN > USER Bank, row 1039 (played by channels 1, 2 and 16), a library
+// entry, the left arrow, Yes: each channel is given the number again and
+// plays what its button names; the program display and the program the
+// editor edits on the current channel are the library's.
+TEST_F(StoredNumberRoads, ChannelsThatPlayANumberTheLibrarianWritesPlayWhatTheirButtonsName)
+{
+    ASSERT_NO_FATAL_FAILURE(startEditor());
+    keyboardHoldsPrograms({{1039, 1}});
+    for (const int channel : {15, 1, 0})
+        ASSERT_NO_FATAL_FAILURE(playOn(channel, 1039));
+    Prg_LIB& librarian = librarianWithEntry("Lib Strings");
+    emulator.received.clear();
+    dialogs.answers = {Dialogs::Yes};
+    moveFirstEntryTo(librarian, 1039);
+    EXPECT_EQ(named(held(ProgramType, 1039)), "Lib Strings");
+    for (const int channel : {0, 1, 15}) {
+        SCOPED_TRACE(channel + 1);
+        EXPECT_EQ(programChangesTo(channel, 1039), 1);
+        EXPECT_EQ(channelPlays(channel).first, "Lib Strings");
+        EXPECT_EQ(named(Program_Banks_Module::EditedProgram(channel)->ProgramName()), "Lib Strings");
+    }
+    EXPECT_EQ(channelButton(15), "16:  1039   Lib Strings");
+    EXPECT_EQ(programDisplay()[0].toStdString(), "1039   Lib Strings");
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(QLatin1Char('|')).toStdString();
+}
+
+// Every command that changes what 1039 holds, walked one after the other
+// with channels 1 (current) and 16 playing it: afterwards the program
+// display, the channel buttons and the librarian's bank name what the store
+// holds there, and what the keyboard holds.
+TEST_F(StoredNumberRoads, EveryCommandThatChangesAStoredNumberLeavesItsViewsNamingWhatItHolds)
+{
+    ASSERT_NO_FATAL_FAILURE(startEditor());
+    keyboardHoldsPrograms({{1026, 3}, {1039, 1}});
+    for (const int channel : {15, 0})
+        ASSERT_NO_FATAL_FAILURE(playOn(channel, 1039));
+    Prg_LIB& librarian = librarianWithEntry("Lib Strings");
+    click(browser().FrameView_prg->BBank3);
+    const struct {
+        const char* command;
+        std::function<void()> run;
+        std::string holds;  // the name 1039 holds afterwards; empty: nothing
+    } commands[] = {
+        {"rename",
+         [this] {
+             NQ4_Program_Setup_Module::Select_Prg_Channel(0);
+             Write_Module::Change_ProgNameRom(1039, "Renamed 39");
+         },
+         "Renamed 39"},
+        {"Paste/Write",
+         [this] {
+             Copy_Module::Copy_Program_Fun(0, 1026, true);
+             dialogs.answers = {Dialogs::Yes};
+             Win_Manage_Module::Editor_ROM_Functions(ProgramType, 2, 1039);
+         },
+         "Test Prog 1026"},
+        {"the librarian's write",
+         [&] {
+             dialogs.answers = {Dialogs::Yes};
+             moveFirstEntryTo(librarian, 1039);
+         },
+         "Lib Strings"},
+        {"a reception", [this] {
+             emulator.putProgram(1039, "Kbd Edit", layeredProgram(2));
+             receiveRange("ReceiveProgramBank", 1, [](int) {}, 1039);
+         },
+         "Kbd Edit"},
+        {"the write dialog's store",
+         [this] {
+             writeFromProgramCommon([](WritePRG::Window& dialog) {
+                 dialog.EFT->clear();
+                 QTest::keyClicks(dialog.EFT, QStringLiteral("1039"));
+                 dialog.NameText->selectAll();
+                 QTest::keyClicks(dialog.NameText, QStringLiteral("Written 39"));
+                 QTest::mouseClick(dialog.WriteB, Qt::LeftButton);
+                 EXPECT_TRUE(waitFor([&] { return !dialog.isVisible(); }));
+             });
+         },
+         "Written 39"},
+        {"a delete",
+         [this] {
+             dialogs.answers = {Dialogs::Yes};
+             Menu_Module::DeleteProgram(1039);
+             EXPECT_TRUE(waitFor([] { return Declaration_Module::NQ4OBJ->Program[1039].IsEmpty(); }));
+         },
+         ""},
+    };
+    for (const auto& c : commands) {
+        SCOPED_TRACE(c.command);
+        c.run();
+        settle();
+        EXPECT_EQ(named(held(ProgramType, 1039)), c.holds);
+        EXPECT_EQ(Declaration_Module::NQ4OBJ->Program[1039].DisplayName().toStdString(), c.holds);
+        EXPECT_EQ(programDisplay()[0].toStdString(), "1039   " + c.holds);
+        EXPECT_EQ(channelButton(0), "01:  1039   " + c.holds);
+        EXPECT_EQ(channelButton(15), "16:  1039   " + c.holds);
+        EXPECT_EQ(librarian.PRGGrid_GetCaption(1039, 1).toStdString(), c.holds);
+    }
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(QLatin1Char('|')).toStdString();
+}
+
+// In multi mode, a program pasted over the number a zone plays: the zone strip
+// names what the store now holds and the keyboard is given the multi again,
+// so the zone plays what was written.
+TEST_F(StoredNumberRoads, AZoneThatPlaysAWrittenNumberIsNamedAndPlayedAsWritten)
+{
+    ASSERT_NO_FATAL_FAILURE(startEditor());
+    keyboardHoldsPrograms({{1026, 3}, {1039, 1}});
+    rt9emu::MultiImage multi = rt9emu::MultiImage::blank(true, "Zone Stack", 2);
+    ASSERT_TRUE(multi.takeZone(1, rt9emu::MultiImage::smallZone(2, 1039)));
+    keyboardHoldsMulti(1025, multi);
+    click(browser().ButMLT);
+    settle();
+    click(browser().FrameView_mlt->BUser);
+    // The multi chosen from its row: it plays, and the strip shows its zones.
+    CommandModule::Select_Setup(1025);
+    ASSERT_TRUE(waitFor([] { return ZoneArrayCont::ZoneArr().ZoneSum[1].Program() == 1039; }));
+    settle();
+    ASSERT_EQ(ZoneArrayCont::ZoneArr().ZoneSum[1].mProgName.toStdString(), "Test Prog 1039");
+
+    // The program list, shown beside the strip, pastes 1026 over 1039.
+    Copy_Module::Copy_Program_Fun(0, 1026, true);
+    emulator.received.clear();
+    dialogs.answers = {Dialogs::Yes};
+    Win_Manage_Module::Editor_ROM_Functions(ProgramType, 2, 1039);
+    settle();
+    EXPECT_EQ(named(held(ProgramType, 1039)), "Test Prog 1026");
+    EXPECT_EQ(ZoneArrayCont::ZoneArr().ZoneSum[1].mProgName.toStdString(), "Test Prog 1026");
+    const QByteArray selectMulti = QByteArray::fromHex("f07d0a0200 11 0801 f7");
+    EXPECT_EQ(std::count(emulator.received.begin(), emulator.received.end(), selectMulti), 1)
+        << "the keyboard is given the multi again";
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(QLatin1Char('|')).toStdString();
+}
+
+} // namespace stored_number_roads
