@@ -186,7 +186,7 @@ void RenWin::LeaveMe()
 bool RenWin::eventFilter(QObject* watched, QEvent* event)
 {
     // The field still handles every key as usual; Return and Enter also
-    // commit.
+    // commit. Escape leaves, and goes no further.
     if (watched == RenText && event->type() == QEvent::KeyPress) {
         const auto& key = *static_cast<QKeyEvent*>(event);
         if (isCommitKey(key))
