@@ -129,10 +129,14 @@ protected:
         }
         recording.stop();
         // The speech service goes as its last client has gone; it is not
-        // waited for.
+        // waited for. One that does not end is not left to answer the next
+        // test's editor from a sound server that has gone.
         if (const pid_t service = speechService()) {
             ::kill(service, SIGTERM);
-            waitUntil([service] { return ::kill(service, 0) != 0; }, 5000);
+            if (!waitUntil([service] { return ::kill(service, 0) != 0; }, 5000)) {
+                ::kill(service, SIGKILL);
+                waitUntil([service] { return ::kill(service, 0) != 0; }, 5000);
+            }
         }
         display.stop();
         sound.stop();
