@@ -258,9 +258,16 @@ public:
 
     int runModal(QObject* window) override
     {
-        if (auto* dialog = qobject_cast<QDialog*>(window))
-            return dialog->exec();
-        return 0;
+        auto* dialog = qobject_cast<QDialog*>(window);
+        if (!dialog)
+            return 0;
+        const int result = dialog->exec();
+        // As after a box: the window system gives the activation to the
+        // dialog's owner or to nothing, which leaves the keys of someone
+        // working by keys alone going nowhere (the speaking front end's
+        // receive and transmit windows closing).
+        g_userWindows->giveBack();
+        return result;
     }
 };
 

@@ -1,0 +1,86 @@
+// The speaking front end's windows by keys on the built editor, with the
+// desktop's speech service speaking into the sound server's sink that plays
+// nowhere: Menus > Program Menu > Rename opens the name field, and MIDI >
+// Transmit Data > Programs the transmit window; each is heard as it opens,
+// and Escape leaves it with the front end taking the keys back (the X server
+// here runs no window manager, which would otherwise choose where the keys
+// go).
+#include "desktop/ui/DesktopRoad.h"
+
+namespace {
+
+using namespace desktop_road;
+
+class SpokenWindowsRoad : public DesktopRoad {
+protected:
+    // Speech on (Ctrl+T), heard from then on.
+    void speechOn()
+    {
+        key("ctrl+t");
+        ASSERT_TRUE(waitUntil([] { return speechService() != 0; })) << "the editor did not start the speech service";
+        listen();
+    }
+    // Keys once the service has gone quiet; whether the service was heard
+    // after them.
+    bool heardAfter(std::initializer_list<const char*> keys)
+    {
+        const qsizetype from = afterSilence();
+        if (from < 0)
+            return false;
+        for (const char* name : keys)
+            key(name);
+        return waitUntil([&] { return heardSamples(from) > Rate / 4; });
+    }
+    // Keys that open a window over the front end, which is heard; then
+    // Escape, heard, and the keys go to the front end again, which answers
+    // the next one.
+    void opensHeardAndEscapeGivesTheKeysBack(std::initializer_list<const char*> keys, const char* window)
+    {
+        EXPECT_TRUE(heardAfter(keys)) << window << " said nothing";
+        EXPECT_NE(focusedWindowId(), frontEnd) << "no " << window;
+        EXPECT_TRUE(heardAfter({"Escape"})) << "Escape in the " << window << " said nothing";
+        EXPECT_TRUE(waitUntil([&] { return focusedWindowId() == frontEnd; }))
+            << "the keys went to " << focusedWindow().toStdString();
+        EXPECT_TRUE(heardAfter({"Down"})) << "the front end did not answer the next key";
+    }
+    void expectCleanEnd()
+    {
+        editor.terminate();
+        ASSERT_TRUE(editor.waitForFinished(BoundMs)) << "the editor did not end";
+        EXPECT_EQ(editor.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(editor.exitCode(), 0) << editor.readAll().toStdString();
+    }
+};
+
+} // namespace
+
+TEST_F(SpokenWindowsRoad, TheNameFieldIsHeardAndEscapeGivesTheFrontEndTheKeysBack)
+{
+    ASSERT_NO_FATAL_FAILURE(startEditor());
+    ASSERT_NO_FATAL_FAILURE(speechOn());
+    key("F5");
+    // Alt highlights the menu bar; four steps right reach Menus, Down opens
+    // it and Return takes its first item, Program Menu; its second entry is
+    // Rename.
+    for (const char* name : {"alt", "Right", "Right", "Right", "Right", "Down", "Return"})
+        key(name);
+    ASSERT_TRUE(waitUntil([&] { return focusedWindow() == QLatin1String("Menu"); })) << "no spoken menu";
+    const QString menu = focusedWindowId();
+    key("Down");
+    key("Down");
+    opensHeardAndEscapeGivesTheKeysBack({"Return"}, "name field");
+    EXPECT_NE(focusedWindowId(), menu);
+    expectCleanEnd();
+}
+
+TEST_F(SpokenWindowsRoad, TheTransmitWindowIsHeardAndEscapeGivesTheFrontEndTheKeysBack)
+{
+    ASSERT_NO_FATAL_FAILURE(startEditor());
+    ASSERT_NO_FATAL_FAILURE(speechOn());
+    key("F5");
+    // Three steps right reach MIDI; past MIDI Setup and Receive Data, Right
+    // opens Transmit Data, whose first item is Programs.
+    opensHeardAndEscapeGivesTheKeysBack({"alt", "Right", "Right", "Right", "Down", "Down", "Down", "Right", "Return"},
+                                        "transmit window");
+    expectCleanEnd();
+}
