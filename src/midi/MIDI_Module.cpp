@@ -4,6 +4,7 @@
 #include "controls/Global_Module.h"
 #include "midi/MIDI_OSX_Module.h"
 #include "midi/NQ4_MIDI_Module.h"
+#include "midi/PortWatch.h"
 #include "device/Model_Module.h"
 #include "midi/ProtocolIds.h"
 #include "platform/MidiBackend.h"
@@ -120,6 +121,7 @@ void POLL()
     ON_START_Sequence = StartSequence::IdentityRequested;
     Set_OnOffLine(false);
     Send_sysex(QByteArray::fromHex("f07e7f0601f7"));
+    PortWatch::Asked();
 }
 
 void Set_Silence()

@@ -2,6 +2,7 @@
 
 #include "midi/MIDI_Module.h"
 #include "midi/MidiBytes.h"
+#include "midi/PortWatch.h"
 #include "platform/Dialogs.h"
 #include "platform/MidiBackend.h"
 
@@ -111,6 +112,7 @@ void Initialize_MIDI_OSX()
         MIDI_IN_OSX_ACTIVATE();
     if (MIDI_Module::MIDI_KBD_NUMBER >= 0)
         MIDI_KBD_OSX_ACTIVATE();
+    PortWatch::Remember();
 }
 
 bool KillMIDI_OSX(QString* why)

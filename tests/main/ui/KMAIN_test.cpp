@@ -117,9 +117,11 @@ TEST_F(MainWindowTest, OpensWithTheBrowserOverTheBottomBarAndStartsTheInterfaceS
     EXPECT_FALSE(setup->isVisible());
 
     // The four status labels: empty, light grey, 12 points, left-aligned,
-    // in the bar and in their layout order from the left.
+    // in the bar and in their layout order from the left; the last one runs
+    // to 8 pixels short of the bar's end.
     const QList<StatClass*> labels = {main.Stat, main.StatC, main.StatP, main.StatO};
-    const QList<QRect> places = {{12, 3, 136, 15}, {160, 3, 56, 15}, {222, 3, 55, 15}, {289, 3, 604, 15}};
+    const QList<QRect> places = {
+        {12, 3, 136, 15}, {160, 3, 56, 15}, {222, 3, 55, 15}, {289, 3, main.BottomBar->width() - 289 - 8, 15}};
     for (int i = 0; i < labels.size(); ++i) {
         EXPECT_EQ(labels[i]->parentWidget(), main.BottomBar) << i;
         EXPECT_EQ(labels[i]->geometry(), places[i]) << i;
