@@ -255,7 +255,7 @@ void BankCont::CreateControls()
     ZoneArr->setGeometry(ZoneLeft, 279, 731, 481);
     ZoneArr->hide();
 
-    mButLIB = button({"mButLIB", 698, 170, 88, "LIBRARIAN", "Save/Write Current Program", 4, false, false});
+    mButLIB = button({"mButLIB", 698, 170, 88, "LIBRARIAN", "Open Program Librarian", 4, false, false});
     connect(mButLIB, &Button_Class::Click, this, &BankCont::mButLIB_Click);
     connect(mButLIB, &Button_Class::OpenMe, this, &BankCont::mButLIB_OpenMe);
 

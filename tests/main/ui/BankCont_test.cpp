@@ -153,7 +153,7 @@ TEST(BankContControls, ButtonsAsCreated)
         {browser.ButINFO, "PARAMS", "", 0, false, false},
         {browser.ButCHN, "CHANNEL", "Select Program Channel", 0, false, true},
         {browser.ButEDIT, "EDIT", "Edit Current Program", 1, true, true},
-        {browser.mButLIB, "LIBRARIAN", "Save/Write Current Program", 4, false, false},
+        {browser.mButLIB, "LIBRARIAN", "Open Program Librarian", 4, false, false},
     };
     ASSERT_EQ(browser.Buttons().size(), 12);
     for (const Row& row : rows) {
