@@ -91,7 +91,8 @@ StatClass* makeStatus(QWidget* bar, const QString& name, int left, int width)
 KMAIN::KMAIN()
 {
     setObjectName(QStringLiteral("KMAIN"));
-    setMinimumSize(560, 590);
+    static_assert(MinimumWidth == BankCont::ZoneLeft + BankCont::ZoneWidth + BankCont::GridLeft);
+    setMinimumSize(MinimumWidth, MinimumHeight);
     setMaximumSize(32000, 32000);
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("KMAINClient"));

@@ -102,7 +102,7 @@ TEST_F(MainWindowTest, OpensWithTheBrowserOverTheBottomBarAndStartsTheInterfaceS
 
     EXPECT_EQ(main.windowTitle(), "RT9 Editor");
     EXPECT_EQ(main.menuBar(), App::menuBar());
-    EXPECT_EQ(main.minimumSize(), QSize(560, 590));
+    EXPECT_EQ(main.minimumSize(), QSize(1003, 590));
     EXPECT_EQ(main.Client()->palette().color(QPalette::Window), QColor(3, 4, 5));
     ASSERT_FALSE(midi.sent().isEmpty());
     EXPECT_EQ(midi.sent().first(), QByteArray::fromHex("f07e7f0601f7"));
@@ -324,7 +324,7 @@ TEST_F(MainWindowTest, TypedKeysGoToThePianoAsTheirText)
 TEST_F(MainWindowTest, AfterAResizeTheBrowserFillsTheWindowDownToTheBottomBar)
 {
     KMAIN& main = open();
-    for (const QSize size : {QSize(900, 700), QSize(1200, 620), QSize(560, 590)}) {
+    for (const QSize size : {QSize(1100, 700), QSize(1200, 620), QSize(1003, 590)}) {
         main.resize(size);
         QCoreApplication::processEvents();
         const QSize client = main.Client()->size();
