@@ -4,7 +4,7 @@
 #include "device/DumpReq_Module.h"
 #include "device/ObjectModule.h"
 #include "device/Sent_Module.h"
-#include "midi/PortWatch.h"
+#include "midi/MIDI_OSX_Module.h"
 #include "platform/Dialogs.h"
 
 #include <QCoreApplication>

@@ -4,7 +4,7 @@
 #include "controls/Global_Module.h"
 #include "device/DumpReq_Module.h"
 #include "midi/MIDI_Module.h"
-#include "midi/PortWatch.h"
+#include "midi/MIDI_OSX_Module.h"
 #include "midi/ProtocolIds.h"
 #include "platform/Dialogs.h"
 

@@ -4,7 +4,6 @@
 #include "controls/Global_Module.h"
 #include "midi/MIDI_OSX_Module.h"
 #include "midi/NQ4_MIDI_Module.h"
-#include "midi/PortWatch.h"
 #include "device/Model_Module.h"
 #include "midi/ProtocolIds.h"
 #include "platform/MidiBackend.h"

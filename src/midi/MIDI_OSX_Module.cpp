@@ -2,7 +2,6 @@
 
 #include "midi/MIDI_Module.h"
 #include "midi/MidiBytes.h"
-#include "midi/PortWatch.h"
 #include "platform/Dialogs.h"
 #include "platform/MidiBackend.h"
 

@@ -8,7 +8,6 @@
 #include "midi/MIDI_OSX_Module.h"
 #include "midi/MidiFollowers.h"
 #include "midi/NQ4_MIDI_Module.h"
-#include "midi/PortWatch.h"
 #include "performance/Key_Piano_Module.h"
 
 #include <QCoreApplication>

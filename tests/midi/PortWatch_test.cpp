@@ -12,7 +12,6 @@
 #include "midi/MIDI_OSX_Module.h"
 #include "midi/MidiSetupTimers.h"
 #include "midi/NQ4_MIDI_Declarations_Module.h"
-#include "midi/PortWatch.h"
 #include "platform/VirtualMidiBackend.h"
 
 #include <gtest/gtest.h>

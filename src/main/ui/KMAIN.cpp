@@ -20,7 +20,7 @@
 #include "main/ui/KMAIN_Module_Refresh.h"
 #include "midi/MIDI_Module.h"
 #include "midi/MidiSetupTimers.h"
-#include "midi/PortWatch.h"
+#include "midi/MIDI_OSX_Module.h"
 #include "midi/ui/MIDI_IO.h"
 #include "performance/Key_Piano_Module.h"
 #include "platform/Dialogs.h"

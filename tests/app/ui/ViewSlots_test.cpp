@@ -65,7 +65,7 @@
 #include "master/ui/Master_AFX.h"
 #include "midi/MIDI_Module.h"
 #include "midi/MidiFollowers.h"
-#include "midi/PortWatch.h"
+#include "midi/MIDI_OSX_Module.h"
 #include "midi/ui/MIDI_IO.h"
 #include "model/ObjProgramClass.h"
 #include "multi/NewMLTModule.h"

@@ -8,7 +8,7 @@
 #include "controls/ui/StatClass.h"
 #include "emulator/Emulator.h"
 #include "main/ui/KMAIN.h"
-#include "midi/PortWatch.h"
+#include "midi/MIDI_OSX_Module.h"
 #include "midi/ui/MIDI_IO.h"
 #include "midi/ui/PortList.h"
 

@@ -1,7 +1,6 @@
-#include "midi/PortWatch.h"
+#include "midi/MIDI_OSX_Module.h"
 
 #include "midi/MIDI_Module.h"
-#include "midi/MIDI_OSX_Module.h"
 #include "midi/MidiSetupTimers.h"
 #include "platform/MidiBackend.h"
 
@@ -9,7 +8,7 @@
 
 namespace {
 
-MidiBackend* client()
+MidiBackend* watchedClient()
 {
     MidiBackend* midi = MIDI_Module::backend();
     return midi && midi->isAvailable() ? midi : nullptr;
@@ -44,7 +43,7 @@ QString openName(const MidiBackend& midi, Kind kind)
     }
 }
 
-void close(MidiBackend& midi, Kind kind)
+void closePort(MidiBackend& midi, Kind kind)
 {
     switch (kind) {
     case Output: midi.closeOutput(); break;
@@ -122,7 +121,7 @@ void AnswerWaitEnded()
 
 void Remember()
 {
-    MidiBackend* midi = client();
+    MidiBackend* midi = watchedClient();
     for (int kind = 0; kind < Kinds; ++kind) {
         const QString& name = savedName(Kind(kind));
         g_seen[std::size_t(kind)] = {name, midi && !name.isEmpty() && listedNow(*midi, Kind(kind), name)};
@@ -131,7 +130,7 @@ void Remember()
 
 void Watch()
 {
-    MidiBackend* midi = client();
+    MidiBackend* midi = watchedClient();
     if (!midi)
         return;
     QStringList gone;
@@ -151,7 +150,7 @@ void Watch()
             // Its connection went with it; a port of that name that comes
             // back is a new one, opened again then.
             if (openName(*midi, kind) == name)
-                close(*midi, kind);
+                closePort(*midi, kind);
             gone << name;
             lost = lost || kind != Controller;
         } else if (!seen.listed && listed) {
@@ -177,7 +176,7 @@ void Watch()
 
 bool KeyboardReachable()
 {
-    MidiBackend* midi = client();
+    MidiBackend* midi = watchedClient();
     if (!midi)
         return false;
     const QString output = midi->openOutputName();
