@@ -77,6 +77,7 @@ void M_REC_SM::startReception()
 void M_REC_SM::ShowMe(const QString& function, int kind, int channel, int, int, int, int)
 {
     prepare(function, kind, channel);
+    setModal(false);
     show();
     startReception();
 }
@@ -85,6 +86,8 @@ void M_REC_SM::ShowMeModal(const QString& function, int kind, int channel, int, 
 {
     prepare(function, kind, channel);
     startReception();
+    // Modal however it is run: the windows behind take no input meanwhile.
+    setModal(true);
     runModal();
 }
 

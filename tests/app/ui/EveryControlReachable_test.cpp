@@ -59,6 +59,27 @@ QStringList notWhole(QWidget& window, const QList<const QWidget*>& scrolling = {
     return cut;
 }
 
+// Whether a grid's columns all end inside its row area, which leaves the
+// scroll strip its 24 pixels; the columns start 4 pixels in.
+bool columnsFit(const QvsGridControl& grid)
+{
+    int right = 4;
+    for (int column = 0; column < grid.Cols; ++column)
+        right += grid.ColWidth[std::size_t(column)];
+    return right <= grid.width() - 24;
+}
+
+// The widest category name with the 3 pixels a cell's text starts in, in a
+// grid's bold face (the selected row's).
+int widestCategory(const QvsGridControl& grid)
+{
+    const QFontMetrics cell(DrawingHelpers::PixelFont(grid.TextSize, true));
+    int widest = 0;
+    for (const QString& category : Program_Banks_Module::CategoryPrg_M)
+        widest = std::max(widest, 3 + cell.horizontalAdvance(category));
+    return widest;
+}
+
 std::string listed(const QStringList& controls) { return controls.join(QLatin1Char('\n')).toStdString(); }
 
 // The window at the smallest size it allows.
@@ -94,6 +115,9 @@ TEST_F(EveryControlReachable, TheMainWindowShowsEveryControlOfBothViewsAndNoPict
     const QList<const QWidget*> zoneStrip{main.BankCnt->ZoneArr};
     EXPECT_EQ(listed(notWhole(main, zoneStrip)), "") << "program view";
     EXPECT_TRUE(main.BankCnt->ModelPictureFits()) << "the picture lies beside the category panel";
+    for (const QvsGridControl* grid : {main.BankCnt->PRGGrid, main.BankCnt->SpGrid})
+        EXPECT_TRUE(columnsFit(*grid)) << grid->objectName().toStdString();
+    EXPECT_LE(widestCategory(*main.BankCnt->PRGGrid), main.BankCnt->PRGGrid->ColWidth[2]);
     gallery(main, QStringLiteral("KMAIN_program"));
 
     main.BankCnt->ButMLT_Click();
@@ -145,19 +169,12 @@ TEST_F(EveryControlReachable, TheLibrarianShowsEveryControlAndEveryCategoryWhole
         EXPECT_LE(name->fontMetrics().horizontalAdvance(name->text()), name->contentsRect().width())
             << name->text().toStdString();
     }
+    EXPECT_LE(widestCategory(*librarian.PRGGrid), librarian.PRGGrid->ColWidth[2]);
     const QFontMetrics cell(DrawingHelpers::PixelFont(librarian.PRGGrid->TextSize, true));
-    for (const QString& category : Program_Banks_Module::CategoryPrg_M) {
-        // Drawn 3 pixels into its cell.
-        EXPECT_LE(3 + cell.horizontalAdvance(category), librarian.PRGGrid->ColWidth[2]) << category.toStdString();
-    }
     EXPECT_LE(3 + cell.horizontalAdvance(QStringLiteral("2560")), librarian.PRGGrid->ColWidth[0]);
     EXPECT_LE(3 + cell.horizontalAdvance(QStringLiteral("  SEND")), librarian.LIBGrid->ColWidth[2]);
-    // Every column ends inside the row area, which leaves the scroll strip
-    // its 24 pixels; the columns start 4 pixels in.
-    for (const QvsGridControl* grid : {librarian.PRGGrid, librarian.LIBGrid}) {
-        EXPECT_LE(4 + grid->ColWidth[0] + grid->ColWidth[1] + grid->ColWidth[2], grid->width() - 24)
-            << grid->objectName().toStdString();
-    }
+    for (const QvsGridControl* grid : {librarian.PRGGrid, librarian.LIBGrid})
+        EXPECT_TRUE(columnsFit(*grid)) << grid->objectName().toStdString();
 }
 
 TEST_F(EveryControlReachable, TheReceiveThenActWindowHasATitleOfItsOwnAndNoMenuBar)

@@ -260,10 +260,10 @@ TEST(BankContArrangement, OpeningGivesEveryButtonTheRt9LookAndLinesUpTheCommandB
     EXPECT_EQ(browser.PRGGrid->width(), 340);
     EXPECT_EQ(browser.PRGGrid->Cols, 3);
     EXPECT_EQ((std::array{browser.PRGGrid->ColWidth[0], browser.PRGGrid->ColWidth[1], browser.PRGGrid->ColWidth[2]}),
-              (std::array{40, 160, 130}));
+              (std::array{40, 160, 112}));
     EXPECT_EQ(browser.SpGrid->Cols, 2);
     EXPECT_EQ((std::array{browser.SpGrid->ColWidth[0], browser.SpGrid->ColWidth[1], browser.SpGrid->ColWidth[2]}),
-              (std::array{40, 170, 100}));
+              (std::array{40, 159, 100}));
 }
 
 TEST(BankContArrangement, EachModeShowsItsSideAndMovesTheOtherAway)
