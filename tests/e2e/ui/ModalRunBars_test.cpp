@@ -132,7 +132,7 @@ TEST_F(ModalRunBars, ACommandFromAModalWindowsBarStartsNothingOverItsRun)
                                                      PastedTo);
          },
          true, runsToItsEnd, [this] { return held(ProgramType, PastedTo).startsWith("Road Piano"); }},
-        {"M_REC_SM", true,
+        {"M_REC_SM", false,
          [] { M_REC_SM::instance().ShowMeModal(QStringLiteral("LoadToPrgLoader"), RecKind::WholeProgram, Channel, 0, 0,
                                                0, 0); },
          true, runsToItsEnd, [] { return !M_REC_SM::existing(); }},

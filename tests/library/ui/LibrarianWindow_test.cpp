@@ -47,7 +47,9 @@ TEST_F(LibrarianWindow, FirstOpeningWithoutADefaultFileShowsAnEmptyLibraryAndThe
     // on top of them.
     const int bar = MenuBank::shared().parentWidget() == &window ? MenuBank::shared().height() : 0;
     EXPECT_EQ(window.size(), QSize(901, 566 + bar));
-    EXPECT_EQ(window.minimumSize(), QSize(200, 100 + bar));
+    // No smaller than every control shows whole: the library grid's right
+    // edge and the last category row, each 6 pixels in.
+    EXPECT_EQ(window.minimumSize(), QSize(887, 467 + bar));
     EXPECT_EQ(window.maximumSize(), QSize(1000, 3200 + bar));
     const QStringList names{"-----------",   "PIANO",         "E. PIANO",      "CLAV",
                             "ORGAN",         "STRINGS / PADS", "BRASS / WINDS", "VOICES / MISC",
