@@ -5,6 +5,9 @@
 #include "app/Speech_Module.h"
 #include "midi/MidiSetupTimers.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+
 // Speech switched on for a test, with nothing said last, a voice that records
 // what is said, and the deferred speech said when the test asks for it
 // instead of when its timer fires. All put back when the object goes.
@@ -32,6 +35,20 @@ public:
             return;
         timers.SpeakTmr.stop();
         timers.SpeakTmr_Action();
+    }
+
+    // Nothing waits to be said: the deferred speech, if any, has been said
+    // by its own timer, as someone working by ear hears it.
+    static bool allSaid() { return !MidiSetupTimers::instance().SpeakTmr.isActive(); }
+    // Lets the deferred speech be said by its own timer, however long a busy
+    // machine takes to run it; false if it is still waiting after a
+    // generous deadline.
+    static bool waitUntilAllSaid()
+    {
+        const QDeadlineTimer deadline(5000);
+        while (!allSaid() && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        return allSaid();
     }
 
     RecordingVoice voice;
