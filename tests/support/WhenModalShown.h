@@ -3,6 +3,7 @@
 #include "support/SpokenFeedback.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QTimer>
 #include <QWidget>
 
@@ -11,18 +12,25 @@
 
 // Runs act on the modal window once it is up, whichever window shows it (and,
 // given ready, once ready holds too): a test answers a real box or question
-// the way a user would, from inside the box's own run.
+// the way a user would, from inside the box's own run. A window up for a
+// generous while without ready holding is acted on all the same, so that the
+// test fails on what it finds there instead of waiting for ever.
 inline void whenModalShown(std::function<void(QWidget&)> act, std::function<bool()> ready = {})
 {
     auto* poll = new QTimer;
     poll->setInterval(10);
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, act = std::move(act), ready = std::move(ready)] {
-        if (QWidget* window = QApplication::activeModalWidget();
-            window && window->isVisible() && (!ready || ready())) {
-            poll->stop();
-            poll->deleteLater();
-            act(*window);
-        }
+    QDeadlineTimer upFor(QDeadlineTimer::Forever);
+    QObject::connect(poll, &QTimer::timeout, poll, [=, act = std::move(act), ready = std::move(ready)]() mutable {
+        QWidget* window = QApplication::activeModalWidget();
+        if (!window || !window->isVisible())
+            return;
+        if (upFor.isForever())
+            upFor.setRemainingTime(10000);
+        if (ready && !ready() && !upFor.hasExpired())
+            return;
+        poll->stop();
+        poll->deleteLater();
+        act(*window);
     });
     poll->start();
 }
