@@ -7,6 +7,9 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QTimer>
+
+#include <limits>
 
 // Speech switched on for a test, with nothing said last, a voice that records
 // what is said, and the deferred speech said when the test asks for it
@@ -50,6 +53,22 @@ public:
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         return allSaid();
     }
+
+    // While it lives, the deferred speech waits for the test to let it out
+    // (speakPending), however long what a key set off takes to play out
+    // meanwhile: the words come in the order a quick machine says them, the
+    // keyboard's answers before the speech's own timer is due.
+    class HeldBack {
+    public:
+        HeldBack() : interval_(timer().interval()) { timer().setInterval(std::numeric_limits<int>::max()); }
+        ~HeldBack() { timer().setInterval(interval_); }
+        HeldBack(const HeldBack&) = delete;
+        HeldBack& operator=(const HeldBack&) = delete;
+
+    private:
+        static QTimer& timer() { return MidiSetupTimers::instance().SpeakTmr; }
+        int interval_;
+    };
 
     RecordingVoice voice;
 
