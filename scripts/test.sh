@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test: the whole
-# suite offscreen, then the widget-free core again under AddressSanitizer and
-# UndefinedBehaviorSanitizer, then a bounded run of the fuzz targets. Prints
-# the wall time of each stage as it ends and all of them at the close.
+# suite offscreen, the spoken-words tests again side by side under load, then
+# the widget-free core again under AddressSanitizer and UndefinedBehavior-
+# Sanitizer, then a bounded run of the fuzz targets. Prints the wall time of
+# each stage as it ends and all of them at the close.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -60,6 +61,40 @@ run_tests() {
   stop_jack
 }
 
+# The spoken-words tests once more, twelve processes of them side by side on
+# two processors, each running its tests in an order of its own and several
+# times over, as on a busy machine: a test that presses a key before the
+# words it waits for were said, or reads what the editor did a moment too
+# early, passes alone and fails here. Each process's output is kept in
+# build/spoken-words-under-load/; a failing one is printed.
+spoken_words_under_load() {
+  local logs=build/spoken-words-under-load cpus failed=0 part
+  local -a pids=() names=()
+  rm -rf "$logs"
+  mkdir -p "$logs"
+  # The first two processors this script may run on.
+  cpus=$(for part in $(taskset -pc $$ | sed 's/.*: //; s/,/ /g'); do
+           if [[ $part == *-* ]]; then seq "${part%-*}" "${part#*-}"; else echo "$part"; fi
+         done | head -n 2 | paste -sd, -)
+  for i in 1 2 3 4 5 6; do
+    taskset -c "$cpus" build/tests/test_app_ui --gtest_filter='DesktopSeams.*:SpokenPlace.*:MsgWin.*' \
+      --gtest_shuffle --gtest_repeat=10 --gtest_brief=1 >"$logs/boxes-$i.log" 2>&1 &
+    pids+=($!) names+=("boxes-$i")
+    taskset -c "$cpus" build/tests/test_speech_front_end_ui --gtest_shuffle --gtest_repeat=2 --gtest_brief=1 \
+      >"$logs/front-end-$i.log" 2>&1 &
+    pids+=($!) names+=("front-end-$i")
+  done
+  for i in "${!pids[@]}"; do
+    if ! wait "${pids[$i]}"; then
+      failed=$((failed + 1))
+      echo "-- ${names[$i]} failed:"
+      { grep -v 'This plugin does not support' "$logs/${names[$i]}.log" || true; } | tail -n 40
+    fi
+  done
+  echo "$failed of ${#pids[@]} processes failed"
+  [ "$failed" -eq 0 ]
+}
+
 sanitize() {
   cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DRT9_CORE_ONLY=ON -DRT9_SANITIZE=ON \
     -DRT9_BUILD_TESTS=ON -DRT9_DEBUG_INFO=lines >/dev/null
@@ -71,6 +106,7 @@ sanitize() {
 stage "install" scripts/setup.sh
 stage "build" build
 stage "tests" run_tests
+stage "spoken words under load" spoken_words_under_load
 stage "sanitizer build and tests" sanitize
 # The received-message sorter, the reply dispatch and the record readers
 # under fuzzed input, for a bounded time.

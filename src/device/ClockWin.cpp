@@ -4,6 +4,7 @@
 #include "device/DumpReq_Module.h"
 #include "device/ObjectModule.h"
 #include "device/Sent_Module.h"
+#include "midi/MIDI_OSX_Module.h"
 #include "platform/Dialogs.h"
 
 #include <QCoreApplication>
@@ -222,6 +223,13 @@ void ClockWin::TimerRR_Action()
         // asked about: it ends without the object.
         if (!engine->AsksAgain) {
             engine->Decline();
+            return;
+        }
+        // Asking again is offered only where the request would reach the
+        // keyboard: while its ports are gone the reception waits, and the
+        // question comes once they are back.
+        if (!PortWatch::KeyboardReachable()) {
+            restartRepeat();
             return;
         }
         const int answersBefore = engine->Answers_Taken;

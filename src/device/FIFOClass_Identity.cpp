@@ -4,6 +4,7 @@
 #include "controls/Global_Module.h"
 #include "device/DumpReq_Module.h"
 #include "midi/MIDI_Module.h"
+#include "midi/MIDI_OSX_Module.h"
 #include "midi/ProtocolIds.h"
 #include "platform/Dialogs.h"
 
@@ -79,6 +80,7 @@ void FIFOClass::DeviceInq(const QByteArray& message)
     if (ourFamilies && !Global_Module::offline)
         MIDI_Module::Set_OnOffLine(true);
     MIDI_Module::SetConnectionStatus(status);
+    PortWatch::Answered(status);
     if (MIDI_Module::ON_START_Sequence == IdentityRequested) {
         MIDI_Module::ON_START_Sequence = IdentityAccepted;
         DumpReq_Module::ASK_MASTER_MIDI();
@@ -111,6 +113,7 @@ void FIFOClass::DeviceInq_nq4(const QByteArray& message)
         StartUpOrder::RequestQuit();
         return;
     }
-    MIDI_Module::SetConnectionStatus(model ? modelText(model, message)
-                                           : QStringLiteral("Zaltrove NQ4 Family - Device Unknown"));
+    const QString status = model ? modelText(model, message) : QStringLiteral("Zaltrove NQ4 Family - Device Unknown");
+    MIDI_Module::SetConnectionStatus(status);
+    PortWatch::Answered(status);
 }

@@ -122,6 +122,7 @@ void POLL()
     ON_START_Sequence = StartSequence::IdentityRequested;
     Set_OnOffLine(false);
     Send_sysex(QByteArray::fromHex("f07e7f0601f7"));
+    PortWatch::Asked();
 }
 
 void Set_Silence()

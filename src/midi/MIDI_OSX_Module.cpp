@@ -111,6 +111,7 @@ void Initialize_MIDI_OSX()
         MIDI_IN_OSX_ACTIVATE();
     if (MIDI_Module::MIDI_KBD_NUMBER >= 0)
         MIDI_KBD_OSX_ACTIVATE();
+    PortWatch::Remember();
 }
 
 bool KillMIDI_OSX(QString* why)

@@ -48,12 +48,16 @@ MidiSetupTimers::MidiSetupTimers() : QObject(QCoreApplication::instance())
     setUp(TimerNTO, "TimerNTO", 10, true);
     setUp(SpeakTmr, "SpeakTmr", 10, true);
     setUp(SearchForIF, "SearchForIF", 1000, true);
+    setUp(AnswerWait, "AnswerWait", PortWatch::AnswerWaitPeriod, true);
+    setUp(WatchSavedPorts, "WatchSavedPorts", PortWatch::WatchPeriod, false);
     connect(&WinMIDITimer, &QTimer::timeout, this, &MidiSetupTimers::WinMIDITimer_Action);
     connect(&TimerNote, &QTimer::timeout, this, &MidiSetupTimers::TimerNote_Action);
     connect(&TimerNT, &QTimer::timeout, this, &MidiSetupTimers::TimerNT_Action);
     connect(&TimerNTO, &QTimer::timeout, this, &MidiSetupTimers::TimerNTO_Action);
     connect(&SpeakTmr, &QTimer::timeout, this, &MidiSetupTimers::SpeakTmr_Action);
     connect(&SearchForIF, &QTimer::timeout, this, &MidiSetupTimers::SearchForIF_Action);
+    connect(&AnswerWait, &QTimer::timeout, this, [] { PortWatch::AnswerWaitEnded(); });
+    connect(&WatchSavedPorts, &QTimer::timeout, this, [] { PortWatch::Watch(); });
 }
 
 bool MidiSetupTimers::IsInterfaceName(const QString& listed)

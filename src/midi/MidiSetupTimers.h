@@ -38,6 +38,10 @@ public:
     QTimer SpeakTmr;
     // 1000 ms, once: the main window starts it when it opens.
     QTimer SearchForIF;
+    // Once, after each connection check: the keyboard has not answered.
+    QTimer AnswerWait;
+    // Repeating from the main window's opening: the saved ports looked for.
+    QTimer WatchSavedPorts;
 
     void WinMIDITimer_Action();
     // Ends the note of every note key that is no longer held; stops its timer

@@ -1,5 +1,7 @@
 #include "platform/Browser.h"
 
+#include "platform/Dialogs.h"
+
 namespace {
 
 class OpensNothing final : public Browser::Opener {
@@ -17,5 +19,7 @@ namespace Browser {
 Opener& opener() { return *g_opener; }
 
 void setOpener(Opener* opener) { g_opener = opener ? opener : &g_opensNothing; }
+
+void NotOpened(const QString& address) { Dialogs::message(QLatin1String(NotOpenedText) + address); }
 
 } // namespace Browser

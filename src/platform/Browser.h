@@ -9,6 +9,8 @@ namespace Browser {
 class Opener {
 public:
     virtual ~Opener() = default;
+    // Shows the address; when no browser can be started for it, the opener
+    // calls NotOpened, at once or as soon as it knows.
     virtual void open(const QString& address) = 0;
 };
 
@@ -16,5 +18,10 @@ Opener& opener();
 // Installs an opener (not owned); nullptr restores the one that opens
 // nothing, which is what runs before the desktop's is installed.
 void setOpener(Opener* opener);
+
+inline const char* NotOpenedText = "No web browser could be started. Open this address in a browser: ";
+// Tells the user, through the dialog seam, that no browser could show the
+// address, and gives the address.
+void NotOpened(const QString& address);
 
 } // namespace Browser

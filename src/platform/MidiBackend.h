@@ -31,6 +31,12 @@ public:
     virtual void closeInstrumentInput() = 0;
     virtual void closeControllerInput() = 0;
     virtual void closeAll() = 0;
+    // The listed name of the port open for each kind; empty while none is.
+    // A port that has gone from the lists since it was opened keeps its
+    // name here until it is closed.
+    virtual QString openOutputName() const = 0;
+    virtual QString openInstrumentInputName() const = 0;
+    virtual QString openControllerInputName() const = 0;
 
     // Sends one complete message (a channel message or a whole system-exclusive
     // message) to the instrument output.

@@ -27,9 +27,9 @@ public:
     void setAvailable(bool available) { available_ = available; }
     void setPorts(const QStringList& sources, const QStringList& destinations);
 
-    QString openOutputName() const { return output_; }
-    QString openInstrumentInputName() const { return instrumentInput_; }
-    QString openControllerInputName() const { return controllerInput_; }
+    QString openOutputName() const override { return output_; }
+    QString openInstrumentInputName() const override { return instrumentInput_; }
+    QString openControllerInputName() const override { return controllerInput_; }
 
     // Everything sent since the last clearSent(), one entry per message.
     const QList<QByteArray>& sent() const { return sent_; }

@@ -1,8 +1,7 @@
 #include "app/Speech_Module.h"
 #include "platform/Speech.h"
+#include "support/SpokenFeedback.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QStringList>
 
 #include <gtest/gtest.h>
@@ -27,14 +26,6 @@ protected:
     }
     void TearDown() override { Speech::setVoice(nullptr); }
 
-    void waitForTimer()
-    {
-        QElapsedTimer t;
-        t.start();
-        while (t.elapsed() < 50)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-
     RecordingVoice voice;
 };
 
@@ -54,7 +45,7 @@ TEST_F(SpeechTest, SpeechOffIsSilentButTalkStillKeepsItsText)
     Speech_Module::SpeechON = false;
     Speech_Module::SpeakNow("Cutoff");
     Speech_Module::Talk("Level 12");
-    waitForTimer();
+    EXPECT_TRUE(SpokenFeedback::allSaid()) << "nothing waits to be said";
     EXPECT_TRUE(voice.said.isEmpty());
     EXPECT_EQ(Speech_Module::SpeakText, "Level 12");
 }
@@ -65,7 +56,7 @@ TEST_F(SpeechTest, TalkSpeaksOnlyTheLastOfQuickCalls)
     Speech_Module::Talk("two");
     Speech_Module::Talk("three");
     EXPECT_TRUE(voice.said.isEmpty());
-    waitForTimer();
+    ASSERT_TRUE(SpokenFeedback::waitUntilAllSaid());
     EXPECT_EQ(voice.said, QStringList({"three"}));
 }
 

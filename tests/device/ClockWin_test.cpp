@@ -343,4 +343,25 @@ TEST_F(RepeatRequest, TheObjectRepeatedLastIsAskedAboutInTheNextReceptionWithout
     EXPECT_TRUE(backend.sent().isEmpty());
 }
 
+// A keyboard whose ports have gone (switched off, unplugged, restarted) is
+// not asked for anything again: the question waits until its ports are
+// back, and its Yes then reaches the keyboard.
+TEST_F(RepeatRequest, TheQuestionWaitsWhileTheKeyboardsPortsAreGone)
+{
+    repeat();
+    backend.clearSent();
+    backend.setPorts({}, {});
+    dialogs.answers = {Dialogs::Yes};
+    for (int period = 0; period < 3 * ClockWin::QuietPeriodsBeforeAsking; ++period) {
+        repeat();
+        ASSERT_TRUE(clock->TimerRR->isActive()) << "the reception waits, period " << period;
+    }
+    EXPECT_TRUE(dialogs.asked.isEmpty());
+
+    backend.setPorts({QStringLiteral("RT9 Virtual Out")}, {QStringLiteral("RT9 Virtual In")});
+    repeat();
+    EXPECT_EQ(dialogs.asked, QStringList{QStringLiteral("Request object ID# 42 again?")});
+    EXPECT_EQ(backend.sent(), QList<QByteArray>{open42});
+}
+
 } // namespace

@@ -5,6 +5,12 @@
 #include "app/Speech_Module.h"
 #include "midi/MidiSetupTimers.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QTimer>
+
+#include <limits>
+
 // Speech switched on for a test, with nothing said last, a voice that records
 // what is said, and the deferred speech said when the test asks for it
 // instead of when its timer fires. All put back when the object goes.
@@ -33,6 +39,36 @@ public:
         timers.SpeakTmr.stop();
         timers.SpeakTmr_Action();
     }
+
+    // Nothing waits to be said: the deferred speech, if any, has been said
+    // by its own timer, as someone working by ear hears it.
+    static bool allSaid() { return !MidiSetupTimers::instance().SpeakTmr.isActive(); }
+    // Lets the deferred speech be said by its own timer, however long a busy
+    // machine takes to run it; false if it is still waiting after a
+    // generous deadline.
+    static bool waitUntilAllSaid()
+    {
+        const QDeadlineTimer deadline(5000);
+        while (!allSaid() && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        return allSaid();
+    }
+
+    // While it lives, the deferred speech waits for the test to let it out
+    // (speakPending), however long what a key set off takes to play out
+    // meanwhile: the words come in the order a quick machine says them, the
+    // keyboard's answers before the speech's own timer is due.
+    class HeldBack {
+    public:
+        HeldBack() : interval_(timer().interval()) { timer().setInterval(std::numeric_limits<int>::max()); }
+        ~HeldBack() { timer().setInterval(interval_); }
+        HeldBack(const HeldBack&) = delete;
+        HeldBack& operator=(const HeldBack&) = delete;
+
+    private:
+        static QTimer& timer() { return MidiSetupTimers::instance().SpeakTmr; }
+        int interval_;
+    };
 
     RecordingVoice voice;
 

@@ -12,6 +12,7 @@
 #include "app/Speech_Module.h"
 #include "app/StartUpOrder.h"
 #include "app/ui/CommandTarget.h"
+#include "app/ui/HelpKey.h"
 #include "app/ui/Intr.h"
 #include "app/ui/MenuBars.h"
 #include "app/ui/SetupSel.h"
@@ -373,6 +374,7 @@ void Open_Editor()
     // its setting changes flash on the status strip.
     HeldKeys::Install();
     StatWin::Install();
+    HelpKey::Install();
     // Multi-step effect box operations show their progress in front.
     RecFXWindow::Install();
     FXWin::Install();

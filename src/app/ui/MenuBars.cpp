@@ -85,7 +85,7 @@ const Item kItems[] = {
     {"ViewFullScreen", "ViewMenu", "Full Screen (use ESC Key to exit)", nullptr},
 
     {"HelpAbout", "HelpMenu", "About", nullptr},
-    {"HelpHelpOnLine", "HelpMenu", "Help On-Line", nullptr},
+    {"HelpHelpOnLine", "HelpMenu", "Help On-Line", "F1"},
     {"UntitledSeparator8", "HelpMenu", "-", nullptr},
     {"HelpVersion", "HelpMenu", "Version", nullptr},
 

@@ -11,7 +11,6 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
@@ -20,20 +19,22 @@ M_REC_SM::M_REC_SM()
 {
     setObjectName(QStringLiteral("M_REC_SM"));
     setAttribute(Qt::WA_DeleteOnClose);
-    // A plain box without a title bar or buttons (the frame is painted).
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    // A small box of its own: its title says what it receives, and it
+    // carries no menu bar, whose menus would only stand over its status
+    // line. Its close box abandons the fetch as Escape does.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setWindowTitle(QString());
     setFixedSize(397, 30);
-    bindMenuBar();
 
     Stat = ShownControls::StatusLine(this, QRect(8, 0, 292, 13));
     PBar = ShownControls::ProgressLine(this, QRect(8, 14, 292, 10));
 
-    // Outside the window's width and never seen: Return presses it.
+    // Never seen (laid out beyond the window's width): Return presses it.
     StartCom = new QPushButton(QStringLiteral("X"), this);
     StartCom->setObjectName(QStringLiteral("StartCom"));
     StartCom->setGeometry(558, -4, 48, 22);
     StartCom->setDefault(true);
+    StartCom->hide();
     QFont buttonFont = StartCom->font();
     buttonFont.setPointSize(12);
     StartCom->setFont(buttonFont);
@@ -50,6 +51,11 @@ M_REC_SM::M_REC_SM()
     Progress = ShownControls::ProgressShownBy(PBar);
 }
 
+QString M_REC_SM::Title(int kind)
+{
+    return QLatin1String(kind == RecKind::EditedChain ? "Receiving FX Chain..." : "Receiving Program...");
+}
+
 void M_REC_SM::prepare(const QString& function, int kind, int channel)
 {
     // A fresh receive engine: a reception under way, whoever started it, is
@@ -59,6 +65,7 @@ void M_REC_SM::prepare(const QString& function, int kind, int channel)
     RecType = kind;
     ChanX = channel;
     FunctionX = function;
+    setWindowTitle(Title(kind));
 }
 
 void M_REC_SM::startReception()
@@ -70,6 +77,7 @@ void M_REC_SM::startReception()
 void M_REC_SM::ShowMe(const QString& function, int kind, int channel, int, int, int, int)
 {
     prepare(function, kind, channel);
+    setModal(false);
     show();
     startReception();
 }
@@ -78,6 +86,8 @@ void M_REC_SM::ShowMeModal(const QString& function, int kind, int channel, int, 
 {
     prepare(function, kind, channel);
     startReception();
+    // Modal however it is run: the windows behind take no input meanwhile.
+    setModal(true);
     runModal();
 }
 
@@ -153,12 +163,4 @@ void M_REC_SM::closeEvent(QCloseEvent* event)
     if (!inActions_)
         dropReception();
     QDialog::closeEvent(event);
-}
-
-void M_REC_SM::paintEvent(QPaintEvent* event)
-{
-    QDialog::paintEvent(event);
-    QPainter painter(this);
-    painter.setPen(Qt::black);
-    painter.drawRect(content().rect().adjusted(0, 0, -1, -1));
 }

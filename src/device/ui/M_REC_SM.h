@@ -53,11 +53,12 @@ public:
     ProgressBar* Progress;
 
     static constexpr int ClosePeriod = 200;
+    // The window's title while it receives a reception of this kind.
+    static QString Title(int kind);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
 
 private:
     friend class SharedWindow<M_REC_SM>;

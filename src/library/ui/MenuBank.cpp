@@ -79,4 +79,4 @@ void MenuBank::Untitled4()
 
 void MenuBank::Untitled5() { buildMenu("Options", "Options", {{"OptionsPiano", "Mouse Piano", "Cmd+P"}}); }
 
-void MenuBank::Untitled6() { buildMenu("HelpMenu", "Help", {{"HelpHelpOnLine", "Help On-Line", nullptr}}); }
+void MenuBank::Untitled6() { buildMenu("HelpMenu", "Help", {{"HelpHelpOnLine", "Help On-Line", "F1"}}); }

@@ -166,6 +166,11 @@ Prg_LIB::Prg_LIB() : ViewWindow<QWidget>(nullptr, Qt::Window)
     bindView(LibrarianView::Slot, hooks);
     Layout();
     CreateControls();
+    // No smaller than the size that shows every control whole: the library
+    // grid's right edge and the last category row, each with the bank grid's
+    // margin beyond it.
+    setMinimumSize(LIBGrid->x() + LIBGrid->width() + PRGGrid->x(),
+                   CatN[Categories - 1]->y() + CatN[Categories - 1]->height() + PRGGrid->x());
     Event_Open();
 }
 

@@ -110,7 +110,9 @@ bool Prg_LIB::WriteToBank(const QList<ObjProgramClass>& programs, int first, int
 
 void Prg_LIB::PRGGrid_Open()
 {
-    PRGGrid->Initialize(40, 160, 100, 3);
+    // The columns fill the grid's row area beside its scroll strip, so that
+    // the category column is not cut.
+    PRGGrid->Initialize(36, 136, 110, 3);
     PRGGrid->SetCustomColors(1, false);
 }
 

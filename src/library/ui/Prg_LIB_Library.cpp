@@ -41,7 +41,9 @@ QString Prg_LIB::rowLabel(int row)
 
 void Prg_LIB::LIBGrid_Open()
 {
-    LIBGrid->Initialize(40, 160, 70, 3);
+    // The columns fill the grid's row area beside its scroll strip, so that
+    // the "  SEND" column is not cut.
+    LIBGrid->Initialize(36, 150, 66, 3);
     LIBGrid->SetCustomColors(1, false);
 }
 

@@ -18,12 +18,16 @@
 #include "multi/ui/ZoneArrayContView.h"
 
 #include <algorithm>
+#include <QBitmap>
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegion>
 #include <QTreeWidget>
 
 namespace {
+
+QPoint modelPictureAt(int width, int height) { return {width - 400, height - 190}; }
 
 struct ButtonSpec {
     const char* name;
@@ -252,10 +256,10 @@ void BankCont::CreateControls()
 
     ZoneArr = new ZoneArrayContView(this);
     ZoneArr->setObjectName(QStringLiteral("ZoneArr"));
-    ZoneArr->setGeometry(ZoneLeft, 279, 731, 481);
+    ZoneArr->setGeometry(ZoneLeft, 279, ZoneWidth, 481);
     ZoneArr->hide();
 
-    mButLIB = button({"mButLIB", 698, 170, 88, "LIBRARIAN", "Save/Write Current Program", 4, false, false});
+    mButLIB = button({"mButLIB", 698, 170, 88, "LIBRARIAN", "Open Program Librarian", 4, false, false});
     connect(mButLIB, &Button_Class::Click, this, &BankCont::mButLIB_Click);
     connect(mButLIB, &Button_Class::OpenMe, this, &BankCont::mButLIB_OpenMe);
 
@@ -446,8 +450,20 @@ void BankCont::PaintMe(QPainter& g)
     Global_Module::SetGlass_1(g, 0, 0, w < 1000 ? 1000 : w, 140, 100);
 
     g.drawPixmap(610, 37, BankContPictures::zaltlogoM());
-    const QPixmap& model = BankContPictures::RT9_Piano_and_Logo();
-    g.drawPixmap(w - 400, h - 190, model);
+    if (ModelPictureFits())
+        g.drawPixmap(modelPictureAt(w, h), BankContPictures::RT9_Piano_and_Logo());
+}
+
+bool BankCont::ModelPictureFits() const
+{
+    // What the picture paints: its transparent margins cover nothing.
+    static const QRegion painted(QBitmap::fromImage(BankContPictures::RT9_Piano_and_Logo().toImage().createAlphaMask()));
+    const QRegion placed = painted.translated(modelPictureAt(width(), height()));
+    for (const QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (control->isVisible() && placed.intersects(control->geometry()))
+            return false;
+    }
+    return true;
 }
 
 void BankCont::paintEvent(QPaintEvent*)

@@ -33,6 +33,7 @@ public:
     static constexpr int GridLeft = 16;
     static constexpr int ZoneLeft = 256;
     static constexpr int ZoneTop = 310;
+    static constexpr int ZoneWidth = 731;
     // Where hidden panes are moved, out of view.
     static constexpr int OffScreen = -1410;
     static constexpr int LastBankNumber = 2048;
@@ -61,6 +62,10 @@ public:
     void ResizeMe();
     // The browser's background, into g at the browser's current size.
     void PaintMe(QPainter& g);
+    // Whether the model picture is drawn at its place by the bottom right
+    // corner: only while it covers none of the controls shown, as it would
+    // in a small window.
+    bool ModelPictureFits() const;
     // A press on the browser's own surface: hides the search boxes. Always
     // false, so the press is not taken over.
     bool Event_MouseDown(int x, int y);

@@ -96,14 +96,17 @@ QString BankCont::SpGrid_GetCaption(int value, int column) { return MultiCaption
 void BankCont::PRGGrid_Open()
 {
     PRGGrid->resize(340, PRGGrid->height());
-    PRGGrid->Initialize(40, 160, 130, 3);
+    // The columns fill the row area beside the scroll strip, so that the
+    // category column is not cut.
+    PRGGrid->Initialize(40, 160, 112, 3);
     PRGGrid->SetCustomColors(1, false);
     KMAIN_Module::BOrgClick_prg(2);
 }
 
 void BankCont::SpGrid_Open()
 {
-    SpGrid->Initialize(40, 170, 100, 2);
+    // The name column ends at the scroll strip.
+    SpGrid->Initialize(40, 159, 100, 2);
     SpGrid->SetCustomColors(1, false);
 }
 

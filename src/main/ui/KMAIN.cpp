@@ -20,6 +20,7 @@
 #include "main/ui/KMAIN_Module_Refresh.h"
 #include "midi/MIDI_Module.h"
 #include "midi/MidiSetupTimers.h"
+#include "midi/MIDI_OSX_Module.h"
 #include "midi/ui/MIDI_IO.h"
 #include "performance/Key_Piano_Module.h"
 #include "platform/Dialogs.h"
@@ -29,6 +30,8 @@
 #include <QLinearGradient>
 #include <QMenuBar>
 #include <QPainter>
+
+#include <algorithm>
 
 // ---- the bottom bar ----
 
@@ -88,7 +91,8 @@ StatClass* makeStatus(QWidget* bar, const QString& name, int left, int width)
 KMAIN::KMAIN()
 {
     setObjectName(QStringLiteral("KMAIN"));
-    setMinimumSize(560, 590);
+    static_assert(MinimumWidth == BankCont::ZoneLeft + BankCont::ZoneWidth + BankCont::GridLeft);
+    setMinimumSize(MinimumWidth, MinimumHeight);
     setMaximumSize(32000, 32000);
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("KMAINClient"));
@@ -106,7 +110,7 @@ KMAIN::KMAIN()
     StatC = makeStatus(BottomBar, QStringLiteral("StatC"), 160, 56);
     Stat = makeStatus(BottomBar, QStringLiteral("Stat"), 12, 136);
     StatP = makeStatus(BottomBar, QStringLiteral("StatP"), 222, 55);
-    StatO = makeStatus(BottomBar, QStringLiteral("StatO"), 289, 604);
+    StatO = makeStatus(BottomBar, QStringLiteral("StatO"), 289, StatOWidth);
 
     resize(InitialWidth, InitialHeight);
     if (!KeyPlayer)
@@ -146,6 +150,9 @@ KMAIN::KMAIN()
     // the category and program view panels disabled.
     hooks.HideChannelSelector = [this] { BankCnt->SETCHANNEL->HideMe(); };
     bindView(KMAINView::Slot, std::move(hooks));
+    // Whether a keyboard answers, and its ports going and coming back, on
+    // the line along the bottom edge.
+    bindView(PortWatch::MainStatus, PortWatch::StatusHooks{[this](const QString& text) { StatO->setCaption(text); }});
 }
 
 void KMAIN::showMe()
@@ -183,10 +190,12 @@ void KMAIN::Event_Open()
         ResizeMe();
     // The connection check: the keyboard answers the identity request with
     // its model. Then one search for the keyboard's own USB ports, a second
-    // later, in case none were chosen yet.
+    // later, in case none were chosen yet, and from then on the saved ports
+    // are looked for, to be connected again when they come back.
     MIDI_Module::POLL();
     MIDI_IO::instance();
     MidiSetupTimers::instance().SearchForIF.start();
+    MidiSetupTimers::instance().WatchSavedPorts.start();
 }
 
 void KMAIN::Event_Activate()
@@ -225,6 +234,9 @@ void KMAIN::placeBottomBar()
     QWidget* client = Client();
     BottomBar->setGeometry(0, client->height() - KMAINBottomBar::BarHeight, client->width(),
                            KMAINBottomBar::BarHeight);
+    // The last label runs to the bar's end: what it says of the keyboard's
+    // connection names ports, whose names can be long.
+    StatO->resize(std::max(StatOWidth, BottomBar->width() - StatO->x() - StatOMargin), StatO->height());
 }
 
 void KMAIN::ResizeMe()

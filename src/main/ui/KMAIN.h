@@ -46,6 +46,15 @@ public:
     static inline const char* ExitQuestion = "Are you sure you want to exit?";
     static constexpr int InitialWidth = 1009;
     static constexpr int InitialHeight = 640;
+    // The smallest window that shows every control of both views: the
+    // multi view's zone strip, the widest of them, with the grids' margin
+    // beside it.
+    static constexpr int MinimumWidth = 1003;
+    static constexpr int MinimumHeight = 590;
+    // The last status label's width as laid out, and what it leaves free at
+    // the bar's end once it runs to it.
+    static constexpr int StatOWidth = 604;
+    static constexpr int StatOMargin = 8;
 
     // The one-shot flag that suppresses the next activation's mode command
     // lives in KMAIN_Module::NoDump, where the widget-free code that opens

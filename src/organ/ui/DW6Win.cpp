@@ -47,6 +47,8 @@
 #include <QPainter>
 #include <QTimer>
 
+#include <algorithm>
+
 using OrganPageRouting::Panel;
 using OrganPageRouting::Table;
 
@@ -329,6 +331,16 @@ void DW6Win::Event_Open()
     // narrower but not wider.
     setMaximumWidth(OpenWidth);
     resize(OpenWidth, height());
+    // Nor narrower, which would hide the page scroll bar and the panels'
+    // right-hand part, nor lower than the tallest page shows whole beside a
+    // scroll bar as tall: every control is then reached by the pages.
+    int tallest = 0;
+    for (const std::vector<QWidget*>& group : groups()) {
+        for (const QWidget* panel : group)
+            tallest = std::max(tallest, panel->height());
+    }
+    const int belowScrollBar = OpenHeight - OrganPageRouting::ScrollBarHeight(OpenHeight, MacModule::MACX);
+    setMinimumSize(OpenWidth, tallest + belowScrollBar);
     ButSG[SoundGeneratorButton]->setVisible(false);
     ArrControls(0);
     ResizeMe();

@@ -15,6 +15,7 @@ struct RtMidiBackend::Input {
     std::unique_ptr<RtMidiIn> port;
     bool controller = false;
     bool open = false;
+    QString name;
     // Changes at every open and close, so that a message still on its way
     // from a port that has since been switched or closed is not announced as
     // coming from the port open now.
@@ -235,6 +236,7 @@ bool RtMidiBackend::openOutput(const QString& name)
         return false;
     closeOutput();
     outputOpen_ = openByName(*output_, name, OutputPortName, errors_);
+    outputName_ = name;
     // An open that failed may have opened the port and closed it again.
     if (!outputOpen_)
         outputReleasedAt_ = std::chrono::steady_clock::now();
@@ -257,8 +259,19 @@ bool RtMidiBackend::openInput(Input& input, const QString& name)
         return false;
     closeInput(input);
     input.open = openByName(*input.port, name, InputPortName, errors_);
+    input.name = name;
     ++input.session;
     return input.open;
+}
+
+QString RtMidiBackend::openInstrumentInputName() const
+{
+    return instrument_ && instrument_->open ? instrument_->name : QString();
+}
+
+QString RtMidiBackend::openControllerInputName() const
+{
+    return controller_ && controller_->open ? controller_->name : QString();
 }
 
 void RtMidiBackend::closeOutput()

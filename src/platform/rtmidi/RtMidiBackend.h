@@ -74,6 +74,10 @@ public:
     void closeControllerInput() override;
     void closeAll() override;
 
+    QString openOutputName() const override { return outputOpen_ ? outputName_ : QString(); }
+    QString openInstrumentInputName() const override;
+    QString openControllerInputName() const override;
+
     bool send(const QByteArray& message) override;
 
 private:
@@ -95,6 +99,7 @@ private:
     std::unique_ptr<Input> instrument_;
     std::unique_ptr<Input> controller_;
     bool outputOpen_ = false;
+    QString outputName_;
     // When the output's port was last closed; none while it never was open.
     // The output itself goes JackOutputRelease after (on JACK).
     std::optional<std::chrono::steady_clock::time_point> outputReleasedAt_;

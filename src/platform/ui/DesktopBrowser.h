@@ -2,8 +2,30 @@
 
 #include "platform/Browser.h"
 
-// The system's browser, as the desktop opens a web address.
+#include <QObject>
+#include <QString>
+
+// The system's browser, as the desktop opens a web address. Where the
+// desktop's opener (xdg-open) is there, it is run and its answer heard: it
+// ends at once with "no tool found" when no browser can show the address,
+// while it may stay as long as the browser it started does. Elsewhere the
+// toolkit opens the address, and says at once when it cannot.
 class DesktopBrowser : public Browser::Opener {
 public:
+    DesktopBrowser() = default;
+    // An opener still running (the browser it started still open) is left
+    // to run on.
+    ~DesktopBrowser() override;
+    DesktopBrowser(const DesktopBrowser&) = delete;
+    DesktopBrowser& operator=(const DesktopBrowser&) = delete;
+
     void open(const QString& address) override;
+    // Whether an opener it ran has not ended yet.
+    bool Waiting() const { return !running_.children().isEmpty(); }
+
+    // xdg-open's exit code for "a required tool could not be found".
+    static constexpr int NoToolFound = 3;
+
+private:
+    QObject running_;
 };

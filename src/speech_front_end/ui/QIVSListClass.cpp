@@ -54,10 +54,10 @@ void QIVSListClass::focusInEvent(QFocusEvent* event)
     Event_GotFocus(reason == Qt::MouseFocusReason);
     // A focus key is answered also where the row is what was said just
     // before (Shift+Tab back from the search combo, which named the view
-    // this row chose); but not twice, where the row was heard already while
-    // its choice filled what follows it (a search view's walk yields, and
-    // the deferred speech is said then).
-    const bool heardMeanwhile = Speech_Module::Texttospeech != saidBefore;
-    if ((reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) && !heardMeanwhile)
+    // this row chose); not where the row was said while the focus came in
+    // (the first row chosen as it came, said by the speech's timer while
+    // the view that row chooses was prepared): that answered the key.
+    const bool answered = Speech_Module::Texttospeech != saidBefore;
+    if ((reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) && !answered)
         Speech_Module::HearPendingAgain();
 }

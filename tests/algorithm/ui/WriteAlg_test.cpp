@@ -24,6 +24,7 @@
 #include "program/New_ProgramModule_Changes.h"
 #include "support/ScriptedSeams.h"
 #include "support/StandInHooks.h"
+#include "support/StoreChecks.h"
 
 #include <QFontMetrics>
 #include <QLabel>
@@ -74,9 +75,13 @@ protected:
         // The diagram being edited is what the layer's algorithm is taken from.
         fifo().Receive_Edit_Alg(Channel, Layer, MIDI_codec_Module::Data_Pack(EditedRecord));
         NQ4LoadCont::algcID_DST = -1;
+        // No keyboard: a number the editor holds no algorithm under holds
+        // none in the keyboard either.
+        installEmptyNumberStandIn(this);
     }
     void TearDown() override
     {
+        M_BAR_PNView::Slot.remove(this);
         delete WriteAlg::existing();
         EXPECT_EQ(Declaration_Module::WriteAlg_Win, 0) << "closing the dialog clears its flag";
         Declaration_Module::WriteAlg_Win = 0;

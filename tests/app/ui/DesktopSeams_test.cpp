@@ -35,6 +35,13 @@ void pressReturnWhenShown()
     whenModalShown([](QWidget& question) { QTest::keyClick(&question, Qt::Key_Return); });
 }
 
+// Presses Return in the question once it is up and has said what a user
+// hears before answering.
+void pressReturnWhenHeard()
+{
+    whenModalHeard([](QWidget& question) { QTest::keyClick(&question, Qt::Key_Return); });
+}
+
 TEST(DesktopSeams, ReturnPressesTheDefaultButton)
 {
     DesktopSeams::install();
@@ -66,8 +73,10 @@ TEST(DesktopSeams, ReturnPressesTheDefaultButton)
 }
 
 // With speech on, a box the keys now wait on says its text, also over words
-// still waiting to be said, and the question's answer as Return gives it;
-// with speech off it says nothing.
+// still waiting to be said, then the button the focus is on where the box
+// moves the focus as it opens (the exit question's No), and the question's
+// answer as Return gives it: what a user hears, in its order, when Return
+// comes after the box has spoken. With speech off it says nothing.
 TEST(DesktopSeams, ABoxSaysItsTextWhenSpeechIsOn)
 {
     DesktopSeams::install();
@@ -76,14 +85,16 @@ TEST(DesktopSeams, ABoxSaysItsTextWhenSpeechIsOn)
         Speech_Module::SpeechON = on;
         Speech_Module::Texttospeech.clear();
         Speech_Module::Talk(QStringLiteral("Delete (1027)  Program 1027"));
-        pressReturnWhenShown();
+        pressReturnWhenHeard();
         Dialogs::ask(QStringLiteral("Delete Program: 1027?"), Dialogs::Buttons::YesCancel);
-        pressReturnWhenShown();
+        pressReturnWhenHeard();
         Dialogs::ask(QStringLiteral("Are you sure you want to exit?"), Dialogs::Buttons::YesNo);
-        pressReturnWhenShown();
+        pressReturnWhenHeard();
         Dialogs::message(QStringLiteral("Cannot insert more zones!"));
+        EXPECT_TRUE(SpokenFeedback::waitUntilAllSaid());
         EXPECT_EQ(voice.said.join(" | ").toStdString(),
-                  on ? "Delete Program: 1027? | Cancel | Are you sure you want to exit? | No | Cannot insert more zones!"
+                  on ? "Delete Program: 1027? | Cancel | Are you sure you want to exit? | No | No | "
+                       "Cannot insert more zones!"
                      : "")
             << (on ? "speech on" : "speech off");
     }
@@ -113,8 +124,7 @@ TEST(DesktopSeams, TabAndShiftTabSayEachButtonTheyReach)
         SCOPED_TRACE(row.name);
         SpokenFeedback speech;
         QStringList said;
-        whenModalShown([&](QWidget& box) {
-            SpokenFeedback::speakPending();
+        whenModalHeard([&](QWidget& box) {
             speech.voice.said.clear();
             for (const bool back : {false, true, true, false}) {
                 QTest::keyClick(QApplication::focusWidget(), back ? Qt::Key_Backtab : Qt::Key_Tab,

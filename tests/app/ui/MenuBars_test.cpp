@@ -71,6 +71,7 @@ TEST(MenuBars, CaptionsAndShortcutsAreTheBarsOwn)
         {"OptionsCC_Sliders", "CC Knobs", QKeySequence("Ctrl+[")},
         {"OptionsSpeechEnable", "Speech  ON/OFF", QKeySequence("Ctrl+T")},
         {"ViewFullScreen", "Full Screen (use ESC Key to exit)", {}},
+        {"HelpHelpOnLine", "Help On-Line", QKeySequence("F1")},
         {"DebugMenu", "Developer", {}},
         {"DebugToolsVPScan", "Virtual Parameter Scan", {}},
     };

@@ -6,7 +6,9 @@
 #include "app/ui/MenuBars.h"
 #include "app/ui/PrefWin.h"
 #include "main/Win_Manage_Module.h"
+#include "library/ui/Prg_LIB.h"
 #include "main/ui/KMAIN.h"
+#include "midi/ui/MIDI_IO.h"
 #include "main/KMAIN_Module.h"
 #include "master/ui/MasterEQCOMP.h"
 #include "master/ui/MasterRT9.h"
@@ -18,6 +20,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QTest>
+
+#include <functional>
 
 namespace {
 
@@ -205,6 +210,31 @@ TEST_F(MenuCommands, HelpOpensTheProductPage)
     App::Dispatch("HelpUsersGuide");
     EXPECT_EQ(browser.opened, QStringList({"https://rt9-editor.example/",
                                            "https://rt9-editor.example/RT9_Editor_Guide.pdf"}));
+}
+
+// F1 gives Help On-Line in a window whose bar carries the item (as its
+// shortcut), in one with a bar of its own, and in one that carries no bar.
+TEST_F(MenuCommands, F1OpensTheHelpInEveryWindow)
+{
+    RecordingBrowser browser;
+    const struct {
+        const char* name;
+        std::function<QWidget*()> open;
+    } windows[] = {
+        {"main window", [] { KMAIN::showMe(); return static_cast<QWidget*>(KMAIN::existing()); }},
+        {"librarian", [] { Prg_LIB::instance().Show_Me(); return static_cast<QWidget*>(&Prg_LIB::instance()); }},
+        {"MIDI Setup", [] { MIDI_IO::instance().show(); return static_cast<QWidget*>(&MIDI_IO::instance()); }},
+    };
+    for (const auto& w : windows) {
+        SCOPED_TRACE(w.name);
+        browser.opened.clear();
+        QWidget* window = w.open();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        QWidget* focused = QApplication::focusWidget() ? QApplication::focusWidget() : window;
+        QTest::keyClick(focused, Qt::Key_F1);
+        EXPECT_EQ(browser.opened, QStringList{"https://rt9-editor.example/"});
+    }
 }
 
 TEST_F(MenuCommands, ModeCommandsSwitchTheEditorsMode)

@@ -20,6 +20,8 @@
 #include "device/ObjectModule.h"
 #include "device/ui/M_REC.h"
 #include "main/ui/KMAIN.h"
+#include "midi/MIDI_Module.h"
+#include "platform/MidiBackend.h"
 #include "platform/Speech.h"
 #include "program/ui/LayMix.h"
 #include "template_kit/KitFixture.h"
@@ -194,10 +196,15 @@ INSTANTIATE_TEST_SUITE_P(
                  }},
         OpenCase{"TheRepeatQuestion",
                  [](const QString&) {
-                     // No keyboard answers: the open of 1025 is repeated
-                     // unasked, then the user is asked.
+                     // No keyboard answers on the port the editor sends to:
+                     // the open of 1025 is repeated unasked, then the user
+                     // is asked.
                      return std::vector<Step>{
-                         {mainShown, [] { App::Dispatch(QStringLiteral("ReceiveProgramBank")); }},
+                         {mainShown,
+                          [] {
+                              MIDI_Module::backend()->openOutput(QStringLiteral("RT9 Virtual In"));
+                              App::Dispatch(QStringLiteral("ReceiveProgramBank"));
+                          }},
                          {[] { return modalOf<M_REC>() != nullptr; },
                           [] {
                               if (auto* dialog = modalOf<M_REC>()) {

@@ -65,6 +65,7 @@
 #include "master/ui/Master_AFX.h"
 #include "midi/MIDI_Module.h"
 #include "midi/MidiFollowers.h"
+#include "midi/MIDI_OSX_Module.h"
 #include "midi/ui/MIDI_IO.h"
 #include "model/ObjProgramClass.h"
 #include "multi/NewMLTModule.h"
@@ -250,6 +251,7 @@ TEST_F(ViewSlots, EverySlotIsInstalledByStartUpOrByItsOpenWindowOrWaitsForItsWin
         // The main window and the windows start-up builds with it hold
         // theirs for the whole run.
         {RT9_SLOT(KMAINView::Slot), By::WindowForItsLife, "KMAIN", shown(&KMAIN::showMe)},
+        {RT9_SLOT(PortWatch::MainStatus), By::WindowForItsLife, "KMAIN", shown(&KMAIN::showMe)},
         {RT9_SLOT(MidiFollowers::ZoneStripNotes), By::WindowForItsLife, "KMAIN's zone strip", shown(&KMAIN::showMe)},
         {RT9_SLOT(MIDI_Module::StatusLine), By::WindowForItsLife, "MIDI_IO",
          shown([] { MIDI_IO::instance().show(); })},

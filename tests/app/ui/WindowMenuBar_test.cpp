@@ -189,7 +189,9 @@ TEST_F(WindowMenuBar, EveryWindowThatKeepsTheBarInViewCarriesIt)
          true, {901, 447}},
         {"Multi FX", [] { return static_cast<QWidget*>(&MultiFX::showMe()); }, true, {}},
         {"Layer mixer", [] { LayMix::showMe(0); return static_cast<QWidget*>(LayMix::existing()); }, true, {}},
-        {"Receive-then-act window", [] { return static_cast<QWidget*>(&M_REC_SM::instance()); }, true, {397, 30}},
+        // A small box with a title of its own: the bar would stand over its
+        // status line.
+        {"Receive-then-act window", [] { return static_cast<QWidget*>(&M_REC_SM::instance()); }, false, {}},
         // Too small for the bar: its menus would hide its status line.
         {"Progress panel", [] { return static_cast<QWidget*>(&M_BAR_PN::Panel::instance()); }, false, {300, 36}},
         {"DW6 Sound Generator", [] { return static_cast<QWidget*>(&GEN_DW6::instance()); }, true, {1000, 280}},
@@ -420,7 +422,6 @@ TEST_F(WindowMenuBar, GalleryPictures)
         {"menubar_PrgCOMM.png", [] { PrgCOMM::showMe(); return static_cast<QWidget*>(PrgCOMM::existing()); }},
         {"menubar_LAYR.png", [] { LAYR::showMe(); return static_cast<QWidget*>(LAYR::existing()); }},
         {"menubar_SetupWin.png", [] { SetupWin::showMe(); return static_cast<QWidget*>(SetupWin::existing()); }},
-        {"menubar_M_REC_SM.png", [] { return static_cast<QWidget*>(&M_REC_SM::instance()); }},
         {"menubar_GEN_DW6.png", [] { return static_cast<QWidget*>(&GEN_DW6::instance()); }},
         {"menubar_GEN_DW6_More.png",
          [] {

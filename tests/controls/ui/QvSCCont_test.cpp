@@ -16,6 +16,7 @@
 #include "program/New_ProgramModule.h"
 #include "program/New_ProgramModule_Changes.h"
 #include "support/ScriptedSeams.h"
+#include "support/SpokenFeedback.h"
 
 #include <QApplication>
 #include <QImage>
@@ -540,7 +541,7 @@ TEST_F(QvSCContTest, FocusSpeaksTheValueAndDrawsTheFrame)
     Speech_Module::Texttospeech.clear();
     c.EH_GotFocus(0, 0);
     EXPECT_EQ(Speech_Module::SpeakText, QStringLiteral("64"));
-    QTest::qWait(50);
+    ASSERT_TRUE(SpokenFeedback::waitUntilAllSaid());
     EXPECT_EQ(voice.said, QStringList{QStringLiteral("64")});
 
     // The frame: width - 1 wide and Height - 1 high from the corner.
@@ -561,7 +562,7 @@ TEST_F(QvSCContTest, FocusSpeaksTheValueAndDrawsTheFrame)
     c.mValue = 0;
     c.EH_GotFocus(0, 0);
     EXPECT_EQ(Speech_Module::SpeakText, QStringLiteral("Sustain OFF"));
-    QTest::qWait(50);
+    EXPECT_TRUE(SpokenFeedback::waitUntilAllSaid());
     Speech_Module::SpeechON = false;
 }
 

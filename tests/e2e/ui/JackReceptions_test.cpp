@@ -58,8 +58,8 @@ protected:
 #if !RT9_TEST_JACK
         GTEST_SKIP() << "Built without the JACK client library";
 #else
-        if (!watch.ok())
-            GTEST_SKIP() << "No JACK server to connect to; scripts/test.sh runs one: jackd -d dummy -r 48000 -p 256";
+        if (const std::string missing = JackServerMissing(watch); !missing.empty())
+            GTEST_SKIP() << missing;
         std::string whyNot;
         backend = OpenJackBackend(whyNot);
         if (!backend)

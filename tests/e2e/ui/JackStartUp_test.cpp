@@ -67,8 +67,8 @@ protected:
         GTEST_SKIP() << "Built without the JACK client library";
 #else
         ASSERT_TRUE(dir.isValid());
-        if (!watch.ok())
-            GTEST_SKIP() << "No JACK server to connect to; scripts/test.sh runs one: jackd -d dummy -r 48000 -p 256";
+        if (const std::string missing = JackServerMissing(watch); !missing.empty())
+            GTEST_SKIP() << missing;
         ASSERT_TRUE(emulator.start(BoundMs));
         // Ready, or gone because it could not open its ports.
         ASSERT_TRUE(waitUntil([&] { return !emulator.running() || (emulator.ready() && ports(&JackWatch::exists)); }))

@@ -3,6 +3,8 @@
 // A client of the test's own on the JACK server, to see whether a port
 // exists and has a connection, and to count the cycles the server reports
 // as missed (in such a cycle JACK drops what passed through it).
+#include <string>
+
 #if RT9_TEST_JACK
 #include <QByteArray>
 #include <QCoreApplication>
@@ -49,4 +51,24 @@ private:
     jack_client_t* client_ = nullptr;
     std::atomic<int> xruns_{0};
 };
+
+// Why a road over the JACK server cannot run: empty when the watch reached a
+// server.
+inline std::string JackServerMissing(const JackWatch& watch)
+{
+    return watch.ok() ? std::string()
+                      : std::string("No JACK server to connect to; scripts/test.sh runs one: jackd -d dummy -r 48000 -p 256");
+}
 #endif
+
+// Why a road over the JACK server cannot run in this build or on this
+// machine; empty when it can. The watch is made only where it can be.
+template <typename Watch>
+std::string JackRoadMissing([[maybe_unused]] const Watch& watch)
+{
+#if RT9_TEST_JACK
+    return JackServerMissing(watch);
+#else
+    return "Built without the JACK client library";
+#endif
+}

@@ -254,21 +254,29 @@ TEST_F(LostDeleteAnswers, ADeleteWhoseAnswerDoesNotComeIsSentAgainThenSettledByW
 // Two deletes in quick succession, the first one's answers all lost: the
 // first is sent again and settled as a single one is, the second taken at
 // its answer, in either order; the editor lists neither afterwards, nor
-// writes either to its data folder, and nothing is said.
+// writes either to its data folder, and nothing is said. Where the second
+// one's answers are all lost too, it comes due while the keyboard is still
+// being asked about the first (whose answer comes late), waits, and is
+// settled in its turn.
 TEST_F(LostDeleteAnswers, EveryDeleteUnderWayIsSettledHoweverManyFollowOneAnother)
 {
+    const QByteArray delete1031 = QByteArray::fromHex("f07d0a0200 02 0807 20 0000 12 f7");
+    const QByteArray deleteMulti1025 = QByteArray::fromHex("f07d0a0200 5a 07 00 1b01 0108 f7");
     const struct {
         const char* name;
         const Kind& kind;
         int first;   // deleted first, every answer to it lost
-        int second;  // deleted at once after it, answered
+        int second;  // deleted at once after it
         QByteArray firstMessage;
+        QByteArray secondMessage;
+        bool secondLost; // every answer to the second lost too
     } rows[] = {
-        {"the last program, then the one before", ProgramKind, 1032, 1031, ProgramKind.message},
-        {"a program, then the last one", ProgramKind, 1031, 1032,
-         QByteArray::fromHex("f07d0a0200 02 0807 20 0000 12 f7")},
-        {"the last multi, then the one before", MultiKind, 1026, 1025, MultiKind.message},
-        {"a multi, then the last one", MultiKind, 1025, 1026, QByteArray::fromHex("f07d0a0200 5a 07 00 1b01 0108 f7")},
+        {"the last program, then the one before", ProgramKind, 1032, 1031, ProgramKind.message, delete1031, false},
+        {"a program, then the last one", ProgramKind, 1031, 1032, delete1031, ProgramKind.message, false},
+        {"the last multi, then the one before", MultiKind, 1026, 1025, MultiKind.message, deleteMulti1025, false},
+        {"a multi, then the last one", MultiKind, 1025, 1026, deleteMulti1025, MultiKind.message, false},
+        {"two programs, every answer lost", ProgramKind, 1032, 1031, ProgramKind.message, delete1031, true},
+        {"two multis, every answer lost", MultiKind, 1026, 1025, MultiKind.message, deleteMulti1025, true},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -287,6 +295,12 @@ TEST_F(LostDeleteAnswers, EveryDeleteUnderWayIsSettledHoweverManyFollowOneAnothe
         dialogs.messages.clear();
         dialogs.asked.clear();
         emulator.lostAcknowledgements.loseOf(AckedKind::Delete, row.first);
+        if (row.secondLost) {
+            emulator.lostAcknowledgements.loseOf(AckedKind::Delete, row.second);
+            // The keyboard says it holds nothing under the first number only
+            // after the second delete's last wait has run out.
+            emulator.objects().lostAnswers.delay(rt9emu::ObjectAnswer::Refusal, row.first, 1, 3 * WaitMs);
+        }
         deleteFromTheList(kind, row.first);
         deleteFromTheList(kind, row.second);
         const auto settled = [&] {
@@ -297,10 +311,18 @@ TEST_F(LostDeleteAnswers, EveryDeleteUnderWayIsSettledHoweverManyFollowOneAnothe
         QTest::qWait(4 * WaitMs);
         settle();
         emulator.lostAcknowledgements.clear();
+        emulator.objects().lostAnswers.clear();
 
         EXPECT_EQ(dialogs.messages, QStringList{});
         EXPECT_EQ(emulator.received.count(row.firstMessage), 3) << "sent again twice, then settled";
         EXPECT_GE(opened().count({kind.type, row.first}), 1) << "the keyboard is asked what it holds";
+        if (row.secondLost) {
+            EXPECT_EQ(emulator.received.count(row.secondMessage), 3) << "the second sent again twice too";
+            EXPECT_GE(opened().count({kind.type, row.second}), 1)
+                << "the keyboard is asked what it holds under the second";
+        } else {
+            EXPECT_EQ(emulator.received.count(row.secondMessage), 1) << "the second, answered, sent once";
+        }
         for (const int number : {row.first, row.second}) {
             SCOPED_TRACE(number);
             EXPECT_FALSE(emulator.objects().hasUser(kind.type, number));

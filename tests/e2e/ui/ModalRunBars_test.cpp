@@ -10,6 +10,7 @@
 #include "emulator/ReplyGate.h"
 #include "emulator/StoredImages.h"
 #include "emulator/ui/ModalRuns.h"
+#include "support/StoreChecks.h"
 
 #include "app/Declaration_Module.h"
 #include "app/ui/MenuBars.h"
@@ -132,7 +133,7 @@ TEST_F(ModalRunBars, ACommandFromAModalWindowsBarStartsNothingOverItsRun)
                                                      PastedTo);
          },
          true, runsToItsEnd, [this] { return held(ProgramType, PastedTo).startsWith("Road Piano"); }},
-        {"M_REC_SM", true,
+        {"M_REC_SM", false,
          [] { M_REC_SM::instance().ShowMeModal(QStringLiteral("LoadToPrgLoader"), RecKind::WholeProgram, Channel, 0, 0,
                                                0, 0); },
          true, runsToItsEnd, [] { return !M_REC_SM::existing(); }},
@@ -152,6 +153,16 @@ TEST_F(ModalRunBars, ACommandFromAModalWindowsBarStartsNothingOverItsRun)
         QList<QByteArray> sentOver;
         QStringList openedOver;
         dialogs.onModal = [&](QObject* shown) {
+            if (!running && isStoreCheck(shown)) {
+                // Before the paste writes into the empty number, the keyboard
+                // is asked what it holds there, answering at once, run as the
+                // desktop runs it.
+                gate.holding = false;
+                gate.release();
+                emulator_testing::runUntilClosed(shown);
+                gate.holding = run.answering;
+                return;
+            }
             if (running && !choosing) {
                 // What the run's own end leads to (the fetch that settles a
                 // store), run as the desktop runs it.

@@ -486,6 +486,10 @@ TEST_F(MultiLoaderRoad, ADamagedOrForeignFileGivesMissingRowsOrOneMessageAndNoth
             const int saves = emulator.objects().savesStored();
 
             emulator.received.clear();
+            // The window the last case closed goes now, as the desktop's
+            // event loop lets it go once the command is over, so that the
+            // load opens a new one.
+            TopLevelWindows::DropClosed();
             loadFromTheMultiBank(path);
             SetupLoader* window = SetupLoader::existing();
             EXPECT_EQ(window != nullptr && window->isVisible(), c.listShown && road.answer == SelectLoad::Custom);
@@ -498,7 +502,11 @@ TEST_F(MultiLoaderRoad, ADamagedOrForeignFileGivesMissingRowsOrOneMessageAndNoth
             EXPECT_EQ(dialogs.messages, c.messages);
             // Told in one message before the write dialog asks where to.
             EXPECT_EQ(toldAtWrite, c.listShown ? 1 : -1);
-            EXPECT_TRUE(emulator.received.isEmpty()) << "no byte reaches the keyboard";
+            // Nothing of the file reaches the keyboard: where the write dialog
+            // ran, only the question what the chosen number holds, asked
+            // before the dialog takes it.
+            EXPECT_EQ(emulator.received, c.listShown ? QList<QByteArray>{openMessage(MultiType, NewMulti)}
+                                                     : QList<QByteArray>{});
             EXPECT_EQ(emulator.objects().savesStored(), saves) << "nothing is stored";
             EXPECT_TRUE(store().Multi[NewMulti].DATA.isEmpty());
             EXPECT_EQ(store().Program[Program].DATA, program) << "the store is as it was";

@@ -132,18 +132,20 @@ TEST_F(MultiWriteRoad, TheEditMultiIsStoredUnderTheChosenNumberAndNameAndTheBrow
 }
 
 // Multi 1 edited, written over 1027 (which holds a multi) or into an empty
-// number, the keyboard refusing: neither the select nor the read-back goes
-// out, so the edit stays in the keyboard's edit multi and on screen, and the
-// dialog stays with its number and name for another try.
+// number (which the keyboard is first asked about), the keyboard refusing:
+// neither the select nor the read-back goes out, so the edit stays in the
+// keyboard's edit multi and on screen, and the dialog stays with its number
+// and name for another try.
 TEST_F(MultiWriteRoad, AStoreTheKeyboardRefusesLeavesTheEditTheStoreAndTheBrowserAsTheyWere)
 {
     const struct {
         const char* name;
         const char* number;
         int multi;
+        bool asked; // what it holds, before the store
     } cases[] = {
-        {"over a stored multi", "1027", 1027},
-        {"into an empty number", "1040", 1040},
+        {"over a stored multi", "1027", 1027, false},
+        {"into an empty number", "1040", 1040, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -167,9 +169,12 @@ TEST_F(MultiWriteRoad, AStoreTheKeyboardRefusesLeavesTheEditTheStoreAndTheBrowse
             QTest::mouseClick(dialog.CancelB, Qt::LeftButton);
         });
 
-        EXPECT_EQ(sentIndexes(QByteArray::fromHex("0b")).size(), 1) << "the store alone";
+        const QList<int> stores = sentIndexes(QByteArray::fromHex("0b"));
+        ASSERT_EQ(stores.size(), 1) << "the store alone";
         EXPECT_TRUE(sentIndexes(QByteArray::fromHex("11")).isEmpty()) << "no select";
-        EXPECT_TRUE(objectMessages(emulator.received).isEmpty()) << "no read-back";
+        EXPECT_EQ(objectMessages(emulator.received.mid(0, stores.first())),
+                  c.asked ? QList<QByteArray>{openMessage(MultiType, c.multi)} : QList<QByteArray>{});
+        EXPECT_TRUE(objectMessages(emulator.received.mid(stores.first())).isEmpty()) << "no read-back";
         EXPECT_EQ(emulator.keyboard().multi(0).used(), keyboardEdit) << "the keyboard keeps the edit";
         EXPECT_EQ(emulator.keyboard().multi(c.multi).used(), keyboardKept);
         EXPECT_EQ(Declaration_Module::NQ4OBJ->Multi[std::size_t(c.multi)].DATA, kept);

@@ -370,7 +370,11 @@ TEST_F(ProgramLoaderRoad, ADamagedArrangementFileIsToldBeforeAnySendAndNothingOf
                 EXPECT_EQ(dialogs.messages.size(), 1);
                 EXPECT_EQ(toldAtWrite, -1) << "no write dialog";
             }
-            EXPECT_TRUE(emulator.received.isEmpty()) << "no byte reaches the keyboard";
+            // Nothing of the file reaches the keyboard: where the write dialog
+            // ran, only the question what the chosen number holds, asked
+            // before the dialog takes it.
+            EXPECT_EQ(emulator.received,
+                      listed ? QList<QByteArray>{openMessage(ProgramType, Written)} : QList<QByteArray>{});
             EXPECT_EQ(emulator.objects().savesStored(), saves);
             EXPECT_FALSE(emulator.objects().hasUser(ProgramType, Written));
             EXPECT_TRUE(store().Program[Written].DATA.isEmpty());

@@ -17,6 +17,7 @@
 #include "device/ControlRuns.h"
 #include "support/JackBackend.h"
 #include "support/ShellFixture.h"
+#include "support/SpokenFeedback.h"
 #include "support/UsersDataFolder.h"
 
 #include "app/Declaration_Module.h"
@@ -24,11 +25,11 @@
 #include "app/StartUpOrder.h"
 #include "app/ui/App.h"
 #include "controls/QvSVirPRGCont.h"
+#include "device/CommandModule.h"
 #include "main/ui/KMAIN.h"
 #include "main/ui/QIVSearchCombo.h"
 #include "midi/MIDI_Module.h"
 #include "midi/MIDI_OSX_Module.h"
-#include "midi/MidiSetupTimers.h"
 #include "program/New_ProgramModule.h"
 #include "speech_front_end/ui/QIVS.h"
 #include "speech_front_end/ui/QIVSListClass.h"
@@ -93,10 +94,13 @@ protected:
     }
 
     // A key where the focus is (the active window when nothing in it has
-    // the focus), then the event loop until what it set off has been said
-    // and the keyboard's answers are in; the texts said meanwhile.
+    // the focus), then the event loop until the keyboard's answers are in,
+    // and what the key set off said; the texts said meanwhile. The key's own
+    // deferred words wait for the answers, however long a busy machine takes
+    // to carry them.
     QStringList press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
+        const SpokenFeedback::HeldBack held;
         QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
         EXPECT_NE(target, nullptr) << "no window is active";
         if (target)
@@ -105,14 +109,16 @@ protected:
     }
     QStringList type(const QString& text)
     {
+        const SpokenFeedback::HeldBack held;
         QTest::keyClicks(QApplication::focusWidget(), text);
         return heard();
     }
     QStringList heard()
     {
         const QDeadlineTimer quiet(150);
-        while (!quiet.hasExpired() || MidiSetupTimers::instance().SpeakTmr.isActive())
+        while (!quiet.hasExpired())
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        SpokenFeedback::speakPending();
         QStringList said = voice.said;
         voice.said.clear();
         return said;
@@ -185,8 +191,11 @@ TEST_F(SpeakingFrontEndStart, AKeyboardOnlyUserFindsAProgramAndChangesALayerLeve
     EXPECT_TRUE(front->isVisible());
     EXPECT_TRUE(KMAIN::existing() && KMAIN::existing()->isVisible()) << "the main window stands behind it";
     EXPECT_EQ(QApplication::focusWidget(), nullptr) << "nothing inside it has the focus before F5";
-    // The keyboard answers the identity request over the saved ports.
-    if (!passes([] { return MIDI_Module::ON_START_Sequence == 404; }, "the keyboard's start-up answers"))
+    // The keyboard answers the identity request over the saved ports, and
+    // tells the program its channels play, which the main window says
+    // ("1Organ") before any key is pressed.
+    if (!passes([] { return MIDI_Module::ON_START_Sequence == 404 && CommandModule::Loaded_PN; },
+                "the keyboard's start-up answers"))
         return;
     heard();
 

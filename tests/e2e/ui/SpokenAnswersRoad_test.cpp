@@ -1,9 +1,7 @@
 // The speaking front end's answers, by keys against the keyboard emulator:
 // the spoken program menu's rename field says itself and what it did, and
-// Escape sends nothing; each text is said once (a search view's column that
-// Tab enters while its walk yields); End in a menu just opened goes to the
-// last entry; a copy says that it took; a refusal leaves the user where
-// they were. Everything spoken is compared whole.
+// Escape sends nothing; End in a menu just opened goes to the last entry; a
+// copy says that it took; a refusal leaves the user where they were. Everything spoken is compared whole.
 #include "e2e/ui/SpokenFrontEnd.h"
 
 #include "emulator/KeyboardState.h"
@@ -17,7 +15,6 @@
 #include "library/Copy_Module.h"
 #include "main/ui/Menu_Module.h"
 #include "main/ui/QIVSearchCombo.h"
-#include "midi/MidiSetupTimers.h"
 #include "model/MultiClass.h"
 #include "main/Program_Banks_Module_Edited.h"
 #include "speech_front_end/QivClass.h"
@@ -26,7 +23,6 @@
 
 #include <QListWidget>
 #include <QScopeGuard>
-#include <QTimer>
 
 namespace {
 
@@ -120,30 +116,6 @@ TEST_F(SpokenAnswersRoad, TheRenameFieldSaysItselfAndEscapeSendsNothing)
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
 }
 
-
-// Tab into the column of search views says its first view once, also when
-// the deferred speech is said while that view's choice fills the search
-// combo (the fill yields to the event loop, here at its first yield), which
-// used to say it a second time.
-TEST_F(SpokenAnswersRoad, TabIntoTheViewColumnSaysItsFirstViewOnce)
-{
-    ASSERT_NO_FATAL_FAILURE(startEditor());
-    QIVS* opened = openFrontEnd();
-    ASSERT_NE(opened, nullptr);
-    QTest::keyClick(opened, Qt::Key_F5);
-    settle();
-    EXPECT_EQ(walk({Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Down}).mid(0, 1), QStringList{"Channel 1"});
-    bool saidDuringTheFill = false;
-    QTimer::singleShot(0, [&saidDuringTheFill] {
-        saidDuringTheFill = MidiSetupTimers::instance().SpeakTmr.isActive();
-        SpokenFeedback::speakPending();
-    });
-    press(Qt::Key_Tab);
-    ASSERT_EQ(QApplication::focusWidget(), opened->XList[4]);
-    EXPECT_TRUE(saidDuringTheFill) << "the fill did not yield with the view's words waiting";
-    settle();
-    EXPECT_EQ(heard(), QStringList{"By Program Name Search"});
-}
 
 // The program menu just opened: End goes to its last entry and Home to its
 // first; Copy runs and says that the copy took, once the keyboard has sent

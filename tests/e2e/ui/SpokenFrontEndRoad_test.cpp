@@ -274,7 +274,7 @@ TEST_F(SpokenFrontEndRoad, TheDeleteQuestionSaysEachButtonTheFocusKeysReachAndTh
         SCOPED_TRACE(row.keys);
         ASSERT_EQ(walkMenu("MenusProgramMenu", 6).value(5), QStringLiteral("Delete (1030)  Road Pad"));
         QStringList said;
-        whenModalShown([&](QWidget&) {
+        whenModalHeard([&](QWidget&) {
             said << heard();
             for (Qt::Key key : row.focusKeys) {
                 press(key);

@@ -14,12 +14,7 @@
 #include "device/ClockWin.h"
 #include "device/FIFOClass.h"
 #include "main/ui/QIVSearchCombo.h"
-#include "midi/MidiSetupTimers.h"
-
-#include <QScopeGuard>
-#include <QTimer>
-
-#include <limits>
+#include "support/SpokenFeedback.h"
 
 namespace {
 
@@ -76,10 +71,7 @@ protected:
     {
         // The deferred speech is said when the test lets it out, however long
         // the keyboard's answers take to play out meanwhile.
-        QTimer& speakTimer = MidiSetupTimers::instance().SpeakTmr;
-        const int interval = speakTimer.interval();
-        speakTimer.setInterval(std::numeric_limits<int>::max());
-        const auto restore = qScopeGuard([&] { speakTimer.setInterval(interval); });
+        const SpokenFeedback::HeldBack held;
         QWidget* target = QApplication::focusWidget();
         if (!target) {
             ADD_FAILURE() << "nothing has the focus";

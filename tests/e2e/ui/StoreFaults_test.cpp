@@ -21,7 +21,8 @@
 //   lost, and the keyboard asked refuses to show it (being edited): told
 //     the store may have happened, with no question;
 //   taken, and the read-back that checks it refused (not found, or being
-//     edited), or ended without the object where the editor held none:
+//     edited), or ended without the object where the editor held none (and
+//     the keyboard, asked before the store, said it held none there):
 //     told, in words, that it was stored but could not be read back, and
 //     why; a chain the keyboard then says it holds none of is not put into
 //     the slot.
@@ -40,6 +41,7 @@
 #include "device/SpoolClass.h"
 #include "device/StoreSettle.h"
 #include "device/ui/SpoolProgress.h"
+#include "support/StoreChecks.h"
 #include "library/WriteARP.h"
 #include "library/WriteDialogs.h"
 #include "library/WriteObj.h"
@@ -167,14 +169,18 @@ protected:
     // The write as the user makes it: the number typed, the name given,
     // "Write"; a dialog still open after its message is cancelled. Every
     // other modal window (a progress window, a fetch) runs as the desktop
-    // runs it.
+    // runs it; `afterCheck`, where set, once the fetch that asks the keyboard
+    // what the number holds before the store has ended.
     void write(const Kind& kind)
     {
         dialogs.onModal = [this](QObject* window) {
             const QPointer<QDialog> dialog = qobject_cast<QDialog*>(window);
             auto* destination = dynamic_cast<WriteDialogParts::Destination*>(window);
             if (!emulator_testing::writtenThrough(window, Number, Written, [this] { return !dialogs.messages.isEmpty(); })) {
+                const bool check = isStoreCheck(window);
                 emulator_testing::runUntilClosed(window);
+                if (check && afterCheck)
+                    afterCheck();
                 return;
             }
             settle();
@@ -269,6 +275,8 @@ protected:
              {}, {}, false},
         };
     }
+
+    std::function<void()> afterCheck;
 };
 
 TEST_F(StoreFaults, EachFaultOfEachKindEndsWithTheEditorHoldingWhatTheKeyboardHolds)
@@ -323,8 +331,13 @@ TEST_F(StoreFaults, EachFaultOfEachKindEndsWithTheEditorHoldingWhatTheKeyboardHo
                 emulator.objects().faults.refuseNextOpen = IOClass::NackObjectBeingEdited;
                 break;
             case Fault::CheckNotFound:
-            case Fault::CheckNotFoundOfNone:
                 emulator.objects().faults.refuseNextOpen = IOClass::NackObjectNotFound;
+                break;
+            case Fault::CheckNotFoundOfNone:
+                // Where the editor holds none, the keyboard is asked before
+                // the store, and says the same to that question.
+                emulator.objects().faults.refuseNextOpen = IOClass::NackObjectNotFound;
+                afterCheck = [this] { emulator.objects().faults.refuseNextOpen = IOClass::NackObjectNotFound; };
                 break;
             case Fault::CheckBeingEdited:
                 emulator.objects().faults.refuseNextOpen = IOClass::NackObjectBeingEdited;
@@ -333,6 +346,7 @@ TEST_F(StoreFaults, EachFaultOfEachKindEndsWithTheEditorHoldingWhatTheKeyboardHo
             const auto clear = qScopeGuard([this] {
                 emulator.objects().faults = {};
                 emulator.lostAcknowledgements.clear();
+                afterCheck = nullptr;
             });
 
             write(kind);

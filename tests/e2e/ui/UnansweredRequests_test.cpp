@@ -7,7 +7,8 @@
 //   a Write whose store the keyboard, gone away, never answers says that the
 //     store got no answer and that the keyboard is being asked what it holds,
 //     asks nothing about that read, and ends telling that the store may have
-//     been made.
+//     been made (the only question is the one before the store, which the
+//     keyboard did not answer either: write there all the same?).
 #include "e2e/ui/EmulatedKeyboard.h"
 
 #include "emulator/MultiImage.h"
@@ -148,6 +149,9 @@ TEST_F(UnansweredRequests, AWriteToAKeyboardGoneAwayAsksNothingAndSaysTheStoreGo
     midi.clearSent();
     dialogs.messages.clear();
     dialogs.asked.clear();
+    // Asked what it holds under 1060 before the store, the keyboard says
+    // nothing, and the user writes all the same.
+    dialogs.answers = {Dialogs::Yes};
     // What the fetch's panel shows, and what is said, as it opens.
     QStringList panelSaid, panelHeard;
     const auto panelRun = [&](QObject* window) {
@@ -169,21 +173,26 @@ TEST_F(UnansweredRequests, AWriteToAKeyboardGoneAwayAsksNothingAndSaysTheStoreGo
     settle();
     dialogs.onModal = nullptr;
 
-    EXPECT_EQ(panelSaid, QStringList{"No answer: asking what 1060 holds"});
-    EXPECT_EQ(panelHeard, QStringList{"No answer to the store: asking the keyboard what 1060 holds"});
-    EXPECT_TRUE(dialogs.asked.isEmpty()) << dialogs.asked.join('|').toStdString();
+    EXPECT_EQ(panelSaid, (QStringList{"Asking what 1060 holds", "No answer: asking what 1060 holds"}));
+    EXPECT_EQ(panelHeard, (QStringList{"The editor has nothing under 1060: asking the keyboard what it holds there",
+                                       "No answer to the store: asking the keyboard what 1060 holds"}));
+    EXPECT_EQ(dialogs.asked, QStringList{StoreSettle::UnknownQuestion(ProgramType, Number)})
+        << "nothing asked about the read after the store";
     EXPECT_EQ(dialogs.messages, QStringList{WriteDestination::StoreUnsettledText(QStringLiteral("program"), Number)});
     EXPECT_EQ(dialogs.messages.value(0).toStdString(),
               "The keyboard did not answer the store of program 1060, nor say what it holds there: it may have been "
               "stored. The edited program is still in its edit buffer.");
-    // What went out: the store once, then the keyboard asked for what it
-    // holds there, and that once more, unasked.
+    // What went out: the keyboard asked what it holds there and that once
+    // more, unasked, then the store once, and after it the keyboard asked
+    // once more what it holds: its repeat of that object went unanswered
+    // already, so none follows.
     const QByteArray store = QByteArray::fromHex("f07d0a0200 02 0824 00 00 00 11")
         + QByteArray("Gone Tune").leftJustified(18, '\0') + char(0xF7);
     const QByteArray open = openMessage(ProgramType, Number);
+    const qsizetype stored = midi.sent().indexOf(store);
     EXPECT_EQ(midi.sent().count(store), 1);
-    EXPECT_EQ(midi.sent().count(open), 2);
-    EXPECT_LT(midi.sent().indexOf(store), midi.sent().indexOf(open));
+    EXPECT_EQ(midi.sent().mid(0, stored).count(open), 2);
+    EXPECT_EQ(midi.sent().mid(stored).count(open), 1);
     EXPECT_EQ(Declaration_Module::NQ4OBJ->Program[Number].DATA, before) << "nothing the keyboard did not say";
 }
 

@@ -28,10 +28,16 @@ constexpr int Channel = 0;
 
 class WindowMenuBars : public EmulatedKeyboard {
 protected:
+    // The window comes to the front and what that asks of the keyboard is
+    // answered: the program common page asks for its channel's program a
+    // moment after it comes to the front (its Dreq timer), which is the
+    // page's own fetch, not part of a write that follows.
     static void activate(QWidget* window)
     {
         window->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+        if (const auto* page = qobject_cast<const PrgCOMM*>(window))
+            EXPECT_TRUE(waitFor([page] { return !page->Dreq->isActive(); })) << "the page never asked";
         settle();
     }
     // What one Write did: the windows it opened (run modally, or shown and

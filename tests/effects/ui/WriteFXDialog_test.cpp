@@ -23,6 +23,7 @@
 #include "program/ProgramChoosers.h"
 #include "support/ScriptedSeams.h"
 #include "support/ParameterFamilies.h"
+#include "support/StoreChecks.h"
 
 #include <gtest/gtest.h>
 
@@ -63,6 +64,10 @@ protected:
         Declaration_Module::NQ4OBJ = std::make_unique<NQ4Class>();
         Declaration_Module::NQ4OBJ->FXXChain[7].DATA = nameField("Plate") + QByteArray(8, '\0');
         Declaration_Module::NQ4OBJ->FXXChain[300].DATA = nameField("Cathedral") + QByteArray(8, '\0');
+        // The chains as read from the keyboard, which holds none under the
+        // other numbers.
+        Declaration_Module::NQ4OBJ->MarkRead(TransferType::FXChain);
+        installEmptyNumberStandIn(this);
         NQ4_MIDI_Declarations_Module::Reset_FIFO();
         NQ4_MIDI_Declarations_Module::Reset_IOI();
         Declaration_Module::CUR_CHANNEL = Channel;
@@ -76,6 +81,7 @@ protected:
     }
     void TearDown() override
     {
+        M_BAR_PNView::Slot.remove(this);
         delete WriteFX::Dialog::existing();
         FXWindows::Openers.clear();
         New_ProgramModule::QVSCOM.clear();

@@ -9,12 +9,14 @@
 #include "emulator/EmulatorTesting.h"
 #include "emulator/KeyboardState.h"
 #include "emulator/ObjectServer.h"
+#include "emulator/ui/ModalRuns.h"
 
 #include "app/Declaration_Module.h"
 #include "app/Declaration_Module_Objects.h"
 #include "device/ObjectModule.h"
 #include "device/ProtocolNumbers.h"
 #include "device/Write_Module.h"
+#include "device/ui/M_BAR_PN_Panel.h"
 #include "effects/FXWindows.h"
 #include "effects/FX_Module_Chains.h"
 #include "effects/WriteFX.h"
@@ -25,6 +27,7 @@
 #include "program/ProgramChoosers.h"
 #include "program/ui/ProgramWindowFixture.h"
 #include "support/ScriptedSeams.h"
+#include "support/StoreChecks.h"
 
 #include <QLineEdit>
 #include <QPointer>
@@ -59,6 +62,9 @@ protected:
         Declaration_Module::Cur_LayerPlus = FXSelect::ProgramInsert;
         ObjectModule::Cur_Chain = InsertSlot;
         FXWin::Install();
+        // The progress panel asks the keyboard what 300 holds before the
+        // store: the editor's copy holds nothing there.
+        M_BAR_PN::Panel::install();
 
         // The chain being edited in the keyboard's insert slot: two boxes,
         // presets 1 and 8, with algorithms 7 and 600 and a value each.
@@ -76,6 +82,7 @@ protected:
     }
     void TearDown() override
     {
+        M_BAR_PN::Panel::uninstall();
         removeChangeHandlers();
         delete WriteFX::Dialog::existing();
         FXWindows::Openers.clear();
@@ -87,12 +94,21 @@ protected:
     }
 
     // The write dialog opened from the chain window: 300 typed, "Stone Hall"
-    // named, Write clicked; true once the dialog has closed by itself.
-    bool writeAsStoneHall()
+    // named, Write clicked; true once the dialog has closed by itself. The
+    // panel that asks the keyboard what 300 holds runs as the desktop runs
+    // it, and `checked` once it has closed.
+    bool writeAsStoneHall(const std::function<void()>& checked = {})
     {
         bool closed = false;
         dialogs.onModal = [&](QObject* window) {
             QPointer<WriteFX::Dialog> dialog = qobject_cast<WriteFX::Dialog*>(window);
+            if (!dialog) {
+                const bool check = isStoreCheck(window);
+                emulator_testing::runUntilClosed(window);
+                if (check && checked)
+                    checked();
+                return;
+            }
             dialog->show();
             QTest::keyClicks(dialog->EFT, QStringLiteral("300"));
             dialog->NameText->setText(QStringLiteral("Stone Hall"));
@@ -146,9 +162,9 @@ TEST_F(ChainWriteRoad, AReadBackThatNeverComesEndsAfterItsQuestionAndAssignsNoth
 {
     const QByteArray kept = Declaration_Module::NQ4OBJ->FXXChain[Stored].DATA;
     const QByteArray slot = emulator.keyboard().block({2, 0, Channel, 0, 0}).data.mid(84, 2);
-    emulator.objects().faults.silent = true;
     dialogs.answers = {Dialogs::No};
-    const bool closed = writeAsStoneHall();
+    // The keyboard says it holds nothing under 300, then falls silent.
+    const bool closed = writeAsStoneHall([this] { emulator.objects().faults.silent = true; });
     EXPECT_TRUE(closed);
     EXPECT_EQ(dialogs.asked, QStringList{QStringLiteral("Request object ID# 300 again?")});
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();

@@ -17,6 +17,7 @@
 #include "model/ProgramImageFixture.h"
 #include "program/ui/ProgramWindowFixture.h"
 #include "support/ScriptedSeams.h"
+#include "support/StoreChecks.h"
 #include "support/TempFolders.h"
 
 #include "app/Declaration_Module.h"
@@ -78,11 +79,17 @@ protected:
         SpoolProgress::install();
         // The progress window of each store as the user sees it: up until
         // the queue closes it; when the keyboard refuses, or when `stopWhen`
-        // says so, the user closes it by hand.
+        // says so, the user closes it by hand. Before a store into a number
+        // the editor holds nothing under, the panel asks the keyboard what it
+        // holds there, up until the answer closes it.
         dialogs.onModal = [this](QObject* window) {
             if (qobject_cast<M_REC*>(window)) {
                 if (inReceiver)
                     inReceiver(*qobject_cast<M_REC*>(window));
+                return;
+            }
+            if (isStoreCheck(window)) {
+                emulator_testing::runUntilClosed(window);
                 return;
             }
             const QPointer<QWidget> panel = qobject_cast<QWidget*>(window);
@@ -174,12 +181,16 @@ TEST_F(LibrarianBankRoad, TwoProgramsMovedWithYesArriveOneTransferAfterTheOther)
     // The dump side holds them too: the stored program's common block.
     EXPECT_EQ(emulator.keyboard().block(storedCommon(1031)).data, b.common);
 
-    // Program 1031's transfer begins only after 1030's save.
+    // Program 1031's transfer begins only after 1030's save. Each begins by
+    // asking the keyboard what the number holds: the editor held nothing.
     const QList<Transfer> sent = transfers();
-    const qsizetype firstOfB = sent.indexOf(Transfer{ObjectServer::Prepare, 1031});
+    const qsizetype firstOfB = sent.indexOf(Transfer{ObjectServer::Open, 1031});
     ASSERT_GT(firstOfB, 0);
-    EXPECT_EQ(sent.first(), (Transfer{ObjectServer::Prepare, 1030}));
+    ASSERT_GE(sent.size(), 2);
+    EXPECT_EQ(sent[0], (Transfer{ObjectServer::Open, 1030}));
+    EXPECT_EQ(sent[1], (Transfer{ObjectServer::Prepare, 1030}));
     EXPECT_EQ(sent[firstOfB - 1], (Transfer{ObjectServer::Save, 1030}));
+    EXPECT_EQ(sent.value(firstOfB + 1), (Transfer{ObjectServer::Prepare, 1031}));
     EXPECT_EQ(sent.last(), (Transfer{ObjectServer::Save, 1031}));
     for (qsizetype i = firstOfB; i < sent.size(); ++i)
         EXPECT_EQ(sent[i].number, 1031) << i;

@@ -9,6 +9,7 @@
 #include "support/ProgressStandIn.h"
 #include "support/ShellFixture.h"
 #include "support/StandInHooks.h"
+#include "support/StoreChecks.h"
 
 #include "algorithm/ui/WriteAlg.h"
 #include "app/Declaration_Module.h"
@@ -153,6 +154,9 @@ protected:
             while (queue.Running())
                 queue.Acknowledge();
         });
+        // The keyboard holds nothing under the numbers the editor's copy
+        // holds nothing under.
+        installEmptyNumberStandIn(this);
         host = std::make_unique<Host>();
         fill(*NQ4mOBJ);
         midi.clearSent();

@@ -57,7 +57,7 @@ TEST_F(LibrarianGrid, EachRowShowsItsNumberNameAndSendCell)
     Prg_LIB& window = showing({"Grand", "Upright"}, -1, -1);
     const QvsGridControl& grid = *window.LIBGrid;
     EXPECT_EQ(grid.Cols, 3);
-    EXPECT_EQ((std::array{grid.ColWidth[0], grid.ColWidth[1], grid.ColWidth[2]}), (std::array{40, 160, 70}));
+    EXPECT_EQ((std::array{grid.ColWidth[0], grid.ColWidth[1], grid.ColWidth[2]}), (std::array{36, 150, 66}));
     EXPECT_EQ((QStringList{window.LIBGrid_GetCaption(2, 0), window.LIBGrid_GetCaption(2, 1),
                            window.LIBGrid_GetCaption(2, 2), window.LIBGrid_GetCaption(2, 3)}),
               (QStringList{"2", "Upright", "  SEND", ""}));

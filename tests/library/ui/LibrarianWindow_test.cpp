@@ -47,7 +47,9 @@ TEST_F(LibrarianWindow, FirstOpeningWithoutADefaultFileShowsAnEmptyLibraryAndThe
     // on top of them.
     const int bar = MenuBank::shared().parentWidget() == &window ? MenuBank::shared().height() : 0;
     EXPECT_EQ(window.size(), QSize(901, 566 + bar));
-    EXPECT_EQ(window.minimumSize(), QSize(200, 100 + bar));
+    // No smaller than every control shows whole: the library grid's right
+    // edge and the last category row, each 6 pixels in.
+    EXPECT_EQ(window.minimumSize(), QSize(887, 467 + bar));
     EXPECT_EQ(window.maximumSize(), QSize(1000, 3200 + bar));
     const QStringList names{"-----------",   "PIANO",         "E. PIANO",      "CLAV",
                             "ORGAN",         "STRINGS / PADS", "BRASS / WINDS", "VOICES / MISC",
@@ -102,17 +104,33 @@ TEST_F(LibrarianWindow, TheArrowColumnTakesPressesOnARowAndDragsToTheLastRowReac
         EXPECT_EQ(window.MoveToCatBut->y(), top(p.row));
     }
 
-    window.Window_MouseDown(inColumn, top(5) + 3);
-    for (int row : {5, 6, 7})
-        window.Window_MouseDrag(0, top(row) + 8);
-    EXPECT_EQ(window.Cur_MoveTo, 7);
-    window.Window_MouseDrag(inColumn, top(20) + 40);
-    EXPECT_EQ(window.Cur_MoveTo, 7) << "below the last row";
-    EXPECT_EQ(window.MoveToCatBut->y(), top(7));
-
-    // A real press in the column reaches the same handler.
-    QTest::mouseClick(window.CatNu[0]->parentWidget(), Qt::LeftButton, {}, QPoint(inColumn, top(12) + 2));
+    // A mouse pressed in the column and moved with the button held: the
+    // arrow follows the mouse's height alone, wherever it is across, to the
+    // last row reached. The mouse's x read as a height would land on another
+    // row (row 4 for the second move) or on none.
+    QWidget* area = window.CatNu[0]->parentWidget();
+    QTest::mousePress(area, Qt::LeftButton, {}, QPoint(inColumn, top(12) + 2));
     EXPECT_EQ(window.Cur_MoveTo, 12);
+    const struct {
+        const char* what;
+        QPoint to;
+        int row;
+    } moves[] = {
+        {"down the column", QPoint(inColumn, top(13) + 8), 13},
+        {"left of the column", QPoint(top(4) + 1, top(9) + 8), 9},
+        {"below the last row", QPoint(inColumn, top(20) + 40), 9},
+        {"up the column", QPoint(inColumn + 1, top(2) + 14), 2},
+    };
+    for (const auto& m : moves) {
+        SCOPED_TRACE(m.what);
+        QTest::mouseMove(area, m.to);
+        EXPECT_EQ(window.Cur_MoveTo, m.row);
+        EXPECT_EQ(window.MoveToCatBut->y(), top(m.row));
+    }
+    QTest::mouseRelease(area, Qt::LeftButton, {}, QPoint(inColumn + 1, top(2) + 14));
+    // Without the button held the mouse moves nothing.
+    QTest::mouseMove(area, QPoint(inColumn, top(6) + 8));
+    EXPECT_EQ(window.Cur_MoveTo, 2);
 }
 
 TEST_F(LibrarianWindow, EscClosesItAndTheStoresAddsThenLeaveItUncreated)

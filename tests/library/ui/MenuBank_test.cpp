@@ -70,7 +70,7 @@ const struct Command {
     {"MidiTransmitUserBank", "Transmit User Bank", "Ctrl+T"},
     {"MIDIMidiSetup", "MIDI Setup", "Ctrl+M"},
     {"OptionsPiano", "Mouse Piano", "Ctrl+P"},
-    {"HelpHelpOnLine", "Help On-Line", ""},
+    {"HelpHelpOnLine", "Help On-Line", "F1"},
 };
 
 TEST(MenuBank, OneBarOfSixMenusAndThirtyEightItemsBuiltOnce)

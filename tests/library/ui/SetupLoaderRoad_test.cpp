@@ -8,10 +8,13 @@
 #include "model/ProgramRefsFixture.h"
 #include "support/LoadModeAnswer.h"
 #include "support/ShellFixture.h"
+#include "support/StoreChecks.h"
 
 #include "app/Declaration_Module.h"
 #include "app/Declaration_Module_Objects.h"
 #include "controls/ui/Button_Class.h"
+#include "device/ProtocolNumbers.h"
+#include "device/StoreSettle.h"
 #include "library/ArrangementChoosers.h"
 #include "library/SetProgCont.h"
 #include "library/ui/SelectLoadDialog.h"
@@ -93,7 +96,9 @@ TEST_F(SetupLoaderRoad, SaveLoadCustomFreeNumbersAndSendAskForTheDestination)
     EXPECT_TRUE(midi.sent().isEmpty()) << "a closed write dialog sends nothing";
 
     // Written to 1200, the arrangement goes out; this road has no keyboard,
-    // so the run is stopped and the store claims nothing it did not take.
+    // so the question what 1200 holds gets no answer, the user writes all
+    // the same, the run is stopped and the store claims nothing it did not
+    // take.
     bool stopped = false;
     SpoolProgress::install();
     dialogs.onModal = [&](QObject* modal) {
@@ -103,11 +108,14 @@ TEST_F(SetupLoaderRoad, SaveLoadCustomFreeNumbersAndSendAskForTheDestination)
             QTest::keyClicks(write->EFT, QStringLiteral("1200"));
             QTest::mouseClick(write->WriteB, Qt::LeftButton);
         } else if (auto* progress = qobject_cast<QWidget*>(modal)) {
-            stopped = true;
+            stopped = stopped || !isStoreCheck(modal);
             progress->close();
         }
     };
+    dialogs.asked.clear();
+    dialogs.answers = {Dialogs::Yes};
     QTest::mouseClick(window->ButtF[3], Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    EXPECT_EQ(dialogs.asked, QStringList{StoreSettle::UnknownQuestion(TransferType::Multi, 1200)});
     EXPECT_EQ(SetProgCont::SA->SetNo, 1200);
     EXPECT_TRUE(stopped) << "the send runs in its progress window";
     EXPECT_FALSE(midi.sent().isEmpty());

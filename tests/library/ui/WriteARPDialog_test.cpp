@@ -10,6 +10,7 @@
 #include "library/ui/WriteARPDialog.h"
 #include "model/NQ4Class.h"
 #include "support/ScriptedSeams.h"
+#include "support/StoreChecks.h"
 
 #include <QDir>
 #include <QLabel>
@@ -37,9 +38,11 @@ protected:
         Global_Module::Bank_USER_Mlt_end = 2048;
         fillStore(1025, 1029);
         WriteARP::Dialog::Install();
+        installEmptyNumberStandIn(this);
     }
     void TearDown() override
     {
+        M_BAR_PNView::Slot.remove(this);
         delete WriteARP::Dialog::existing();
         WriteARP::Opener.Slot.clear();
         MIDI_Module::setBackend(nullptr);

@@ -19,6 +19,7 @@
 #include "main/Property_Module.h"
 #include "program/ProgramViews.h"
 #include "support/ScriptedSeams.h"
+#include "support/StoreChecks.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -57,9 +58,11 @@ protected:
         Declaration_Module::NL = QStringLiteral("\n");
         Property_Module::ResetProgamInSetups = false;
         Window::Install();
+        installEmptyNumberStandIn(this);
     }
     void TearDown() override
     {
+        M_BAR_PNView::Slot.remove(this);
         delete Window::existing();
         WritePRG::Slot.clear();
         Program_Banks_Module::CategoryPrg_M.clear();

@@ -11,8 +11,10 @@
 #include "library/WriteSTP.h"
 #include "library/ui/WriteSTPDialog.h"
 #include "main/Win_Manage_Module.h"
+#include "device/ProtocolNumbers.h"
 #include "model/NQ4Class.h"
 #include "support/ScriptedSeams.h"
+#include "support/StoreChecks.h"
 
 #include <QDir>
 #include <QLabel>
@@ -34,9 +36,11 @@ protected:
         Global_Module::Bank_USER_Mlt_end = 2048;
         fillStore(1025, 1029);
         WriteSTP::Dialog::Install();
+        installEmptyNumberStandIn(this);
     }
     void TearDown() override
     {
+        M_BAR_PNView::Slot.remove(this);
         delete WriteSTP::Dialog::existing();
         WriteSTP::Slot.clear();
         SetProgCont::SA.reset();
@@ -49,6 +53,8 @@ protected:
         Declaration_Module::NQ4OBJ = std::make_unique<NQ4Class>();
         for (int n = first; n <= last; ++n)
             Declaration_Module::NQ4OBJ->Multi[std::size_t(n)].DATA = multiImage("Used " + QByteArray::number(n));
+        // As read from the keyboard, which holds no multi under the others.
+        Declaration_Module::NQ4OBJ->MarkRead(TransferType::Multi);
     }
     // Opens the dialog as its callers do and runs inside while it is "open".
     void open(int number, int kind, const QByteArray& name, const std::function<void(WriteSTP::Dialog&)>& inside)

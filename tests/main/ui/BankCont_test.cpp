@@ -153,7 +153,7 @@ TEST(BankContControls, ButtonsAsCreated)
         {browser.ButINFO, "PARAMS", "", 0, false, false},
         {browser.ButCHN, "CHANNEL", "Select Program Channel", 0, false, true},
         {browser.ButEDIT, "EDIT", "Edit Current Program", 1, true, true},
-        {browser.mButLIB, "LIBRARIAN", "Save/Write Current Program", 4, false, false},
+        {browser.mButLIB, "LIBRARIAN", "Open Program Librarian", 4, false, false},
     };
     ASSERT_EQ(browser.Buttons().size(), 12);
     for (const Row& row : rows) {
@@ -260,10 +260,10 @@ TEST(BankContArrangement, OpeningGivesEveryButtonTheRt9LookAndLinesUpTheCommandB
     EXPECT_EQ(browser.PRGGrid->width(), 340);
     EXPECT_EQ(browser.PRGGrid->Cols, 3);
     EXPECT_EQ((std::array{browser.PRGGrid->ColWidth[0], browser.PRGGrid->ColWidth[1], browser.PRGGrid->ColWidth[2]}),
-              (std::array{40, 160, 130}));
+              (std::array{40, 160, 112}));
     EXPECT_EQ(browser.SpGrid->Cols, 2);
     EXPECT_EQ((std::array{browser.SpGrid->ColWidth[0], browser.SpGrid->ColWidth[1], browser.SpGrid->ColWidth[2]}),
-              (std::array{40, 170, 100}));
+              (std::array{40, 159, 100}));
 }
 
 TEST(BankContArrangement, EachModeShowsItsSideAndMovesTheOtherAway)

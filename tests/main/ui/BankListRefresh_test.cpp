@@ -7,11 +7,13 @@
 #include "model/ProgramImageFixture.h"
 #include "main/ui/MenuFixture.h"
 #include "support/GridRows.h"
+#include "support/StoreChecks.h"
 
 #include "emulator/Emulator.h"
 #include "emulator/KeyboardState.h"
 #include "emulator/ObjectServer.h"
 #include "emulator/TransferRoad.h"
+#include "emulator/ui/ModalRuns.h"
 
 #include "app/Declaration_Module.h"
 #include "app/MacModule.h"
@@ -22,6 +24,7 @@
 #include "device/ClockWin.h"
 #include "device/IOClass.h"
 #include "device/ObjectModule.h"
+#include "device/ui/M_BAR_PN_Panel.h"
 #include "device/ui/M_REC.h"
 #include "library/Copy_Module.h"
 #include "main/Win_Manage_Module.h"
@@ -104,7 +107,20 @@ protected:
         if (!ObjectModule::I_O_I)
             ObjectModule::I_O_I = std::make_shared<IOClass>();
         emulator.attach(midi);
+        // Before a paste writes into a number the editor holds nothing under,
+        // the progress panel asks the keyboard what it holds there, run as the
+        // desktop runs it; every other fetch is only recorded, as without the
+        // panel.
+        setStandInHook(M_BAR_PNView::Slot, this, &M_BAR_PNView::Hooks::RunFetch,
+                       [this](const M_BAR_PN::Reception&, int) {
+                           if (!storeCheckAsked())
+                               return;
+                           const auto before = std::exchange(dialogs.onModal, emulator_testing::runUntilClosed);
+                           M_BAR_PN::Panel::instance().RunFetch();
+                           dialogs.onModal = before;
+                       });
     }
+    ~BankListRefreshWithKeyboard() override { M_BAR_PNView::Slot.remove(this); }
 
     // The store as storeAndList makes it, the keyboard holding the same user
     // objects.

@@ -91,7 +91,7 @@ TEST_F(ChannelPanel, ShowMeCentresTheBarCoversTheWindowAndLocksThePanelsBeneath)
     KMAIN& main = *KMAIN::existing();
     ChannelCon& panel = *browser.SETCHANNEL;
     EXPECT_FALSE(panel.isVisible());
-    for (const auto& [width, barLeft] : {std::pair{1009, 371}, std::pair{900, 320}}) {
+    for (const auto& [width, barLeft] : {std::pair{1009, 371}, std::pair{1400, 566}}) {
         SCOPED_TRACE(width);
         main.resize(width, 640);
         ASSERT_EQ(main.width(), width);

@@ -102,7 +102,7 @@ TEST_F(MainWindowTest, OpensWithTheBrowserOverTheBottomBarAndStartsTheInterfaceS
 
     EXPECT_EQ(main.windowTitle(), "RT9 Editor");
     EXPECT_EQ(main.menuBar(), App::menuBar());
-    EXPECT_EQ(main.minimumSize(), QSize(560, 590));
+    EXPECT_EQ(main.minimumSize(), QSize(1003, 590));
     EXPECT_EQ(main.Client()->palette().color(QPalette::Window), QColor(3, 4, 5));
     ASSERT_FALSE(midi.sent().isEmpty());
     EXPECT_EQ(midi.sent().first(), QByteArray::fromHex("f07e7f0601f7"));
@@ -117,9 +117,11 @@ TEST_F(MainWindowTest, OpensWithTheBrowserOverTheBottomBarAndStartsTheInterfaceS
     EXPECT_FALSE(setup->isVisible());
 
     // The four status labels: empty, light grey, 12 points, left-aligned,
-    // in the bar and in their layout order from the left.
+    // in the bar and in their layout order from the left; the last one runs
+    // to 8 pixels short of the bar's end.
     const QList<StatClass*> labels = {main.Stat, main.StatC, main.StatP, main.StatO};
-    const QList<QRect> places = {{12, 3, 136, 15}, {160, 3, 56, 15}, {222, 3, 55, 15}, {289, 3, 604, 15}};
+    const QList<QRect> places = {
+        {12, 3, 136, 15}, {160, 3, 56, 15}, {222, 3, 55, 15}, {289, 3, main.BottomBar->width() - 289 - 8, 15}};
     for (int i = 0; i < labels.size(); ++i) {
         EXPECT_EQ(labels[i]->parentWidget(), main.BottomBar) << i;
         EXPECT_EQ(labels[i]->geometry(), places[i]) << i;
@@ -322,7 +324,7 @@ TEST_F(MainWindowTest, TypedKeysGoToThePianoAsTheirText)
 TEST_F(MainWindowTest, AfterAResizeTheBrowserFillsTheWindowDownToTheBottomBar)
 {
     KMAIN& main = open();
-    for (const QSize size : {QSize(900, 700), QSize(1200, 620), QSize(560, 590)}) {
+    for (const QSize size : {QSize(1100, 700), QSize(1200, 620), QSize(1003, 590)}) {
         main.resize(size);
         QCoreApplication::processEvents();
         const QSize client = main.Client()->size();

@@ -133,7 +133,9 @@ TEST_F(OrganWindow, IsBuiltAsTheLayoutGivesItInItsCreationOrder)
     EXPECT_EQ(window.objectName(), "DW6Win");
     EXPECT_EQ(window.windowTitle(), "DW6 Edit");
     EXPECT_EQ(window.size(), QSize(1034, 740));
-    EXPECT_EQ(window.minimumSize(), QSize(64, 64));
+    // No narrower, nor lower than the percussion page, the tallest, shows
+    // whole beside the page scroll bar.
+    EXPECT_EQ(window.minimumSize(), QSize(1034, 62 + 350 + 2));
     // The layout's maximum height lay below its opening height.
     EXPECT_EQ(window.maximumWidth(), 1034);
     EXPECT_GE(window.maximumHeight(), 740);

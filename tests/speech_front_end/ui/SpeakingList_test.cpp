@@ -83,6 +83,21 @@ TEST_F(SpeakingList, GettingTheFocusSpeaksTheSelectedRowChoosingTheFirstWhenNone
         EXPECT_EQ(changes.count(), c.changes);
     }
 
+    // The first row chosen as the focus comes starts what it chooses, which
+    // may take long enough for the speech's timer to say the row meanwhile:
+    // the row is heard once.
+    before->setFocus();
+    fill({"By Program Name Search", "By Program Number"});
+    Speech_Module::Talk(QStringLiteral("Select Program"));
+    speakPending();
+    voice.said.clear();
+    const QMetaObject::Connection slowChoice
+        = QObject::connect(list, &QIVSListClass::Changed, [] { speakPending(); });
+    list->setFocus(Qt::TabFocusReason);
+    speakPending();
+    QObject::disconnect(slowChoice);
+    EXPECT_EQ(voice.said, QStringList{"By Program Name Search"}) << "said while its view was prepared";
+
     // A click that brings the focus chooses the clicked row alone.
     before->setFocus();
     fill({"Channel 1", "Channel 2", "Channel 3"});

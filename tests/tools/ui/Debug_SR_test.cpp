@@ -199,7 +199,8 @@ TEST_F(DebugSRTest, LetterKeysOverAFocusedListPlayAndTheArrowsMoveInIt)
     window.RecSysex(bytes("f0010203f7"));
     window.SendCC(0xB2, 7, 5);
     window.RecSysex(bytes("f0040506f7"));
-    window.PrintNRPN({0, 1, 2, 3, 4, 5, 6, 7});
+    for (int row = 0; row < 3; ++row)
+        window.PrintNRPN({0, 1, 2, 3, 4, 5, 6, row});
     Key_Piano_Module::notes = {};
     Declaration_Module::Octave = 60;
     Declaration_Module::MIDIVolume = 100;
@@ -215,8 +216,38 @@ TEST_F(DebugSRTest, LetterKeysOverAFocusedListPlayAndTheArrowsMoveInIt)
         EXPECT_EQ(list->currentItem(), before);
         Key_Piano_Module::notes = {};
     }
-    QTest::keyClick(window.ListSysex, Qt::Key_Up);
-    EXPECT_EQ(window.ListSysex->currentItem(), window.ListSysex->topLevelItem(1));
+
+    // Each arrow key moves in the focused list and plays nothing: Up and
+    // Down to the row above and below, Left and Right sideways along rows
+    // wider than the list (a column widened past its edge).
+    const struct {
+        const char* key;
+        Qt::Key code;
+        int rowStep;
+        int sideways; // -1 back to the left edge, 1 to the right
+    } arrows[] = {
+        {"Up", Qt::Key_Up, -1, 0},
+        {"Right", Qt::Key_Right, 0, 1},
+        {"Left", Qt::Key_Left, 0, -1},
+        {"Down", Qt::Key_Down, 1, 0},
+    };
+    for (QTreeWidget* list : {window.ListSysex, window.ListNRPN}) {
+        SCOPED_TRACE(list == window.ListSysex ? "ListSysex" : "ListNRPN");
+        list->setColumnWidth(0, list->viewport()->width() + 100);
+        list->setCurrentItem(list->topLevelItem(list->topLevelItemCount() - 1));
+        list->setFocus();
+        const QScrollBar* alongRows = list->horizontalScrollBar();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return alongRows->maximum() > 0; })) << "nowhere to move sideways";
+        for (const auto& a : arrows) {
+            SCOPED_TRACE(a.key);
+            const int row = list->currentIndex().row();
+            backend.clearSent();
+            QTest::keyClick(list, a.code);
+            EXPECT_EQ(list->currentIndex().row(), row + a.rowStep);
+            EXPECT_EQ(alongRows->value(), a.sideways > 0 ? alongRows->singleStep() : 0);
+            EXPECT_EQ(backend.sent(), QList<QByteArray>{}) << "a note played";
+        }
+    }
     Declaration_Module::Octave = 0;
     Declaration_Module::MIDIVolume = 0;
 }

@@ -1,0 +1,186 @@
+#include "midi/MIDI_OSX_Module.h"
+
+#include "midi/MIDI_Module.h"
+#include "midi/MidiSetupTimers.h"
+#include "platform/MidiBackend.h"
+
+#include <array>
+
+namespace {
+
+MidiBackend* watchedClient()
+{
+    MidiBackend* midi = MIDI_Module::backend();
+    return midi && midi->isAvailable() ? midi : nullptr;
+}
+
+// The three ports the MIDI settings keep by name.
+enum Kind { Output, Instrument, Controller, Kinds };
+
+// The saved name a kind was last looked at under, and whether the lists
+// held it then.
+struct Seen {
+    QString name;
+    bool listed = false;
+};
+std::array<Seen, Kinds> g_seen;
+
+const QString& savedName(Kind kind)
+{
+    switch (kind) {
+    case Output: return MIDI_Module::MIDI_OUT_STRING;
+    case Instrument: return MIDI_Module::MIDI_IN_STRING;
+    default: return MIDI_Module::MIDI_KBD_STRING;
+    }
+}
+
+QString openName(const MidiBackend& midi, Kind kind)
+{
+    switch (kind) {
+    case Output: return midi.openOutputName();
+    case Instrument: return midi.openInstrumentInputName();
+    default: return midi.openControllerInputName();
+    }
+}
+
+void closePort(MidiBackend& midi, Kind kind)
+{
+    switch (kind) {
+    case Output: midi.closeOutput(); break;
+    case Instrument: midi.closeInstrumentInput(); break;
+    default: midi.closeControllerInput(); break;
+    }
+}
+
+// Connects a kind's saved port again through the activation the MIDI set-up
+// window's choice runs, at its place in the lists as they stand now (of
+// equal names the last, as at start-up).
+void reconnect(Kind kind)
+{
+    using namespace MIDI_OSX_Module;
+    GetDeviceNamesOSX();
+    const QString& name = savedName(kind);
+    switch (kind) {
+    case Output:
+        MIDI_Module::MIDI_OUT_NUMBER = int(realDestinations.lastIndexOf(name));
+        MIDI_OUT_OSX_ACTIVATE();
+        break;
+    case Instrument:
+        MIDI_Module::MIDI_IN_NUMBER = int(realSources.lastIndexOf(name));
+        MIDI_IN_OSX_ACTIVATE();
+        break;
+    default:
+        MIDI_Module::MIDI_KBD_NUMBER = int(realSources.lastIndexOf(name));
+        MIDI_KBD_OSX_ACTIVATE();
+        break;
+    }
+}
+
+bool listedNow(const MidiBackend& midi, Kind kind, const QString& name)
+{
+    return (kind == Output ? midi.destinationNames() : midi.sourceNames()).contains(name);
+}
+
+void showMain(const QString& text)
+{
+    PortWatch::MainStatusText = text;
+    PortWatch::MainStatus.run(&PortWatch::StatusHooks::Show, text);
+}
+
+QString named(const char* lead, const QStringList& ports)
+{
+    return QLatin1String(lead) + ports.join(QStringLiteral(", "));
+}
+
+} // namespace
+
+namespace PortWatch {
+
+QString PortsGone(const QStringList& ports)
+{
+    return named("Keyboard ports gone, connected again when back: ", ports);
+}
+
+QString PortsBack(const QStringList& ports) { return named("Keyboard ports back, connected again: ", ports); }
+
+void Asked() { MidiSetupTimers::instance().AnswerWait.start(); }
+
+void Answered(const QString& status)
+{
+    MidiSetupTimers::instance().AnswerWait.stop();
+    const QString trimmed = status.trimmed();
+    showMain(trimmed.startsWith(QLatin1String(Connected)) ? trimmed
+                                                          : QLatin1String(Connected) + QLatin1Char(' ') + trimmed);
+}
+
+void AnswerWaitEnded()
+{
+    MIDI_Module::SetConnectionStatus(QLatin1String(NoAnswerSetup));
+    showMain(QLatin1String(NoAnswer));
+}
+
+void Remember()
+{
+    MidiBackend* midi = watchedClient();
+    for (int kind = 0; kind < Kinds; ++kind) {
+        const QString& name = savedName(Kind(kind));
+        g_seen[std::size_t(kind)] = {name, midi && !name.isEmpty() && listedNow(*midi, Kind(kind), name)};
+    }
+}
+
+void Watch()
+{
+    MidiBackend* midi = watchedClient();
+    if (!midi)
+        return;
+    QStringList gone;
+    QStringList back;
+    bool checkAgain = false;
+    bool lost = false;
+    for (int k = 0; k < Kinds; ++k) {
+        const auto kind = Kind(k);
+        Seen& seen = g_seen[std::size_t(k)];
+        const QString name = savedName(kind);
+        const bool listed = !name.isEmpty() && listedNow(*midi, kind, name);
+        // A port chosen since the last look is taken as it was when it was
+        // opened: listed, so that it is told when it has gone already.
+        if (name != seen.name)
+            seen = {name, listed || (!name.isEmpty() && openName(*midi, kind) == name)};
+        if (seen.listed && !listed) {
+            // Its connection went with it; a port of that name that comes
+            // back is a new one, opened again then.
+            if (openName(*midi, kind) == name)
+                closePort(*midi, kind);
+            gone << name;
+            lost = lost || kind != Controller;
+        } else if (!seen.listed && listed) {
+            reconnect(kind);
+            back << name;
+            checkAgain = checkAgain || kind != Controller;
+        }
+        seen.listed = listed;
+    }
+    if (lost) {
+        MidiSetupTimers::instance().AnswerWait.stop();
+        MIDI_Module::Set_OnOffLine(false);
+        MIDI_Module::SetConnectionStatus(QLatin1String(MIDI_Module::NotConnected));
+    }
+    if (!gone.isEmpty())
+        showMain(PortsGone(gone));
+    if (!back.isEmpty())
+        showMain(PortsBack(back));
+    // The keyboard's answer then says which keyboard it is.
+    if (checkAgain)
+        MIDI_Module::POLL();
+}
+
+bool KeyboardReachable()
+{
+    MidiBackend* midi = watchedClient();
+    if (!midi)
+        return false;
+    const QString output = midi->openOutputName();
+    return !output.isEmpty() && midi->destinationNames().contains(output);
+}
+
+} // namespace PortWatch

@@ -1,0 +1,207 @@
+// Whether the keyboard can be reached: the saved ports connected again when
+// they come back (a keyboard switched on late, unplugged and plugged in
+// again, restarted), told when they go and when they are back, and the
+// connection check's answer, or its absence, told on the main window's
+// status line.
+#include "support/TempFolders.h"
+
+#include "controls/Global_Module.h"
+#include "device/FIFOClass.h"
+#include "device/Model_Module.h"
+#include "midi/MIDI_Module.h"
+#include "midi/MIDI_OSX_Module.h"
+#include "midi/MidiSetupTimers.h"
+#include "midi/NQ4_MIDI_Declarations_Module.h"
+#include "platform/VirtualMidiBackend.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QByteArray WatchedIdentityRequest = QByteArray::fromHex("f07e7f0601f7");
+
+// The RT9's identity reply with its version 1.05.
+QByteArray rt9Identity() { return QByteArray::fromHex("f07e0006027d0a000200") + "1.05" + char(0xF7); }
+
+void clearWatchedPorts()
+{
+    using namespace MIDI_Module;
+    MIDI_IN_NUMBER = MIDI_OUT_NUMBER = MIDI_KBD_NUMBER = 0;
+    MIDI_IN_STRING.clear();
+    MIDI_KBD_STRING.clear();
+    MIDI_OUT_STRING.clear();
+    ConnectionStatus.clear();
+    MIDI_OSX_Module::currentSource.reset();
+    MIDI_OSX_Module::currentSourceKBD.reset();
+    MIDI_OSX_Module::currentDest.reset();
+    MIDI_OSX_Module::MIDIOSXPortIN.reset();
+    MIDI_OSX_Module::MIDIOSXPortKbd.reset();
+    PortWatch::MainStatusText.clear();
+    MidiSetupTimers::instance().AnswerWait.stop();
+    Global_Module::offline = false;
+}
+
+class WatchedPorts : public ::testing::Test {
+protected:
+    WatchedPorts()
+    {
+        clearWatchedPorts();
+        Model_Module::SetRT9();
+        MIDI_Module::setBackend(&midi);
+        NQ4_MIDI_Declarations_Module::Reset_FIFO();
+        PortWatch::MainStatus.install(this, {[this](const QString& text) { shown << text; }});
+    }
+    ~WatchedPorts() override
+    {
+        PortWatch::MainStatus.remove(this);
+        MIDI_Module::setBackend(nullptr);
+        NQ4_MIDI_Declarations_Module::FIFO.reset();
+        clearWatchedPorts();
+    }
+
+    // Start-up with these saved names, the lists holding what is given.
+    void startWith(const QString& in, const QString& out, const QString& controller, const QStringList& sources,
+                   const QStringList& destinations)
+    {
+        midi.setPorts(sources, destinations);
+        MIDI_Module::MIDI_IN_STRING = in;
+        MIDI_Module::MIDI_OUT_STRING = out;
+        MIDI_Module::MIDI_KBD_STRING = controller;
+        MIDI_OSX_Module::Initialize_MIDI_OSX();
+        midi.clearSent();
+    }
+
+    QStringList openPorts() const
+    {
+        return {midi.openInstrumentInputName(), midi.openOutputName(), midi.openControllerInputName()};
+    }
+
+    TempFolders folders;
+    VirtualMidiBackend midi;
+    QStringList shown;
+};
+
+TEST_F(WatchedPorts, SavedPortsAreConnectedAgainEachTimeTheyComeBackAndToldBothWays)
+{
+    // The keyboard is off as the editor starts: nothing of it is listed.
+    startWith("RT9 Out", "RT9 In", "", {"Other Out"}, {"Other In"});
+    EXPECT_EQ(openPorts(), QStringList({"", "", ""}));
+    PortWatch::Watch();
+    EXPECT_TRUE(midi.sent().isEmpty());
+    EXPECT_TRUE(shown.isEmpty()) << "nothing has changed";
+
+    const struct {
+        const char* step;
+        QStringList sources, destinations;
+        QStringList open;
+        QList<QByteArray> sent;
+        QString status; // the main window's; empty: nothing told
+        QString setupStatus;
+    } steps[] = {
+        {"switched on late, listed after another port",
+         {"Other Out", "RT9 Out"}, {"Other In", "RT9 In"}, {"RT9 Out", "RT9 In", ""}, {WatchedIdentityRequest},
+         "Keyboard ports back, connected again: RT9 In, RT9 Out", "Not Connected"},
+        {"still there", {"Other Out", "RT9 Out"}, {"Other In", "RT9 In"}, {"RT9 Out", "RT9 In", ""}, {}, "",
+         "Not Connected"},
+        {"unplugged", {"Other Out"}, {"Other In"}, {"", "", ""}, {},
+         "Keyboard ports gone, connected again when back: RT9 In, RT9 Out", "Not Connected"},
+        {"plugged in again, now listed first", {"RT9 Out", "Other Out"}, {"RT9 In", "Other In"},
+         {"RT9 Out", "RT9 In", ""}, {WatchedIdentityRequest},
+         "Keyboard ports back, connected again: RT9 In, RT9 Out", "Not Connected"},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.step);
+        shown.clear();
+        midi.clearSent();
+        Global_Module::offline = true; // as after an earlier answer
+        midi.setPorts(s.sources, s.destinations);
+        PortWatch::Watch();
+        EXPECT_EQ(openPorts(), s.open);
+        EXPECT_EQ(midi.sent(), s.sent);
+        EXPECT_EQ(shown, s.status.isEmpty() ? QStringList() : QStringList{s.status});
+        if (!s.status.isEmpty())
+            EXPECT_EQ(MIDI_Module::ConnectionStatus, s.setupStatus);
+    }
+    // Found again at its place in the lists as they stand.
+    EXPECT_EQ(MIDI_Module::MIDI_IN_NUMBER, 0);
+    EXPECT_EQ(MIDI_Module::MIDI_OUT_NUMBER, 0);
+    EXPECT_EQ(MIDI_Module::MIDI_OUT_STRING, "RT9 In") << "the saved name is kept while the port is away";
+}
+
+TEST_F(WatchedPorts, AGoneOutputClearsTheConnectionFlagAndAControllerComesBackWithoutACheck)
+{
+    startWith("RT9 Out", "RT9 In", "Pads", {"RT9 Out", "Pads"}, {"RT9 In"});
+    EXPECT_EQ(openPorts(), QStringList({"RT9 Out", "RT9 In", "Pads"}));
+
+    Global_Module::offline = true;
+    midi.setPorts({"RT9 Out"}, {});
+    PortWatch::Watch();
+    EXPECT_EQ(openPorts(), QStringList({"RT9 Out", "", ""}));
+    EXPECT_FALSE(Global_Module::offline) << "the keyboard counts as unanswered";
+    EXPECT_EQ(shown, QStringList{"Keyboard ports gone, connected again when back: RT9 In, Pads"});
+
+    // The controller keyboard alone: connected again, no check of the
+    // instrument.
+    shown.clear();
+    midi.setPorts({"RT9 Out", "Pads"}, {});
+    PortWatch::Watch();
+    EXPECT_EQ(openPorts(), QStringList({"RT9 Out", "", "Pads"}));
+    EXPECT_TRUE(midi.sent().isEmpty());
+    EXPECT_EQ(shown, QStringList{"Keyboard ports back, connected again: Pads"});
+}
+
+TEST_F(WatchedPorts, APortChosenSinceIsOnlyNoted)
+{
+    startWith("RT9 Out", "RT9 In", "", {"Other Out"}, {"Other In"});
+    PortWatch::Watch();
+    // The user picks the other output in the MIDI set-up window.
+    MIDI_Module::MIDI_OUT_NUMBER = 0;
+    MIDI_OSX_Module::MIDI_OUT_OSX_ACTIVATE();
+    midi.clearSent();
+    PortWatch::Watch();
+    EXPECT_EQ(midi.openOutputName(), "Other In");
+    EXPECT_TRUE(midi.sent().isEmpty());
+    EXPECT_TRUE(shown.isEmpty());
+}
+
+TEST_F(WatchedPorts, TheCheckSaysWhenNoKeyboardAnswersAndWhichOneAnswered)
+{
+    startWith("", "", "", {"RT9 Out"}, {"RT9 In"});
+    MIDI_Module::POLL();
+    QTimer& wait = MidiSetupTimers::instance().AnswerWait;
+    EXPECT_TRUE(wait.isActive());
+    EXPECT_TRUE(wait.isSingleShot());
+    wait.stop();
+    emit wait.timeout({});
+    EXPECT_EQ(shown, QStringList{"No keyboard answers: choose its ports in MIDI > MIDI Setup (MIDI IN PORT and MIDI OUT "
+                                 "PORT)"});
+    EXPECT_EQ(MIDI_Module::ConnectionStatus,
+              "Not Connected: choose the keyboard under MIDI IN PORT and MIDI OUT PORT");
+
+    // Chosen there, the keyboard answers the check the choice runs.
+    shown.clear();
+    MIDI_Module::POLL();
+    NQ4_MIDI_Declarations_Module::FIFO->Receive(rt9Identity());
+    EXPECT_FALSE(wait.isActive());
+    EXPECT_EQ(shown, QStringList{"Connected: Zaltrove RT9 OS Software version: 1.05"});
+    EXPECT_EQ(MIDI_Module::ConnectionStatus, " Zaltrove RT9 OS Software version: 1.05");
+}
+
+TEST_F(WatchedPorts, TheKeyboardIsReachableOnlyThroughAnOpenListedOutput)
+{
+    startWith("", "RT9 In", "", {}, {"RT9 In"});
+    EXPECT_TRUE(PortWatch::KeyboardReachable());
+    midi.setPorts({}, {});
+    EXPECT_FALSE(PortWatch::KeyboardReachable()) << "open, but gone from the list";
+    midi.setPorts({}, {"RT9 In"});
+    midi.closeOutput();
+    EXPECT_FALSE(PortWatch::KeyboardReachable()) << "listed, but not open";
+    ASSERT_TRUE(midi.openOutput("RT9 In"));
+    midi.setAvailable(false);
+    EXPECT_FALSE(PortWatch::KeyboardReachable()) << "no client";
+    midi.setAvailable(true);
+    MIDI_Module::setBackend(nullptr);
+    EXPECT_FALSE(PortWatch::KeyboardReachable()) << "no back end";
+}
+
+} // namespace
