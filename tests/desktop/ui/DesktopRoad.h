@@ -64,14 +64,19 @@ inline pid_t speechService()
     return pid > 0 && ::kill(pid, 0) == 0 ? pid : 0;
 }
 
-// A server of the road, started in the test's own folders, going with the
-// test should the test be killed, and stopped after.
+// A program the test starts goes with the test, should the test be killed.
+inline void endWithTheTest(QProcess& process)
+{
+    process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
+}
+
+// A server of the road, started in the test's own folders and stopped after.
 class Server {
 public:
     ~Server() { stop(); }
     void start(const QString& program, const QStringList& arguments, const QProcessEnvironment& environment)
     {
-        process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
+        endWithTheTest(process);
         process.setProcessEnvironment(environment);
         process.setProcessChannelMode(QProcess::SeparateChannels);
         process.start(program, arguments);
@@ -143,8 +148,8 @@ protected:
     }
 
     // The editor in a folder of its own, as a user starts it from the
-    // desktop with the speaking front end, with no MIDI service to reach;
-    // start-up ends with the front end in front once the message that no
+    // desktop with the speaking front end, with no MIDI service to reach
+    // (a JACK server the other tests use is left alone); start-up ends with the front end in front once the message that no
     // MIDI client could be made is answered.
     void startEditor()
     {
@@ -156,7 +161,7 @@ protected:
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
         env.insert(QStringLiteral("JACK_DEFAULT_SERVER"), QStringLiteral("rt9-road-no-server"));
         env.insert(QStringLiteral("JACK_NO_START_SERVER"), QStringLiteral("1"));
-        editor.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
+        endWithTheTest(editor);
         editor.setProcessEnvironment(env);
         editor.setProcessChannelMode(QProcess::MergedChannels);
         editor.start(exe, {QStringLiteral("--speaking-front-end")});
@@ -171,8 +176,18 @@ protected:
                 key("Return");
             return false;
         })) << "the front end did not come to the front";
-        ASSERT_EQ(editor.state(), QProcess::Running) << editor.readAll().toStdString();
+        ASSERT_EQ(editor.state(), QProcess::Running) << output().toStdString();
         frontEnd = focusedWindowId();
+    }
+
+    // What the editor has written to its standard output and error so far.
+    const QString& output()
+    {
+        // Read from the pipe, which nothing reads while the test waits.
+        while (editor.state() == QProcess::Running && editor.waitForReadyRead(0)) {
+        }
+        written += QString::fromUtf8(editor.readAll());
+        return written;
     }
 
     QString xdotool(const QStringList& arguments)
@@ -239,6 +254,8 @@ protected:
     QProcess editor;
     // The front end's window, as the X server names it.
     QString frontEnd;
+    // All the editor has written, as output() has read it.
+    QString written;
 
 private:
     bool soundServerAnswers()
