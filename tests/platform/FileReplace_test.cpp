@@ -131,7 +131,7 @@ TEST(FileReplace, ASaveKeepsTheFilesModeOwnerAndGroupAndRefusesAFileNoOneMayWrit
 TEST(FileReplace, AnOrdinaryUsersSaveKeepsWhatItMayAndRefusesWhatItMayNotWrite)
 {
     if (::geteuid() != 0)
-        GTEST_SKIP() << "laying out another user's files needs root, as CI runs";
+        GTEST_SKIP() << "laying out another user's files needs the superuser, whom CI runs as";
     TempFolders folders;
     const QString folder = folders.prefDir() + QStringLiteral("nobody's/");
     ASSERT_TRUE(QDir().mkpath(folder));
