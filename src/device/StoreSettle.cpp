@@ -129,12 +129,15 @@ void TellNotReadBack(int type, int number, const NotRead& failure, const QString
     Dialogs::message(NotReadBackText(type, number, failure.reason, entry && !entry->IsEmpty()) + more);
 }
 
-void ReadBackStored(int type, int number)
+bool ReadBackStored(int type, int number)
 {
     if (!M_BAR_PN::FetchToJudge(type, number))
-        return;
-    if (const std::optional<NotRead> failure = LastReadBackFailure(type, number))
+        return false;
+    if (const std::optional<NotRead> failure = LastReadBackFailure(type, number)) {
         TellNotReadBack(type, number, *failure);
+        return false;
+    }
+    return M_BAR_PN::LastEnded;
 }
 
 QString LastStoreRefusal()

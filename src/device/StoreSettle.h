@@ -123,8 +123,8 @@ void TellNotReadBack(int type, int number, const NotRead& failure, const QString
 
 // The read-back of a store the keyboard took: the stored object fetched into
 // the editor's store through the progress panel and, where it did not come,
-// the user told why (TellNotReadBack).
-void ReadBackStored(int type, int number);
+// the user told why (TellNotReadBack). True when it came.
+bool ReadBackStored(int type, int number);
 
 // Why the keyboard refused the store last sent (Write_Module::LastStore), in
 // IOClass::RefusalReason's words; empty when it did not refuse it (it took

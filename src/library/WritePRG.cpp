@@ -153,19 +153,33 @@ Outcome Write_Action(int kind, int number, const QString& name)
     return Outcome::Done;
 }
 
-void Stored(int number, const StoredChange::Kept& kept)
+namespace {
+
+// The current channel plays what was stored, under the name and category
+// written: its edited program takes the stored copy the keyboard sent, so
+// the program editors name it as the keyboard does.
+void playWritten(int number, const StoredChange::Kept& kept, bool readBack)
 {
-    Master_Module::COM_ChangeProgram(Declaration_Module::CUR_CHANNEL, number);
-    StoreSettle::ReadBackStored(TransferType::Program, number);
+    const ObjProgramClass* written = stored(number);
+    if (readBack && written && written->OK())
+        written->Bring_Program_Obj(Declaration_Module::CUR_CHANNEL, number);
     StoredChange::Program(number, StoredChange::Change::Written, kept);
     KMAINView::Slot.run(&KMAINView::Hooks::ShowUserPrograms);
 }
 
-void Held(int number, const StoredChange::Kept& kept)
+} // namespace
+
+void Stored(int number, const StoredChange::Kept& kept)
 {
     Master_Module::COM_ChangeProgram(Declaration_Module::CUR_CHANNEL, number);
-    StoredChange::Program(number, StoredChange::Change::Written, kept);
-    KMAINView::Slot.run(&KMAINView::Hooks::ShowUserPrograms);
+    playWritten(number, kept, StoreSettle::ReadBackStored(TransferType::Program, number));
+}
+
+void Held(int number, const StoredChange::Kept& kept)
+{
+    // The keyboard was found holding it by a fetch that filed it.
+    Master_Module::COM_ChangeProgram(Declaration_Module::CUR_CHANNEL, number);
+    playWritten(number, kept, true);
 }
 
 } // namespace WritePRG

@@ -112,9 +112,10 @@ Outcome Write_Action(int kind, int number, const QString& name);
 // then the browser lists the user programs. A refused store goes no further: the
 // program change would replace the channel's edit buffer, which then still
 // holds the only copy of the edit.
-// The channels that play the number but the current one are then given it
-// again (StoredChange::Written), but those kept (StoredChange::Ask, asked
-// before the store).
+// The current channel's edited program then takes the copy read back; the
+// channels that play the number but the current one are given it again
+// (StoredChange::Written), but those kept (StoredChange::Ask, asked before
+// the store).
 void Stored(int number, const StoredChange::Kept& kept);
 // Kind 2 when the store's answer did not come in time and the keyboard, asked
 // what it holds under the number, turned out to hold the program

@@ -83,14 +83,16 @@ protected:
         ASSERT_TRUE(EditBuffers::Edited(channel));
     }
 
-    // The program common page's Write, the write dialog given to `inside`
-    // once the keyboard's edit buffer has named the program; every other
-    // modal window runs as the desktop runs it.
-    void writeFromProgramCommon(const std::function<void(WritePRG::Window&)>& inside)
+    // The program common page's Write (or the main window's WRITE), the
+    // write dialog given to `inside`; every other modal window runs as the
+    // desktop runs it.
+    void writeFromProgramCommon(const std::function<void(WritePRG::Window&)>& inside, bool fromMainWindow = false)
     {
-        App::Dispatch(QStringLiteral("PROGRAMEDITCommon"));
-        settle();
-        ASSERT_NE(PrgCOMM::existing(), nullptr);
+        if (!fromMainWindow) {
+            App::Dispatch(QStringLiteral("PROGRAMEDITCommon"));
+            settle();
+            ASSERT_NE(PrgCOMM::existing(), nullptr);
+        }
         bool opened = false;
         dialogs.onModal = [&](QObject* window) {
             auto* dialog = qobject_cast<WritePRG::Window*>(window);
@@ -106,7 +108,10 @@ protected:
             if (open && open->isVisible())
                 QTest::mouseClick(open->CancelB, Qt::LeftButton);
         };
-        PrgCOMM::existing()->ButC[PrgCOMM::WriteButton]->Click();
+        if (fromMainWindow)
+            click(browser().mButWRITE);
+        else
+            PrgCOMM::existing()->ButC[PrgCOMM::WriteButton]->Click();
         settle();
         dialogs.onModal = [](QObject* window) { emulator_testing::runUntilClosed(window); };
         EXPECT_TRUE(opened) << "Write opened no write dialog";
@@ -291,7 +296,8 @@ TEST_F(StoredNumberRoads, AMultiChainOrAlgorithmNumberTheEditorNeverReadIsAskedO
 }
 
 // Where the keyboard holds nothing under the number either, the write goes
-// ahead without a question.
+// ahead without a question (WRITE in the main window, no editor open): the
+// channel then plays the written program, and the program it edits is that.
 TEST_F(StoredNumberRoads, ANumberTheKeyboardHoldsNothingUnderIsWrittenUnasked)
 {
     ASSERT_NO_FATAL_FAILURE(startEditor());
@@ -305,9 +311,12 @@ TEST_F(StoredNumberRoads, ANumberTheKeyboardHoldsNothingUnderIsWrittenUnasked)
         QTest::keyClicks(dialog.NameText, QStringLiteral("Fresh One"));
         QTest::mouseClick(dialog.WriteB, Qt::LeftButton);
         EXPECT_TRUE(waitFor([&] { return !Declaration_Module::NQ4OBJ->Program[1025].DATA.isEmpty(); }));
-    });
+    }, true);
     EXPECT_EQ(dialogs.asked, QStringList{}) << "nothing asked";
     EXPECT_EQ(named(held(ProgramType, 1025)), "Fresh One");
+    // The channel plays what was written, and its editors name it so.
+    EXPECT_EQ(named(Program_Banks_Module::EditedProgram(0)->ProgramName()), "Fresh One");
+    EXPECT_EQ(channelPlays(0).first, "Fresh One");
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(QLatin1Char('|')).toStdString();
 }
 
