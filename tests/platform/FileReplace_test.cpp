@@ -12,6 +12,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QStandardPaths>
 
@@ -157,6 +158,18 @@ QString straceProgram()
     return QStandardPaths::findExecutable(QStringLiteral("strace"));
 }
 
+// What a save run under the tracer is started with: the leak checker of a
+// sanitizer build cannot work under a tracer and would end the save, so it
+// is turned off there; every other check stays on.
+QProcessEnvironment tracedEnvironment()
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    const QString options = environment.value(QStringLiteral("ASAN_OPTIONS"));
+    environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                       (options.isEmpty() ? QString() : options + QLatin1Char(':')) + QStringLiteral("detect_leaks=0"));
+    return environment;
+}
+
 // A save run under the system-call tracer: the temporary file is synced,
 // renamed over the file, and then the folder is opened and synced, so that
 // after a power cut the folder names the new file, not the old one.
@@ -172,6 +185,7 @@ TEST(FileReplace, TheFolderIsSyncedOnceTheNewFileHasTakenItsPlace)
     ASSERT_TRUE(FileBytes::write(file, "old"));
     const QString log = folders.appDir() + QStringLiteral("calls.log");
     QProcess traced;
+    traced.setProcessEnvironment(tracedEnvironment());
     traced.start(strace, {"-f", "-qq", "-s", "4096", "-e",
                           "trace=?open,openat,?rename,?renameat,renameat2,fsync,fdatasync", "-o", log,
                           QStringLiteral(RT9_SAVE_FILE_EXE), file, "new"});
@@ -226,6 +240,7 @@ TEST(FileReplace, ASaveWhoseTemporaryFileAnotherSaveRemovedSaysSo)
     const QString file = folders.prefDir() + QStringLiteral("vnq4lfav.ini");
     ASSERT_TRUE(FileBytes::write(file, "old"));
     QProcess first;
+    first.setProcessEnvironment(tracedEnvironment());
     // Written to a named file, each line of the trace starts with the
     // process id, which the hold is ended by.
     first.start(strace, {"-f", "-qq", "-o", "/dev/stderr", "-e", "trace=fsync", "-e",
