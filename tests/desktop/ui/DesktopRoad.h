@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
@@ -120,10 +121,28 @@ protected:
         ASSERT_TRUE(waitUntil([&] { return soundServerAnswers() || sound.process.state() != QProcess::Running; }));
         ASSERT_EQ(sound.process.state(), QProcess::Running) << sound.process.readAllStandardError().toStdString();
         // An X server on a display of its own, which it names once it listens.
-        display.start(QStringLiteral("Xvfb"), {"-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"},
-                      environment);
-        ASSERT_TRUE(display.process.waitForReadyRead(BoundMs));
-        environment.insert(QStringLiteral("DISPLAY"), u':' + QString::fromLatin1(display.process.readLine().trimmed()));
+        // Not the lowest free number: an X server of another test that is
+        // stopping gives up its number before its sockets, and a server that
+        // took the number then would share them with it, so that a client
+        // reached the one going away. A number drawn from a wide range is
+        // as good as never one just given up; one in use is drawn again. It
+        // does not start afresh as the test's last tool leaves, which would
+        // drop a client that was just connecting, as the editor starting is.
+        display.process.setStandardErrorFile(folder.path() + QStringLiteral("/display.log"));
+        QString number;
+        for (int tries = 0; number.isEmpty() && tries < 20; ++tries) {
+            const QString drawn = QString::number(QRandomGenerator::global()->bounded(1000, 30000));
+            display.start(QStringLiteral("Xvfb"),
+                          {u':' + drawn, "-displayfd", "1", "-noreset", "-screen", "0", "1280x1024x24", "-nolisten",
+                           "tcp"},
+                          environment);
+            if (display.process.waitForReadyRead(BoundMs))
+                number = QString::fromLatin1(display.process.readLine().trimmed());
+            else
+                display.stop();
+        }
+        ASSERT_FALSE(number.isEmpty()) << "no X server started: " << displayLog();
+        environment.insert(QStringLiteral("DISPLAY"), u':' + number);
     }
 
     void TearDown() override
@@ -149,8 +168,9 @@ protected:
 
     // The editor in a folder of its own, as a user starts it from the
     // desktop with the speaking front end, with no MIDI service to reach
-    // (a JACK server the other tests use is left alone); start-up ends with the front end in front once the message that no
-    // MIDI client could be made is answered.
+    // (a JACK server the other tests use is left alone); start-up ends with
+    // the front end in front once the message that no MIDI client could be
+    // made is answered.
     void startEditor()
     {
         const QString exe = folder.path() + QStringLiteral("/rt9-editor");
@@ -166,16 +186,27 @@ protected:
         editor.setProcessChannelMode(QProcess::MergedChannels);
         editor.start(exe, {QStringLiteral("--speaking-front-end")});
         ASSERT_TRUE(editor.waitForStarted(BoundMs));
+        // The message can come up a moment after the front end has shown,
+        // and would take the first keys; the main window bears its title
+        // too, so it is the second window of that name.
+        bool answered = false;
+        QStringList seen;
         ASSERT_TRUE(waitUntil([&] {
             if (editor.state() != QProcess::Running)
                 return true;
             const QString focus = focusedWindow();
-            if (focus == QLatin1String("NQ4 for QIV"))
-                return true;
-            if (focus == QLatin1String("RT9 Editor"))
+            const int named = visibleNamed(QStringLiteral("RT9 Editor"));
+            const QString now = QStringLiteral("\"%1\" in front, %2 named RT9 Editor").arg(focus).arg(named);
+            if (seen.isEmpty() || seen.last() != now)
+                seen << now;
+            if (focus == QLatin1String("RT9 Editor") && named > 1) {
                 key("Return");
-            return false;
-        })) << "the front end did not come to the front";
+                answered = true;
+                return false;
+            }
+            return answered && focus == QLatin1String("NQ4 for QIV");
+        })) << "the front end did not come to the front; seen: " << seen.join(u", ").toStdString() << "; "
+            << displayState() << "; written: " << output().toStdString();
         ASSERT_EQ(editor.state(), QProcess::Running) << output().toStdString();
         frontEnd = focusedWindowId();
     }
@@ -201,6 +232,24 @@ protected:
     void key(const char* name) { xdotool({"key", QString::fromLatin1(name)}); }
     QString focusedWindow() { return xdotool({"getwindowfocus", "getwindowname"}); }
     QString focusedWindowId() { return xdotool({"getwindowfocus"}); }
+    // What the X server wrote, and whether it runs and answers.
+    std::string displayLog()
+    {
+        QFile log(folder.path() + QStringLiteral("/display.log"));
+        return log.open(QIODevice::ReadOnly) ? log.readAll().toStdString() : std::string("(nothing)");
+    }
+    std::string displayState()
+    {
+        return "the X server on " + environment.value(QStringLiteral("DISPLAY")).toStdString()
+            + (display.process.state() == QProcess::Running ? " runs" : " has ended") + ", its screen \""
+            + xdotool({"getdisplaygeometry"}).toStdString() + "\", and it wrote: " + displayLog();
+    }
+    // How many windows of exactly that name are on the screen.
+    int visibleNamed(const QString& name)
+    {
+        const QString ids = xdotool({"search", "--onlyvisible", "--name", u'^' + name + u'$'});
+        return ids.isEmpty() ? 0 : int(ids.count(u'\n')) + 1;
+    }
 
     // What the sink is given from now on is recorded.
     void listen()
@@ -228,6 +277,21 @@ protected:
     {
         const QList<qint16> samples = recorded();
         return std::count_if(samples.begin() + std::min(from, samples.size()), samples.end(), loud);
+    }
+    // Why nothing may have been heard: whether the service and the recording
+    // run, what the recording holds, what is in front and what the editor wrote.
+    std::string unheard()
+    {
+        QFile heard(folder.path() + QStringLiteral("/heard.raw"));
+        const QString why = QStringLiteral("service %1, recording %2 (%3 bytes, says \"%4\"), in front \"%5\"; "
+                                           "written: %6")
+                                .arg(speechService() ? QStringLiteral("runs") : QStringLiteral("does not run"))
+                                .arg(recording.process.state() == QProcess::Running ? QStringLiteral("runs")
+                                                                                     : QStringLiteral("ended"))
+                                .arg(heard.size())
+                                .arg(QString::fromUtf8(recording.process.readAllStandardError()).trimmed())
+                                .arg(focusedWindow(), output());
+        return why.toStdString();
     }
     // Once the service has been silent for the last half second: where the
     // recording stands then.

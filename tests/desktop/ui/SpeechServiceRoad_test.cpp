@@ -78,7 +78,8 @@ protected:
         listen();
         key("ctrl+t");
         key("F5");
-        ASSERT_TRUE(waitUntil([&] { return heardSamples() > 0; })) << "nothing was heard from the speech service";
+        ASSERT_TRUE(waitUntil([&] { return heardSamples() > 0; }))
+            << "nothing was heard from the speech service: " << unheard();
         service = speechService();
         // Never 0, which would signal the test's own process group.
         ASSERT_GT(service, 0) << "the speech service runs, but not where the editor starts it";
@@ -99,7 +100,7 @@ TEST_F(SpeechServiceRoad, KeysThatCutSpeechThenTheMenuQuitEndTheEditorWithStatus
     ASSERT_NO_FATAL_FAILURE(startEditor());
     ASSERT_NO_FATAL_FAILURE(keysThatCutSpeech());
     // Half a second of the sink's samples carry the words.
-    EXPECT_GT(heardSamples(), Rate / 2) << "nothing was heard from the speech service";
+    EXPECT_GT(heardSamples(), Rate / 2) << "nothing was heard from the speech service: " << unheard();
     key("ctrl+q");
     ASSERT_TRUE(waitUntil([&] { return focusedWindowId() != frontEnd || editor.state() != QProcess::Running; }))
         << "no exit question";
@@ -111,7 +112,7 @@ TEST_F(SpeechServiceRoad, KeysThatCutSpeechThenTheSystemsQuitEndTheEditorWithSta
 {
     ASSERT_NO_FATAL_FAILURE(startEditor());
     ASSERT_NO_FATAL_FAILURE(keysThatCutSpeech());
-    EXPECT_GT(heardSamples(), Rate / 2) << "nothing was heard from the speech service";
+    EXPECT_GT(heardSamples(), Rate / 2) << "nothing was heard from the speech service: " << unheard();
     editor.terminate();
     expectCleanEnd();
 }
