@@ -108,7 +108,7 @@ bool writeFavorites(ColStrClass& list, bool& added, QString* why)
         return failed(QLatin1String(GEN_StrLayer_Module::TooManyFavorites));
     if (!writeList(all, why))
         return false;
-    list = all;
+    list = std::move(all);
     added = false;
     return true;
 }
@@ -203,10 +203,7 @@ QByteArray FavoritesButton(int x, int y)
             // Added while the file could not be read: after the file's own
             // once it reads whole, else alone, still to be added to it.
             ReadWriteLayF(QStringLiteral("R"));
-            ColStrClass both = *LayMixFav.LFav;
-            if (!LayMixFav.FileUnread && !LayMixFav.KeepFile && appendAll(both, *LayMixFav.Unsaved)) {
-                LayMixFav.LFav = std::move(both);
-            } else {
+            if (LayMixFav.FileUnread || LayMixFav.KeepFile || !appendAll(*LayMixFav.LFav, *LayMixFav.Unsaved)) {
                 LayMixFav.LFav = std::move(LayMixFav.Unsaved);
                 LayMixFav.FileUnread = true;
                 LayMixFav.KeepFile = false;

@@ -324,7 +324,7 @@ TEST(LayMixFavorites, AFailedWriteKeepsTheFavouritesUntilAWriteSavesThem)
     EXPECT_FALSE(Gen::LayMixFav.Unsaved);
 }
 
-// The menu's favourites as the user reads them, one "|"-joined line.
+// The menu's favourites as the user reads them, on one line, " / " between them.
 QByteArray menuRead(const QList<MenuItem>& shown)
 {
     QStringList names;
@@ -416,10 +416,9 @@ TEST(LayMixFavorites, AFavouriteAddedWhileTheFileCannotBeReadIsToldKeptAndAddedO
     folders.writePref("vnq4lfav.ini", held);
     ASSERT_TRUE(QFile::setPermissions(path, QFile::WriteOwner));
     const QByteArray folder = QFile::encodeName(folders.prefDir());
-    ASSERT_EQ(::chown(folder.constData(), Unprivileged::Nobody, Unprivileged::Nobody) == 0 || ::geteuid() != 0, true);
-    ASSERT_EQ(::chown(QFile::encodeName(path).constData(), Unprivileged::Nobody, Unprivileged::Nobody) == 0
-                  || ::geteuid() != 0,
-              true);
+    ASSERT_TRUE(::chown(folder.constData(), Unprivileged::Nobody, Unprivileged::Nobody) == 0 || ::geteuid() != 0);
+    ASSERT_TRUE(::chown(QFile::encodeName(path).constData(), Unprivileged::Nobody, Unprivileged::Nobody) == 0
+                || ::geteuid() != 0);
     const std::optional<QByteArray> report = Unprivileged::run(folders.prefDir(), [&] {
         return addWhileUnreadable(path, [&] { QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner); });
     });
