@@ -426,6 +426,42 @@ TEST(LayMixFavorites, AFavouriteAddedWhileTheFileCannotBeReadIsToldKeptAndAddedO
     EXPECT_EQ(report->toStdString(), expected("there is no permission to read it", "a file").toStdString());
     EXPECT_EQ(folders.readPref("vnq4lfav.ini"), held + Gen::MakeFavorite({2, 3, 4, 5, 7}) + '\n');
 }
+
+// Kept from a close that could not read the file, a favourite joins the
+// file's own in the next mixer that finds the file readable, and that
+// mixer's close writes both.
+TEST(LayMixFavorites, AFavouriteKeptWhileTheFileCouldNotBeReadJoinsTheFilesOwnInTheNextMixer)
+{
+    TempFolders folders;
+    ScriptedDialogs dialogs;
+    Gen::LoadKLYRLabels();
+    Gen::LayMixFav = {};
+    Gen::PARAMLAY = {2, 3, 4, 5, 7};
+    const QString path = folders.prefDir() + "vnq4lfav.ini";
+    ASSERT_TRUE(QDir().mkpath(path));
+    {
+        AnsweringMenu menu;
+        menu.code = 1;
+        Gen::FavoritesButton(0, 0);
+    }
+    Gen::CloseFavorites(true);
+    ASSERT_TRUE(Gen::LayMixFav.Unsaved);
+
+    QDir(path).removeRecursively();
+    const QByteArray held = Gen::MakeFavorite({76, 2, 3, 4, 5}) + '\n';
+    folders.writePref("vnq4lfav.ini", held);
+    dialogs.messages.clear();
+    {
+        AnsweringMenu menu;
+        Gen::FavoritesButton(0, 0);
+        EXPECT_EQ(menuRead(menu.shown).toStdString(), "Level | XPose | KeyTrack | Vel Track | Alt Method / XPose | "
+                                                      "KeyTrack | Vel Track | Alt Method | Timbre Shift");
+    }
+    Gen::CloseFavorites(true);
+    EXPECT_EQ(dialogs.messages, QStringList());
+    EXPECT_EQ(folders.readPref("vnq4lfav.ini"), held + Gen::MakeFavorite({2, 3, 4, 5, 7}) + '\n');
+    EXPECT_FALSE(Gen::LayMixFav.Unsaved);
+}
 #endif
 
 } // namespace LayMixFavoritesTest
