@@ -4,7 +4,6 @@
 
 #include <QString>
 
-
 class NQ4Class;
 
 // The kinds of stored object that can be deleted, each known by its dump type

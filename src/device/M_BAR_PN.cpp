@@ -194,6 +194,18 @@ void request(int code, int second, int a, int b, int number, bool callerTells, b
     M_BAR_PNView::Slot.run(&M_BAR_PNView::Hooks::RunFetch, Last, ObjectTypeFor(code));
 }
 
+// A fetch the user never asked for (Settling), said as it starts and with
+// the panel's caption for what it does.
+bool fetchUnasked(int type, int number, const QString& said, const QString& caption)
+{
+    const int code = FetchCodeFor(type);
+    if (code == 0)
+        return false;
+    Speech_Module::Talk(said);
+    request(code, -1, 0, 0, number, true, true, caption);
+    return true;
+}
+
 } // namespace
 
 void ShowRecR(int code, int second, int a, int b, int number)
@@ -212,22 +224,12 @@ bool FetchToJudge(int type, int number)
 
 bool FetchToSettle(int type, int number, const QString& unanswered)
 {
-    const int code = FetchCodeFor(type);
-    if (code == 0)
-        return false;
-    Speech_Module::Talk(SettlingText(unanswered, number));
-    request(code, -1, 0, 0, number, true, true, SettlingCaption(number));
-    return true;
+    return fetchUnasked(type, number, SettlingText(unanswered, number), SettlingCaption(number));
 }
 
 bool FetchToCheck(int type, int number)
 {
-    const int code = FetchCodeFor(type);
-    if (code == 0)
-        return false;
-    Speech_Module::Talk(CheckingText(number));
-    request(code, -1, 0, 0, number, true, true, CheckingCaption(number));
-    return true;
+    return fetchUnasked(type, number, CheckingText(number), CheckingCaption(number));
 }
 
 QString CheckingText(int number)

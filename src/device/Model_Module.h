@@ -22,7 +22,6 @@ inline void SetRT9()
     Family_ID = ProtocolIds::RT9Family;
 }
 
-
 // Whether every field fits its byte: number 0 to 16383, type, source, part,
 // index and opcode 0 to 127. The keyboard cannot read a message with a byte of
 // 80 hex or above between F0 and F7, so such a message is never built.

@@ -163,7 +163,6 @@ Holds ReadBack(int dumpType, int number, const std::optional<QByteArray>& held);
 // an entry it holds nothing under says nothing sure: the keyboard itself is
 // asked what it holds there before anything is written over it.
 
-
 // Words the user is asked with, given what the keyboard holds under the
 // number (its name, as the editor's copy now lists it).
 using Question = std::function<QString(const QString& name)>;
@@ -186,15 +185,10 @@ QString OccupiedQuestion(int type, int number, const QString& name);
 // all the same?"
 QString UnknownQuestion(int type, int number);
 
-// Whether the editor's copy of the kind's numbers was read from the keyboard
-// or a data file in this run: otherwise a number it lists without a name
-// may hold an object.
-bool CopyRead(int type);
-// What a write dialog's row shows in place of a name where the copy holds
-// nothing and was never read: "(not read)".
-QString NotReadCell();
-// A write dialog's name cell for number: the stored name, or where there is
-// none and the copy was never read, NotReadCell.
+// A write dialog's name cell for a number: the stored name, or where there
+// is none and the editor's copy of the kind's numbers was never read from the
+// keyboard or a data file in this run (so the number may hold an object),
+// "(not read)".
 QString ListedName(int type, const QString& name);
 
 } // namespace StoreSettle

@@ -52,17 +52,12 @@ QString UnknownQuestion(int type, int number)
         .arg(IOClass::ObjectLabel(type, number));
 }
 
-bool CopyRead(int type)
-{
-    const NQ4Class* store = Declaration_Module::NQ4OBJ.get();
-    return store && store->Read(type);
-}
-
-QString NotReadCell() { return QStringLiteral("(not read)"); }
-
 QString ListedName(int type, const QString& name)
 {
-    return name.isEmpty() && !CopyRead(type) ? NotReadCell() : name;
+    if (!name.isEmpty())
+        return name;
+    const NQ4Class* store = Declaration_Module::NQ4OBJ.get();
+    return store && store->Read(type) ? name : QStringLiteral("(not read)");
 }
 
 } // namespace StoreSettle

@@ -134,10 +134,6 @@ struct Kept {
     bool multi = false;
 };
 
-// The channels other than `except` that play program `number` with edits
-// that were never written (EditBuffers::Edited).
-QList<int> EditedChannels(int number, int except = -1);
-
 // Asked before a command writes program `number` into the keyboard and
 // gives it to what plays it: in program mode the channels that play it with
 // edits of their own (but `except`, which the command itself gives it), in
@@ -149,9 +145,6 @@ Kept Ask(int number, int except = -1);
 // multi mode, where it is the current multi and that has unsaved edits, the
 // user chooses whether it keeps them (kept.multi).
 Kept AskMulti(int number);
-// The question Ask puts, for the channels named, or for the current multi
-// (channels empty).
-QString KeepEditsQuestion(int number, const QList<int>& channels);
 
 // After the store's program under `number` changed as `change` says.
 void Program(int number, Change change, const Kept& kept = {});

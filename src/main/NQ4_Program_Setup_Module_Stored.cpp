@@ -28,12 +28,6 @@ namespace {
 
 constexpr int Channels = 16;
 
-const ObjProgramClass* storedProgram(int number)
-{
-    const NQ4Class* store = Declaration_Module::NQ4OBJ.get();
-    return store ? store->Program.find(number) : nullptr;
-}
-
 bool programMode() { return Win_Manage_Module::NQ4_Mode == Win_Manage_Module::ProgramMode; }
 bool multiMode() { return Win_Manage_Module::NQ4_Mode == Win_Manage_Module::MultiMode; }
 
@@ -82,7 +76,7 @@ void showProgram(int number, Change change)
 // editor and in the keyboard's edit buffer, edits and all.
 void renameChannels(int number)
 {
-    const ObjProgramClass* stored = storedProgram(number);
+    const ObjProgramClass* stored = Declaration_Module::StoredProgram(number);
     if (!programMode() || !stored || !stored->OK())
         return;
     // The buffer takes what the store holds: no edit of the user's.
@@ -97,7 +91,7 @@ void renameChannels(int number)
 // What plays number is given it again, but what is kept.
 void playProgram(int number, const Kept& kept)
 {
-    const ObjProgramClass* stored = storedProgram(number);
+    const ObjProgramClass* stored = Declaration_Module::StoredProgram(number);
     if (!stored || !stored->OK())
         return;
     if (programMode()) {
@@ -111,9 +105,9 @@ void playProgram(int number, const Kept& kept)
     }
 }
 
-} // namespace
-
-QList<int> EditedChannels(int number, int except)
+// The channels other than `except` that play program `number` with edits
+// that were never written (EditBuffers::Edited).
+QList<int> editedChannels(int number, int except)
 {
     QList<int> edited;
     for (int channel = 0; channel < Channels; ++channel)
@@ -122,7 +116,9 @@ QList<int> EditedChannels(int number, int except)
     return edited;
 }
 
-QString KeepEditsQuestion(int number, const QList<int>& channels)
+// The question Ask puts, for the channels named, or for the current multi
+// (channels empty).
+QString keepEditsQuestion(int number, const QList<int>& channels)
 {
     const QString program = QString::number(number);
     if (channels.isEmpty())
@@ -138,17 +134,20 @@ QString KeepEditsQuestion(int number, const QList<int>& channels)
              one ? QStringLiteral("it") : QStringLiteral("them"));
 }
 
+} // namespace
+
 Kept Ask(int number, int except)
 {
     Kept kept;
     if (except >= 0)
         kept.channels.append(except);
     if (programMode()) {
-        const QList<int> edited = EditedChannels(number, except);
-        if (!edited.isEmpty() && Dialogs::ask(KeepEditsQuestion(number, edited), Dialogs::Buttons::YesNo) == Dialogs::Yes)
+        const QList<int> edited = editedChannels(number, except);
+        if (!edited.isEmpty()
+            && Dialogs::ask(keepEditsQuestion(number, edited), Dialogs::Buttons::YesNo) == Dialogs::Yes)
             kept.channels += edited;
     } else if (multiMode() && Win_Manage_Module::SetupHasChanged && currentMultiPlays(number)) {
-        kept.multi = Dialogs::ask(KeepEditsQuestion(number, {}), Dialogs::Buttons::YesNo) == Dialogs::Yes;
+        kept.multi = Dialogs::ask(keepEditsQuestion(number, {}), Dialogs::Buttons::YesNo) == Dialogs::Yes;
     }
     return kept;
 }
@@ -183,26 +182,26 @@ void Multi(int number, Change change, const Kept& kept)
     if (change != Change::Received)
         KMAINView::ShowInBankList(KMAINView::BankList::Multis);
     WriteSTPView::Slot.run(&WriteSTPView::Hooks::ShowStored, number);
-    const NQ4Class* store = Declaration_Module::NQ4OBJ.get();
-    const ObjMultiClass* stored = store ? store->Multi.find(number) : nullptr;
-    if (change == Change::Written) {
+    switch (change) {
+    case Change::Written:
         if (!kept.multi)
             NQ4_Program_Setup_Module::Play_Stored_Multi(number);
-        return;
+        break;
+    case Change::Shown: NQ4_Program_Setup_Module::Show_Stored_Multi(number); break;
+    case Change::Renamed: {
+        // The current multi is the keyboard's edit multi, which the multi
+        // editor shows and Write Multi stores back under the number: it takes
+        // the new name too, in the keyboard as well, so that neither a Write
+        // nor the next reading of the edit multi brings the old name back. An
+        // empty entry took no name, and the edited multi keeps its own.
+        const NQ4Class* store = Declaration_Module::NQ4OBJ.get();
+        const ObjMultiClass* stored = store ? store->Multi.find(number) : nullptr;
+        if (stored && !stored->IsEmpty() && NQ4_Program_Setup_Module::Show_Stored_Multi(number))
+            Program_Banks_Module::NQ4SET->Send_Edit_SetupBase();
+        break;
     }
-    if (change == Change::Received)
-        return;
-    // The current multi is the keyboard's edit multi, which the multi editor
-    // shows and Write Multi stores back under the number: it takes the new
-    // name too, in the keyboard as well, so that neither a Write nor the
-    // next reading of the edit multi brings the old name back. An empty
-    // entry took no name, and the edited multi keeps its own.
-    if (change == Change::Shown) {
-        NQ4_Program_Setup_Module::Show_Stored_Multi(number);
-        return;
+    case Change::Received: break;
     }
-    if (stored && !stored->IsEmpty() && NQ4_Program_Setup_Module::Show_Stored_Multi(number))
-        Program_Banks_Module::NQ4SET->Send_Edit_SetupBase();
 }
 
 } // namespace StoredChange

@@ -137,6 +137,19 @@ bool SelectTypedRow(QTreeWidget& list, int row, bool& gonX)
     return true;
 }
 
+bool MayStoreInto(QDialog& dialog, const bool& finished, int type, int number,
+                  const std::function<void(int number)>& showRow)
+{
+    // The fetch and the question run modally, and a quit may end the dialog
+    // meanwhile.
+    const QPointer<QDialog> alive(&dialog);
+    const bool mayStore = StoreSettle::MayStoreInto(type, number);
+    if (!alive || finished)
+        return false;
+    showRow(number);
+    return mayStore;
+}
+
 StoreWait::StoreWait(QDialog& dialog, QPushButton& write, StoreSteps steps)
     : QObject(&dialog), dialog_(&dialog), write_(&write), steps_(std::move(steps)), timer_(new QTimer(this))
 {

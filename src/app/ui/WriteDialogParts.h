@@ -124,6 +124,16 @@ void ShowChosen(const Destination& destination, int number, bool gonX);
 // False, and nothing selected, for a row the list does not have.
 bool SelectTypedRow(QTreeWidget& list, int row, bool& gonX);
 
+// Before a write dialog stores into number: whether it may
+// (StoreSettle::MayStoreInto, which asks the keyboard what a number the list
+// shows empty holds, and the user before what it holds there is replaced),
+// the number's row then showing what the store holds there (showRow). False
+// also, and nothing shown, where the dialog closed while the keyboard was
+// asked: `finished` is the dialog's own flag of a way out taken, read only
+// while the dialog stands.
+bool MayStoreInto(QDialog& dialog, const bool& finished, int type, int number,
+                  const std::function<void(int number)>& showRow);
+
 // What a dialog that stores an edit buffer does once the keyboard's answer
 // is in, by its kind: the kind's object type and word ("program"), the
 // steps after an accepted store (the select and the read-back) and those

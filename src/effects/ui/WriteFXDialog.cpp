@@ -13,13 +13,20 @@
 
 #include <QEvent>
 #include <QLineEdit>
-#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
 #include <QTreeWidget>
 
 namespace WriteFX {
+
+namespace {
+
+// A row's name cell: a number the editor's copy was never read under is
+// "(not read)".
+QString listedName(int number) { return StoreSettle::ListedName(TransferType::FXChain, StoredName(number)); }
+
+} // namespace
 
 Dialog::Dialog()
 {
@@ -84,10 +91,7 @@ void Dialog::ShowMe(int number, int kind, int layer, const QString& name)
 void Dialog::FXChain_Edit()
 {
     WriteDialogParts::FillRows(*BankList, FirstChain, LastChain,
-                               [](int n) {
-                                   return QStringList{QString::number(n), StoreSettle::ListedName(
-                                                                              TransferType::FXChain, StoredName(n))};
-                               });
+                               [](int n) { return QStringList{QString::number(n), listedName(n)}; });
     PNX = OpeningNumber(PNX);
     DestID->setText(WriteDestination::DestText(PNX));
 }
@@ -111,14 +115,10 @@ void Dialog::WriteB_Action()
         return;
     // A number the list shows empty may hold a chain the editor never read:
     // the keyboard is asked first, and what it holds is listed.
-    const QPointer<Dialog> alive(this);
-    const int number = PNX;
-    const bool mayStore = StoreSettle::MayStoreInto(TransferType::FXChain, number);
-    if (!alive || finished_)
-        return;
-    if (QTreeWidgetItem* row = BankList->topLevelItem(number - FirstChain))
-        row->setText(1, StoreSettle::ListedName(TransferType::FXChain, StoredName(number)));
-    if (!mayStore)
+    if (!WriteDialogParts::MayStoreInto(*this, finished_, TransferType::FXChain, PNX, [this](int n) {
+            if (QTreeWidgetItem* row = BankList->topLevelItem(n - FirstChain))
+                row->setText(1, listedName(n));
+        }))
         return;
     switch (TypeX) {
     case StoreKind:

@@ -61,11 +61,9 @@ public:
         // A number the list shows empty may hold an object the editor never
         // read: the keyboard is asked first, and what it holds is listed.
         const int number = self().Chosen();
-        const bool mayStore = StoreSettle::MayStoreInto(Self::ObjectType(), number);
-        if (!alive || finished_)
-            return;
-        ShowStored(number);
-        if (mayStore && self().Write(number, NameText->text()) && alive)
+        if (WriteDialogParts::MayStoreInto(*this, finished_, Self::ObjectType(), number,
+                                           [this](int n) { ShowStored(n); })
+            && self().Write(number, NameText->text()) && alive)
             accept();
     }
     // The row of number shows what the store holds there now.

@@ -5,7 +5,6 @@
 #include "controls/ui/PBarClass.h"
 #include "device/DumpReq_Module.h"
 #include "device/ProtocolNumbers.h"
-#include "device/StoreSettle.h"
 #include "device/Write_Module.h"
 #include "library/WriteDialogs.h"
 #include "library/WritePRG.h"
@@ -315,11 +314,8 @@ void Window::WriteB_Action()
         // read: the keyboard is asked first, and what it holds is listed.
         const QPointer<Window> self(this);
         const int number = C_PrgNo;
-        const bool mayStore = StoreSettle::MayStoreInto(TransferType::Program, number);
-        if (!self || finished_)
-            return;
-        ShowStored(number);
-        if (!mayStore)
+        if (!WriteDialogParts::MayStoreInto(*this, finished_, TransferType::Program, number,
+                                            [this](int n) { ShowStored(n); }))
             return;
         // The other channels that play the number are given what is written
         // there; those with edits of their own that were never written may

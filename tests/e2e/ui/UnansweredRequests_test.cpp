@@ -176,7 +176,8 @@ TEST_F(UnansweredRequests, AWriteToAKeyboardGoneAwayAsksNothingAndSaysTheStoreGo
     EXPECT_EQ(panelSaid, (QStringList{"Asking what 1060 holds", "No answer: asking what 1060 holds"}));
     EXPECT_EQ(panelHeard, (QStringList{"The editor has nothing under 1060: asking the keyboard what it holds there",
                                        "No answer to the store: asking the keyboard what 1060 holds"}));
-    EXPECT_EQ(dialogs.asked, QStringList{StoreSettle::UnknownQuestion(ProgramType, Number)})
+    EXPECT_EQ(dialogs.asked,
+              QStringList{"The keyboard did not say what it holds under Program 1060. Write there all the same?"})
         << "nothing asked about the read after the store";
     EXPECT_EQ(dialogs.messages, QStringList{WriteDestination::StoreUnsettledText(QStringLiteral("program"), Number)});
     EXPECT_EQ(dialogs.messages.value(0).toStdString(),

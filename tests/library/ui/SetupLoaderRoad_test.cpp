@@ -13,8 +13,6 @@
 #include "app/Declaration_Module.h"
 #include "app/Declaration_Module_Objects.h"
 #include "controls/ui/Button_Class.h"
-#include "device/ProtocolNumbers.h"
-#include "device/StoreSettle.h"
 #include "library/ArrangementChoosers.h"
 #include "library/SetProgCont.h"
 #include "library/ui/SelectLoadDialog.h"
@@ -115,7 +113,8 @@ TEST_F(SetupLoaderRoad, SaveLoadCustomFreeNumbersAndSendAskForTheDestination)
     dialogs.asked.clear();
     dialogs.answers = {Dialogs::Yes};
     QTest::mouseClick(window->ButtF[3], Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
-    EXPECT_EQ(dialogs.asked, QStringList{StoreSettle::UnknownQuestion(TransferType::Multi, 1200)});
+    EXPECT_EQ(dialogs.asked,
+              QStringList{"The keyboard did not say what it holds under Multi 1200. Write there all the same?"});
     EXPECT_EQ(SetProgCont::SA->SetNo, 1200);
     EXPECT_TRUE(stopped) << "the send runs in its progress window";
     EXPECT_FALSE(midi.sent().isEmpty());
