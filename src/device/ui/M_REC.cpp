@@ -214,7 +214,7 @@ void M_REC::StartCom_Action()
     StartCom->setEnabled(false);
     IO_ID = first;
     IO_Rec_Type = last;
-    Speech_Module::SpeakNow(QStringLiteral("Receiving %1 %2 to %3").arg(RangeWords::Kind(RTT)).arg(first).arg(last));
+    Speech_Module::SpeakNow(QStringLiteral("Receiving ") + RangeWords::Range(RTT, first, last));
     engine->PREPARE_CONTROLS(BarShown, StatShown, TimerClose);
     engine->REQUEST_ROM_BANK(IO_Type, first, last, IO_Ofs, IO_RegLen);
 }
@@ -242,11 +242,8 @@ void M_REC::CloseActions()
         NQ4_File_Module::FILE_OBJ_SAVE(kind_.saveType);
     showReceived();
     close();
-    Speech_Module::SpeakNow(QStringLiteral("Received %1 %2 to %3: %4")
-                                .arg(RangeWords::Kind(RTT))
-                                .arg(IO_ID)
-                                .arg(IO_Rec_Type)
-                                .arg(RangeWords::Objects(received)));
+    Speech_Module::SpeakNow(QStringLiteral("Received %1: %2")
+                                .arg(RangeWords::Range(RTT, IO_ID, IO_Rec_Type), RangeWords::Objects(received)));
     if (!notRead.isEmpty())
         Dialogs::message(notRead);
 }

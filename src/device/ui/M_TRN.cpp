@@ -204,7 +204,7 @@ void M_TRN::StartSending()
     if (Write_Module::SendSpoolON && Write_Module::SendSpool && Write_Module::SendSpool->Running())
         Write_Module::SendSpool->Cancel();
 
-    const QString range = QStringLiteral("%1 %2 to %3").arg(RangeWords::Kind(RTT)).arg(first).arg(last);
+    const QString range = RangeWords::Range(RTT, first, last);
     sending_ = range;
     const int run = ++g_sending.run;
     g_sending.queue.reset();
@@ -215,7 +215,6 @@ void M_TRN::StartSending()
     // A Start pressed again meanwhile tells how its own sending ended.
     if (g_sending.run == run) {
         const std::shared_ptr<SpoolClass> ran = std::move(g_sending.queue);
-        g_sending.queue.reset();
         if (!ran) {
             if (self)
                 Speech_Module::SpeakNowAgain(QStringLiteral("Nothing to send in ") + range);

@@ -13,12 +13,12 @@ QString Opening(const QLabel& title, const QLineEdit& from, const QLineEdit& to)
         + SpokenFocus::SpokenPlace(to);
 }
 
-QString Kind(const QString& label)
+QString Range(const QString& label, int first, int last)
 {
     QString kind = label;
     if (kind.endsWith(QLatin1Char(':')))
         kind.chop(1);
-    return kind;
+    return QStringLiteral("%1 %2 to %3").arg(kind).arg(first).arg(last);
 }
 
 QString Objects(int count)

@@ -88,7 +88,7 @@ bool SpeechDispatcherVoice::reachable()
 {
     if (reaching_)
         return true;
-    if (lost_) {
+    if (lost()) {
         if (!sinceLoss_.hasExpired(againAfterMs()))
             return false;
         // A new connection, whose first words say that speech is back.
@@ -104,8 +104,8 @@ void SpeechDispatcherVoice::sendWaiting() { write(conversation_.toSend()); }
 void SpeechDispatcherVoice::reach()
 {
     reaching_ = true;
-    connected_ = false;
-    spawned_ = false;
+    // This try has started no service.
+    sinceStart_.invalidate();
     QString whyNot;
     socketPath_ = SpeechDispatcher::socketPath(QProcessEnvironment::systemEnvironment(), whyNot);
     if (socketPath_.isEmpty()) {
@@ -136,8 +136,8 @@ void SpeechDispatcherVoice::tryConnect()
         if (conversation_.repliesRead() != answered)
             replyWait_.stop();
         write(answer);
-        if (lost_ && conversation_.announced()) {
-            lost_ = false;
+        if (lost() && conversation_.announced()) {
+            sinceLoss_.invalidate();
             later(tell_.back);
         }
     });
@@ -159,8 +159,7 @@ void SpeechDispatcherVoice::connectFailed()
 {
     if (!reaching_ || connected_)
         return;
-    if (!spawned_) {
-        spawned_ = true;
+    if (!sinceStart_.isValid()) {
         sinceStart_.start();
         // The service goes on its own once no client is left; started
         // apart from the editor, so the editor never waits for it.
@@ -201,11 +200,11 @@ void SpeechDispatcherVoice::fail(const QString& why)
         socket_->abort();
         socket_.release()->deleteLater();
     }
-    sinceLoss_.start();
     // A try after a loss that fails again is not told again.
-    if (lost_)
+    const bool told = lost();
+    sinceLoss_.start();
+    if (told)
         return;
-    lost_ = true;
     later([this, why] {
         if (tell_.lost)
             tell_.lost(why);

@@ -56,6 +56,8 @@ private:
     void fail(const QString& why);
     // From the event loop, not from inside the socket's report.
     void later(const std::function<void()>& told);
+    // Lost and told, and not back since.
+    bool lost() const { return sinceLoss_.isValid(); }
 
     Tell tell_;
     SpeechDispatcher::Conversation conversation_;
@@ -65,15 +67,13 @@ private:
     QTimer retry_;
     // The reply to the oldest command unanswered.
     QTimer replyWait_;
-    // Since the service was started, while it comes up.
+    // Since this try started the service, while it comes up; invalid while
+    // the try has not started it.
     QElapsedTimer sinceStart_;
-    // Since the service was lost, or a try after its loss failed.
+    // Since the service was lost, or a try after its loss failed; invalid
+    // while it was never lost or is back.
     QElapsedTimer sinceLoss_;
     // A connection is under way or stands.
     bool reaching_ = false;
     bool connected_ = false;
-    // The service was started by this try.
-    bool spawned_ = false;
-    // Lost and told, and not back since.
-    bool lost_ = false;
 };

@@ -331,15 +331,20 @@ QList<QWidget*> QIVS::places() const
     return order;
 }
 
+qsizetype QIVS::focusedPlace(const QList<QWidget*>& order) const
+{
+    const QWidget* focused = focusWidget();
+    for (qsizetype i = 0; focused && i < order.size(); ++i) {
+        if (order[i] == focused || order[i]->isAncestorOf(focused))
+            return i;
+    }
+    return -1;
+}
+
 bool QIVS::focusNextPrevChild(bool next)
 {
     const QList<QWidget*> order = places();
-    const QWidget* focused = focusWidget();
-    qsizetype at = -1;
-    for (qsizetype i = 0; i < order.size(); ++i) {
-        if (focused && (order[i] == focused || order[i]->isAncestorOf(focused)))
-            at = i;
-    }
+    const qsizetype at = focusedPlace(order);
     if (at < 0)
         return ViewWindow<QWidget>::focusNextPrevChild(next);
     for (qsizetype i = next ? at + 1 : at - 1; i >= 0 && i < order.size(); i += next ? 1 : -1) {
@@ -359,13 +364,9 @@ bool QIVS::focusNextPrevChild(bool next)
 
 QString QIVS::SpokenPlace() const
 {
-    QWidget* focused = focusWidget();
-    // The search combo's field has the focus for the combo.
-    for (QWidget* place : places()) {
-        if (focused && (place == focused || place->isAncestorOf(focused)))
-            return spokenPlace(place);
-    }
-    return QString();
+    const QList<QWidget*> order = places();
+    const qsizetype at = focusedPlace(order);
+    return at < 0 ? QString() : spokenPlace(order[at]);
 }
 
 QString QIVS::spokenPlace(QWidget* place) const

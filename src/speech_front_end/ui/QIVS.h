@@ -75,6 +75,9 @@ private:
     static std::function<QString(int, const QString&)> spokenRowOf(int list);
     // The places Tab moves among, in the window's control order.
     QList<QWidget*> places() const;
+    // Where among those places the focus is (the search combo's field has
+    // it for the combo); -1 outside them.
+    qsizetype focusedPlace(const QList<QWidget*>& order) const;
     // What a place says when a Tab leaves the focus on it.
     QString spokenPlace(QWidget* place) const;
 

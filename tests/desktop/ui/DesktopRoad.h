@@ -246,6 +246,26 @@ protected:
         frontEnd = focusedWindowId();
     }
 
+    // Speech on (Ctrl+T), heard from then on.
+    void speechOn()
+    {
+        key("ctrl+t");
+        ASSERT_TRUE(waitUntil([] { return speechService() != 0; })) << "the editor did not start the speech service";
+        listen();
+    }
+
+    // The editor's end: by itself, with exit status 0, the data files of a
+    // first run written.
+    void expectCleanEnd()
+    {
+        ASSERT_TRUE(editor.waitForFinished(BoundMs)) << "the editor did not end";
+        const std::string all = output().toStdString();
+        EXPECT_EQ(editor.exitStatus(), QProcess::NormalExit) << all;
+        EXPECT_EQ(editor.exitCode(), 0) << all;
+        for (const char* file : {"Program Data.dat", "Setup Data.dat", "FX Chain Data.dat", "Alg Data.dat"})
+            EXPECT_TRUE(QFile::exists(folder.path() + "/RT9 Data/" + file)) << file;
+    }
+
     // What the editor has written to its standard output and error so far.
     const QString& output()
     {

@@ -33,9 +33,7 @@ protected:
     // every key.
     void keysThatCutSpeech()
     {
-        key("ctrl+t");
-        ASSERT_TRUE(waitUntil([] { return speechService() != 0; })) << "the editor did not start the speech service";
-        listen();
+        ASSERT_NO_FATAL_FAILURE(speechOn());
         key("F5");
         for (int i = 0; i < Keys; ++i) {
             key(i % 2 ? "Up" : "Down");
@@ -59,16 +57,15 @@ protected:
         return true;
     }
 
-    // The editor's end: by itself, with exit status 0, the data files of a
-    // first run written.
-    void expectCleanEnd()
+    // The menu's quit (Ctrl+Q), its question answered Yes, and the
+    // editor's clean end.
+    void quitByMenu()
     {
-        ASSERT_TRUE(editor.waitForFinished(BoundMs)) << "the editor did not end";
-        const std::string all = output().toStdString();
-        EXPECT_EQ(editor.exitStatus(), QProcess::NormalExit) << all;
-        EXPECT_EQ(editor.exitCode(), 0) << all;
-        for (const char* file : {"Program Data.dat", "Setup Data.dat", "FX Chain Data.dat", "Alg Data.dat"})
-            EXPECT_TRUE(QFile::exists(folder.path() + "/RT9 Data/" + file)) << file;
+        key("ctrl+q");
+        ASSERT_TRUE(waitUntil([&] { return focusedWindowId() != frontEnd || editor.state() != QProcess::Running; }))
+            << "no exit question";
+        key("alt+y");
+        expectCleanEnd();
     }
 
     // Speech on in program mode, and heard: the service that speaks.
@@ -101,11 +98,7 @@ TEST_F(SpeechServiceRoad, KeysThatCutSpeechThenTheMenuQuitEndTheEditorWithStatus
     ASSERT_NO_FATAL_FAILURE(keysThatCutSpeech());
     // Half a second of the sink's samples carry the words.
     EXPECT_GT(heardSamples(), Rate / 2) << "nothing was heard from the speech service: " << unheard();
-    key("ctrl+q");
-    ASSERT_TRUE(waitUntil([&] { return focusedWindowId() != frontEnd || editor.state() != QProcess::Running; }))
-        << "no exit question";
-    key("alt+y");
-    expectCleanEnd();
+    ASSERT_NO_FATAL_FAILURE(quitByMenu());
 }
 
 TEST_F(SpeechServiceRoad, KeysThatCutSpeechThenTheSystemsQuitEndTheEditorWithStatusZero)
@@ -179,11 +172,7 @@ TEST_F(SpeechServiceRoad, AServiceStartedAgainAfterItsLossIsHeardAgain)
     ASSERT_TRUE(waitUntil([&] { return focusedWindowId() == frontEnd; })) << "the box did not close";
     EXPECT_TRUE(keysUntil([&] { return heardSamples() > Rate / 2 && output().contains(Back); }, 500))
         << "speech did not come back: " << output().toStdString();
-    key("ctrl+q");
-    ASSERT_TRUE(waitUntil([&] { return focusedWindowId() != frontEnd || editor.state() != QProcess::Running; }))
-        << "no exit question";
-    key("alt+y");
-    expectCleanEnd();
+    ASSERT_NO_FATAL_FAILURE(quitByMenu());
     EXPECT_EQ(output().count(lossTold("went away")), 1) << output().toStdString();
     EXPECT_EQ(output().count(Back), 1) << output().toStdString();
 }

@@ -13,13 +13,6 @@ using namespace desktop_road;
 
 class SpokenWindowsRoad : public DesktopRoad {
 protected:
-    // Speech on (Ctrl+T), heard from then on.
-    void speechOn()
-    {
-        key("ctrl+t");
-        ASSERT_TRUE(waitUntil([] { return speechService() != 0; })) << "the editor did not start the speech service";
-        listen();
-    }
     // Keys once the service has gone quiet; whether the service was heard
     // after them.
     bool heardAfter(std::initializer_list<const char*> keys)
@@ -43,13 +36,6 @@ protected:
             << "the keys went to " << focusedWindow().toStdString();
         EXPECT_TRUE(heardAfter({"Down"})) << "the front end did not answer the next key";
     }
-    void expectCleanEnd()
-    {
-        editor.terminate();
-        ASSERT_TRUE(editor.waitForFinished(BoundMs)) << "the editor did not end";
-        EXPECT_EQ(editor.exitStatus(), QProcess::NormalExit);
-        EXPECT_EQ(editor.exitCode(), 0) << editor.readAll().toStdString();
-    }
 };
 
 } // namespace
@@ -70,6 +56,7 @@ TEST_F(SpokenWindowsRoad, TheNameFieldIsHeardAndEscapeGivesTheFrontEndTheKeysBac
     key("Down");
     opensHeardAndEscapeGivesTheKeysBack({"Return"}, "name field");
     EXPECT_NE(focusedWindowId(), menu);
+    editor.terminate();
     expectCleanEnd();
 }
 
@@ -82,5 +69,6 @@ TEST_F(SpokenWindowsRoad, TheTransmitWindowIsHeardAndEscapeGivesTheFrontEndTheKe
     // opens Transmit Data, whose first item is Programs.
     opensHeardAndEscapeGivesTheKeysBack({"alt", "Right", "Right", "Right", "Down", "Down", "Down", "Right", "Return"},
                                         "transmit window");
+    editor.terminate();
     expectCleanEnd();
 }

@@ -15,8 +15,6 @@
 #include "library/Copy_Module.h"
 #include "main/ui/Menu_Module.h"
 #include "main/ui/QIVSearchCombo.h"
-#include "model/MultiClass.h"
-#include "main/Program_Banks_Module_Edited.h"
 #include "speech_front_end/QivClass.h"
 #include "speech_front_end/ui/QIVS_Module.h"
 #include "speech_front_end/ui/QIVSListClass.h"
@@ -159,10 +157,7 @@ TEST_F(SpokenAnswersRoad, ARefusedRemovalLeavesTheUserOnTheirZone)
                   .mid(5),
               (QStringList{"Zone 3", "Zone 4", "Edit Zone"}));
     ASSERT_EQ(Declaration_Module::CUR_Zone, 3);
-    ASSERT_TRUE(waitFor([] {
-        const MultiClass* multi = Program_Banks_Module::EditedMulti();
-        return multi && multi->read_ZONE_COUNT() == 4;
-    }));
+    ASSERT_TRUE(waitFor([] { return editedMultiHolds(4); }));
     settle();
 
     // The menu asks for the zone summary as it opens, which refills the

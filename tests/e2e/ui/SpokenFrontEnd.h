@@ -10,6 +10,8 @@
 #include "app/Declaration_Module.h"
 
 #include "device/FIFOClass.h"
+#include "main/Program_Banks_Module_Edited.h"
+#include "model/MultiClass.h"
 #include "speech_front_end/QivClass.h"
 #include "speech_front_end/ui/QIVS_Module.h"
 #include "speech_front_end/ui/MenuBarAppQIV.h"
@@ -106,6 +108,12 @@ protected:
         walk({Qt::Key_Down, Qt::Key_Tab});
         ASSERT_TRUE(waitFor([zones] { return QIVS_Module::QIVC->SetupZoneRows.size() == zones; }))
             << "no zone summary";
+    }
+    // Whether the multi being edited holds this many zones.
+    static bool editedMultiHolds(int zones)
+    {
+        const MultiClass* multi = Program_Banks_Module::EditedMulti();
+        return multi && multi->read_ZONE_COUNT() == zones;
     }
     QStringList heard()
     {

@@ -439,10 +439,7 @@ TEST_F(SpokenFrontEndRoad, CannotInsertMoreZonesLeavesTheFrontEndActive)
     ASSERT_NO_FATAL_FAILURE(toZoneRows(window, 16));
     walk({Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Tab});
     ASSERT_EQ(Declaration_Module::CUR_Zone, 1);
-    ASSERT_TRUE(waitFor([] {
-        const MultiClass* multi = Program_Banks_Module::EditedMulti();
-        return multi && multi->read_ZONE_COUNT() == 16;
-    }));
+    ASSERT_TRUE(waitFor([] { return editedMultiHolds(16); }));
     settle();
 
     const struct {
@@ -606,10 +603,7 @@ TEST_F(SpokenFrontEndRoad, AZoneAddedFromTheSpokenZoneMenuIsListedChosenAndSaid)
     ASSERT_NO_FATAL_FAILURE(toZoneRows(window, 4));
     EXPECT_EQ(walk({Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Tab}).mid(3),
               (QStringList{"Zone 1 Organ", "Edit Zone"}));
-    ASSERT_TRUE(waitFor([] {
-        const MultiClass* multi = Program_Banks_Module::EditedMulti();
-        return multi && multi->read_ZONE_COUNT() == 4;
-    }));
+    ASSERT_TRUE(waitFor([] { return editedMultiHolds(4); }));
     settle();
 
     ASSERT_EQ(walkMenu("MenusZoneMenu", 4).value(3), QStringLiteral("Add New Zone"));
@@ -750,10 +744,7 @@ TEST_F(SpokenFrontEndRoad, AModeKeyKeepsTheZonesAddedToTheMultiBeingEdited)
     walk({Qt::Key_Down, Qt::Key_Tab});
     ASSERT_TRUE(waitFor([] { return QIVS_Module::QIVC->SetupZoneRows.size() == 4; })) << "no zone summary";
     walk({Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Tab});
-    ASSERT_TRUE(waitFor([] {
-        const MultiClass* multi = Program_Banks_Module::EditedMulti();
-        return multi && multi->read_ZONE_COUNT() == 4;
-    }));
+    ASSERT_TRUE(waitFor([] { return editedMultiHolds(4); }));
     settle();
     ASSERT_EQ(walkMenu("MenusZoneMenu", 4).value(3), QStringLiteral("Add New Zone"));
     press(Qt::Key_Return);
