@@ -27,4 +27,10 @@ QString data();
 QString cache();
 QString runtime();
 
+// Stops every speech service that speaks at a socket in runtime(), whoever
+// started it (the editor starts one when speech is on, and it outlives its
+// client), and kills one that does not end when asked. The folders' end at
+// the close of the process does it too.
+void StopSpeechServices();
+
 } // namespace OwnHome

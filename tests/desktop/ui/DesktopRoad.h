@@ -9,7 +9,6 @@
 #include "support/OwnHome.h"
 
 #include <QDeadlineTimer>
-#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -64,34 +63,6 @@ inline pid_t speechService()
         return 0;
     const pid_t pid = pid_t(file.readAll().trimmed().toInt());
     return pid > 0 && ::kill(pid, 0) == 0 ? pid : 0;
-}
-
-// Whether a process has ended (a zombie has: nothing may reap it here).
-inline bool gone(pid_t pid)
-{
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (::kill(pid, 0) != 0 || !stat.open(QIODevice::ReadOnly))
-        return true;
-    // "pid (name) state ...": the state follows the name's last parenthesis.
-    const QByteArray line = stat.readAll();
-    const qsizetype close = line.lastIndexOf(')');
-    return close >= 0 && close + 2 < line.size() && line[close + 2] == 'Z';
-}
-
-// Every speech service that speaks at a socket in this test's runtime
-// folder, whoever started it.
-inline QList<pid_t> speechServices()
-{
-    const QByteArray folder = (OwnHome::runtime() + QStringLiteral("/speech-dispatcher/")).toLocal8Bit();
-    QList<pid_t> found;
-    for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        bool number = false;
-        const pid_t pid = pid_t(entry.toInt(&number));
-        QFile command(QStringLiteral("/proc/%1/cmdline").arg(entry));
-        if (number && command.open(QIODevice::ReadOnly) && command.readAll().contains(folder) && !gone(pid))
-            found << pid;
-    }
-    return found;
 }
 
 // A program the test starts goes with the test, should the test be killed.
@@ -183,20 +154,8 @@ protected:
         recording.stop();
         // The speech service goes as its last client has gone; it is not
         // waited for. One that does not end is not left to answer the next
-        // test's editor from a sound server that has gone, nor one the editor
-        // started again as it quit, which no pid file names yet: each whose
-        // socket lies in this test's folders is stopped, and one that does
-        // not end on being asked (as one whose sound server went may not) is
-        // killed.
-        const QList<pid_t> services = speechServices();
-        for (const pid_t service : services)
-            ::kill(service, SIGTERM);
-        const auto allGone = [&services] { return std::all_of(services.begin(), services.end(), gone); };
-        if (!waitUntil(allGone, 5000)) {
-            for (const pid_t service : services)
-                ::kill(service, SIGKILL);
-            waitUntil(allGone, 5000);
-        }
+        // test's editor from a sound server that has gone.
+        OwnHome::StopSpeechServices();
         display.stop();
         sound.stop();
     }
