@@ -1,12 +1,13 @@
 // The speech service's replies, and the texts the editor hands it, fuzzed: the
 // input is a run of steps, each a byte saying what comes (a text said at
-// once or after, the words that say speech is back, the connection
-// standing, or bytes from the service) and a length, then that many bytes. Whatever the service sends and whatever the
-// texts hold (names read from the keyboard or from files), the editor writes
-// only its own commands, one at a time, each after the reply to the one
-// before; a text's words never hold the line that ends them nor reach the
-// service as a command; and once the service has refused or sent what is not
-// its protocol, nothing more is written.
+// once or after, the connection standing, bytes from the service, or the
+// words that say speech is back) and a length, then that many bytes.
+// Whatever the service sends and whatever the texts hold (names read from
+// the keyboard or from files), the editor writes only its own commands, one
+// at a time, each after the reply to the one before; a text's words never
+// hold the line that ends them nor reach the service as a command; and once
+// the service has refused or sent what is not its protocol, nothing more is
+// written.
 #include "platform/SpeechDispatcher.h"
 
 #include <QByteArray>
@@ -84,10 +85,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             conversation.sayAfter(QString::fromUtf8(bytes));
             written = conversation.toSend();
             break;
-        case 4:
-            conversation.announce(QString::fromUtf8(bytes));
-            written = conversation.toSend();
-            break;
         case 2:
             if (!open) {
                 open = true;
@@ -96,6 +93,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             break;
         case 3:
             written = conversation.received(bytes);
+            break;
+        case 4:
+            conversation.announce(QString::fromUtf8(bytes));
+            written = conversation.toSend();
             break;
         }
         if (failedBefore && !written.isEmpty())
