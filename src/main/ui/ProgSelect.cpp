@@ -333,6 +333,7 @@ void ProgSelect::listPresent(int first, int last, bool sorted)
 void ProgSelect::listPresent(const std::vector<int>& numbers, bool sorted)
 {
     const int run = newRun();
+    listingRun_ = run;
     QPointer<ProgSelect> self(this);
     std::vector<std::pair<int, QString>> rows;
     for (int n : numbers) {
@@ -353,6 +354,7 @@ void ProgSelect::listPresent(const std::vector<int>& numbers, bool sorted)
     for (const auto& [number, name] : rows)
         items.append(new QTreeWidgetItem(QStringList{QString::number(number), name}));
     SortList->addTopLevelItems(items);
+    listingRun_ = 0;
     CommandModule::FillList_Selected(*PRGSGrid, *SortList);
 }
 
@@ -392,10 +394,14 @@ void ProgSelect::StoreChanged()
     const NQ4Class* store = Declaration_Module::NQ4OBJ.get();
     if (!store)
         return;
-    // A walk under way lists what the store held when it began: it gives
-    // way to the store as it is now. Nothing here yields.
-    newRun();
-    if (PRGSGrid->ModeX == 0)
+    // A listing under way has read part of the store as it was: the view it
+    // lists is listed now, from the store as it is, and the walk gives up
+    // (a category's when the grid is loaded). The search entries' walk reads
+    // each program as it goes and goes on. Nothing here yields.
+    const bool listing = listingRun_ != 0 && listingRun_ == run_;
+    if (listing)
+        newRun();
+    if (PRGSGrid->ModeX == 0 && !listing)
         PRGSGrid->PaintMe();
     else
         KMAIN_Module::Relist(*PRGSGrid, BankListViews::ProgramRows(*store, view_));

@@ -56,7 +56,7 @@ public:
     // from the store (a list of every number is only drawn again), keeping
     // its heading, selected row and scroll position, and the search entries,
     // while shown, list the present programs again, keeping what is typed.
-    // Never yields; a listing walk under way gives up.
+    // Never yields; a listing walk under way gives way to it.
     void StoreChanged();
     // Tells the category panel that it sits in the chooser.
     static int FrameCats_OpenMe() { return 1; }
@@ -103,6 +103,8 @@ private:
     int newRun() { return ++run_; }
 
     int run_ = 0;
+    // The run of the listing walk under way, 0 when none is.
+    int listingRun_ = 0;
     // What the grid lists while it is in list mode, so that it can be
     // listed again from the store.
     BankListViews::ListView view_;
