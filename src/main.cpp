@@ -30,5 +30,5 @@ int main(int argc, char** argv)
     // The voice and the other desktop seams end here, while the application
     // and its threads are still there.
     DesktopSeams::uninstall();
-    return status;
+    return status != 0 ? status : App::ExitStatus();
 }

@@ -19,6 +19,7 @@
 #include <QMap>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QSet>
 
 #include <algorithm>
 #include <array>
@@ -271,6 +272,19 @@ bool writeSettings(const QString& path, QString* why)
     return MacModule::WriteSettingsLines(path, out, MacModule::Encoding::Bytes, why);
 }
 
+// A saved file that could not keep its group is told the first time: its
+// next save keeps the group it has now.
+void tellGroupChange(const QString& path, const FileReplace::GroupChange& change)
+{
+    static QSet<QString> told;
+    if (!change.happened() || told.contains(path))
+        return;
+    told.insert(path);
+    Dialogs::message(QStringLiteral("%1 was saved, but it now belongs to the group \"%2\" instead of \"%3\": you are "
+                                    "not a member of \"%3\", so the saved file could not keep that group.")
+                         .arg(QDir::toNativeSeparators(path), change.after, change.before));
+}
+
 } // namespace
 
 namespace MacModule {
@@ -380,8 +394,8 @@ bool Save_File(const QString& path, const QByteArray& data, QString* why)
         return failed(refused);
     // Before a byte is written: the data is only ever readable by whom the
     // old file let read it.
-    if (file.exists())
-        FileReplace::TakeOwnerAndMode(temporary, target);
+    const FileReplace::GroupChange group =
+        file.exists() ? FileReplace::TakeOwnerAndMode(temporary, target) : FileReplace::GroupChange{};
     // A short data block only reaches the disk at the flush, and a full
     // disk can show only as the bytes go onto it: one that ends short must
     // not take the old file's place.
@@ -397,6 +411,7 @@ bool Save_File(const QString& path, const QByteArray& data, QString* why)
     temporary.close();
     switch (FileReplace::Replace(temporary.fileName(), target)) {
     case FileReplace::Replaced::Done:
+        tellGroupChange(target, group);
         return true;
     case FileReplace::Replaced::FromGone:
         return failed(TemporaryGone);

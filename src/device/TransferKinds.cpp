@@ -21,11 +21,11 @@ bool Receive(int code, TransferKind& kind)
     };
     using T = TransferType::Code;
     static const Row rows[] = {
-        {RangeKind::UserPrograms, T::Program, "Programs:", 1025, UserBank, 0, UserBank, 0, View::None},
+        {RangeKind::UserPrograms, T::Program, "Programs:", 1025, UserBank, 0, UserBank, 0, View::ProgramGrid},
         {RangeKind::Programs, T::Program, "Programs:", 1025, UserBank, 0, UserBank, 0, View::ProgramGrid},
         {RangeKind::Multis, T::Multi, "Multi:", 1025, UserBank, 0, UserBank, 0, View::MultiGrid},
         {RangeKind::FXChains, T::FXChain, "FX Chains:", 1, 8191, 0, 8100, 0, View::FXSelect},
-        {RangeKind::Algorithms, T::Algorithm, "Algs:", 1, 2560, 0, 2560, 0, View::None},
+        {RangeKind::Algorithms, T::Algorithm, "Algs:", 1, 2560, 0, 2560, 0, View::AlgGrids},
         // FX algorithms have no data file: the save writes nothing.
         {RangeKind::FXAlgorithms, T::FXAlgorithm, "FX Algs:", 1, 2560, 0, 2560, T::FXAlgorithm, View::None},
         {RangeKind::Songs, T::Song, "Songs:", 1, 2560, 20, 2560, T::Song, View::SongSelect},

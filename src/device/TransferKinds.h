@@ -5,8 +5,21 @@
 // The kinds of the receive and transmit range dialogs: object type, the
 // status label and the default range.
 struct TransferKind {
-    // What a finished reception repaints besides saving the kind's file.
-    enum class View { None, ProgramGrid, MultiGrid, FXSelect, SongSelect, PatShift, PatVel, PatInt, KeyMapList, ArpSelect };
+    // The views that list the kind, which a reception's end shows what came
+    // in, whichever road opened the dialog; None for a kind no view lists.
+    enum class View {
+        None,
+        ProgramGrid,
+        MultiGrid,
+        FXSelect,
+        AlgGrids,
+        SongSelect,
+        PatShift,
+        PatVel,
+        PatInt,
+        KeyMapList,
+        ArpSelect
+    };
 
     int code = 0;
     int objectType = 0;

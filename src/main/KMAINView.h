@@ -1,6 +1,8 @@
 #pragma once
 
+#include "app/SetupSelView.h"
 #include "app/ViewSlot.h"
+#include "main/ProgSelectView.h"
 
 #include <QString>
 #include <QStringList>
@@ -63,12 +65,17 @@ struct ListFollowerHooks {
 inline ViewSlot<ListFollowerHooks> ListFollower;
 
 // What every change of the store's programs or multis as a whole calls (a
-// reception, a bank file load, a deletion, a paste); nothing while there is
-// no main window and no list follows.
+// reception, a bank file load, a deletion, a paste): the bank browser, the
+// lists that follow it and the open chooser of the kind show the store as
+// it is; nothing while none of them is there.
 inline void ShowInBankList(BankList list)
 {
     Slot.run(&Hooks::RefreshBankList, list);
     ListFollower.run(&ListFollowerHooks::StoreChanged, list);
+    if (list == BankList::Programs)
+        ProgSelectView::Slot.run(&ProgSelectView::Hooks::StoreChanged);
+    else
+        SetupSelView::Slot.run(&SetupSelView::Hooks::StoreChanged);
 }
 
 } // namespace KMAINView

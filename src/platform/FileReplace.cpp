@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <vector>
+
 #ifdef Q_OS_WIN
 #ifndef NOMINMAX
 #define NOMINMAX
@@ -14,6 +16,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <grp.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -36,19 +39,31 @@ bool syncFolder(const QString& folder)
     return synced;
 }
 
+// A group by its name, or by its number where the system names none.
+QString groupName(gid_t id)
+{
+    std::vector<char> buffer(16384);
+    struct group entry {};
+    struct group* found = nullptr;
+    if (::getgrgid_r(id, &entry, buffer.data(), buffer.size(), &found) == 0 && found && found->gr_name)
+        return QString::fromLocal8Bit(found->gr_name);
+    return QString::number(id);
+}
+
 } // namespace
 #endif
 
-void TakeOwnerAndMode(QFile& temporary, const QString& original)
+GroupChange TakeOwnerAndMode(QFile& temporary, const QString& original)
 {
 #ifdef Q_OS_WIN
     // The folder's own rules give the new file its access; only the
     // read-only mark is the file's.
     temporary.setPermissions(QFile::permissions(original));
+    return {};
 #else
     struct stat kept {};
     if (::stat(QFile::encodeName(original).constData(), &kept) != 0)
-        return;
+        return {};
     const int handle = temporary.handle();
     // The owner first: a change of owner clears the set-id bits the mode
     // then gives back.
@@ -56,6 +71,12 @@ void TakeOwnerAndMode(QFile& temporary, const QString& original)
         [[maybe_unused]] const int group = ::fchown(handle, uid_t(-1), kept.st_gid);
     }
     [[maybe_unused]] const int mode = ::fchmod(handle, kept.st_mode & 07777);
+    // The new file may have the group without the change (a folder that
+    // gives its own group to new files): only what it has counts.
+    struct stat made {};
+    if (::fstat(handle, &made) != 0 || made.st_gid == kept.st_gid)
+        return {};
+    return {groupName(kept.st_gid), groupName(made.st_gid)};
 #endif
 }
 

@@ -10,12 +10,22 @@ class QFile;
 // the old one or the new one whole.
 namespace FileReplace {
 
+// The group a new file could not keep: the old file's, and the one the new
+// file has instead, by name (a number where the system names none). Empty
+// when the group was kept.
+struct GroupChange {
+    QString before;
+    QString after;
+    bool happened() const { return !before.isEmpty(); }
+};
+
 // Gives the open temporary file what the file at original holds beside its
 // bytes: its own mode bits (whoever runs the editor: root's access to every
 // file is not the file's mode) and, where the process may, its owner and
 // group (root keeps both; another user keeps the group when a member of it).
-// What cannot be kept is left as the new file has it.
-void TakeOwnerAndMode(QFile& temporary, const QString& original);
+// What cannot be kept is left as the new file has it; a group so changed
+// is returned, for the user to be told.
+GroupChange TakeOwnerAndMode(QFile& temporary, const QString& original);
 
 // Waits until what was written to the open file is on the disk; false when
 // the system says it could not be (a full disk can show only here).

@@ -112,8 +112,8 @@ inline void ShowMe(int layer)
 namespace KeyMSel {
 
 struct Hooks {
-    // After key maps arrived: the list keeps what it shows until the next
-    // category click; the library panel's bank side shows them at once.
+    // After key maps arrived: the list and the library panel's bank side
+    // show them at once.
     std::function<void()> UpdateList;
     // After the keyboard has deleted key map number and the store has let
     // it go: the list stops offering it.

@@ -6,6 +6,7 @@
 #include "app/MacModule.h"
 
 #include "support/FileBytes.h"
+#include "support/ScriptedSeams.h"
 #include "support/TempFolders.h"
 #include "support/Unprivileged.h"
 
@@ -102,6 +103,17 @@ void expectKept(const QString& folder, const std::vector<Case>& cases, const QBy
     EXPECT_EQ(namesIn(folder), names) << "no temporary file is left";
 }
 
+// A folder of the unprivileged user's own, in which it may write; empty when
+// it could not be made.
+QString nobodysFolder(const TempFolders& folders)
+{
+    const QString folder = folders.prefDir() + QStringLiteral("nobody's/");
+    if (!QDir().mkpath(folder)
+        || ::chown(QFile::encodeName(folder).constData(), Unprivileged::Nobody, Unprivileged::Nobody) != 0)
+        return QString();
+    return folder;
+}
+
 // Run as root, as CI and many studio machines run: the file's own mode
 // bits come back as they were, and so do its owner and group. (Run as
 // another user, the files are that user's, and their modes are what shows.)
@@ -134,9 +146,8 @@ TEST(FileReplace, AnOrdinaryUsersSaveKeepsWhatItMayAndRefusesWhatItMayNotWrite)
     if (::geteuid() != 0)
         GTEST_SKIP() << "laying out another user's files needs the superuser, whom CI runs as";
     TempFolders folders;
-    const QString folder = folders.prefDir() + QStringLiteral("nobody's/");
-    ASSERT_TRUE(QDir().mkpath(folder));
-    ASSERT_EQ(::chown(QFile::encodeName(folder).constData(), Unprivileged::Nobody, Unprivileged::Nobody), 0);
+    const QString folder = nobodysFolder(folders);
+    ASSERT_FALSE(folder.isEmpty());
     const uid_t nobody = Unprivileged::Nobody;
     const std::vector<Case> cases{
         {"its own", {0640, nobody, nobody}, nullptr},
@@ -151,6 +162,58 @@ TEST(FileReplace, AnOrdinaryUsersSaveKeepsWhatItMayAndRefusesWhatItMayNotWrite)
         Unprivileged::run(folder, [&] { return saveEach(folder, cases); }, {Audio});
     ASSERT_TRUE(answers) << "the child could not give up root";
     expectKept(folder, cases, *answers);
+}
+
+// An ordinary user who is not a member of a file's group may still save it
+// (through the others' write permission, or as its owner): the new file then
+// has the user's own group. That is said once, with both groups' names; a
+// member of the group keeps it, and nothing is said.
+TEST(FileReplace, ASaveThatCannotKeepTheFilesGroupSaysSoOnce)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "laying out another user's files needs the superuser, whom CI runs as";
+    TempFolders folders;
+    const QString folder = nobodysFolder(folders);
+    ASSERT_FALSE(folder.isEmpty());
+    const uid_t nobody = Unprivileged::Nobody;
+    const std::vector<Case> files{
+        {"root's, anyone writes", {0666, Root, Audio}, nullptr},
+        {"its own, in the audio group", {0660, nobody, Audio}, nullptr},
+    };
+    // Each file saved twice; what each save answered, then every message.
+    const auto saveTwice = [&] {
+        ScriptedDialogs dialogs;
+        const QByteArray answers = saveEach(folder, files) + saveEach(folder, files);
+        return answers + dialogs.messages.join(QLatin1Char('\n')).toUtf8();
+    };
+    const struct {
+        const char* name;
+        std::vector<gid_t> groups;
+        gid_t groupAfter;
+        QStringList messages;
+    } cases[] = {
+        {"a member of the group", {Audio}, Audio, {}},
+        {"no member of it", {}, Unprivileged::Nobody,
+         {QStringLiteral("%1root's, anyone writes was saved, but it now belongs to the group \"nogroup\" instead of "
+                         "\"audio\": you are not a member of \"audio\", so the saved file could not keep that group.")
+              .arg(folder),
+          QStringLiteral("%1its own, in the audio group was saved, but it now belongs to the group \"nogroup\" "
+                         "instead of \"audio\": you are not a member of \"audio\", so the saved file could not keep "
+                         "that group.")
+              .arg(folder)}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const Case& file : files)
+            ASSERT_TRUE(lay(folder + QLatin1String(file.name), "old", file.before)) << file.name;
+        const std::optional<QByteArray> told = Unprivileged::run(folder, saveTwice, c.groups);
+        ASSERT_TRUE(told) << "the child could not give up root";
+        QStringList lines = QString::fromUtf8(*told).split(QLatin1Char('\n'));
+        EXPECT_EQ(lines.mid(0, 4), QStringList(4, QStringLiteral("saved")));
+        EXPECT_EQ(lines.mid(4).join(QLatin1Char('\n')), c.messages.join(QLatin1Char('\n')));
+        for (const Case& file : files)
+            EXPECT_EQ(keptOf(folder + QLatin1String(file.name)).group, c.groupAfter) << file.name;
+    }
 }
 
 QString straceProgram()

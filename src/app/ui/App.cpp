@@ -57,6 +57,7 @@
 #include "patterns/ui/PatShiftEditWindow.h"
 #include "patterns/ui/PatVelEditWindow.h"
 #include "platform/Dialogs.h"
+#include "platform/FolderLock.h"
 #include "program/KB_BoundsModule.h"
 #include "program/LayMixFavorites.h"
 #include "program/LayerBoundsModule.h"
@@ -83,6 +84,9 @@ namespace {
 QPointer<QMenuBar> g_menuBar;
 bool g_closed = false;
 bool g_exiting = false;
+// Another editor runs on this editor's folders: this one ends without
+// reading or writing any of their files.
+bool g_foldersHeld = false;
 App::LaunchOptions g_launchOptions;
 
 void hideItem(const char* name)
@@ -172,6 +176,28 @@ struct UnwrittenAtQuit {
 // The failed writes of a quit the user chose to quit without: the shut-down
 // that follows tries them again, and tells only what fails anew.
 UnwrittenAtQuit g_quitWithout;
+
+// Two editors on one data folder (or one settings folder) would each load
+// the files, and whichever quit last would write its own over the other's
+// work: the folders are locked for this run before any of their files is
+// touched. An editor that finds them held says so, above every window and
+// on standard error, and ends without reading, writing or clearing away
+// anything there. False then.
+bool lockFolders()
+{
+    const QList<FolderLock::Held> held = FolderLock::Take(
+        {{MacModule::app_App_Path.isEmpty() ? QString() : MacModule::app_App_Path + QLatin1String(MacModule::DataFolderName),
+          QStringLiteral("the data folder")},
+         {MacModule::app_pref_path, QStringLiteral("the settings folder")}});
+    if (held.isEmpty())
+        return true;
+    g_foldersHeld = true;
+    // No main window will open for held messages to wait for.
+    Dialogs::releaseMessages();
+    Dialogs::alert(FolderLock::HeldText(held));
+    StartUpOrder::RequestQuit();
+    return false;
+}
 
 // The writes of a quit, in shut-down's order: the MIDI settings, the
 // settings, the layer mixer's favourites, each data file whose bank
@@ -296,8 +322,8 @@ bool WriteBeforeExit()
 {
     // Once the editor is ending, or before start-up has loaded anything (and
     // while a step of it runs), the shut-down alone decides what it writes.
-    if (Global_Module::Force_Quit || g_exiting || g_closed || cancelquit || !StartUpOrder::Done(StartUpOrder::Step::Open)
-        || StartUpOrder::Running())
+    if (Global_Module::Force_Quit || g_exiting || g_closed || cancelquit || g_foldersHeld
+        || !StartUpOrder::Done(StartUpOrder::Step::Open) || StartUpOrder::Running())
         return true;
     const UnwrittenAtQuit left = writeAtQuit(false);
     if (left.empty()) {
@@ -343,17 +369,22 @@ void ShowStartMessages()
 void Event_Close()
 {
     // Shut-down saves what start-up set up; before start-up has run there is
-    // nothing of this run to save, and the files stay as they are.
-    if (g_closed || !StartUpOrder::Done(StartUpOrder::Step::Open) || StartUpOrder::Running())
+    // nothing of this run to save, and the files stay as they are, as they
+    // do when another editor runs on them.
+    if (g_closed || g_foldersHeld || !StartUpOrder::Done(StartUpOrder::Step::Open) || StartUpOrder::Running())
         return;
     g_closed = true;
     Close_Editor();
 }
 
+int ExitStatus() { return g_foldersHeld ? 1 : 0; }
+
 void Reset()
 {
+    FolderLock::Release();
     g_closed = false;
     g_exiting = false;
+    g_foldersHeld = false;
     g_quitWithout = {};
     MacModule::ForgetUnreadableSettings();
     GEN_StrLayer_Module::ForgetFavorites();
@@ -398,6 +429,8 @@ void Open_Editor()
     ObjectModule::Chunk_Size_IN = 2048;
     ObjectModule::Chunk_Size_OUT = 1024;
     MacModule::GetSystemFolders();
+    if (!lockFolders())
+        return;
     Model_Module::SetRT9();
     MacModule::INI_FILE = QLatin1String(MacModule::SettingsFileName);
     // A save killed half-way leaves its temporary file beside its file (the
@@ -487,6 +520,8 @@ void Close_Editor()
 {
     UnwrittenAtQuit left = writeAtQuit(true);
     left.leaveOut(g_quitWithout);
+    // The files are written: another editor may run on the folders now.
+    FolderLock::Release();
     if (!left.empty())
         NQ4_File_Module::ReportAtQuit(unwrittenText(left));
 }

@@ -70,6 +70,10 @@ bool WriteBeforeExit();
 inline const char* QuitAnywayQuestion = "Quit anyway? Yes quits, and what they were to keep is lost; No keeps the "
                                         "editor open with everything in it, to free space or to save elsewhere.";
 
+// The process's exit status once the event loop has returned: 1 when
+// another editor ran on this editor's folders, so this one did not run.
+int ExitStatus();
+
 // The application's Open event: runs start-up once.
 void Event_Open();
 // The application's Close event: runs shut-down once, and only after

@@ -36,6 +36,8 @@ SetupSel::SetupSel() : ViewWindow<QWidget>(nullptr, Qt::Window | Qt::WindowTitle
     connect(ButOK, &Button_Class::Click, this, &QWidget::close);
 
     bindOpenFlag(Declaration_Module::SetupSel_Win);
+    // Every number is listed, each named from the store as it is drawn.
+    bindView(SetupSelView::Slot, {.StoreChanged = [this] { SpGrid->PaintMe(); }});
     setWindowTitle(QStringLiteral("Select Multi"));
 }
 

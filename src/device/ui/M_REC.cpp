@@ -2,6 +2,7 @@
 #include "device/ui/RangeWords.h"
 #include "device/ui/ShownControls.h"
 
+#include "algorithm/AlgWindows.h"
 #include "app/Declaration_Module.h"
 #include "app/Speech_Module.h"
 #include "app/ui/SpokenFocus.h"
@@ -276,6 +277,7 @@ void M_REC::showReceived()
     case View::FXSelect:
         FXSelect::View.run(&FXSelect::Hooks::ShowCurrentView);
         break;
+    case View::AlgGrids: AlgWindows::RepaintGrids(); break;
     case View::KeyMapList:
         KeyMSel::View.run(&KeyMSel::Hooks::UpdateList);
         break;

@@ -14,10 +14,9 @@ namespace {
 constexpr int RangeMode = 0;
 constexpr int ListMode = 1;
 
-// Loads the rows into the grid in list mode as a view would, but where the
-// user left the grid: the same heading (a channel's, a bank's or a
-// category's), the same selected program or multi, the same scroll position.
-void relist(QvsGridControl& grid, const std::vector<int>& rows)
+} // namespace
+
+void Relist(QvsGridControl& grid, const std::vector<int>& rows)
 {
     const QString heading = grid.Heading;
     const int selected = grid.GetValue();
@@ -29,8 +28,6 @@ void relist(QvsGridControl& grid, const std::vector<int>& rows)
         grid.SetValue(selected, false);
     grid.SetPosition(top);
 }
-
-} // namespace
 
 void RefreshBankList(KMAINView::BankList list)
 {
@@ -44,7 +41,7 @@ void RefreshBankList(KMAINView::BankList list)
             grid->PaintMe();
         } else {
             using namespace BankListViews;
-            relist(*grid, programs ? ProgramRows(*store, ProgramView) : MultiRows(*store, MultiView));
+            Relist(*grid, programs ? ProgramRows(*store, ProgramView) : MultiRows(*store, MultiView));
         }
     }
     browser->update();

@@ -12,10 +12,12 @@
 #include "device/Master_Module.h"
 #include "device/ui/CommandModule.h"
 #include "library/ui/Prg_LIB.h"
+#include "main/ProgSelectView.h"
 #include "main/Program_Banks_Module.h"
 #include "main/Program_Banks_Module_Edited.h"
 #include "main/Win_Manage_Module.h"
 #include "main/ui/CategoryControl.h"
+#include "main/ui/KMAIN_Module_Refresh.h"
 #include "main/ui/WindowKeys.h"
 #include "model/NQ4Class.h"
 #include "multi/New_SetupModule.h"
@@ -60,6 +62,15 @@ bool present(int number)
 {
     const ObjProgramClass* program = Declaration_Module::StoredProgram(number);
     return program && program->OK();
+}
+
+// The search lists every present program by name.
+void addSearchEntry(int number, std::vector<int>& numbers, QStringList& names)
+{
+    if (present(number)) {
+        numbers.push_back(number);
+        names.append(programName(number));
+    }
 }
 
 Button_Class* viewButton(QWidget* parent, const char* name, const QString& caption, const QRect& place, int fontSize,
@@ -183,6 +194,9 @@ ProgSelect::ProgSelect()
     BBuser = viewButton(this, "BBuser", QStringLiteral("USER"), QRect(60, 8, 70, 20), 10);
     connect(BBuser, &Button_Class::Click, this, &ProgSelect::Sel_User_Prg);
 
+    // What the chooser lists follows the store while it is open.
+    bindView(ProgSelectView::Slot, {.StoreChanged = [this] { StoreChanged(); }});
+
     if (MacModule::MACX)
         ResizeMe();
 }
@@ -197,8 +211,10 @@ void ProgSelect::wireCategoryPanel()
     FrameCats->OpenMe = &ProgSelect::FrameCats_OpenMe;
     // The panel's press lists the category's present programs in this
     // window's grid, under the category's name.
-    connect(FrameCats, &CategoryControl::CategoryChosen, this,
-            [this](int category) { CommandModule::FillList_Category(category, *PRGSGrid); });
+    connect(FrameCats, &CategoryControl::CategoryChosen, this, [this](int category) {
+        view_ = {BankListViews::ListView::Source::Category, category, false};
+        CommandModule::FillList_Category(category, *PRGSGrid);
+    });
 }
 
 void ProgSelect::Install()
@@ -284,9 +300,11 @@ void ProgSelect::BOrg_Click(int index)
         return;
     const bool byName = index == 1;
     if (PRGSGrid->ModeX == 0) {
+        view_ = {BankListViews::ListView::Source::Present, 0, byName};
         listPresent(1, LastProgram, byName);
         return;
     }
+    view_.byName = byName;
     // A list (a bank, a category, the user bank, an earlier sort) keeps its
     // programs: the buttons order the present ones by name or by number.
     std::vector<int> numbers;
@@ -299,6 +317,7 @@ void ProgSelect::BOrg_Click(int index)
 
 void ProgSelect::Sel_User_Prg()
 {
+    view_ = {BankListViews::ListView::Source::User, 0, false};
     SortList->clear();
     listPresent(Win_Manage_Module::FirstUserNumber, Global_Module::Bank_USER_Prg_end, false);
 }
@@ -314,6 +333,7 @@ void ProgSelect::listPresent(int first, int last, bool sorted)
 void ProgSelect::listPresent(const std::vector<int>& numbers, bool sorted)
 {
     const int run = newRun();
+    listingRun_ = run;
     QPointer<ProgSelect> self(this);
     std::vector<std::pair<int, QString>> rows;
     for (int n : numbers) {
@@ -334,6 +354,7 @@ void ProgSelect::listPresent(const std::vector<int>& numbers, bool sorted)
     for (const auto& [number, name] : rows)
         items.append(new QTreeWidgetItem(QStringList{QString::number(number), name}));
     SortList->addTopLevelItems(items);
+    listingRun_ = 0;
     CommandModule::FillList_Selected(*PRGSGrid, *SortList);
 }
 
@@ -344,26 +365,54 @@ void ProgSelect::fillSearchList()
     std::vector<int> numbers{0};
     QStringList names;
     for (int n = 1; n <= LastProgram; ++n) {
-        if (present(n)) {
-            numbers.push_back(n);
-            names.append(programName(n));
-        }
+        addSearchEntry(n, numbers, names);
         QCoreApplication::processEvents();
         if (!self || run != run_)
             return;
     }
+    setSearchEntries(numbers, names, QString());
+    SearC->setVisible(SearC->isHidden());
+    if (SearC->isHidden())
+        setFocus();
+}
+
+void ProgSelect::setSearchEntries(const std::vector<int>& numbers, const QStringList& names, const QString& typed)
+{
     {
         const QSignalBlocker quiet(SearC);
         SearC->clear();
         SearC->addItems(names);
         SearC->setCurrentIndex(-1);
-        SearC->clearEditText();
+        SearC->setEditText(typed);
     }
     std::fill(SC.begin(), SC.end(), 0);
     std::copy(numbers.begin(), numbers.begin() + std::min(numbers.size(), SC.size()), SC.begin());
-    SearC->setVisible(SearC->isHidden());
-    if (SearC->isHidden())
-        setFocus();
+}
+
+void ProgSelect::StoreChanged()
+{
+    const NQ4Class* store = Declaration_Module::NQ4OBJ.get();
+    if (!store)
+        return;
+    // A listing under way has read part of the store as it was: the view it
+    // lists is listed now, from the store as it is, and the walk gives up
+    // (a category's when the grid is loaded). The search entries' walk reads
+    // each program as it goes and goes on. Nothing here yields.
+    const bool listing = listingRun_ != 0 && listingRun_ == run_;
+    if (listing)
+        newRun();
+    if (PRGSGrid->ModeX == 0 && !listing)
+        PRGSGrid->PaintMe();
+    else
+        KMAIN_Module::Relist(*PRGSGrid, BankListViews::ProgramRows(*store, view_));
+    if (SearC->isVisible()) {
+        std::vector<int> numbers{0};
+        QStringList names;
+        for (int n = 1; n <= LastProgram; ++n)
+            addSearchEntry(n, numbers, names);
+        // What the user has typed stays, to choose among the new entries.
+        setSearchEntries(numbers, names, SearC->currentText());
+    }
 }
 
 void ProgSelect::SearC_Change(int index)

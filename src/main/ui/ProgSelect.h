@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ui/SharedWindow.h"
+#include "main/BankListViews.h"
 #include "main/ui/ChooserWindow.h"
 
 #include <QString>
@@ -51,6 +52,12 @@ public:
     void SearC_Change(int index);
     // A key typed in the search field; always reported as not handled.
     bool SearC_KeyDown(const QString& key);
+    // The store's programs changed as a whole: the grid lists its view again
+    // from the store (a list of every number is only drawn again), keeping
+    // its heading, selected row and scroll position, and the search entries,
+    // while shown, list the present programs again, keeping what is typed.
+    // Never yields; a listing walk under way gives way to it.
+    void StoreChanged();
     // Tells the category panel that it sits in the chooser.
     static int FrameCats_OpenMe() { return 1; }
 
@@ -90,8 +97,15 @@ private:
     void listPresent(int first, int last, bool sorted);
     void listPresent(const std::vector<int>& numbers, bool sorted);
     void fillSearchList();
+    // The search entries: names[k - 1] is the name of program numbers[k].
+    void setSearchEntries(const std::vector<int>& numbers, const QStringList& names, const QString& typed);
     // A new press: earlier yielding walks stop.
     int newRun() { return ++run_; }
 
     int run_ = 0;
+    // The run of the listing walk under way, 0 when none is.
+    int listingRun_ = 0;
+    // What the grid lists while it is in list mode, so that it can be
+    // listed again from the store.
+    BankListViews::ListView view_;
 };

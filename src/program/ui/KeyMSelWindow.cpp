@@ -76,9 +76,9 @@ KeyMSelWindow::KeyMSelWindow()
                                     | Qt::WindowMinimizeButtonHint)
 {
     setObjectName(QStringLiteral("KeyMSel"));
-    // The list keeps what it shows when key maps arrive: only a category
-    // click lists them anew. A deleted one is no longer offered.
-    bindView(KeyMSel::View, {[this] { LibC->RepaintBankSide(); }, [this](int number) { DropDeleted(number); }});
+    // Key maps that arrive are listed at once, and a deleted one is no
+    // longer offered.
+    bindView(KeyMSel::View, {[this] { Received(); }, [this](int number) { DropDeleted(number); }});
     // Hiding the window (a double click in the list) keeps it open.
     bindOpenFlag(Declaration_Module::KeyMSel_win, OpenWhile::Created);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -174,12 +174,24 @@ void KeyMSelWindow::SelectMe(const QString& caption)
         KeyMapCategories::SelectMe(SampleG->Model(), caption, *store);
 }
 
+void KeyMSelWindow::Received()
+{
+    LibC->RepaintBankSide();
+    listAgain();
+}
+
 void KeyMSelWindow::DropDeleted(int number)
 {
     LibC->RepaintBankSide();
+    if (rowOfNumber(number) >= 0)
+        listAgain();
+}
+
+void KeyMSelWindow::listAgain()
+{
     const auto& store = Declaration_Module::NQ4OBJ;
     SamplesGridModel& list = SampleG->Model();
-    if (!store || rowOfNumber(number) < 0)
+    if (!store)
         return;
     // The caption listed anew, from the row and the choice the user left.
     const int top = list.IndexTop;

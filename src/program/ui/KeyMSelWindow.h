@@ -42,6 +42,10 @@ public:
     // pane's bank side is drawn again. A list that does not show the number
     // stays as it is.
     void DropDeleted(int number);
+    // After key maps arrived: the list shows its caption anew from the store
+    // (the ones that came among them), from the same first row and with the
+    // same key map chosen; the open library pane's bank side is drawn again.
+    void Received();
     void ShowLib(bool show);
     void ResizeMe();
 
@@ -62,6 +66,8 @@ private:
 
     int numberOfRow(int row) const;
     int rowOfNumber(int number) const;
+    // The caption listed anew from the store where the user left the list.
+    void listAgain();
     void SampleG_ValueChanged(int row);
     void SampleG_Pop(int row);
 

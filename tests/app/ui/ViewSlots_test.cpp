@@ -57,6 +57,8 @@
 #include "library/ui/ProgramLoader.h"
 #include "library/ui/SetupLoader.h"
 #include "main/KMAINView.h"
+#include "main/ProgSelectView.h"
+#include "main/ui/ProgSelect.h"
 #include "main/ui/KMAIN.h"
 #include "master/MasterView.h"
 #include "master/MasterWindows.h"
@@ -296,6 +298,9 @@ TEST_F(ViewSlots, EverySlotIsInstalledByStartUpOrByItsOpenWindowOrWaitsForItsWin
         {RT9_SLOT(PatIntEditView::Slot), By::Window, "PatIntEdit", modal([] { PatIntEdit::ShowMe(14, 701); })},
         {RT9_SLOT(KeyMSel::View), By::Window, "KeyMSel",
          shown([] { KeyMSel::ShowMe(0, false, 0, 0, 0, 0); })},
+        {RT9_SLOT(SetupSelView::Slot), By::Window, "SetupSel", shown([] { SetupSelView::ShowMe(QStringLiteral("M")); })},
+        {RT9_SLOT(ProgSelectView::Slot), By::Window, "ProgSelect",
+         shown([] { ProgSelect::ShowMe(QStringLiteral("CMix"), 0, 0); })},
         {RT9_SLOT(SongSelectView::Slot), By::Window, "SongSelect",
          shown([] { SongSelect::instance().ShowMe(QStringLiteral("PRGR"), 0, 0, 0, 0); })},
 

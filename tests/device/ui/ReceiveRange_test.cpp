@@ -5,6 +5,7 @@
 #include "support/ScriptedSeams.h"
 #include "support/TempFolders.h"
 
+#include "algorithm/AlgWindows.h"
 #include "app/Declaration_Module.h"
 #include "app/Declaration_Module_Objects.h"
 #include "app/ui/SongSelect.h"
@@ -61,6 +62,8 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         KMAINView::Slot.remove(this);
         FXSelect::View.remove(this);
+        AlgWindows::BankWindow.remove(this);
+        KeyMSel::View.remove(this);
         for (auto* slot : {&ArpSelectView::Slot, &PatShiftEditView::Slot, &PatVelEditView::Slot, &PatIntEditView::Slot})
             slot->remove(this);
         Declaration_Module::SongSelect_Win = Declaration_Module::FXSelect_Win = 0;
@@ -361,8 +364,11 @@ TEST_F(ReceiveRange, TheCloseTimerDoesEachKindsWork)
     auto count = [&repaints] { ++repaints; };
     // The main window's two lists, as it installs their refresh, and the
     // chain chooser's list, open.
-    std::function<void()> programList, multiList, chainList, arpList, shiftList, velocityList, intonationList;
+    std::function<void()> programList, multiList, chainList, algorithmGrid, keyMapList, arpList, shiftList,
+        velocityList, intonationList;
     setStandInHook(FXSelect::View, this, &FXSelect::Hooks::ShowCurrentView, [&] { chainList(); });
+    setStandInHook(AlgWindows::BankWindow, this, &AlgWindows::AlgBankHooks::RepaintBankGrid, [&] { algorithmGrid(); });
+    setStandInHook(KeyMSel::View, this, &KeyMSel::Hooks::UpdateList, [&] { keyMapList(); });
     setStandInHook(ArpSelectView::Slot, this, &ObjectChooserView::Hooks::Received, [&] { arpList(); });
     setStandInHook(PatShiftEditView::Slot, this, &ObjectChooserView::Hooks::Received, [&] { shiftList(); });
     setStandInHook(PatVelEditView::Slot, this, &ObjectChooserView::Hooks::Received, [&] { velocityList(); });
@@ -376,24 +382,24 @@ TEST_F(ReceiveRange, TheCloseTimerDoesEachKindsWork)
         const char* file; // written after the reception, or nullptr
         std::function<void()>* hook;
     } rows[] = {
-        {1, nullptr, nullptr},
+        {1, nullptr, &programList},
         {3, nullptr, &programList},
         {8, nullptr, &multiList},
         {13, nullptr, &chainList},
-        {200, nullptr, nullptr},
+        {200, nullptr, &algorithmGrid},
         {301, nullptr, nullptr},
         {455, "RT9_Pat_Shift_Data.dat", &shiftList},
         {465, "RT9_Pat_Vel_Data.dat", &velocityList},
         {475, "RT9_Pat_Int_Data.dat", &intonationList},
-        {480, "RT9_KeyMap_Data.dat", nullptr},
+        {480, "RT9_KeyMap_Data.dat", &keyMapList},
         {481, "RT9_Sample_Data.dat", nullptr},
         {1313, "RT9_FX Preset Data.dat", nullptr},
         {4555, "RT9_Arp_Data.dat", &arpList},
     };
     // Every repaint hook is installed, so a kind that repaints the wrong view
     // shows up in the count.
-    for (std::function<void()>* hook :
-         {&programList, &multiList, &chainList, &arpList, &shiftList, &velocityList, &intonationList})
+    for (std::function<void()>* hook : {&programList, &multiList, &chainList, &algorithmGrid, &keyMapList, &arpList,
+                                        &shiftList, &velocityList, &intonationList})
         *hook = count;
     setStandInHook(KMAINView::Slot, this, &KMAINView::Hooks::RepaintProgramGrid, count);
     setStandInHook(KMAINView::Slot, this, &KMAINView::Hooks::RepaintMultiGrid, count);

@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include <csignal>
 
 namespace {
@@ -221,6 +223,99 @@ TEST_F(EditorRun, WithNothingEditedEveryDataAndSettingsFileStaysAsItWas)
     EXPECT_EQ(folderBytes(data), damaged);
     EXPECT_EQ(folderBytes(prefs), prefsBefore);
     EXPECT_TRUE(QFileInfo(songs).isDir());
+}
+
+// What a folder holds, hidden files (a lock file) among them: every file's
+// bytes and the moment it was last written.
+std::map<QString, QString> everyFileOf(const QString& folder)
+{
+    std::map<QString, QString> files;
+    for (const QFileInfo& file : QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::System))
+        files[file.fileName()] = QString::fromLatin1(FileBytes::read(file.filePath()).toHex()) + u' '
+                               + file.lastModified().toString(Qt::ISODateWithMs);
+    return files;
+}
+
+// The process a lock file names; 0 when there is none.
+qint64 lockHolder(const QString& folder)
+{
+    return FileBytes::read(folder + "/.rt9-editor.lock").split('\n').first().toLongLong();
+}
+
+// Two editors started from one installation, on one data folder and one
+// settings folder: the second says on standard error that the first runs
+// there, and ends at the system's stop without a file of either folder
+// read, written or made; the first goes on, and its quit leaves the data
+// files as they were. An editor killed leaves its lock, and the next one
+// takes it over and runs.
+TEST_F(EditorRun, ASecondEditorOnTheSameFoldersSaysSoAndLeavesThemToTheFirst)
+{
+    const QString data = dir.path() + "/RT9 Data/";
+    writeUsersDataFolder(data);
+    const auto dataBefore = folderBytes(data);
+    const auto startHolding = [this, &data](QProcess& editor) {
+        EXPECT_TRUE(editor_process::start(editor, dir.path()));
+        EXPECT_TRUE(editor.waitForStarted(10000));
+        QDeadlineTimer up(30000);
+        while (!(catchesTermination(editor.processId()) && lockHolder(data) == editor.processId()
+                 && lockHolder(prefs) == editor.processId())
+               && !up.hasExpired())
+            QThread::msleep(10);
+        EXPECT_EQ(lockHolder(data), editor.processId()) << editor.readAll().toStdString();
+        EXPECT_EQ(lockHolder(prefs), editor.processId());
+    };
+    const auto stop = [](QProcess& editor) {
+        ::kill(pid_t(editor.processId()), SIGTERM);
+        EXPECT_TRUE(editor.waitForFinished(20000));
+        return editor.exitStatus() == QProcess::NormalExit ? editor.exitCode() : -1;
+    };
+
+    QProcess first;
+    startHolding(first);
+    const auto dataWhileRunning = everyFileOf(data);
+    const auto prefsWhileRunning = everyFileOf(prefs);
+
+    QProcess second;
+    ASSERT_TRUE(editor_process::start(second, dir.path()));
+    ASSERT_TRUE(second.waitForStarted(10000));
+    const QByteArray told = QStringLiteral("Another RT9 Editor (process %1) is already running on the data folder "
+                                           "\"%2\" and the settings folder \"%3\". This one quits without reading "
+                                           "or writing any file there, so that neither editor's work is lost: go on "
+                                           "in the editor that runs, or quit it and start this one again.")
+                                .arg(first.processId())
+                                .arg(QDir::cleanPath(data), QDir::cleanPath(prefs))
+                                .toUtf8();
+    QByteArray said;
+    QDeadlineTimer telling(30000);
+    while (!said.contains(told) && !telling.hasExpired() && second.state() == QProcess::Running) {
+        second.waitForReadyRead(100);
+        said += second.readAll();
+    }
+    EXPECT_TRUE(said.contains(told)) << said.toStdString();
+    // Its message waits for the user, as an alert does; the system's stop
+    // closes it.
+    EXPECT_EQ(stop(second), 1) << second.readAll().toStdString();
+    EXPECT_EQ(everyFileOf(data), dataWhileRunning);
+    EXPECT_EQ(everyFileOf(prefs), prefsWhileRunning);
+
+    EXPECT_EQ(first.state(), QProcess::Running);
+    EXPECT_EQ(stop(first), 0) << first.readAll().toStdString();
+    EXPECT_EQ(folderBytes(data), dataBefore) << "nothing was edited";
+    EXPECT_EQ(lockHolder(data), 0) << "the quit lets the folders go";
+    EXPECT_EQ(lockHolder(prefs), 0);
+
+    QProcess killed;
+    startHolding(killed);
+    const qint64 killedProcess = killed.processId();
+    ::kill(pid_t(killedProcess), SIGKILL);
+    ASSERT_TRUE(killed.waitForFinished(20000));
+    ASSERT_EQ(lockHolder(data), killedProcess) << "a killed editor leaves its lock";
+    QProcess next;
+    startHolding(next);
+    EXPECT_EQ(stop(next), 0);
+    EXPECT_FALSE(next.readAll().contains("already running"));
+    EXPECT_EQ(folderBytes(data), dataBefore);
+    EXPECT_EQ(lockHolder(data), 0);
 }
 
 } // namespace

@@ -18,6 +18,8 @@
 #include "controls/ui/QvsGridControl.h"
 #include "library/ui/ArpSelect.h"
 #include "library/ui/LibControl.h"
+#include "library/ui/SamplesGrid.h"
+#include "program/ui/KeyMSelWindow.h"
 #include "program/PatIntEdit.h"
 #include "program/ProgramChoosers.h"
 #include "support/TopLevelWindows.h"
@@ -71,6 +73,14 @@ QStringList ownRows(const QWidget& chooser)
             rows << QString::number(n) + QLatin1Char(' ') + grid->GetCaption(n, 1)
                         + (grid->isSelected(r) ? QStringLiteral(" *") : QString());
         }
+    }
+    // The key-map chooser's list.
+    for (SamplesGrid* grid : chooser.findChildren<SamplesGrid*>(Qt::FindDirectChildrenOnly)) {
+        const SamplesGridModel& list = grid->Model();
+        rows << QStringLiteral("list ") + list.Heading;
+        for (int r = 0; r < list.Rows; ++r)
+            rows << list.Cell(r, 0) + QLatin1Char(' ') + list.Cell(r, 1).trimmed()
+                        + (list.ListIndex() == r ? QStringLiteral(" *") : QString());
     }
     return rows;
 }
@@ -168,6 +178,8 @@ TEST_F(ReceivedViewsRoad, EachReceptionShowsInTheViewsThatListItsObjects)
             QWidget* chooser = panel->window();
             for (QvsGridControl* grid : chooser->findChildren<QvsGridControl*>(Qt::FindDirectChildrenOnly))
                 grid->SetValue(Kept, false);
+            for (SamplesGrid* grid : chooser->findChildren<SamplesGrid*>(Qt::FindDirectChildrenOnly))
+                grid->Model().SetListIndex(0);
             auto* toggle = chooser->findChild<Button_Class*>(QStringLiteral("ButLib"));
             click(toggle);
             click(panel->ButFB);
@@ -188,6 +200,12 @@ TEST_F(ReceivedViewsRoad, EachReceptionShowsInTheViewsThatListItsObjects)
         Lines listed{QStringLiteral("list Found:")};
         for (const QString& row : rows)
             listed << row + (keepsRow && row.startsWith(QLatin1String("5 ")) ? QStringLiteral(" *") : QString());
+        return rows + listed;
+    };
+    const auto keyMapList = [](const Lines& rows) {
+        Lines listed{QStringLiteral("list Found")};
+        for (const QString& row : rows)
+            listed << row + (row.startsWith(QLatin1String("5 ")) ? QStringLiteral(" *") : QString());
         return rows + listed;
     };
     // "Receive ... Data" chosen from the shown panel's MIDI menu.
@@ -221,9 +239,13 @@ TEST_F(ReceivedViewsRoad, EachReceptionShowsInTheViewsThatListItsObjects)
          andList(kept), andList(all)},
         {"song chooser", Song, foundView([] { SongSelectView::ShowMe(QStringLiteral("PRGR"), 0, 0, 0, 0); }),
          fromPanelMenu, andList(kept), andList(all)},
-        // Its own list is of categories, which a category click lists anew.
-        {"key-map chooser", KeyMap, foundView([] { KeyMSel::ShowMe(0, false, 0, 500, 10, 10); }), fromPanelMenu,
-         kept, all},
+        // Its own list shows what it found ("Found" clicked), without the
+        // colon the other choosers' headings carry.
+        {"key-map chooser", KeyMap, foundView([] {
+             KeyMSel::ShowMe(0, false, 0, 500, 10, 10);
+             click(KeyMSelWindow::instance().ButC[29]);
+         }),
+         fromPanelMenu, keyMapList(kept), keyMapList(all)},
         // The factory data holds chain 1. The chain chooser selects again
         // the chain it was opened for (2), which it lists no row of.
         {"FX chain chooser", FXChain, foundView([] { FXSelect::ShowMe(FXSelect::ProgramInsert, 0, 0, 2); }),

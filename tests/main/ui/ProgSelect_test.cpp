@@ -10,6 +10,7 @@
 #include "controls/ui/QvsGridControl.h"
 #include "device/Model_Module.h"
 #include "device/NRPN_Module.h"
+#include "main/KMAINView.h"
 #include "main/Program_Banks_Module.h"
 #include "main/Program_Banks_Module_Edited.h"
 #include "main/Win_Manage_Module.h"
@@ -27,6 +28,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QTest>
+#include <QTimer>
 
 #include <vector>
 
@@ -237,6 +239,80 @@ TEST_F(ProgSelectTest, ViewsListTheRightPrograms)
             EXPECT_EQ(rows(grid), c.rows);
     }
     EXPECT_TRUE(midi.sent().isEmpty()) << "building a view chooses nothing";
+}
+
+// A change of the store's programs as a whole (a reception's end, a
+// deletion) reaches the open chooser as it reaches the bank browser: each
+// view lists the store as it is now, where the user left it.
+TEST_F(ProgSelectTest, EachViewFollowsTheStore)
+{
+    const auto storeChanges = [] {
+        store(1100, "Added", 1);
+        Declaration_Module::NQ4OBJ->Program.find(2048)->DATA.clear();
+        KMAINView::ShowInBankList(KMAINView::BankList::Programs);
+    };
+    const struct {
+        const char* name;
+        std::function<void(ProgSelect&)> press;
+        std::vector<int> before, after;
+    } cases[] = {
+        {"USER", [](ProgSelect& w) { w.Sel_User_Prg(); }, {1030, 2048}, {1030, 1100}},
+        {"Found", [](ProgSelect& w) { w.BOrg_Click(2); }, {5, 1030, 2048}, {5, 1030, 1100}},
+        {"A...Z", [](ProgSelect& w) { w.BOrg_Click(1); }, {2048, 1030, 5}, {1100, 1030, 5}},
+        {"a category", [](ProgSelect& w) { w.FrameCats->BCat_Click(1); }, {5, 1030, 2048}, {5, 1030, 1100}},
+        {"A...Z on the USER list", [](ProgSelect& w) { w.Sel_User_Prg(); w.BOrg_Click(1); }, {2048, 1030},
+         {1100, 1030}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        store(5, "Zebra", 1);
+        store(1030, "Mango", 1);
+        store(2048, "Beta", 1);
+        Declaration_Module::NQ4OBJ->Program.find(1100)->DATA.clear();
+        ProgSelect& window = open("", 0);
+        window.BBank3_Click();
+        c.press(window);
+        ASSERT_EQ(rows(*window.PRGSGrid), c.before);
+        window.PRGSGrid->SetValue(1030, false);
+        storeChanges();
+        EXPECT_EQ(rows(*window.PRGSGrid), c.after);
+        EXPECT_EQ(window.PRGSGrid->GetValue(), 1030) << "the selected row stays";
+    }
+}
+
+// A store that changes while a view's walk yields: the view lists the store
+// as it is once the walk is over, not what the walk read before.
+TEST_F(ProgSelectTest, AStoreChangeDuringAViewsWalkShowsInTheView)
+{
+    store(1030, "Mango", 1);
+    ProgSelect& window = open("", 0);
+    QTimer::singleShot(0, [] {
+        store(1100, "Added", 1);
+        KMAINView::ShowInBankList(KMAINView::BankList::Programs);
+    });
+    window.Sel_User_Prg();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window.PRGSGrid->ModeX, 1);
+    EXPECT_EQ(rows(*window.PRGSGrid), (std::vector<int>{1030, 1100}));
+}
+
+// The search entries, while shown, follow the store too, keeping what the
+// user typed.
+TEST_F(ProgSelectTest, ShownSearchEntriesFollowTheStore)
+{
+    store(7, "Twin", 1);
+    ProgSelect& window = open("CMix", 4);
+    window.BOrg_Click(3);
+    ASSERT_TRUE(window.SearC->isVisible());
+    window.SearC->setEditText(QStringLiteral("La"));
+    store(21, "Late", 1);
+    KMAINView::ShowInBankList(KMAINView::BankList::Programs);
+    ASSERT_EQ(window.SearC->count(), 2);
+    EXPECT_EQ(window.SearC->itemText(1), QStringLiteral("Late"));
+    EXPECT_EQ(window.SearC->currentText(), QStringLiteral("La"));
+    EXPECT_TRUE(midi.sent().isEmpty()) << "following the store chooses nothing";
+    window.SearC->setCurrentIndex(1);
+    EXPECT_EQ(window.Stat->text(), QStringLiteral("ID#: F-A:021  Late")) << "the new entry chooses its program";
 }
 
 TEST_F(ProgSelectTest, CategoryPanelFillsOnlyTheChoosersGrid)
