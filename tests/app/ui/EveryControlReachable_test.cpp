@@ -46,6 +46,7 @@
 #include "main/Program_Banks_Module.h"
 #include "main/Win_Manage_Module.h"
 #include "main/ui/BankCont.h"
+#include "main/ui/BankCont_Pictures.h"
 #include "main/ui/KMAIN.h"
 #include "main/ui/ProgSelect.h"
 #include "master/ui/MasterEQCOMP.h"
@@ -98,6 +99,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -233,6 +235,39 @@ int widestCategory(const QvsGridControl& grid)
     return widest;
 }
 
+// What the main window's browser paints where its model picture goes, at
+// its bottom right corner (400 x 190, drawn at its own size): of the
+// picture's opaque pixels, how many show the picture and how many the plain
+// background under it.
+struct PicturePainted {
+    int picture = 0;
+    int background = 0;
+    int opaque = 0;
+};
+PicturePainted modelPicturePainted(BankCont& browser)
+{
+    QImage painted(browser.size(), QImage::Format_ARGB32);
+    painted.fill(Qt::magenta);
+    QPainter g(&painted);
+    browser.PaintMe(g);
+    g.end();
+    const QImage picture = BankContPictures::RT9_Piano_and_Logo().toImage().convertToFormat(QImage::Format_ARGB32);
+    const QPoint at(browser.width() - 400, browser.height() - 190);
+    PicturePainted seen;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const QColor own = picture.pixelColor(x, y);
+            if (own.alpha() < 255)
+                continue;
+            ++seen.opaque;
+            const QColor shown = painted.pixelColor(at + QPoint(x, y));
+            seen.picture += shown == own;
+            seen.background += shown == QColor(3, 4, 5);
+        }
+    }
+    return seen;
+}
+
 std::string listed(const QStringList& controls) { return controls.join(QLatin1Char('\n')).toStdString(); }
 
 // The window at the smallest size it allows.
@@ -268,6 +303,9 @@ TEST_F(EveryControlReachable, TheMainWindowShowsEveryControlOfBothViewsAndNoPict
     const QList<const QWidget*> zoneStrip{main.BankCnt->ZoneArr};
     EXPECT_EQ(listed(notWhole(main, zoneStrip)), "") << "program view";
     EXPECT_TRUE(main.BankCnt->ModelPictureFits()) << "the picture lies beside the category panel";
+    const PicturePainted programView = modelPicturePainted(*main.BankCnt);
+    ASSERT_GT(programView.opaque, 10000);
+    EXPECT_EQ(programView.picture, programView.opaque) << "the picture is painted whole";
     for (const QvsGridControl* grid : {main.BankCnt->PRGGrid, main.BankCnt->SpGrid})
         EXPECT_TRUE(columnsFit(*grid)) << grid->objectName().toStdString();
     EXPECT_LE(widestCategory(*main.BankCnt->PRGGrid), main.BankCnt->PRGGrid->ColWidth[2]);
@@ -278,6 +316,8 @@ TEST_F(EveryControlReachable, TheMainWindowShowsEveryControlOfBothViewsAndNoPict
     ASSERT_TRUE(main.BankCnt->ZoneArr->isVisible());
     EXPECT_EQ(listed(notWhole(main, zoneStrip)), "") << "multi view";
     EXPECT_FALSE(main.BankCnt->ModelPictureFits()) << "the zone strip lies where the picture would";
+    const PicturePainted multiView = modelPicturePainted(*main.BankCnt);
+    EXPECT_EQ(multiView.background, multiView.opaque) << "nothing of the picture is painted";
     gallery(main, QStringLiteral("KMAIN_multi"));
 }
 
