@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QList>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 #include <QTimer>
 
@@ -255,6 +256,9 @@ public:
     // Only the numbers received hold a name: a new engine, made for every
     // reception, costs nothing for the 10001 it may hold.
     QHash<int, QString> oName;
+    // The numbers the keyboard announced in the reception under way: oName
+    // may hold a name from an earlier one.
+    QSet<int> Announced;
     // The name field of the object being read, as its info carried it: the
     // object is filed under these bytes, not under the display text of
     // oName, whose blanks would stand where the keyboard keeps zero bytes.
@@ -293,6 +297,11 @@ public:
     // (damaged data for one that stayed bad); empty when every answer was
     // taken.
     QString NotReadReason() const;
+    // The name under which the keyboard announced that first object in this
+    // reception, before its data could not be taken (damaged, not laid out
+    // whole); empty where it announced none (a refused open) or gave no
+    // name (an algorithm).
+    QString NotReadName() const;
     // The keyboard said that it holds no object under the number a
     // one-object fetch asked for.
     bool KeyboardHasNone() const;

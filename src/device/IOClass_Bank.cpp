@@ -46,6 +46,7 @@ void IOClass::Start_Reception(int action, int type, int first, int last, int off
     Range_Hi = last;
     Failed_IDs.clear();
     Kept_Refusals.clear();
+    Announced.clear();
     Transfer_Failed = false;
     Declined = false;
     AsksAgain = true;

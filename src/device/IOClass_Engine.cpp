@@ -60,6 +60,7 @@ void IOClass::Resp_Info(const QByteArray& block)
     Ob_Len = info->length;
     if (n >= 0 && n < NameCount)
         oName[n] = Opcode_Module::TrimSpaceName(info->name);
+    Announced.insert(n);
     Ob_NameField = info->name.left(NameBytes::Field);
     Ob_NameField.append(NameBytes::Field - Ob_NameField.size(), '\0');
 

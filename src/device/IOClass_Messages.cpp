@@ -201,6 +201,15 @@ QString IOClass::NotReadReason() const
     return notRead.isEmpty() ? QString() : RefusalReason(notRead.constFirst().second);
 }
 
+QString IOClass::NotReadName() const
+{
+    const QList<QPair<int, int>> notRead = notReadEntries(Kept_Refusals, Failed_IDs);
+    // An algorithm is announced as "Alg" whatever it holds: it has no name.
+    if (notRead.isEmpty() || !Announced.contains(notRead.constFirst().first) || Ob_Type == TransferType::Algorithm)
+        return QString();
+    return NameOf(notRead.constFirst().first).trimmed();
+}
+
 QString IOClass::NotReadTextOf(const QString& object, int code)
 {
     return object + QStringLiteral(" could not be read from the keyboard (") + RefusalReason(code)

@@ -186,6 +186,7 @@ void request(int code, int second, int a, int b, int number, bool callerTells, b
     LastEnded = false;
     LastNotFound = false;
     LastNotReadReason.clear();
+    LastNotReadName.clear();
     CallerTells = callerTells;
     Settling = settling;
     Caption = caption.isEmpty() ? StatusFor(code, QString()) : caption;
@@ -332,6 +333,7 @@ bool EndedUnanswered(const Fetch& fetch, QString& message)
         return false;
     LastNotFound = engine->KeyboardHasNone();
     LastNotReadReason = engine->NotReadReason();
+    LastNotReadName = engine->NotReadName();
     if (!fetch.callerTells)
         message = notRead;
     return true;

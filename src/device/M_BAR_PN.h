@@ -84,6 +84,9 @@ inline bool LastNotFound = false;
 // IOClass::RefusalReason's words, when it refused it or sent it damaged;
 // empty otherwise. A caller that tells (CallerTells) gives it in its words.
 inline QString LastNotReadReason;
+// The name the keyboard gave that object as it announced it, when its data
+// then could not be taken (IOClass::NotReadName); empty otherwise.
+inline QString LastNotReadName;
 
 // Whether the caller of the last request tells the user itself how its
 // fetch ended (FetchToJudge): a fetch the keyboard refused then closes its

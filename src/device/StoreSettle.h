@@ -173,8 +173,10 @@ using Question = std::function<QString(const QString& name)>;
 // keyboard is asked what it holds there (M_BAR_PN::FetchToCheck, which
 // files what it sends in the editor's copy, so every view then names it).
 // Nothing there, and the store goes ahead; an object there, and the user is
-// asked, naming it (`question`, or OccupiedQuestion); no answer, and the
-// user is asked whether to write all the same (UnknownQuestion). A kind the
+// asked, naming it (`question`, or OccupiedQuestion); an answer the editor
+// could not take (refused, damaged, not laid out whole), and the user is
+// asked whether to write all the same, told why (NotReadQuestion); no
+// answer, and the same question names no cause (UnknownQuestion). A kind the
 // keyboard cannot be asked for goes ahead; during a quit nothing is stored.
 bool MayStoreInto(int type, int number, const Question& question = {});
 
@@ -184,6 +186,12 @@ QString OccupiedQuestion(int type, int number, const QString& name);
 // "The keyboard did not say what it holds under Program 1025. Write there
 // all the same?"
 QString UnknownQuestion(int type, int number);
+// "The keyboard holds "Grand Piano" under Program 1025, but it could not be
+// read (its data arrived damaged). Write there all the same?", the name the
+// keyboard announced the object under; with none, "Program 1025 could not be
+// read from the keyboard (it is being edited on the keyboard). Write there
+// all the same?". The reason is IOClass::RefusalReason's words.
+QString NotReadQuestion(int type, int number, const QString& name, const QString& reason);
 
 // A write dialog's name cell for a number: the stored name, or where there
 // is none and the editor's copy of the kind's numbers was never read from the

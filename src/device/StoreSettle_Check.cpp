@@ -32,6 +32,8 @@ bool MayStoreInto(int type, int number, const Question& question)
         const StoredObject* filed = IOClass::StoredEntry(type, number);
         const QString name = filed ? filed->DisplayName().trimmed() : QString();
         asked = question ? question(name) : OccupiedQuestion(type, number, name);
+    } else if (!M_BAR_PN::LastNotReadReason.isEmpty()) {
+        asked = NotReadQuestion(type, number, M_BAR_PN::LastNotReadName, M_BAR_PN::LastNotReadReason);
     } else {
         asked = UnknownQuestion(type, number);
     }
@@ -50,6 +52,15 @@ QString UnknownQuestion(int type, int number)
 {
     return QStringLiteral("The keyboard did not say what it holds under %1. Write there all the same?")
         .arg(IOClass::ObjectLabel(type, number));
+}
+
+QString NotReadQuestion(int type, int number, const QString& name, const QString& reason)
+{
+    const QString object = IOClass::ObjectLabel(type, number);
+    if (name.isEmpty())
+        return QStringLiteral("%1 could not be read from the keyboard (%2). Write there all the same?").arg(object, reason);
+    return QStringLiteral("The keyboard holds \"%1\" under %2, but it could not be read (%3). Write there all the same?")
+        .arg(name, object, reason);
 }
 
 QString ListedName(int type, const QString& name)

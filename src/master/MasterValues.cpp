@@ -18,7 +18,7 @@ std::optional<QString> masterText(const QvSVirPRGCont& c, int /*channel*/, int /
     case -1:
         return QString::number(value);
     case 31: case 32: case 33: case 34:
-        return NQ4_MIDI_MODE_Module::Let_MASTER_Label(c.Param, value);
+        return NQ4_MIDI_MODE_Module::Let_MASTER_Box(c.Param, value);
     case 1: case 3: case 5: case 7: case 23: case 27:
         return Setup_Module::Let_Setup_Label(c.Param, value);
     default:

@@ -82,6 +82,12 @@ QString Let_MASTER_Label(int format, int value)
     }
 }
 
+QString Let_MASTER_Box(int format, int value)
+{
+    const QString label = Let_MASTER_Label(format, value);
+    return label.isEmpty() && format != Tempo ? decimal(value) : label;
+}
+
 int PopUPMidModes(int format, int first, int last, int x, int y)
 {
     // The menu is built whole before it shows; nothing in between yields.

@@ -99,6 +99,10 @@ inline const char* NoAnswer =
     "No keyboard answers: choose its ports in MIDI > MIDI Setup (MIDI IN PORT and MIDI OUT PORT)";
 // The MIDI set-up window's status line, once the check has waited in vain.
 inline const char* NoAnswerSetup = "Not Connected: choose the keyboard under MIDI IN PORT and MIDI OUT PORT";
+// The same where no MIDI client could be made: there are no ports to choose,
+// and the editor makes its client only as it starts.
+inline const char* NoService = "No MIDI service: no ports can be listed. Start ALSA or JACK MIDI, then start the editor again";
+inline const char* NoServiceSetup = "Not Connected: no MIDI service, so no ports can be listed";
 inline const char* Connected = "Connected:";
 // The keyboard's saved ports, gone from the lists or back in them.
 QString PortsGone(const QStringList& ports);

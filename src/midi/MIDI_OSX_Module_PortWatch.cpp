@@ -115,8 +115,9 @@ void Answered(const QString& status)
 
 void AnswerWaitEnded()
 {
-    MIDI_Module::SetConnectionStatus(QLatin1String(NoAnswerSetup));
-    showMain(QLatin1String(NoAnswer));
+    const bool service = watchedClient() != nullptr;
+    MIDI_Module::SetConnectionStatus(QLatin1String(service ? NoAnswerSetup : NoServiceSetup));
+    showMain(QLatin1String(service ? NoAnswer : NoService));
 }
 
 void Remember()

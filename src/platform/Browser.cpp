@@ -1,6 +1,7 @@
 #include "platform/Browser.h"
 
 #include "platform/Dialogs.h"
+#include "platform/Folders.h"
 
 namespace {
 
@@ -12,6 +13,8 @@ public:
 OpensNothing g_opensNothing;
 Browser::Opener* g_opener = &g_opensNothing;
 
+const char* const ReadmeText = "The README on this computer says how the editor is used: ";
+
 } // namespace
 
 namespace Browser {
@@ -20,6 +23,12 @@ Opener& opener() { return *g_opener; }
 
 void setOpener(Opener* opener) { g_opener = opener ? opener : &g_opensNothing; }
 
-void NotOpened(const QString& address) { Dialogs::message(QLatin1String(NotOpenedText) + address); }
+void NotOpened(const QString& address)
+{
+    QString text = QLatin1String(NotOpenedText) + address;
+    if (const QString readme = Folders::readmeFile(); !readme.isEmpty())
+        text += QLatin1Char('\n') + QLatin1String(ReadmeText) + readme;
+    Dialogs::message(text);
+}
 
 } // namespace Browser

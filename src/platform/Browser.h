@@ -21,7 +21,8 @@ void setOpener(Opener* opener);
 
 inline const char* NotOpenedText = "No web browser could be started. Open this address in a browser: ";
 // Tells the user, through the dialog seam, that no browser could show the
-// address, and gives the address.
+// address: gives the address and, where it is found (Folders::readmeFile),
+// the README on this computer, which needs no browser.
 void NotOpened(const QString& address);
 
 } // namespace Browser

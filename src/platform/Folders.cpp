@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 namespace {
@@ -23,6 +24,17 @@ QString applicationFolder()
     if (!g_appOverride.isEmpty())
         return withSlash(g_appOverride);
     return withSlash(QCoreApplication::applicationDirPath());
+}
+
+QString readmeFile()
+{
+    const QDir here(applicationFolder());
+    for (const QString& place : {QStringLiteral("README.md"), QStringLiteral("../README.md")}) {
+        const QFileInfo readme(here.filePath(place));
+        if (readme.isFile())
+            return QDir::toNativeSeparators(QDir::cleanPath(readme.absoluteFilePath()));
+    }
+    return QString();
 }
 
 QString preferencesFolder()

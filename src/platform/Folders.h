@@ -10,6 +10,11 @@ namespace Folders {
 // beside it), with a trailing "/".
 QString applicationFolder();
 
+// The editor's README, which says how the editor is used: beside the
+// executable, or in the folder above it, where the source tree holds it for
+// an editor run from its build folder. Empty when neither holds it.
+QString readmeFile();
+
 // The per-user configuration folder of "RT9 Editor" (settings, MIDI settings,
 // recent files, program library), with a trailing "/". Created when missing.
 QString preferencesFolder();

@@ -260,17 +260,22 @@ TEST_F(ObjectTransferEngine, AOneObjectFetchThatIsRefusedKeepsTheCopy)
         bool kept;
         bool hasNone;
         const char* told;
+        const char* announced; // the name the keyboard gave what it could not send
     } cases[] = {
         {"not found", held, false, IOClass::NackObjectNotFound, true, true,
          "Program 999 could not be read from the keyboard (the keyboard has no such object); the editor's copy is "
-         "kept as it was."},
+         "kept as it was.", ""},
         {"being edited", held, false, IOClass::NackObjectBeingEdited, true, false,
          "Program 999 could not be read from the keyboard (it is being edited on the keyboard); the editor's copy is "
-         "kept as it was."},
+         "kept as it was.", ""},
         {"read refused", held, true, IOClass::NackNoMemToProcess, true, false,
          "Program 999 could not be read from the keyboard (the keyboard's memory is full); the editor's copy is kept "
-         "as it was."},
-        {"not found, nothing held", QByteArray(), false, IOClass::NackObjectNotFound, false, false, ""},
+         "as it was.", "Factory Keys"},
+        // The name an earlier fetch was given is not this one's answer.
+        {"being edited, after a fetch that named it", held, false, IOClass::NackObjectBeingEdited, true, false,
+         "Program 999 could not be read from the keyboard (it is being edited on the keyboard); the editor's copy is "
+         "kept as it was.", ""},
+        {"not found, nothing held", QByteArray(), false, IOClass::NackObjectNotFound, false, false, "", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -289,6 +294,7 @@ TEST_F(ObjectTransferEngine, AOneObjectFetchThatIsRefusedKeepsTheCopy)
         EXPECT_EQ(engine.Kept_Refusals.isEmpty(), !c.kept);
         EXPECT_EQ(engine.KeyboardHasNone(), c.hasNone);
         EXPECT_EQ(engine.NotReadText(), QString::fromLatin1(c.told));
+        EXPECT_EQ(engine.NotReadName(), QString::fromLatin1(c.announced));
         closeTimer.stop();
     }
 }

@@ -12,6 +12,7 @@
 #include <climits>
 #include <memory>
 
+using NQ4_MIDI_MODE_Module::Let_MASTER_Box;
 using NQ4_MIDI_MODE_Module::Let_MASTER_Label;
 using NQ4_MIDI_MODE_Module::PopUPMidModes;
 
@@ -98,6 +99,28 @@ TEST_F(MasterValueTexts, EachFormatGivesItsText)
     };
     for (const auto& c : cases)
         EXPECT_EQ(Let_MASTER_Label(c.format, c.value), QString::fromLatin1(c.text))
+            << "format " << c.format << ", value " << c.value;
+}
+
+// A setting's box never stands empty over a value: where its words have
+// none (while its menu leaves the value out), the box shows the number; the
+// tempo, drawn by its own display, shows nothing.
+TEST_F(MasterValueTexts, ABoxShowsTheNumberWhereTheSettingsWordsHaveNone)
+{
+    const struct {
+        int format, value;
+        const char* shown;
+    } cases[] = {
+        {211, 0, "0"}, {211, 1, "Ctl 0"}, {211, 4, "4"},
+        {204, 0, "0"}, {204, 10, "10 GM Receive"}, {204, 11, "11"},
+        {223, 11, "B"}, {223, 12, "12"},
+        {216, 2, "2"},
+        {225, 2, "2"},
+        {233, -1, "-1"}, {233, 5, "8 hours"}, {233, 6, "6"},
+        {250, 120, ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Let_MASTER_Box(c.format, c.value), QString::fromLatin1(c.shown))
             << "format " << c.format << ", value " << c.value;
 }
 

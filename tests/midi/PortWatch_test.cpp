@@ -187,6 +187,29 @@ TEST_F(WatchedPorts, TheCheckSaysWhenNoKeyboardAnswersAndWhichOneAnswered)
     EXPECT_EQ(MIDI_Module::ConnectionStatus, " Zaltrove RT9 OS Software version: 1.05");
 }
 
+// Without a MIDI client there are no ports to choose: the check says what is
+// missing instead.
+TEST_F(WatchedPorts, WithoutAMidiServiceTheCheckSaysThatNoneCouldBeReached)
+{
+    const struct {
+        const char* name;
+        bool backEnd; // a back end whose client could not be made; else none
+    } cases[] = {{"no back end", false}, {"a back end without a client", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        shown.clear();
+        midi.setAvailable(false);
+        MIDI_Module::setBackend(c.backEnd ? &midi : nullptr);
+        MIDI_Module::POLL();
+        QTimer& wait = MidiSetupTimers::instance().AnswerWait;
+        wait.stop();
+        emit wait.timeout({});
+        EXPECT_EQ(shown, QStringList{"No MIDI service: no ports can be listed. Start ALSA or JACK MIDI, then start the "
+                                     "editor again"});
+        EXPECT_EQ(MIDI_Module::ConnectionStatus, "Not Connected: no MIDI service, so no ports can be listed");
+    }
+}
+
 TEST_F(WatchedPorts, TheKeyboardIsReachableOnlyThroughAnOpenListedOutput)
 {
     startWith("", "RT9 In", "", {}, {"RT9 In"});

@@ -57,6 +57,7 @@ AboutWin::AboutWin() : ViewWindow<QWidget>(nullptr, Qt::Window | Qt::FramelessWi
     setFocusPolicy(Qt::StrongFocus);
     resize(509, 359);
     setMinimumSize(64, 64);
+    bindScrolling();
     credits_ << QString();
 
     Timer2.setInterval(120);

@@ -3,6 +3,7 @@
 #include "app/Miscellaneous.h"
 #include "app/ViewSlot.h"
 #include "app/ui/WindowMenuBar.h"
+#include "app/ui/WindowScrolling.h"
 #include "platform/Dialogs.h"
 
 #include <QChildEvent>
@@ -174,14 +175,24 @@ protected:
     // while the window is active. The bar comes as the window is first laid
     // out.
     void bindMenuBar(QMenuBar& own) { ownBar_ = &own; }
+    // The window may be made smaller than what it shows: its content keeps at
+    // least `least` (empty: its size as the window is first laid out) and
+    // scrolls (see WindowScrolling). The window lays its children out in
+    // content()'s size, which is then larger than the window.
+    void bindScrolling(QSize least = QSize())
+    {
+        scrolls_ = true;
+        least_ = least;
+    }
     // The area the window's children sit in: below the window's own menu bar,
-    // else the window itself. Its size is the window's size without the bar.
+    // else the window itself. Its size is the window's size without the bar,
+    // or more where the content scrolls.
     QWidget& content() { return content_ ? *content_ : *this; }
     // Fixes the size of the window's content area: a window that changes its
     // own fixed size after it took its bar keeps the bar on top of it.
     void setFixedContentSize(int width, int height)
     {
-        this->setFixedSize(width, height + (content_ ? content_->y() : 0));
+        this->setFixedSize(width, height + WindowMenuBar::BarHeight(*this));
     }
 
     // Runs the window modally through the dialog seam; it is open from now
@@ -206,13 +217,20 @@ protected:
             content_ = WindowMenuBar::AttachOwn(*this, *ownBar_);
         else if (event->type() == QEvent::Polish && menuBar_ && !content_)
             content_ = WindowMenuBar::Attach(*this, menuBarCode_ == BoundEditCode ? editCode_ : menuBarCode_);
+        if (event->type() == QEvent::Polish && scrolls_ && !scrolling_) {
+            content_ = WindowScrolling::Attach(*this, content_.data(), least_);
+            scrolling_ = true;
+        }
         // A bar that came with the window's first showing, in its modal run.
         if (event->type() == QEvent::Polish && modalRuns_ > 0)
             WindowMenuBar::HoldCommands(*this, true);
         if (content_ && event->type() == QEvent::ChildPolished)
             WindowMenuBar::Adopt(*this, *content_, static_cast<QChildEvent*>(event)->child());
-        if (content_ && event->type() == QEvent::Resize)
+        if (content_ && event->type() == QEvent::Resize) {
             WindowMenuBar::Fit(*this, *content_);
+            if (scrolling_)
+                WindowScrolling::Fit(*this, *content_, WindowMenuBar::BarHeight(*this));
+        }
         if (event->type() == QEvent::Show) {
             // A window that no code places opens inside the screen's
             // available area, and is kept there once more when the window
@@ -274,6 +292,9 @@ private:
     int menuBarCode_ = BoundEditCode;
     QPointer<QWidget> content_;
     QPointer<QMenuBar> ownBar_;
+    bool scrolls_ = false;
+    bool scrolling_ = false;
+    QSize least_;
     bool placed_ = false;
     bool painting_ = false;
     // Modal runs of the window under way, one inside another.

@@ -100,6 +100,21 @@ void setEditItems(QMenuBar& bar, const Win_Manage_Module::EditTexts& texts)
     }
 }
 
+// The area a window's children sit in.
+class ContentArea final : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    bool event(QEvent* event) override { return !PassKeyOn(*event) && QWidget::event(event); }
+};
+
+// Makes a child widget as its show does (QWidget::create is for the widget
+// itself to call).
+struct WidgetMaker : QWidget {
+    static void Make(QWidget& widget) { (widget.*&WidgetMaker::create)(0, true, true); }
+};
+
 int barHeight(const QWidget& window)
 {
     const QMenuBar* bar = carriedBar(window);
@@ -122,15 +137,10 @@ QWidget* carry(QWidget& window, QMenuBar& bar)
     bar.setAutoFillBackground(true);
     bar.show();
 
-    auto* content = new QWidget(&window);
-    content->setObjectName(QLatin1String(ContentName));
     const QSize size = window.size();
     const int top = bar.sizeHint().height();
-    const QObjectList children = window.children();
-    for (QObject* child : children)
-        Adopt(window, *content, child);
+    QWidget* content = MakeContent(window, top);
     bar.setGeometry(0, 0, size.width(), top);
-    content->setGeometry(0, top, size.width(), size.height());
     const QSize min = window.minimumSize();
     const QSize max = window.maximumSize();
     if (min == max) {
@@ -216,16 +226,44 @@ void Release(QWidget& window, QMenuBar& bar)
         Park(bar);
 }
 
+QWidget* MakeContent(QWidget& window, int top)
+{
+    auto* content = new ContentArea(&window);
+    content->setObjectName(QLatin1String(ContentName));
+    const QObjectList children = window.children();
+    for (QObject* child : children)
+        Adopt(window, *content, child);
+    content->setGeometry(0, top, window.width(), window.height());
+    return content;
+}
+
+int BarHeight(const QWidget& window) { return barHeight(window); }
+
+bool PassKeyOn(QEvent& event)
+{
+    if (event.type() != QEvent::KeyPress && event.type() != QEvent::KeyRelease)
+        return false;
+    event.ignore();
+    return true;
+}
+
 void Adopt(QWidget& window, QWidget& content, QObject* child)
 {
     auto* widget = qobject_cast<QWidget*>(child);
+    // What holds the content (a scroll area) stays the window's own.
     if (!widget || widget->isWindow() || widget->parent() != &window || widget == &content ||
-        qobject_cast<QMenuBar*>(widget))
+        widget->isAncestorOf(&content) || qobject_cast<QMenuBar*>(widget))
         return;
     const QRect place = widget->geometry();
     const bool shown = widget->isVisible();
+    const bool created = widget->testAttribute(Qt::WA_WState_Created);
     widget->setParent(&content);
     widget->setGeometry(place);
+    // A child is polished, and so adopted, in the middle of its first show,
+    // after it was made; the new parent unmakes it, and a child left unmade
+    // would stay shown through a later hide.
+    if (created && content.testAttribute(Qt::WA_WState_Created))
+        WidgetMaker::Make(*widget);
     if (shown)
         widget->show();
 }
@@ -235,10 +273,15 @@ void Fit(QWidget& window, QWidget& content)
     const int top = barHeight(window);
     if (QMenuBar* bar = carriedBar(window))
         bar->resize(window.width(), top);
-    content.setGeometry(0, top, window.width(), std::max(0, window.height() - top));
+    // Content that scrolls is fitted by its scroll area.
+    if (content.parentWidget() == &window)
+        content.setGeometry(0, top, window.width(), std::max(0, window.height() - top));
 }
 
-void ShiftPainter(QPainter* painter, const QWidget& content) { painter->translate(content.pos()); }
+void ShiftPainter(QPainter* painter, const QWidget& content)
+{
+    painter->translate(content.mapTo(content.window(), QPoint(0, 0)));
+}
 
 void SetEditTexts(int code, const Win_Manage_Module::EditTexts& texts)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+class QEvent;
 class QMenuBar;
 class QObject;
 class QPainter;
@@ -36,11 +37,22 @@ void Park(QMenuBar& bar);
 // The window is going: its own bar is parked, unless another window has
 // taken it meanwhile.
 void Release(QWidget& window, QMenuBar& bar);
+// Makes the window's content area, `top` pixels from its top, with the
+// window's children at the places the window gave them.
+QWidget* MakeContent(QWidget& window, int top);
+// The height of the bar the window carries; 0 for none.
+int BarHeight(const QWidget& window);
+// What holds the window's children (the content area, a scroll area it sits
+// in) passes the keys they leave on to the window, whose own key handling
+// (Tab among them) takes them as if the children were its own: true for a
+// key, marked unhandled so that it goes on up.
+bool PassKeyOn(QEvent& event);
 // Moves a child that the window made after its bar into the content area.
 void Adopt(QWidget& window, QWidget& content, QObject* child);
 // Fits the bar and the content area to the window's new size.
 void Fit(QWidget& window, QWidget& content);
-// The window's own painting is drawn at the content area's place.
+// The window's own painting is drawn at the content area's place, as far as
+// it has scrolled.
 void ShiftPainter(QPainter* painter, const QWidget& content);
 
 // Sets the Edit items of every window bar that serves code.

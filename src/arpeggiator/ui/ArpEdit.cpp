@@ -39,6 +39,9 @@ ArpEdit::ArpEdit() : ViewWindow<QWidget>(nullptr, Qt::Window)
     setAttribute(Qt::WA_DeleteOnClose);
     setMinimumSize(64, 64);
     resize(WindowSize);
+    // Lower than the panel standing alone, or narrower than it, the window
+    // scrolls; the grid and OK follow the window down to there.
+    bindScrolling(QSize(WindowSize.width(), PanelPlace.y() + PanelAlone));
     setFocusPolicy(Qt::StrongFocus);
 
     ArpX = new Arp_Con(this);
@@ -110,8 +113,9 @@ void ArpEdit::showMe(int family)
 
 void ArpEdit::ResizeMe()
 {
-    ArpSeq->ResizeMe(width(), height());
-    ExitC->move(width() - ExitC->width() - 10, height() - ExitC->height() - 10);
+    const QSize area = content().size();
+    ArpSeq->ResizeMe(area.width(), area.height());
+    ExitC->move(area.width() - ExitC->width() - 10, area.height() - ExitC->height() - 10);
 }
 
 void ArpEdit::ShowGrid(bool steps)
@@ -201,7 +205,7 @@ void ArpEdit::keyPressEvent(QKeyEvent* event)
 void ArpEdit::paintEvent(QPaintEvent*)
 {
     QPainter g(this);
-    Global_Module::PaintBackground_EDIT(g, width(), height());
+    Global_Module::PaintBackground_EDIT(g, content().width(), content().height());
 }
 
 void ArpEdit::resizeEvent(QResizeEvent* event)

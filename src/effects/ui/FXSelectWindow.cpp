@@ -130,6 +130,8 @@ FXSelectWindow::FXSelectWindow() : ViewWindow<QDialog>(nullptr)
     ButLib = LookButton(this, QStringLiteral("ButLib"), QRect(BoxLeft + 200, 2, 70, 20), QStringLiteral("MANAGER"), 95);
     connect(ButLib, &Button_Class::Click, this, [this] { ShowLib(LibC->isHidden()); });
     resize(UsageWidth, 470);
+    // Smaller than it opens, the chooser scrolls to its chain pane and OK.
+    bindScrolling();
 }
 
 void FXSelectWindow::Install()
@@ -280,7 +282,7 @@ void FXSelectWindow::ShowLib(bool show)
         return;
     if (show) {
         hiddenByLib_.clear();
-        for (QWidget* child : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        for (QWidget* child : content().findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
             if (child != LibC && child != ButLib && child->isVisible()) {
                 hiddenByLib_.append(child);
                 child->hide();
@@ -292,7 +294,7 @@ void FXSelectWindow::ShowLib(bool show)
         for (const QPointer<QWidget>& child : std::exchange(hiddenByLib_, {}))
             if (child)
                 child->show();
-        FXGrid->ResizeMe(height() - FXGrid->y(), FXGrid->width());
+        FXGrid->ResizeMe(content().height() - FXGrid->y(), FXGrid->width());
     });
 }
 
@@ -325,10 +327,10 @@ void FXSelectWindow::closeEvent(QCloseEvent* event)
 void FXSelectWindow::resizeEvent(QResizeEvent* event)
 {
     QDialog::resizeEvent(event);
-    FXGrid->ResizeMe(height() - FXGrid->y(), FXGrid->width());
-    FX_Usage->resize(FX_Usage->width(), height());
+    FXGrid->ResizeMe(content().height() - FXGrid->y(), FXGrid->width());
+    FX_Usage->resize(FX_Usage->width(), content().height());
     if (LibC->isVisible())
-        LibC->FitTo(*this);
+        LibC->FitTo(content());
 }
 
 QString FXSelectWindow::caption(int value, int column) const

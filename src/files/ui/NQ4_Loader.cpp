@@ -81,6 +81,7 @@ NQ4_Loader::NQ4_Loader() : ViewWindow<QWidget>(nullptr, Qt::Window)
     pbAR->hide();
 
     bindMenuBar(MenuBarNQ4Load::shared());
+    bindScrolling();
     const auto bound = [this](bool (NQ4_Loader::*handler)()) -> NamedMenuBar::Handler {
         return [target = QPointer<NQ4_Loader>(this), handler] { return target && (target->*handler)(); };
     };

@@ -72,6 +72,7 @@ ProgProp::ProgProp() : ViewWindow<QDialog>(nullptr)
     setObjectName(QStringLiteral("ProgProp"));
     bindOpenFlag(Declaration_Module::ProgProp_Win);
     bindMenuBar();
+    bindScrolling();
     bindView(ProgPropView::Follow,
              {[this](const ObjProgramClass& program, int number) { Display(program, number); }});
     setWindowTitle(QStringLiteral("Properties"));

@@ -2,6 +2,7 @@
 
 #include "app/Declaration_Module.h"
 #include "controls/ui/Button_Class.h"
+#include "controls/ui/LCDClass.h"
 #include "device/ProtocolNumbers.h"
 #include "device/ui/CommandModule.h"
 #include "device/ui/M_REC_SM.h"
@@ -67,6 +68,9 @@ ProgramLoader::ProgramLoader() : ViewWindow<QWidget>(nullptr, Qt::Window)
     ButtonO->hide();
 
     bindMenuBar(MenuBarPrgLoad::shared());
+    // Lower than the panel's display, the window scrolls; down to there the
+    // panel's list follows its height.
+    bindScrolling(QSize(Width, PanelTop + ArrPrgC->LCD->geometry().bottom() + 1 + PanelBottomMargin));
     const auto bound = [this](bool (ProgramLoader::*handler)()) -> NamedMenuBar::Handler {
         return [target = QPointer<ProgramLoader>(this), handler] { return target && (target->*handler)(); };
     };

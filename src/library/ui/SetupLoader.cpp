@@ -62,6 +62,10 @@ SetupLoader::SetupLoader() : ViewWindow<QWidget>(nullptr, Qt::Window)
     ButtonO->hide();
 
     bindMenuBar(MenuBarSetLoad::shared());
+    // Lower than the panel's heading over one zone strip, the window
+    // scrolls; down to there the panel's lists follow its height.
+    bindScrolling(QSize(Width, PanelTop + SetProgCont::Panel::StripsTop + SetProgCont::Panel::StripSpacing
+                                   + PanelBottomMargin));
     const auto bound = [this](bool (SetupLoader::*handler)()) -> NamedMenuBar::Handler {
         return [target = QPointer<SetupLoader>(this), handler] { return target && (target->*handler)(); };
     };

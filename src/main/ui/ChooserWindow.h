@@ -72,7 +72,7 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);
-        p.fillRect(this->rect(), background_);
+        p.fillRect(QRect(QPoint(0, 0), this->content().size()), background_);
     }
 
 private:

@@ -122,6 +122,9 @@ ProgSelect::ProgSelect()
     setMinimumSize(320, 64);
     setMaximumSize(718, 32000);
     resize(738, 430);
+    // Smaller than it opens, the window scrolls: its grid keeps its rows and
+    // OK stays below them.
+    bindScrolling();
 
     FrameView = new ViewFrame(this);
     FrameView->setObjectName(QStringLiteral("FrameView"));
@@ -436,7 +439,7 @@ void ProgSelect::ResizeMe()
 {
     // Whole rows of 20 pixels under the 24-pixel header; the grid never
     // moves.
-    const int h = ((height() - GridTop - 30) / 20) * 20 + 24;
+    const int h = ((content().height() - GridTop - 30) / 20) * 20 + 24;
     PRGSGrid->ResizeMe(h, PRGSGrid->width());
 }
 

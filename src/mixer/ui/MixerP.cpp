@@ -52,6 +52,7 @@ MixerP::MixerP()
 
     bindOpenFlag(Declaration_Module::MixerP_Win);
     bindMenuBar();
+    bindScrolling();
     MixerNQ4Class& mix = *Mix;
     bindView(MixerPView::Slot,
              MixerPView::Hooks{

@@ -21,6 +21,7 @@ MultiFX::MultiFX() : ViewWindow<QWidget>(nullptr, Qt::Window)
     Global_Module::SetEditorWindowBackground(*this);
     bindOpenFlag(New_SetupModule::MultiFX_ON);
     bindMenuBar();
+    bindScrolling();
 
     Multi_AFX = new Multi_FXCon(this);
     Multi_AFX->setGeometry(0, 0, 952, 454);
@@ -38,7 +39,7 @@ MultiFX& MultiFX::showMe()
 void MultiFX::paintEvent(QPaintEvent*)
 {
     QPainter g(this);
-    Global_Module::PaintBackground_EDIT(g, width(), height());
+    Global_Module::PaintBackground_EDIT(g, content().width(), content().height());
 }
 
 void MultiFX::keyPressEvent(QKeyEvent* event)

@@ -141,6 +141,7 @@ SetupWin::SetupWin() : ViewWindow<QWidget>(nullptr, Qt::Window)
               .Display_FX = [this] { Display_FX(); }});
     bindEditMenu(EditMenuCode::MultiEditor);
     bindMenuBar();
+    bindScrolling();
 }
 
 SetupWin::~SetupWin() = default;
@@ -248,7 +249,7 @@ void SetupWin::keyPressEvent(QKeyEvent* event)
 void SetupWin::paintEvent(QPaintEvent*)
 {
     QPainter g(this);
-    Global_Module::PaintBackground_EDIT(g, width(), height());
+    Global_Module::PaintBackground_EDIT(g, content().width(), content().height());
     QFont font = g.font();
     font.setPixelSize(11);
     font.setBold(false);

@@ -36,6 +36,9 @@ PatternChooser::PatternChooser(const Form& form)
     setMinimumSize(form.minimum);
     setMaximumSize(2000, 2000);
     resize(form.size);
+    // Narrower than it opens, the chooser scrolls to its pattern pane; lower,
+    // its list shortens down to the window's smallest height.
+    bindScrolling(QSize(form.size.width(), form.minimum.height()));
 
     SnGrid = new QvsGridControl(this);
     SnGrid->setObjectName(QStringLiteral("SnGrid"));
@@ -135,11 +138,12 @@ void PatternChooser::ShowLib(bool show)
 
 void PatternChooser::ResizeMe()
 {
-    SnGrid->ResizeMe(height() - SnGrid->y(), SnGrid->width());
-    ExitC->move(width() - 60, height() - 40);
+    const QSize area = content().size();
+    SnGrid->ResizeMe(area.height() - SnGrid->y(), SnGrid->width());
+    ExitC->move(area.width() - 60, area.height() - 40);
     ButSelNone->move(ButSelNone->x(), ExitC->y() - (form_.selectNoneAboveOk ? 30 : 0));
     if (!LibC->isHidden())
-        LibC->FitTo(*this);
+        LibC->FitTo(content());
 }
 
 QString PatternChooser::GetCaption(int n, int column) const

@@ -31,8 +31,9 @@ constexpr QRgb PianoButtonCaption = 0xE5E5E5;
 constexpr int PianoWidth = 841;
 constexpr int PianoHeight = 120;
 // The keyboard leaves this much of the window's width to the wheels on its
-// left and the choosers on its right.
-constexpr int PianoControlsWidth = 146;
+// left and the choosers on its right: the widest chooser (the chord's, 74
+// pixels 6 to the right of the keys) ends at the window's edge.
+constexpr int PianoControlsWidth = 150;
 
 constexpr int PitchBend = 0xE0;
 constexpr int NoteOff = 0x80;

@@ -30,11 +30,14 @@ void DesktopBrowser::open(const QString& address)
                 process->deleteLater();
             }
         });
-        QObject::connect(process, &QProcess::finished, process, [process, address](int code, QProcess::ExitStatus) {
-            if (code == NoToolFound)
-                Browser::NotOpened(address);
-            process->deleteLater();
-        });
+        // Any end but success is a browser that did not show the address:
+        // none found, one that started and failed, the opener itself broken.
+        QObject::connect(process, &QProcess::finished, process,
+                         [process, address](int code, QProcess::ExitStatus status) {
+                             if (status != QProcess::NormalExit || code != 0)
+                                 Browser::NotOpened(address);
+                             process->deleteLater();
+                         });
         process->start();
         return;
     }

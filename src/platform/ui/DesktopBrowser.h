@@ -7,9 +7,10 @@
 
 // The system's browser, as the desktop opens a web address. Where the
 // desktop's opener (xdg-open) is there, it is run and its answer heard: it
-// ends at once with "no tool found" when no browser can show the address,
-// while it may stay as long as the browser it started does. Elsewhere the
-// toolkit opens the address, and says at once when it cannot.
+// ends with an exit code of its own when no browser showed the address ("no
+// tool found", a browser that started and failed), while it may stay as long
+// as the browser it started does. Elsewhere the toolkit opens the address,
+// and says at once when it cannot.
 class DesktopBrowser : public Browser::Opener {
 public:
     DesktopBrowser() = default;
@@ -23,8 +24,10 @@ public:
     // Whether an opener it ran has not ended yet.
     bool Waiting() const { return !running_.children().isEmpty(); }
 
-    // xdg-open's exit code for "a required tool could not be found".
+    // xdg-open's exit codes for "a required tool could not be found" and
+    // "the action failed" (a browser that started and failed).
     static constexpr int NoToolFound = 3;
+    static constexpr int ActionFailed = 4;
 
 private:
     QObject running_;

@@ -79,6 +79,12 @@ LAYR::LAYR() : ViewWindow<QWidget>(nullptr, Qt::Window)
     setPalette(palette);
 
     CreateControls();
+    // Made narrower than the bar or lower than the bar over the page's
+    // tallest panel and its scroll bar, the window scrolls.
+    int tallest = 0;
+    for (const auto* panel : findChildren<LayerPanelCanvas*>(Qt::FindDirectChildrenOnly))
+        tallest = std::max(tallest, panel->height());
+    bindScrolling(QSize(width(), PanelAreaTop + tallest + 2));
     bindOpenFlag(Declaration_Module::LAYR_Win, OpenWhile::Created);
     bindEditMenu(EditMenuCode::LayerEditor);
     bindMenuBar();
@@ -323,7 +329,7 @@ void LAYR::contextMenuEvent(QContextMenuEvent* event)
 void LAYR::paintEvent(QPaintEvent*)
 {
     QPainter g(this);
-    Global_Module::PaintBackground_EDIT(g, width(), height());
+    Global_Module::PaintBackground_EDIT(g, content().width(), content().height());
 }
 
 void LAYR::resizeEvent(QResizeEvent* event)

@@ -79,6 +79,9 @@ LayMix::LayMix()
 
     bindOpenFlag(Declaration_Module::LayMix_Win);
     bindMenuBar();
+    // Lower than its header over one whole strip, the window scrolls; the
+    // strips below scroll by the window's own scroll bar.
+    bindScrolling(QSize(width(), FirstTop + Spacer_Q + 2));
     // The favourites menu's "Organize" opens the organiser on the list the
     // menu shows.
     GEN_StrLayer_Module::LayMixFav.organize = [] {
@@ -343,7 +346,7 @@ void LayMix::ReceiveData()
     M_REC_SM::instance().ShowMe(QStringLiteral("LMix"), RecKind::WholeProgram, CUR_CHANNEL);
 }
 
-void LayMix::ResizeMe() { ScrollB->setGeometry(width() - 16, 1, 16, content().height() - 2); }
+void LayMix::ResizeMe() { ScrollB->setGeometry(content().width() - 16, 1, 16, content().height() - 2); }
 
 void LayMix::showStoredLayers() { ShowStoredKeyMaps({ParK1, ParK2, ParS, SoloL}, mixedProgram()); }
 
@@ -482,7 +485,7 @@ void LayMix::keyPressEvent(QKeyEvent* event) { LayerRowKey(*this, activeControl(
 void LayMix::paintEvent(QPaintEvent*)
 {
     QPainter g(this);
-    g.fillRect(rect(), QColor(0x0D, 0x17, 0x1E));
+    g.fillRect(QRect(QPoint(0, 0), content().size()), QColor(0x0D, 0x17, 0x1E));
     g.setPen(QColor(0x20, 0xBE, 0xDF));
     QFont font(QStringLiteral("arial"));
     font.setPixelSize(11);
@@ -490,7 +493,7 @@ void LayMix::paintEvent(QPaintEvent*)
     const NQ4ProgClass* p = mixedProgram();
     if (!p)
         return;
-    for (int layer = MostTop, y = 20; y <= height() && layer < std::min(p->ProgramLayerNo, int(Strips));
+    for (int layer = MostTop, y = 20; y <= content().height() && layer < std::min(p->ProgramLayerNo, int(Strips));
          ++layer, y += Spacer_Q) {
         g.drawPixmap(0, y, GX);
         g.drawText(24, y + 16, QStringLiteral("L.%1:       ").arg(layer + 1) +

@@ -32,6 +32,9 @@ TKit::TKit()
     resize(DesignWidth, DesignHeight);
     // The bar comes before the controls.
     bindMenuBar(MenuBarKit::shared());
+    // Smaller than it opens, the window scrolls: the surface keeps the room
+    // its placed controls have at the window's own size.
+    bindScrolling();
     CreateControls();
     AddMenuHandlers();
 }

@@ -22,6 +22,7 @@ DebNRPN::DebNRPN() : ViewWindow<QWidget>(nullptr, Qt::Window)
     connect(BevelButton2, &QPushButton::clicked, this, [this] { BevelButton2_Action(); });
 
     bindOpenFlag(Declaration_Module::DebNRPN_win, OpenWhile::ShownUntilClosed);
+    bindScrolling();
     bindView(ParameterLog::Slot,
              ParameterLog::Hooks{[this](const TrafficLog::ParameterRow& row) { ShowMe(row); }});
 }

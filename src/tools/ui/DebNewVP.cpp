@@ -22,6 +22,7 @@ constexpr int ScanTextSize = 14;
 DebNewVP::DebNewVP() : ViewWindow<QWidget>(nullptr, Qt::Window)
 {
     DeveloperControls::ShapeResizableWindow(*this, "DebNewVP", "Untitled", {818, 544});
+    bindScrolling();
 
     LIST = new QTreeWidget(this);
     LIST->setGeometry(0, 0, 638, 347);
@@ -99,7 +100,7 @@ void DebNewVP::resizeEvent(QResizeEvent* event)
     ViewWindow<QWidget>::resizeEvent(event);
     // The list fills the window; "Start" stays above it.
     if (event->oldSize().isValid())
-        LIST->setGeometry(0, 0, width(), height());
+        LIST->setGeometry(0, 0, content().width(), content().height());
 }
 
 void DebNewVP::closeEvent(QCloseEvent* event)

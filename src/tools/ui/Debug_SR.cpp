@@ -50,6 +50,9 @@ Debug_SR::Debug_SR() : ViewWindow<QWidget>(nullptr, Qt::Window)
     setWindowTitle(QStringLiteral("Debug"));
     resize(930, EditorRoom + 442);
     setMinimumSize(565, EditorRoom + 427);
+    // Narrower than it opens, the window scrolls to its right-hand lists;
+    // lower, its lists shorten down to the window's smallest height.
+    bindScrolling(QSize(930, EditorRoom + 427));
 
     BevelButton3 = button(this, "Clear", {14, EditorRoom + 6, 60, 22});
     ListSysex = new QTreeWidget(this);
@@ -157,7 +160,7 @@ void Debug_SR::resizeEvent(QResizeEvent* event)
 
 void Debug_SR::ResizeMe()
 {
-    const int h = height() - (ListsTop + ListsBottomMargin);
+    const int h = content().height() - (ListsTop + ListsBottomMargin);
     ListSysex->resize(ListSysex->width(), h);
     ListNRPN->resize(ListNRPN->width(), h);
     visibleRows_ = h / RowHeight;

@@ -12,6 +12,7 @@
 #include "app/MacModule.h"
 #include "app/ui/App.h"
 #include "app/ui/MenuBars.h"
+#include "app/ui/WindowScrolling.h"
 #include "controls/ui/Button_Class.h"
 #include "device/M_BAR_PN.h"
 #include "device/ReceptionControls.h"
@@ -36,6 +37,7 @@
 #include "support/TopLevelWindows.h"
 
 #include <QAction>
+#include <QScrollArea>
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
@@ -218,7 +220,10 @@ TEST_F(WindowMenuBar, EveryWindowThatKeepsTheBarInViewCarriesIt)
         EXPECT_EQ(bar->geometry(), QRect(0, 0, window->width(), bar->height()));
         const auto* content = window->findChild<QWidget*>(QStringLiteral("WindowContent"));
         ASSERT_NE(content, nullptr);
-        EXPECT_EQ(content->geometry(), QRect(0, bar->height(), window->width(), window->height() - bar->height()));
+        // Content that scrolls sits in a scroll area that takes its place.
+        const QWidget* area = WindowScrolling::AreaOf(*content);
+        EXPECT_EQ((area ? area : content)->geometry(),
+                  QRect(0, bar->height(), window->width(), window->height() - bar->height()));
         if (row.content.isValid()) {
             EXPECT_EQ(content->size(), row.content);
             EXPECT_EQ(window->minimumSize(), window->maximumSize()) << "a fixed window stays fixed";

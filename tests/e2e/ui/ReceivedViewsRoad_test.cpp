@@ -62,7 +62,8 @@ QStringList bankRows(const LibControl& panel)
 }
 
 // A chooser's own list, under "list", as it lists its rows (the selected
-// one marked); nothing for a chooser whose list is not of stored objects.
+// one marked), from the area its controls stand in; nothing for a chooser
+// whose list is not of stored objects.
 QStringList ownRows(const QWidget& chooser)
 {
     QStringList rows;
@@ -175,7 +176,8 @@ TEST_F(ReceivedViewsRoad, EachReceptionShowsInTheViewsThatListItsObjects)
             LibControl* panel = shownPanel();
             if (!panel)
                 return [] { return Lines{"no chooser with a library panel"}; };
-            QWidget* chooser = panel->window();
+            // The chooser's own controls stand beside its library panel.
+            QWidget* chooser = panel->parentWidget();
             for (QvsGridControl* grid : chooser->findChildren<QvsGridControl*>(Qt::FindDirectChildrenOnly))
                 grid->SetValue(Kept, false);
             for (SamplesGrid* grid : chooser->findChildren<SamplesGrid*>(Qt::FindDirectChildrenOnly))
@@ -188,7 +190,7 @@ TEST_F(ReceivedViewsRoad, EachReceptionShowsInTheViewsThatListItsObjects)
                     return Lines{"closed"};
                 Lines rows = bankRows(*panel);
                 click(toggle);
-                rows += ownRows(*panel->window());
+                rows += ownRows(*panel->parentWidget());
                 click(toggle);
                 return rows;
             };

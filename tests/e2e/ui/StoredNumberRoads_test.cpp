@@ -117,6 +117,62 @@ protected:
         EXPECT_TRUE(opened) << "Write opened no write dialog";
     }
 
+    // A write into a number under which the editor's copy holds nothing.
+    struct WriteRoad {
+        const char* road;
+        int type;
+        int number;
+        QString asked; // the question the check asks, answered No
+        std::function<void()> write;
+    };
+    // Each road's write, No to its question: the question asked is the
+    // road's, the keyboard's object stays, and the editor's copy holds what
+    // the keyboard sent (filed) or, where it could not take it, nothing.
+    void eachRoadAsksFirst(const std::vector<WriteRoad>& roads, bool filed)
+    {
+        for (const WriteRoad& road : roads) {
+            SCOPED_TRACE(road.road);
+            const QByteArray before = held(road.type, road.number);
+            ASSERT_FALSE(before.isEmpty());
+            ASSERT_FALSE(Declaration_Module::NQ4OBJ->Entry(road.type, road.number)->OK());
+            dialogs.asked.clear();
+            dialogs.answers = {Dialogs::No};
+            road.write();
+            dialogs.onModal = [](QObject* window) { emulator_testing::runUntilClosed(window); };
+            EXPECT_EQ(dialogs.asked.join(QLatin1Char('|')).toStdString(), road.asked.toStdString());
+            EXPECT_EQ(held(road.type, road.number), before) << "the keyboard's object stays";
+            EXPECT_EQ(Declaration_Module::NQ4OBJ->Entry(road.type, road.number)->OK(), filed)
+                << "the editor's copy holds what the keyboard sent, where it could take it";
+        }
+        EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(QLatin1Char('|')).toStdString();
+    }
+
+    // The edited chain's write into `number`, the question about what the
+    // keyboard holds there answered No: the dialog stays for another number
+    // and is looked at (`after`) before it is cancelled.
+    void writeChainRefused(int number, const std::function<void(WriteFX::Dialog&)>& after)
+    {
+        dialogs.onModal = [number, after](QObject* window) {
+            auto* dialog = qobject_cast<WriteFX::Dialog*>(window);
+            if (!dialog) {
+                emulator_testing::runUntilClosed(window);
+                return;
+            }
+            dialog->show();
+            dialog->EFT->clear();
+            QTest::keyClicks(dialog->EFT, QString::number(number));
+            QTest::mouseClick(dialog->WriteB, Qt::LeftButton);
+            settle();
+            EXPECT_TRUE(dialog->isVisible()) << "No leaves the dialog for another number";
+            after(*dialog);
+            QTest::mouseClick(dialog->CancelB, Qt::LeftButton);
+        };
+        openChainWrite(0, 1, QStringLiteral("Init Chain"));
+        settle();
+        forgetChainWrite();
+        dialogs.onModal = [](QObject* window) { emulator_testing::runUntilClosed(window); };
+    }
+
     static QString rowName(const QTreeWidget& list, int row)
     {
         const QTreeWidgetItem* item = list.topLevelItem(row);
@@ -222,13 +278,7 @@ TEST_F(StoredNumberRoads, AMultiChainOrAlgorithmNumberTheEditorNeverReadIsAskedO
     emulator.objects().put(AlgorithmType, 5, record);
     emulator.keyboard().storedAlgorithm(5) = record;
 
-    const struct {
-        const char* road;
-        int type;
-        int number;
-        QString asked;
-        std::function<void()> write;
-    } roads[] = {
+    eachRoadAsksFirst({
         {"Write Multi", MultiType, 1025,
          QStringLiteral("Multi 1025 \"Kbd Multi\" is stored in the keyboard, where the editor had nothing listed. "
                         "Replace it?"),
@@ -255,44 +305,35 @@ TEST_F(StoredNumberRoads, AMultiChainOrAlgorithmNumberTheEditorNeverReadIsAskedO
          QStringLiteral("FX Chain 700 \"Kbd Chain\" is stored in the keyboard, where the editor had nothing listed. "
                         "Replace it?"),
          [this] {
-             dialogs.onModal = [](QObject* window) {
-                 auto* dialog = qobject_cast<WriteFX::Dialog*>(window);
-                 if (!dialog) {
-                     emulator_testing::runUntilClosed(window);
-                     return;
-                 }
-                 dialog->show();
-                 dialog->EFT->clear();
-                 QTest::keyClicks(dialog->EFT, QStringLiteral("700"));
-                 QTest::mouseClick(dialog->WriteB, Qt::LeftButton);
-                 settle();
-                 EXPECT_TRUE(dialog->isVisible()) << "No leaves the dialog for another number";
-                 EXPECT_EQ(rowName(*dialog->BankList, 699), QStringLiteral("Kbd Chain"));
-                 QTest::mouseClick(dialog->CancelB, Qt::LeftButton);
-             };
-             openChainWrite(0, 1, QStringLiteral("Init Chain"));
-             settle();
-             forgetChainWrite();
+             writeChainRefused(700, [](WriteFX::Dialog& dialog) {
+                 EXPECT_EQ(rowName(*dialog.BankList, 699), QStringLiteral("Kbd Chain"));
+             });
          }},
         {"the algorithm's write", AlgorithmType, 5,
          QStringLiteral("Algorithm 5 is stored in the keyboard, where the editor had nothing listed. Replace it?"),
          [] { EXPECT_EQ(AlgWrite::Write(AlgWrite::StoreKind, 5), AlgWrite::Written::Stays); }},
-    };
-    for (const auto& road : roads) {
-        SCOPED_TRACE(road.road);
-        const QByteArray before = held(road.type, road.number);
-        ASSERT_FALSE(before.isEmpty());
-        ASSERT_FALSE(Declaration_Module::NQ4OBJ->Entry(road.type, road.number)->OK());
-        dialogs.asked.clear();
-        dialogs.answers = {Dialogs::No};
-        road.write();
-        dialogs.onModal = [](QObject* window) { emulator_testing::runUntilClosed(window); };
-        EXPECT_EQ(dialogs.asked, QStringList{road.asked});
-        EXPECT_EQ(held(road.type, road.number), before) << "the keyboard's object stays";
-        EXPECT_TRUE(Declaration_Module::NQ4OBJ->Entry(road.type, road.number)->OK())
-            << "the editor's copy holds what the keyboard holds";
-    }
-    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(QLatin1Char('|')).toStdString();
+    }, true);
+}
+
+// The keyboard answers the check with an object whose data the editor cannot
+// take (not laid out as its kind is): the question names what the keyboard
+// said it holds and why it could not be read, and No writes nothing over it.
+TEST_F(StoredNumberRoads, AnOccupantThatCouldNotBeReadIsNamedWithWhyBeforeTheWrite)
+{
+    ASSERT_NO_FATAL_FAILURE(startEditor());
+    ASSERT_TRUE(emulator.putNotWhole(ChainType, 700));
+    ASSERT_TRUE(emulator.putNotWhole(AlgorithmType, 5));
+    eachRoadAsksFirst({
+        {"the effects chain's write", ChainType, 700,
+         QStringLiteral("The keyboard holds \"Not Whole 700\" under FX Chain 700, but it could not be read (its data "
+                        "is not laid out whole). Write there all the same?"),
+         [this] { writeChainRefused(700, [](WriteFX::Dialog&) {}); }},
+        // An algorithm carries no name to give.
+        {"the algorithm's write", AlgorithmType, 5,
+         QStringLiteral("Algorithm 5 could not be read from the keyboard (its data is not laid out whole). Write there "
+                        "all the same?"),
+         [] { EXPECT_EQ(AlgWrite::Write(AlgWrite::StoreKind, 5), AlgWrite::Written::Stays); }},
+    }, false);
 }
 
 // Where the keyboard holds nothing under the number either, the write goes

@@ -449,13 +449,17 @@ TEST_F(ChainChooser, UsagePaneListsTheProgramsUsingTheChain)
         EXPECT_EQ(w.FX_Usage->EditF->toPlainText(), QStringLiteral("0008  New Arrival:  Aux 2\n"));
         EXPECT_EQ(w.FX_Usage->pbAR->VAlue, 128) << "the rebuild moved the strip to the last program";
 
-        // The pane follows the chooser's height.
+        // The pane follows the chooser's height; lower than the chooser
+        // opens, the chooser scrolls and the pane keeps that height.
+        w.resize(700, 600);
+        EXPECT_EQ(w.FX_Usage->height(), 600);
+        EXPECT_EQ(w.FX_Usage->RefreshB->y(), 564);
+        EXPECT_EQ(w.FX_Usage->ButClose->y(), 564);
+        EXPECT_EQ(w.FX_Usage->pbAR->y(), 546);
+        EXPECT_EQ(w.FX_Usage->EditF->height(), 511);
         w.resize(700, 300);
-        EXPECT_EQ(w.FX_Usage->height(), 300);
-        EXPECT_EQ(w.FX_Usage->RefreshB->y(), 264);
-        EXPECT_EQ(w.FX_Usage->ButClose->y(), 264);
-        EXPECT_EQ(w.FX_Usage->pbAR->y(), 246);
-        EXPECT_EQ(w.FX_Usage->EditF->height(), 211);
+        EXPECT_EQ(w.FX_Usage->height(), 470);
+        EXPECT_EQ(w.FX_Usage->RefreshB->y(), 434);
 
         QTest::mouseClick(w.FX_Usage->ButClose, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
         EXPECT_FALSE(w.Usage);

@@ -40,6 +40,19 @@ protected:
     rt9emu::Emulator emulator;
 };
 
+// With no MIDI service there is nothing to choose in MIDI Setup: the main
+// window says what is missing, in full on its status line.
+TEST_F(KeyboardConnection, WithoutAMidiServiceTheMainWindowSaysSo)
+{
+    midi.setAvailable(false);
+    startUp();
+    KMAIN::showMe();
+    ASSERT_TRUE(statusReads(
+        "No MIDI service: no ports can be listed. Start ALSA or JACK MIDI, then start the editor again"));
+    EXPECT_TRUE(fits(*KMAIN::existing()->StatO));
+    EXPECT_EQ(dialogs.messages, QStringList{"Couldn't create a MIDI Client..."});
+}
+
 TEST_F(KeyboardConnection, TheMainWindowSaysWhatToChooseNamesTheKeyboardAndFollowsItsPorts)
 {
     // A first start: no MIDI settings, so no port is open and nothing answers.

@@ -493,10 +493,11 @@ TEST_F(ProgSelectTest, KeysPlayThePianoStepTheGridAndEscapeCloses)
 TEST_F(ProgSelectTest, GridHeightFollowsTheWindowInWholeRows)
 {
     ProgSelect& window = open("", 0);
+    // Lower than the window opens, it scrolls and the grid keeps its rows.
     const struct {
         int windowHeight;
         int gridHeight;
-    } cases[] = {{430, 364}, {64, 24}, {450, 384}, {451, 384}, {470, 404}};
+    } cases[] = {{430, 364}, {64, 364}, {429, 364}, {450, 384}, {451, 384}, {470, 404}};
     for (const auto& c : cases) {
         window.resize(window.width(), c.windowHeight);
         window.ResizeMe();

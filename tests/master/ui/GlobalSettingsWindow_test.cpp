@@ -184,7 +184,8 @@ TEST_F(GlobalSettingsWindow, TimerRAsksForTheMidiBlockOnceWhenTheTableStartsIt)
 // either side, so a box that read a neighbour would show another text. A
 // value below the entry's range shows its text as any other does ("Multi
 // Change" 0 is "AllKeysUp", painted as 2 is), never the text of the block
-// before; a velocity map outside 1 to 10 has no text, and its box empties.
+// before; a velocity map outside 1 to 10 has no word, and its box shows the
+// number.
 TEST_F(GlobalSettingsWindow, MultiChangeAndVelocityMapShowTheTextOfTheByteTheyRead)
 {
     MasterRT9& window = open();
@@ -211,10 +212,10 @@ TEST_F(GlobalSettingsWindow, MultiChangeAndVelocityMapShowTheTextOfTheByteTheyRe
         {"Multi Change", 301, MultiChangeAt, 2, "AllKeysUp"},
         {"Multi Change", 301, MultiChangeAt, 7, "AllKeysUp"},
         {"Velocity Map", 8, VelocityMapAt, 3, "3 Light 2"},
-        {"Velocity Map", 8, VelocityMapAt, 0, ""},
+        {"Velocity Map", 8, VelocityMapAt, 0, "0"},
         {"Velocity Map", 8, VelocityMapAt, 1, "1 Linear"},
         {"Velocity Map", 8, VelocityMapAt, 10, "10 GM Receive"},
-        {"Velocity Map", 8, VelocityMapAt, 11, ""},
+        {"Velocity Map", 8, VelocityMapAt, 11, "11"},
     };
     for (const auto& b : blocks) {
         SCOPED_TRACE(testing::Message() << b.setting << " " << b.value);

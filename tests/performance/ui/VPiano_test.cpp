@@ -323,13 +323,14 @@ TEST_F(PianoWindow, AResizeGivesTheKeyboardTheWidthAndMovesTheChoosersAlong)
 {
     VPiano& window = open();
     window.resize(1000, 120);
-    EXPECT_EQ(window.GrandP->geometry(), QRect(70, 8, 854, 108));
-    const int right = 70 + 854;
+    EXPECT_EQ(window.GrandP->geometry(), QRect(70, 8, 850, 108));
+    const int right = 70 + 850;
     EXPECT_EQ(window.SusBut->pos(), QPoint(right + 6, 6));
     EXPECT_EQ(window.LabChord->pos(), QPoint(right + 6, 99));
     EXPECT_EQ(window.LabOct->pos(), QPoint(right + 6, 65));
     EXPECT_EQ(window.CTrans->pos(), QPoint(right + 50, 7));
     EXPECT_EQ(window.Slid->pos(), QPoint(right + 54, 21));
+    EXPECT_EQ(window.LabChord->geometry().right(), window.width() - 1) << "the widest chooser ends at the edge";
 }
 
 TEST_F(PianoWindow, RendersToAPicture)

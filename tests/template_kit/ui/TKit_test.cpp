@@ -149,10 +149,11 @@ TEST_F(KitWindow, HidingThePanelAndResizingGiveTheSurfaceTheRoomLeft)
     EXPECT_EQ(surface().geometry(), QRect(0, 0, 1021, 467));
     EXPECT_EQ(window().TKitP->geometry(), QRect(30, 467, 1200, 133));
 
-    // Lower than the panel: the surface has no room and the panel stays at the top.
+    // Smaller than it opens, the window scrolls and the surface keeps the
+    // room it has at the window's own size, the panel below it.
     resizeContent(200, 100);
-    EXPECT_EQ(surface().height(), 0);
-    EXPECT_EQ(window().TKitP->y(), 0);
+    EXPECT_EQ(surface().height(), 416);
+    EXPECT_EQ(window().TKitP->y(), 416);
 }
 
 TEST_F(KitWindow, TheScrollBarLiftsTheSurfaceUntilTheNextLayout)
