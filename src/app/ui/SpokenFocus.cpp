@@ -46,6 +46,17 @@ QString SpokenFocus::SpokenPlace(const QWidget& place)
     return QString();
 }
 
+QString SpokenFocus::WindowPlace(const QWidget& window)
+{
+    if (const auto* owner = dynamic_cast<const SpokenPlaceOwner*>(&window))
+        return owner->SpokenPlace();
+    if (const QWidget* focused = window.focusWidget(); focused && focused != &window) {
+        if (const QString spoken = SpokenPlace(*focused); !spoken.isEmpty())
+            return spoken;
+    }
+    return window.windowTitle();
+}
+
 bool SpokenFocus::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() != QEvent::FocusIn || !window_ || !watched->isWidgetType())

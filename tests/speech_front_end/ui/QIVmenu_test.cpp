@@ -31,11 +31,13 @@
 #include "speech_front_end/ui/QIVmenu.h"
 
 #include "emulator/Emulator.h"
+#include "support/SpokenFeedback.h"
 #include "emulator/KeyboardState.h"
 #include "device/FIFOClass.h"
 #include "midi/NQ4_MIDI_Declarations_Module.h"
 #include "midi/NQ4_MIDI_Module.h"
 
+#include <QApplication>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QTest>
@@ -301,6 +303,35 @@ TEST_F(SpokenMenu, ReturnRunsTheEntryAndTheWindowClosesAfterTheQuestion)
     ASSERT_NE(VinfoP::existing(), nullptr);
     EXPECT_TRUE(VinfoP::existing()->isVisible());
     EXPECT_TRUE(closed());
+}
+
+// An entry whose window stays open after its box or file dialog (a save
+// cancelled leaves the program arrangement window open) hands the keys to
+// that window, which says its name, and says it again each time it becomes
+// active (Alt+Tab back to it); the menu gives the front end nothing back.
+TEST_F(SpokenMenu, AWindowAnEntryLeavesOpenTakesTheKeysAndSaysItsName)
+{
+    QWidget frontEnd;
+    frontEnd.setWindowTitle(QStringLiteral("NQ4 for QIV"));
+    frontEnd.show();
+    frontEnd.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&frontEnd));
+    run(QIVmenu::ProgramMenu, 1030, "Save (1030)  Warm Pad As...");
+    ProgramLoader* loader = ProgramLoader::existing();
+    ASSERT_NE(loader, nullptr);
+    EXPECT_TRUE(loader->isVisible()) << "a save that did not go ahead leaves the window open";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == loader; }))
+        << "the keys are not in the window the entry left open";
+    EXPECT_EQ(voice.said.value(voice.said.size() - 1), "Program Loader");
+    EXPECT_TRUE(closed());
+
+    frontEnd.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&frontEnd));
+    Speech_Module::Talk(QStringLiteral("Select Channel"));
+    SpokenFeedback::speakPending();
+    loader->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(loader));
+    EXPECT_EQ(voice.said.value(voice.said.size() - 1), "Program Loader") << "not said as it became active again";
 }
 
 TEST_F(SpokenMenu, EscapeAndReturnWithoutARowRunNothing)
@@ -586,6 +617,8 @@ TEST_F(SpokenMenuOnKeyboard, DeleteRemovesTheUserProgramFromTheKeyboardOnceItAgr
     EXPECT_TRUE(closed());
     ASSERT_TRUE(QTest::qWaitFor([&] { return !store().Program[1030].OK(); }));
     EXPECT_FALSE(emulator.keyboard().isUserObject(2, 1030));
+    // The Yes is heard to have taken once the keyboard has deleted it.
+    EXPECT_EQ(voice.said.value(voice.said.size() - 1), "Deleted Program: 1030   Warm Pad");
 }
 
 } // namespace qiv_menu
