@@ -43,8 +43,11 @@ public:
     {
         if (event->type() == QEvent::WindowActivate && watched->isWidgetType()) {
             auto* window = static_cast<QWidget*>(watched);
-            if (window->isWindow() && !seamWindow(*window))
+            if (window->isWindow() && !seamWindow(*window)) {
                 note(window);
+                if (window == inFront_)
+                    inFront_ = nullptr;
+            }
         }
         return false;
     }
@@ -55,8 +58,12 @@ public:
     QWidget* windowToStandOver()
     {
         // The active window of the moment, where there is one, is the latest
-        // the user was in, should its activation have gone unseen.
-        if (QWidget* active = QApplication::activeWindow(); active && !seamWindow(*active))
+        // the user was in, should its activation have gone unseen; but for
+        // one a window shown in front since then has not taken the
+        // activation from yet.
+        QWidget* active = QApplication::activeWindow();
+        const bool superseded = inFront_ && inFront_->isVisible() && active != inFront_;
+        if (active && !seamWindow(*active) && !superseded)
             note(active);
         return windowOfTheUser();
     }
@@ -66,8 +73,10 @@ public:
     // that its opener opens at once gives the activation back to it.
     void cameToFront(QWidget* window)
     {
-        if (window->isWindow() && !seamWindow(*window))
+        if (window->isWindow() && !seamWindow(*window)) {
             note(window);
+            inFront_ = window;
+        }
     }
 
     // Once a box is answered: the modal window still up (the one the box came
@@ -131,6 +140,8 @@ private:
     }
 
     QList<QPointer<QWidget>> trail_;
+    // Shown in front and not activated by the window system yet.
+    QPointer<QWidget> inFront_;
 };
 
 // Installed with the other seams (they reach it from the boxes they open),

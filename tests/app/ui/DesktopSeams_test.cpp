@@ -5,6 +5,7 @@
 #include "app/ui/DesktopSeams.h"
 
 #include "app/PopUpMenu.h"
+#include "app/ui/SharedWindow.h"
 #include "app/ui/SpokenFocus.h"
 #include "app/Speech_Module.h"
 #include "platform/Dialogs.h"
@@ -181,6 +182,39 @@ TEST(DesktopSeams, AfterABoxTheWindowTheUserWasInSaysWhereTheKeysAre)
         EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == user.get(); }))
             << "the keys are not back in the window the user was in";
     }
+    Dialogs::setBackend(nullptr);
+    Speech::setVoice(nullptr);
+    PopUpMenu::setPresenter(nullptr);
+}
+
+// A window the editor shows in front (the program arrangement window, from
+// a click in a menu) whose opener asks at once, before the window system
+// has activated it: the box stands over it and gives it the activation
+// back, not to the window the click came from, which would leave it behind.
+class InFront : public QWidget, public SharedWindow<InFront> {};
+
+TEST(DesktopSeams, AWindowShownInFrontHasTheActivationBackFromABoxItsOpenerOpensAtOnce)
+{
+    DesktopSeams::install();
+    QWidget main;
+    main.setWindowTitle(QStringLiteral("RT9 Editor"));
+    main.show();
+    main.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    QPointer<QWindow> over;
+    whenModalShown([&](QWidget& box) {
+        over = box.windowHandle() ? box.windowHandle()->transientParent() : nullptr;
+        QTest::keyClick(&box, Qt::Key_Return);
+    });
+    InFront& shown = InFront::instance();
+    shown.setWindowTitle(QStringLiteral("Program Loader"));
+    shown.showInFront();
+    Dialogs::message(QStringLiteral("Program 1 could not be read from the keyboard."));
+    EXPECT_EQ(over, shown.windowHandle()) << "the box stood over another window";
+    const QWidget* active = nullptr;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return (active = QApplication::activeWindow()) == &shown; }))
+        << "active: " << (active ? active->windowTitle().toStdString() : std::string("none"));
+    delete &shown;
     Dialogs::setBackend(nullptr);
     Speech::setVoice(nullptr);
     PopUpMenu::setPresenter(nullptr);
