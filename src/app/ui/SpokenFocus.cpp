@@ -48,8 +48,10 @@ QString SpokenFocus::SpokenPlace(const QWidget& place)
 
 QString SpokenFocus::WindowPlace(const QWidget& window)
 {
-    if (const auto* owner = dynamic_cast<const SpokenPlaceOwner*>(&window))
-        return owner->SpokenPlace();
+    if (const auto* owner = dynamic_cast<const SpokenPlaceOwner*>(&window)) {
+        if (const QString spoken = owner->SpokenPlace(); !spoken.isEmpty())
+            return spoken;
+    }
     if (const QWidget* focused = window.focusWidget(); focused && focused != &window) {
         if (const QString spoken = SpokenPlace(*focused); !spoken.isEmpty())
             return spoken;

@@ -30,8 +30,9 @@ public:
     // field: the text of the label that names it, a blank and what the
     // field holds ("From 1025"). Anything else: nothing.
     static QString SpokenPlace(const QWidget& place);
-    // Where the keys of a window are: its own words for a SpokenPlaceOwner,
-    // else what the place holding its focus says, else the window's title.
+    // Where the keys of a window are: its own words for a SpokenPlaceOwner
+    // (while it has a place to name), else what the place holding its focus
+    // says, else the window's title.
     static QString WindowPlace(const QWidget& window);
 
 protected:

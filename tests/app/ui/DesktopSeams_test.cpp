@@ -113,7 +113,8 @@ TEST(DesktopSeams, ABoxSaysItsTextWhenSpeechIsOn)
 // front end says the row of its column.
 class OwnPlaceWindow : public QWidget, public SpokenPlaceOwner {
 public:
-    QString SpokenPlace() const override { return QStringLiteral("Channel 2"); }
+    QString SpokenPlace() const override { return place; }
+    QString place;
 };
 
 // After every box, and after a file dialog cancelled, the window the user was
@@ -123,7 +124,7 @@ public:
 // box's opening on, Return or Escape answering once the box has spoken.
 TEST(DesktopSeams, AfterABoxTheWindowTheUserWasInSaysWhereTheKeysAre)
 {
-    enum class Kind { FieldWindow, OwnWords, Untitled };
+    enum class Kind { FieldWindow, OwnWords, NoOwnWordsYet, Untitled };
     enum class Box { Message, Question, FileDialogCancelled };
     const struct {
         const char* name;
@@ -134,6 +135,8 @@ TEST(DesktopSeams, AfterABoxTheWindowTheUserWasInSaysWhereTheKeysAre)
         {"a message over a range field", Kind::FieldWindow, Box::Message, "Wrong Range! | OK | To 1100"},
         {"a question over the front end", Kind::OwnWords, Box::Question,
          "Delete Program: 1027? | Cancel | Cancel | Channel 2"},
+        {"a message over the front end before any place is shown", Kind::NoOwnWordsYet, Box::Message,
+         "Wrong Range! | OK | NQ4 for QIV"},
         {"a file dialog cancelled over a window without a focus", Kind::Untitled, Box::FileDialogCancelled,
          "Save RT9 Program Arrangement As... | File name: Organ | Program Loader"},
     };
@@ -141,8 +144,16 @@ TEST(DesktopSeams, AfterABoxTheWindowTheUserWasInSaysWhereTheKeysAre)
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         SpokenFeedback speech;
-        std::unique_ptr<QWidget> user(row.window == Kind::OwnWords ? new OwnPlaceWindow : new QWidget);
-        user->setWindowTitle(QStringLiteral("Program Loader"));
+        std::unique_ptr<QWidget> user;
+        if (row.window == Kind::OwnWords || row.window == Kind::NoOwnWordsYet) {
+            auto* owner = new OwnPlaceWindow;
+            owner->place = row.window == Kind::OwnWords ? QStringLiteral("Channel 2") : QString();
+            user.reset(owner);
+        } else {
+            user = std::make_unique<QWidget>();
+        }
+        const bool owner = row.window == Kind::OwnWords || row.window == Kind::NoOwnWordsYet;
+        user->setWindowTitle(owner ? QStringLiteral("NQ4 for QIV") : QStringLiteral("Program Loader"));
         if (row.window == Kind::FieldWindow) {
             auto* label = new QLabel(QStringLiteral("To"), user.get());
             auto* field = new QLineEdit(QStringLiteral("1100"), user.get());
