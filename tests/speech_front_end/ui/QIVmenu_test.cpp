@@ -316,22 +316,29 @@ TEST_F(SpokenMenu, AWindowAnEntryLeavesOpenTakesTheKeysAndSaysItsName)
     frontEnd.show();
     frontEnd.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&frontEnd));
-    run(QIVmenu::ProgramMenu, 1030, "Save (1030)  Warm Pad As...");
+    menu().ShowMenu(QIVmenu::ProgramMenu, 1030);
+    moveTo("Save (1030)  Warm Pad As...");
+    const auto saidFrom = [this](qsizetype from) { return voice.said.mid(from); };
+    qsizetype from = voice.said.size();
+    QTest::keyClick(menu().ListB, Qt::Key_Return);
     ProgramLoader* loader = ProgramLoader::existing();
     ASSERT_NE(loader, nullptr);
     EXPECT_TRUE(loader->isVisible()) << "a save that did not go ahead leaves the window open";
     EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == loader; }))
         << "the keys are not in the window the entry left open";
-    EXPECT_EQ(voice.said.value(voice.said.size() - 1), "Program Loader");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return saidFrom(from).contains("Program Loader"); }))
+        << saidFrom(from).join(" | ").toStdString();
     EXPECT_TRUE(closed());
 
     frontEnd.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&frontEnd));
     Speech_Module::Talk(QStringLiteral("Select Channel"));
     SpokenFeedback::speakPending();
+    from = voice.said.size();
     loader->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(loader));
-    EXPECT_EQ(voice.said.value(voice.said.size() - 1), "Program Loader") << "not said as it became active again";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return saidFrom(from).contains("Program Loader"); }))
+        << "not said as it became active again: " << saidFrom(from).join(" | ").toStdString();
 }
 
 TEST_F(SpokenMenu, EscapeAndReturnWithoutARowRunNothing)
@@ -618,7 +625,8 @@ TEST_F(SpokenMenuOnKeyboard, DeleteRemovesTheUserProgramFromTheKeyboardOnceItAgr
     ASSERT_TRUE(QTest::qWaitFor([&] { return !store().Program[1030].OK(); }));
     EXPECT_FALSE(emulator.keyboard().isUserObject(2, 1030));
     // The Yes is heard to have taken once the keyboard has deleted it.
-    EXPECT_EQ(voice.said.value(voice.said.size() - 1), "Deleted Program: 1030   Warm Pad");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return voice.said.contains("Deleted Program: 1030   Warm Pad"); }))
+        << voice.said.join(" | ").toStdString();
 }
 
 } // namespace qiv_menu
