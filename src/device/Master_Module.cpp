@@ -3,6 +3,7 @@
 #include "app/Declaration_Module.h"
 #include "app/Declaration_Module_Objects.h"
 #include "app/SongSelectView.h"
+#include "app/Speech_Module.h"
 #include "controls/Global_Module.h"
 #include "device/AnswerWatch.h"
 #include "device/DeleteKinds.h"
@@ -62,8 +63,14 @@ void showDeleted(const DeleteKind& kind, int number)
 void emptyAndRefresh(const DeleteKind& kind, int number)
 {
     auto& store = Declaration_Module::NQ4OBJ;
-    if (store && DeleteKinds::Empty(*store, kind, number))
-        showDeleted(kind, number);
+    // Named as the question named it, before the entry empties.
+    const QString named = DeleteKinds::Named(&kind, number);
+    if (!store || !DeleteKinds::Empty(*store, kind, number))
+        return;
+    showDeleted(kind, number);
+    // Someone working by ear hears that the Yes they gave took: the
+    // keyboard has deleted the object.
+    Speech_Module::SpeakNow(QStringLiteral("Deleted ") + named);
 }
 
 // What a settled delete does once the keyboard was found to have deleted

@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFileDialog>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
@@ -42,8 +43,11 @@ public:
     {
         if (event->type() == QEvent::WindowActivate && watched->isWidgetType()) {
             auto* window = static_cast<QWidget*>(watched);
-            if (window->isWindow() && !seamWindow(*window))
+            if (window->isWindow() && !seamWindow(*window)) {
                 note(window);
+                if (window == inFront_)
+                    inFront_ = nullptr;
+            }
         }
         return false;
     }
@@ -54,18 +58,36 @@ public:
     QWidget* windowToStandOver()
     {
         // The active window of the moment, where there is one, is the latest
-        // the user was in, should its activation have gone unseen.
-        if (QWidget* active = QApplication::activeWindow(); active && !seamWindow(*active))
+        // the user was in, should its activation have gone unseen; but for
+        // one a window shown in front since then has not taken the
+        // activation from yet.
+        QWidget* active = QApplication::activeWindow();
+        const bool superseded = inFront_ && inFront_->isVisible() && active != inFront_;
+        if (active && !seamWindow(*active) && !superseded)
             note(active);
         return windowOfTheUser();
+    }
+
+    // A window the editor has just shown in front is the user's from now
+    // on, before the window system has activated it: a box or a modal window
+    // that its opener opens at once gives the activation back to it.
+    void cameToFront(QWidget* window)
+    {
+        if (window->isWindow() && !seamWindow(*window)) {
+            note(window);
+            inFront_ = window;
+        }
     }
 
     // Once a box is answered: the modal window still up (the one the box came
     // from) takes the activation, else the window the user was in. Answering
     // a box leaves the window system to choose, and it chooses the box's
     // owner or nothing; the active window of this moment may be its choice,
-    // so it is not taken for the user's.
-    void giveBack()
+    // so it is not taken for the user's. With Place::Said, where the keys are
+    // now is said after the answer: someone working by ear would otherwise
+    // not know that they are back, nor where.
+    enum class Place { Said, Unsaid };
+    void giveBack(Place place)
     {
         if (Dialogs::systemQuitting())
             return;
@@ -76,6 +98,8 @@ public:
             return;
         target->raise();
         target->activateWindow();
+        if (place == Place::Said)
+            Speech_Module::SpeakNowAgain(SpokenFocus::WindowPlace(*target));
     }
 
 private:
@@ -116,11 +140,65 @@ private:
     }
 
     QList<QPointer<QWidget>> trail_;
+    // Shown in front and not activated by the window system yet.
+    QPointer<QWidget> inFront_;
 };
 
 // Installed with the other seams (they reach it from the boxes they open),
 // and gone with them.
 UserWindowTrail* g_userWindows = nullptr;
+
+std::function<void()> g_bell;
+
+void ringBell()
+{
+    if (g_bell)
+        g_bell();
+    else
+        QApplication::beep();
+}
+
+// While a box that the voice cannot say is up, every key it takes that does
+// not answer it rings the bell again: a key pressed there is not lost without
+// a sound, and someone working by ear learns that a box still waits for
+// Return.
+class BellOnKeys final : public QObject {
+public:
+    explicit BellOnKeys(QWidget& box) : box_(&box) { qApp->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress || !box_ || !watched->isWidgetType())
+            return false;
+        // A key goes on to the parents of the widget that leaves it: it
+        // rings once, where it first arrives.
+        auto* widget = static_cast<QWidget*>(watched);
+        QWidget* first = QApplication::focusWidget() ? QApplication::focusWidget() : box_.data();
+        if (widget != first || widget->window() != box_)
+            return false;
+        switch (static_cast<QKeyEvent*>(event)->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Escape:
+        case Qt::Key_Space:
+        case Qt::Key_Shift:
+        case Qt::Key_Control:
+        case Qt::Key_Alt:
+        case Qt::Key_Meta:
+        case Qt::Key_AltGr:
+        case Qt::Key_CapsLock:
+            break;
+        default:
+            ringBell();
+            break;
+        }
+        return false;
+    }
+
+private:
+    QPointer<QWidget> box_;
+};
 
 // Puts the box over the window at the window system's level, without making
 // that window the box's owner: a window that closes itself while the box is
@@ -184,7 +262,7 @@ int question(const QString& text, Dialogs::Buttons buttons, Dialogs::Answer defa
     // Someone working by ear hears what the keys now wait for.
     Speech_Module::SpeakNowAlone(text);
     const int answer = askOver(g_userWindows->windowToStandOver(), text, buttons, defaultButton, withdrawal);
-    g_userWindows->giveBack();
+    g_userWindows->giveBack(UserWindowTrail::Place::Said);
     return answer;
 }
 
@@ -192,16 +270,43 @@ int question(const QString& text, Dialogs::Buttons buttons, Dialogs::Answer defa
 // it would leave it waiting for an answer out of sight) and raises no other
 // window with it; that window has the activation back once the box is
 // answered. The box is made on the heap and watched: should it go while it
-// is up, the run ends.
-void showMessage(const QString& text)
+// is up, the run ends. Its OK is said as a key or click gives it, as a
+// question's answer is. A box the voice cannot say (bell) rings at every key
+// it takes that does not answer it.
+enum class Bell { Rung, Silent };
+void showMessage(const QString& text, Bell bell)
 {
     QPointer<QMessageBox> box
         = new QMessageBox(QMessageBox::Information, QStringLiteral("RT9 Editor"), text, QMessageBox::Ok);
     standOver(*box, g_userWindows->windowToStandOver());
     Speech_Module::SpeakNowAlone(text);
+    std::optional<BellOnKeys> ringing;
+    if (bell == Bell::Rung)
+        ringing.emplace(*box);
     box->exec();
+    ringing.reset();
+    if (box && !Dialogs::systemQuitting())
+        Speech_Module::SpeakNowAgain(SpokenFocus::SpokenPlace(*box->button(QMessageBox::Ok)));
     delete box.data();
-    g_userWindows->giveBack();
+    g_userWindows->giveBack(UserWindowTrail::Place::Said);
+}
+
+// A file dialog over the window the user was in: it says its caption as it
+// opens, and each button or field that Tab reaches says itself, as a box
+// does; cancelled, it gives that window the activation back and says where
+// the keys are. A file chosen is the caller's to tell about.
+QString fileDialog(const QString& caption, const QString& proposedName, const QString& filter,
+                   QFileDialog::AcceptMode mode)
+{
+    QFileDialog dialog(g_userWindows->windowToStandOver(), caption, proposedName, filter);
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    SpokenFocus spokenPlaces(dialog);
+    Speech_Module::SpeakNowAlone(caption);
+    const bool chosen = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
+    const QString file = chosen ? dialog.selectedFiles().constFirst() : QString();
+    g_userWindows->giveBack(file.isEmpty() ? UserWindowTrail::Place::Said : UserWindowTrail::Place::Unsaid);
+    return file;
 }
 
 class DesktopDialogs final : public Dialogs::Backend {
@@ -219,7 +324,7 @@ public:
 
     void message(const QString& text) override
     {
-        showMessage(text);
+        showMessage(text, Bell::Silent);
         // Closed by a quit the system asked for: perhaps nobody read it.
         if (Dialogs::systemQuitting())
             Dialogs::backend().message(text);
@@ -227,8 +332,8 @@ public:
 
     void alert(const QString& text) override
     {
-        QApplication::beep();
-        showMessage(text);
+        ringBell();
+        showMessage(text, Bell::Rung);
     }
 
     void closeAll() override
@@ -248,12 +353,12 @@ public:
 
     QString openFile(const QString& caption, const QString& filter) override
     {
-        return QFileDialog::getOpenFileName(g_userWindows->windowToStandOver(), caption, QString(), filter);
+        return fileDialog(caption, QString(), filter, QFileDialog::AcceptOpen);
     }
 
     QString saveFile(const QString& caption, const QString& proposedName, const QString& filter) override
     {
-        return QFileDialog::getSaveFileName(g_userWindows->windowToStandOver(), caption, proposedName, filter);
+        return fileDialog(caption, proposedName, filter, QFileDialog::AcceptSave);
     }
 
     int runModal(QObject* window) override
@@ -266,7 +371,7 @@ public:
         // dialog's owner or to nothing, which leaves the keys of someone
         // working by keys alone going nowhere (the speaking front end's
         // receive and transmit windows closing).
-        g_userWindows->giveBack();
+        g_userWindows->giveBack(UserWindowTrail::Place::Unsaid);
         return result;
     }
 };
@@ -354,6 +459,14 @@ void install()
     Browser::setOpener(&g_seams->browser);
     PopUpMenu::setPresenter(showMenu);
 }
+
+void cameToFront(QWidget& window)
+{
+    if (g_userWindows)
+        g_userWindows->cameToFront(&window);
+}
+
+void setBell(std::function<void()> bell) { g_bell = std::move(bell); }
 
 void uninstall()
 {

@@ -71,6 +71,12 @@ int MsgWin::Run(const QString& text, bool withNo, Dialogs::Answer defaultButton,
     if (defaultButton != Dialogs::No || withNo)
         window.PushB[defaultButton]->setDefault(true);
     window.Stat->setText(text);
+    // The focus starts on the button Return presses, which the question says
+    // as it opens: what is heard is what a key gives.
+    for (QPushButton* button : window.PushB) {
+        if (button->isDefault())
+            button->setFocus(Qt::OtherFocusReason);
+    }
     // A window closed without a button (only the system can do that: it has
     // no close box) answers Cancel, never a stale earlier answer.
     Declaration_Module::OKSelect = Dialogs::Cancel;

@@ -25,6 +25,17 @@ QString spokenCharacters(const QString& characters)
 
 using KindCodes::isKind;
 
+// A character typed into a field that holds as many as it takes, with none
+// of them selected to be replaced: the field refuses it without a sound,
+// which someone working by ear would take for a key that did not arrive.
+bool refusedAsFullBy(const QLineEdit& field, const QKeyEvent& key)
+{
+    const QString typed = key.text();
+    const bool character = !typed.isEmpty() && typed.at(0).isPrint()
+                           && !(key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    return character && !field.hasSelectedText() && field.text().size() >= field.maxLength();
+}
+
 } // namespace
 
 RenWin::RenWin() : ViewWindow<QWidget>(nullptr, Qt::Window | Qt::FramelessWindowHint)
@@ -191,6 +202,8 @@ bool RenWin::eventFilter(QObject* watched, QEvent* event)
         const auto& key = *static_cast<QKeyEvent*>(event);
         if (isCommitKey(key))
             CloseMe();
+        else if (refusedAsFullBy(*RenText, key))
+            Speech_Module::TalkAgain(QStringLiteral("Full"));
         else if (isLeaveKey(key)) {
             LeaveMe();
             return true;

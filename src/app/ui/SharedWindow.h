@@ -5,6 +5,10 @@
 
 class QWidget;
 
+namespace DesktopSeams {
+void cameToFront(QWidget& window);
+}
+
 // One shared instance per window class, created on first use. A window that
 // deletes itself on close is created afresh on its next use; one that only
 // hides keeps its state.
@@ -31,13 +35,17 @@ public:
     // The instance when one exists, else nullptr; never creates one.
     static W* existing() { return instance_.data(); }
 
-    // Shows the window above the others, as the active window.
+    // Shows the window above the others, as the active window: the window
+    // the user works in from now on, also where the window system has not
+    // activated it yet when a box or a modal window of the code that showed
+    // it opens, and gives the activation back.
     void showInFront()
     {
         W& window = static_cast<W&>(*this);
         window.show();
         window.raise();
         window.activateWindow();
+        DesktopSeams::cameToFront(window);
     }
 
 protected:

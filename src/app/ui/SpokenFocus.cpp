@@ -46,6 +46,19 @@ QString SpokenFocus::SpokenPlace(const QWidget& place)
     return QString();
 }
 
+QString SpokenFocus::WindowPlace(const QWidget& window)
+{
+    if (const auto* owner = dynamic_cast<const SpokenPlaceOwner*>(&window)) {
+        if (const QString spoken = owner->SpokenPlace(); !spoken.isEmpty())
+            return spoken;
+    }
+    if (const QWidget* focused = window.focusWidget(); focused && focused != &window) {
+        if (const QString spoken = SpokenPlace(*focused); !spoken.isEmpty())
+            return spoken;
+    }
+    return window.windowTitle();
+}
+
 bool SpokenFocus::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() != QEvent::FocusIn || !window_ || !watched->isWidgetType())

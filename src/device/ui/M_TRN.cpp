@@ -273,6 +273,10 @@ void M_TRN::RunQueue(SpoolClass& queue, int mode)
     if (!sending_.isEmpty() && Write_Module::SendSpool.get() == &queue) {
         g_sending.queue = Write_Module::SendSpool;
         Speech_Module::SpeakNow(QStringLiteral("Sending ") + sending_);
+        // The focus waits on Stop, what a key can do while the range goes
+        // out: left on Start or a field, the next Return would start the
+        // range over.
+        StopCom->setFocus(Qt::OtherFocusReason);
     }
     if (mode == SpoolClass::Mixed)
         Hide_FromTo();

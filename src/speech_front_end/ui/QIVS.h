@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ui/SharedWindow.h"
+#include "app/ui/SpokenFocus.h"
 #include "app/ui/ViewWindow.h"
 
 #include <QImage>
@@ -28,7 +29,7 @@ class QvSVirPRGCont;
 // held while the window exists) and the window hands it every choice. Its
 // own menu bar (MenuBarAppQIV) starts every navigation. Closing ends the
 // window; the next opening is a fresh one.
-class QIVS : public ViewWindow<QWidget>, public SharedWindow<QIVS> {
+class QIVS : public ViewWindow<QWidget>, public SharedWindow<QIVS>, public SpokenPlaceOwner {
     Q_OBJECT
 public:
     static constexpr int Columns = 13;
@@ -62,7 +63,7 @@ public:
     // The value-control preference: 0 the list, 1 the combo.
     bool _OptionsPrefVB_Action(int index);
     // What the place with the focus says of itself: where the user is.
-    QString SpokenPlace() const;
+    QString SpokenPlace() const override;
 
 private:
     friend class SharedWindow<QIVS>;

@@ -55,7 +55,10 @@ void CMD_STP_SetupMenu() { QIVmenu::instance().ShowMenu(QIVmenu::SetupMenu, Decl
 void CMD_LAY_LayerMenu(int layer) { QIVmenu::instance().ShowMenu(QIVmenu::LayerMenu, layer); }
 void CMD_ZON_ZoneMenu(int zone) { QIVmenu::instance().ShowMenu(QIVmenu::ZoneMenu, zone); }
 
-void CMD_PRG_SelectChannel(int channel) { CommandModule::Select_ProgramChannel(channel); }
+// The key's answer is the row chosen ("Channel 2"), once: the channel's
+// program, which the selection would say too, is the first row of the column
+// the choice fills.
+void CMD_PRG_SelectChannel(int channel) { CommandModule::Select_ProgramChannel(channel, false); }
 
 void CMD_PRG_Info() { Win_Manage_Module::Program_Info(); }
 

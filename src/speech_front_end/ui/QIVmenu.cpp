@@ -85,15 +85,30 @@ QString qivMenuClippedName(const QByteArray& entry) { return QString::fromLatin1
 // window system gives the activation to no window of the editor when the
 // menu, or a window an entry opened, goes. Where they are is said at once,
 // before anything the keyboard answers later leads them on (the place's own
-// words as it gets the focus back then repeat it, and are not heard).
-void qivMenuFrontEndBack()
+// words as it gets the focus back then repeat it, and are not heard). A box
+// the entry asked has said the place as it was answered: given the text
+// spoken last before the entry ran, the place is not said a second time.
+void qivMenuFrontEndBack(const QString* spokenBeforeEntry = nullptr)
 {
     QIVS* frontEnd = QIVS::existing();
     if (!frontEnd || !frontEnd->isVisible() || Dialogs::systemQuitting())
         return;
     frontEnd->raise();
     frontEnd->activateWindow();
-    Speech_Module::SpeakNowAgain(frontEnd->SpokenPlace());
+    const QString place = frontEnd->SpokenPlace();
+    const bool saidByABox = spokenBeforeEntry && Speech_Module::Texttospeech != *spokenBeforeEntry
+                            && Speech_Module::Texttospeech == place.trimmed();
+    if (!saidByABox)
+        Speech_Module::SpeakNowAgain(place);
+}
+
+// A window says its name as it becomes active, unless a modal window is up
+// over it (a file dialog its opener runs at once), which says its own.
+void qivMenuSayWindowName(const QWidget& window)
+{
+    const QWidget* modal = QApplication::activeModalWidget();
+    if (!window.windowTitle().isEmpty() && (!modal || modal == &window) && !Dialogs::systemQuitting())
+        Speech_Module::SpeakNow(window.windowTitle());
 }
 
 // Whether a window going now leaves the editor without an active window:
@@ -106,7 +121,10 @@ bool qivMenuLeavesNoneActive(const QWidget& going)
 }
 
 // A window an entry opened (the rename field, the program info window, the
-// paste-zone window) gives the front end back as it goes, once.
+// paste-zone window, the program arrangement window) says its name each time
+// it becomes active, so that someone working by ear knows where the keys
+// went (Alt+Tab leads there too), and gives the front end back as it goes,
+// once.
 class QIVmenuOpened final : public QObject {
 public:
     explicit QIVmenuOpened(QWidget& window) : QObject(&window) { window.installEventFilter(this); }
@@ -114,6 +132,8 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
+        if (event->type() == QEvent::WindowActivate && watched == parent())
+            qivMenuSayWindowName(*static_cast<QWidget*>(watched));
         if (event->type() == QEvent::Hide && watched == parent()) {
             if (qivMenuLeavesNoneActive(*static_cast<QWidget*>(watched)))
                 qivMenuFrontEndBack();
@@ -265,6 +285,7 @@ void QIVmenu::ExecuteList(int code)
 {
     MenuIndex = code;
     const QList<QWidget*> shownBefore = qivMenuShownWindows();
+    const QString spokenBefore = Speech_Module::Texttospeech;
     const int fetchesBefore = M_BAR_PN::Requests;
     const QString entry = ListB->SelectedText();
     // A handler may ask a modal question, whose event loop may see this
@@ -283,11 +304,11 @@ void QIVmenu::ExecuteList(int code)
         Setup_Menu_Module::HandlerPopUpEdit(PNN, code, &QIVS_Module::ASK_ZoneSummaryChoosing);
         Win_Manage_Module::SetupHasChanged = true;
     }
-    bool opened = false;
+    QPointer<QWidget> opened;
     for (QWidget* window : qivMenuShownWindows()) {
         if (window != this && !shownBefore.contains(window)) {
             new QIVmenuOpened(*window);
-            opened = true;
+            opened = window;
         }
     }
     const bool fetched = M_BAR_PN::Requests != fetchesBefore && M_BAR_PN::LastEnded;
@@ -297,9 +318,19 @@ void QIVmenu::ExecuteList(int code)
         return;
     Timer1->start();
     // The entry is done with the menu: the user is back in the front end at
-    // once, before whatever the keyboard answers later leads them on.
+    // once, before whatever the keyboard answers later leads them on; or in
+    // the window the entry opened and left open, which a box or a file
+    // dialog of the entry may have put behind the front end (a save
+    // cancelled leaves the program arrangement window open).
     if (!opened && qivMenuLeavesNoneActive(*this)) {
-        qivMenuFrontEndBack();
+        qivMenuFrontEndBack(&spokenBefore);
+        handedBack_ = true;
+    } else if (opened && !QApplication::activeModalWidget()) {
+        if (QApplication::activeWindow() != opened) {
+            opened->raise();
+            opened->activateWindow();
+        }
+        qivMenuSayWindowName(*opened);
         handedBack_ = true;
     }
 }

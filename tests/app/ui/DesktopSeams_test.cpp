@@ -5,6 +5,8 @@
 #include "app/ui/DesktopSeams.h"
 
 #include "app/PopUpMenu.h"
+#include "app/ui/SharedWindow.h"
+#include "app/ui/SpokenFocus.h"
 #include "app/Speech_Module.h"
 #include "platform/Dialogs.h"
 #include "platform/Speech.h"
@@ -16,6 +18,8 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFile>
+#include <QLabel>
+#include <QLineEdit>
 #include <QEvent>
 #include <QTest>
 #include <QTimer>
@@ -73,10 +77,11 @@ TEST(DesktopSeams, ReturnPressesTheDefaultButton)
 }
 
 // With speech on, a box the keys now wait on says its text, also over words
-// still waiting to be said, then the button the focus is on where the box
-// moves the focus as it opens (the exit question's No), and the question's
-// answer as Return gives it: what a user hears, in its order, when Return
-// comes after the box has spoken. With speech off it says nothing.
+// still waiting to be said, then the button the focus is on as it opens (the
+// one Return presses: the delete's Cancel, the exit question's No), and the
+// answer as Return gives it, a message's OK among them: what a user hears,
+// in its order, when Return comes after the box has spoken. With speech off
+// it says nothing.
 TEST(DesktopSeams, ABoxSaysItsTextWhenSpeechIsOn)
 {
     DesktopSeams::install();
@@ -93,12 +98,166 @@ TEST(DesktopSeams, ABoxSaysItsTextWhenSpeechIsOn)
         Dialogs::message(QStringLiteral("Cannot insert more zones!"));
         EXPECT_TRUE(SpokenFeedback::waitUntilAllSaid());
         EXPECT_EQ(voice.said.join(" | ").toStdString(),
-                  on ? "Delete Program: 1027? | Cancel | Are you sure you want to exit? | No | No | "
-                       "Cannot insert more zones!"
+                  on ? "Delete Program: 1027? | Cancel | Cancel | Are you sure you want to exit? | No | No | "
+                       "Cannot insert more zones! | OK"
                      : "")
             << (on ? "speech on" : "speech off");
     }
     Speech_Module::SpeechON = false;
+    Dialogs::setBackend(nullptr);
+    Speech::setVoice(nullptr);
+    PopUpMenu::setPresenter(nullptr);
+}
+
+// A window that says where its keys are in words of its own, as the speaking
+// front end says the row of its column.
+class OwnPlaceWindow : public QWidget, public SpokenPlaceOwner {
+public:
+    QString SpokenPlace() const override { return place; }
+    QString place;
+};
+
+// After every box, and after a file dialog cancelled, the window the user was
+// in has the keys again and says where they are: the field with the focus
+// (its label and what it holds), a window's own words, or the window's name
+// where nothing in it holds the focus. Each row is what is heard from the
+// box's opening on, Return or Escape answering once the box has spoken.
+TEST(DesktopSeams, AfterABoxTheWindowTheUserWasInSaysWhereTheKeysAre)
+{
+    enum class Kind { FieldWindow, OwnWords, NoOwnWordsYet, Untitled };
+    enum class Box { Message, Question, FileDialogCancelled };
+    const struct {
+        const char* name;
+        Kind window;
+        Box box;
+        const char* heard;
+    } rows[] = {
+        {"a message over a range field", Kind::FieldWindow, Box::Message, "Wrong Range! | OK | To 1100"},
+        {"a question over the front end", Kind::OwnWords, Box::Question,
+         "Delete Program: 1027? | Cancel | Cancel | Channel 2"},
+        {"a message over the front end before any place is shown", Kind::NoOwnWordsYet, Box::Message,
+         "Wrong Range! | OK | NQ4 for QIV"},
+        {"a file dialog cancelled over a window without a focus", Kind::Untitled, Box::FileDialogCancelled,
+         "Save RT9 Program Arrangement As... | File name: Organ | Program Loader"},
+    };
+    DesktopSeams::install();
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        SpokenFeedback speech;
+        std::unique_ptr<QWidget> user;
+        if (row.window == Kind::OwnWords || row.window == Kind::NoOwnWordsYet) {
+            auto* owner = new OwnPlaceWindow;
+            owner->place = row.window == Kind::OwnWords ? QStringLiteral("Channel 2") : QString();
+            user.reset(owner);
+        } else {
+            user = std::make_unique<QWidget>();
+        }
+        const bool owner = row.window == Kind::OwnWords || row.window == Kind::NoOwnWordsYet;
+        user->setWindowTitle(owner ? QStringLiteral("NQ4 for QIV") : QStringLiteral("Program Loader"));
+        if (row.window == Kind::FieldWindow) {
+            auto* label = new QLabel(QStringLiteral("To"), user.get());
+            auto* field = new QLineEdit(QStringLiteral("1100"), user.get());
+            label->setBuddy(field);
+            field->setFocus();
+        } else {
+            user->setFocusPolicy(Qt::StrongFocus);
+        }
+        user->show();
+        user->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(user.get()));
+        if (row.window != Kind::FieldWindow)
+            user->setFocus();
+        SpokenFeedback::speakPending();
+        speech.voice.said.clear();
+        Speech_Module::Texttospeech.clear();
+
+        whenModalHeard([&](QWidget& box) {
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &box,
+                            row.box == Box::FileDialogCancelled ? Qt::Key_Escape : Qt::Key_Return);
+        });
+        switch (row.box) {
+        case Box::Message: Dialogs::message(QStringLiteral("Wrong Range!")); break;
+        case Box::Question:
+            EXPECT_EQ(Dialogs::ask(QStringLiteral("Delete Program: 1027?"), Dialogs::Buttons::YesCancel),
+                      Dialogs::Cancel);
+            break;
+        case Box::FileDialogCancelled:
+            EXPECT_EQ(Dialogs::backend().saveFile(QStringLiteral("Save RT9 Program Arrangement As..."),
+                                                  QStringLiteral("Organ"),
+                                                  QStringLiteral("RT9 Program Arrangement (*.tprg)")),
+                      QString());
+            break;
+        }
+        EXPECT_TRUE(SpokenFeedback::waitUntilAllSaid());
+        EXPECT_EQ(speech.voice.said.join(" | ").toStdString(), row.heard);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == user.get(); }))
+            << "the keys are not back in the window the user was in";
+    }
+    Dialogs::setBackend(nullptr);
+    Speech::setVoice(nullptr);
+    PopUpMenu::setPresenter(nullptr);
+}
+
+// A window the editor shows in front (the program arrangement window, from
+// a click in a menu) whose opener asks at once, before the window system
+// has activated it: the box stands over it and gives it the activation
+// back, not to the window the click came from, which would leave it behind.
+class InFront : public QWidget, public SharedWindow<InFront> {};
+
+TEST(DesktopSeams, AWindowShownInFrontHasTheActivationBackFromABoxItsOpenerOpensAtOnce)
+{
+    DesktopSeams::install();
+    QWidget main;
+    main.setWindowTitle(QStringLiteral("RT9 Editor"));
+    main.show();
+    main.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    QPointer<QWindow> over;
+    whenModalShown([&](QWidget& box) {
+        over = box.windowHandle() ? box.windowHandle()->transientParent() : nullptr;
+        QTest::keyClick(&box, Qt::Key_Return);
+    });
+    InFront& shown = InFront::instance();
+    shown.setWindowTitle(QStringLiteral("Program Loader"));
+    shown.showInFront();
+    Dialogs::message(QStringLiteral("Program 1 could not be read from the keyboard."));
+    EXPECT_EQ(over, shown.windowHandle()) << "the box stood over another window";
+    const QWidget* active = nullptr;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return (active = QApplication::activeWindow()) == &shown; }))
+        << "active: " << (active ? active->windowTitle().toStdString() : std::string("none"));
+    delete &shown;
+    Dialogs::setBackend(nullptr);
+    Speech::setVoice(nullptr);
+    PopUpMenu::setPresenter(nullptr);
+}
+
+// A box telling what the voice cannot say rings the desktop's bell as it
+// opens and again at every key it takes that does not answer it, so that no
+// key pressed there is lost without a sound; Return answers it, and rings
+// nothing. A message the voice says rings at no key.
+TEST(DesktopSeams, EveryKeyThatABoxTheVoiceCannotSayTakesRingsTheBell)
+{
+    DesktopSeams::install();
+    int rung = 0;
+    DesktopSeams::setBell([&] { ++rung; });
+    for (const bool alert : {true, false}) {
+        SCOPED_TRACE(alert ? "alert" : "message");
+        rung = 0;
+        int ringingAtOpen = -1;
+        whenModalShown([&](QWidget& box) {
+            ringingAtOpen = rung;
+            QWidget* keys = QApplication::focusWidget() ? QApplication::focusWidget() : &box;
+            for (const Qt::Key key : {Qt::Key_Down, Qt::Key_A, Qt::Key_Tab, Qt::Key_Shift, Qt::Key_F5})
+                QTest::keyClick(keys, key);
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &box, Qt::Key_Return);
+        });
+        const QString text = QStringLiteral("The editor has stopped speaking.");
+        alert ? Dialogs::alert(text) : Dialogs::message(text);
+        EXPECT_EQ(ringingAtOpen, alert ? 1 : 0);
+        // Down, A, Tab and F5; Shift alone is no key a user means.
+        EXPECT_EQ(rung, alert ? 5 : 0);
+    }
+    DesktopSeams::setBell(nullptr);
     Dialogs::setBackend(nullptr);
     Speech::setVoice(nullptr);
     PopUpMenu::setPresenter(nullptr);

@@ -72,3 +72,63 @@ TEST_F(SpokenWindowsRoad, TheTransmitWindowIsHeardAndEscapeGivesTheFrontEndTheKe
     editor.terminate();
     expectCleanEnd();
 }
+
+// Menus > Program Menu > "Save ... As...": the program arrangement window
+// opens for the save; without a keyboard its fetch of the program is ended
+// by Escape, and the save dialog opens and is heard. Escape cancels it: the
+// arrangement window, which a cancelled save leaves open, is in front with
+// the keys and says its name; Escape closes it and the front end has the
+// keys again and says where they are.
+TEST_F(SpokenWindowsRoad, AnArrangementWindowLeftOpenByACancelledSaveIsHeardInFront)
+{
+    ASSERT_NO_FATAL_FAILURE(startEditor());
+    ASSERT_NO_FATAL_FAILURE(speechOn());
+    key("F5");
+    for (const char* name : {"alt", "Right", "Right", "Right", "Right", "Down", "Return"})
+        key(name);
+    ASSERT_TRUE(waitUntil([&] { return focusedWindow() == QLatin1String("Menu"); })) << "no spoken menu";
+    // Past Copy, Rename and Load/Write: Save.
+    for (int step = 0; step < 4; ++step)
+        key("Down");
+    key("Return");
+    // The fetch's progress, over the main window's title, waits for a
+    // keyboard that is not there.
+    ASSERT_TRUE(waitUntil([&] { return focusedWindow() == QLatin1String("RT9 Editor"); })) << "no fetch";
+    EXPECT_TRUE(heardAfter({"Escape"})) << "the save dialog said nothing";
+    EXPECT_TRUE(waitUntil([&] { return focusedWindow() == QLatin1String("Save RT9 Program Arrangement As..."); }))
+        << "the keys went to " << focusedWindow().toStdString();
+    EXPECT_TRUE(heardAfter({"Escape"})) << "the arrangement window said nothing";
+    EXPECT_TRUE(waitUntil([&] { return focusedWindow() == QLatin1String("Program Loader"); }))
+        << "the keys went to " << focusedWindow().toStdString();
+    EXPECT_TRUE(heardAfter({"Escape"})) << "the front end said nothing";
+    EXPECT_TRUE(waitUntil([&] { return focusedWindowId() == frontEnd; }))
+        << "the keys went to " << focusedWindow().toStdString();
+    editor.terminate();
+    expectCleanEnd();
+}
+
+// MIDI > Receive Data > Programs, From 1101 To 1100: Start says "Wrong
+// Range!"; once Return has answered it, the keys are in the receive window
+// again and its field is heard, and Escape leaves it for the front end.
+TEST_F(SpokenWindowsRoad, AWrongRangeAnsweredIsFollowedByWhereTheKeysAre)
+{
+    ASSERT_NO_FATAL_FAILURE(startEditor());
+    ASSERT_NO_FATAL_FAILURE(speechOn());
+    key("F5");
+    for (const char* name : {"alt", "Right", "Right", "Right", "Down", "Down", "Right", "Return"})
+        key(name);
+    ASSERT_TRUE(waitUntil([&] { return focusedWindow() == QLatin1String("Receive"); })) << "no receive window";
+    for (const char* name : {"ctrl+a", "1", "1", "0", "1", "Tab", "ctrl+a", "1", "1", "0", "0"})
+        key(name);
+    EXPECT_TRUE(heardAfter({"Return"})) << "the box said nothing";
+    EXPECT_TRUE(waitUntil([&] { return focusedWindow() == QLatin1String("RT9 Editor"); }))
+        << "the keys went to " << focusedWindow().toStdString();
+    EXPECT_TRUE(heardAfter({"Return"})) << "nothing was said once the box was answered";
+    EXPECT_TRUE(waitUntil([&] { return focusedWindow() == QLatin1String("Receive"); }))
+        << "the keys went to " << focusedWindow().toStdString();
+    EXPECT_TRUE(heardAfter({"Escape"})) << "the front end said nothing";
+    EXPECT_TRUE(waitUntil([&] { return focusedWindowId() == frontEnd; }))
+        << "the keys went to " << focusedWindow().toStdString();
+    editor.terminate();
+    expectCleanEnd();
+}

@@ -111,6 +111,16 @@ protected:
         dialog.E_To->setText(QString::fromLatin1(to));
     }
     static void click(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+    // Two key maps in the store, whose range 1 to 2 the user's Start sends.
+    void startTwoKeyMaps()
+    {
+        store().KeyMap[1].DATA = image("K1", "1");
+        store().KeyMap[2].DATA = image("K2", "2");
+        userActs = [](M_TRN& dialog) {
+            setRange(dialog, "1", "2");
+            click(dialog.StartCom);
+        };
+    }
 
     ScriptedDialogs dialogs;
     int modalRuns = 0;
@@ -306,13 +316,8 @@ TEST_F(TransmitRange, ARefusalEndsTheRunAndIsToldInWords)
 // again sends the whole range from its first object.
 TEST_F(TransmitRange, StopHoldsAndStartAgainRestartsTheRange)
 {
-    store().KeyMap[1].DATA = image("K1", "1");
-    store().KeyMap[2].DATA = image("K2", "2");
+    startTwoKeyMaps();
     int queueRuns = 0;
-    userActs = [&](M_TRN& dialog) {
-        setRange(dialog, "1", "2");
-        click(dialog.StartCom);
-    };
     whileSending = [&](QObject& window) {
         auto& dialog = dynamic_cast<M_TRN&>(window);
         if (queueRuns++ == 0) {
@@ -333,6 +338,25 @@ TEST_F(TransmitRange, StopHoldsAndStartAgainRestartsTheRange)
     ASSERT_EQ(backend.sent().size(), 6);
     EXPECT_EQ(backend.sent().last(), save(133, 2));
     EXPECT_FALSE(Write_Module::SendSpoolON);
+}
+
+// Once the range goes out the focus waits on Stop: the next Return holds
+// the sending instead of starting the range over, as Return on Start would.
+TEST_F(TransmitRange, OnceTheRangeGoesOutTheFocusWaitsOnStopAndReturnHoldsIt)
+{
+    startTwoKeyMaps();
+    int queueRuns = 0;
+    whileSending = [&](QObject& window) {
+        auto& dialog = dynamic_cast<M_TRN&>(window);
+        if (queueRuns++ > 0)
+            return;
+        EXPECT_EQ(dialog.focusWidget(), dialog.StopCom);
+        QTest::keyClick(dialog.focusWidget() ? dialog.focusWidget() : &dialog, Qt::Key_Return);
+        EXPECT_TRUE(Write_Module::SendSpool && Write_Module::SendSpool->Pause) << "Return did not hold the range";
+        click(dialog.CancelCom);
+    };
+    M_TRN::ShowMe(480, 0);
+    EXPECT_EQ(queueRuns, 1) << "Return started the range over";
 }
 
 // On the desktop the dialog is already shown modally when Start is pressed:

@@ -93,6 +93,18 @@ protected:
         emulator.objects().faults = {};
     }
 
+    // The desktop's own boxes and the test's voice, from now until the
+    // returned guard goes, which puts the scripted dialogs back.
+    [[nodiscard]] auto desktopBoxes()
+    {
+        DesktopSeams::install();
+        Speech::setVoice(&speech.voice);
+        return qScopeGuard([this] {
+            Dialogs::setBackend(&dialogs);
+            PopUpMenu::setPresenter(nullptr);
+        });
+    }
+
     // The range window a front-end MIDI item opens, driven by keys: shown
     // and made active with the focus on its From field, then keys, which
     // adds what they said; what the window said as it opened comes first.
@@ -159,10 +171,10 @@ TEST_F(SpokenFrontEndRoad, AProgramFoundByNumberPlaysAndTheSpokenMenuDeletesAUse
     said << heard();
     EXPECT_EQ(Declaration_Module::CUR_Prg[2], 1030);
     // Each row as the focus or the arrow reaches it (the search combo, still
-    // empty, names its view as Tab reaches it); the main window says the
-    // program of each channel made current, and the combo the found program,
-    // once.
-    EXPECT_EQ(said, (QStringList{"Select Channel", "Channel 1", "1Organ", "Channel 2", "1Organ", "Channel 3",
+    // empty, names its view as Tab reaches it); a channel made current is
+    // said by its row alone, its program being the next column's first row,
+    // and the combo says the found program, once.
+    EXPECT_EQ(said, (QStringList{"Select Channel", "Channel 1", "Channel 2", "Channel 3",
                                  "1   Organ     -DW6-", "Select Program", "By Program Name Search", "By Program Number",
                                  "By Program Number", "1030 Road Pad"}));
 
@@ -247,13 +259,10 @@ TEST_F(SpokenFrontEndRoad, TheDeleteQuestionSaysEachButtonTheFocusKeysReachAndTh
     Declaration_Module::NQ4OBJ->Program[1030].DATA = programImage("Road Pad", 60, 3);
     Declaration_Module::CUR_CHANNEL = 2;
     Declaration_Module::CUR_Prg[2] = 1030;
+    // The desktop's boxes from the start: they know the front end as the
+    // window the user works in.
+    const auto restore = desktopBoxes();
     ASSERT_NE(openFrontEnd(), nullptr);
-    DesktopSeams::install();
-    Speech::setVoice(&speech.voice);
-    const auto restore = qScopeGuard([this] {
-        Dialogs::setBackend(&dialogs);
-        PopUpMenu::setPresenter(nullptr);
-    });
     // The dump delete of program 1030.
     const QByteArray delete1030 = QByteArray::fromHex("f07d0a0200 02 0806 20 0000 12 f7");
     const QString question = QStringLiteral("Delete Program: 1030   Road Pad?");
@@ -264,11 +273,13 @@ TEST_F(SpokenFrontEndRoad, TheDeleteQuestionSaysEachButtonTheFocusKeysReachAndTh
         QStringList said; // after the question
         bool deleted;
     } rows[] = {
-        {"Return where the box puts the focus", {}, Qt::Key_Return, {"Cancel"}, false},
-        {"Return on Yes", {Qt::Key_Tab}, Qt::Key_Return, {"Yes", "Cancel"}, false},
+        // The focus starts on Cancel, which Return presses, and the box says
+        // it as it opens.
+        {"Return where the box puts the focus", {}, Qt::Key_Return, {"Cancel", "Cancel"}, false},
+        {"Return on Yes", {Qt::Key_Tab}, Qt::Key_Return, {"Cancel", "Yes", "Cancel"}, false},
         // Last: the program goes.
-        {"Space on Yes", {Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Backtab}, Qt::Key_Space, {"Yes", "Cancel", "Yes", "Yes"},
-         true},
+        {"Space on Yes", {Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Backtab}, Qt::Key_Space,
+         {"Cancel", "Yes", "Cancel", "Yes", "Yes"}, true},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.keys);
@@ -289,6 +300,9 @@ TEST_F(SpokenFrontEndRoad, TheDeleteQuestionSaysEachButtonTheFocusKeysReachAndTh
         if (row.deleted)
             EXPECT_TRUE(waitFor([] { return !Declaration_Module::NQ4OBJ->Program[1030].OK(); })) << "kept";
         settle();
+        // Once the keyboard has taken the delete, that it took is said.
+        const QStringList back = heard();
+        EXPECT_EQ(back.contains("Deleted Program: 1030   Road Pad"), row.deleted) << back.join(" | ").toStdString();
         EXPECT_EQ(Declaration_Module::NQ4OBJ->Program[1030].OK(), !row.deleted);
         EXPECT_EQ(emulator.received.contains(delete1030), row.deleted);
         EXPECT_EQ(emulator.keyboard().isUserObject(2, 1030), !row.deleted);
@@ -368,6 +382,45 @@ TEST_F(SpokenFrontEndRoad, TheReceiveWindowSaysItsRangeItsStartAndWhatCame)
     said << heard();
     EXPECT_EQ(said, (QStringList{"Receive Programs: From 1025 To 2048", "To 1030", "Cancel", "Start",
                                  "Receiving Programs 1025 to 1030", "Received Programs 1025 to 1030: 3 objects"}));
+}
+
+// A range whose end is below its start, in the desktop's own boxes: Start
+// says "Wrong Range!", and once Return has answered it the OK is heard and
+// then where the keys are again, the field they were in; nothing is asked of
+// the keyboard, and Escape leaves the window.
+TEST_F(SpokenFrontEndRoad, AWrongRangeBoxAnsweredSaysWhereTheKeysAreInTheReceiveWindow)
+{
+    ASSERT_NO_FATAL_FAILURE(startEditor());
+    const auto restore = desktopBoxes();
+    ASSERT_NE(openFrontEnd(), nullptr);
+    emulator.received.clear();
+
+    QStringList said;
+    QPointer<M_REC> receive;
+    whenModalHeard([&](QWidget& window) {
+        receive = qobject_cast<M_REC*>(&window);
+        ASSERT_NE(receive, nullptr);
+        heard();
+        receive->E_From->setText(QStringLiteral("1101"));
+        receive->E_To->setText(QStringLiteral("1100"));
+        receive->E_To->setFocus(Qt::TabFocusReason);
+        heard();
+        whenModalHeard([&](QWidget& box) {
+            said << heard();
+            QTest::keyClick(&box, Qt::Key_Return);
+        });
+        QTest::keyClick(receive->E_To, Qt::Key_Return);
+        SpokenFeedback::speakPending();
+        said << heard();
+        EXPECT_TRUE(waitFor([&] { return QApplication::focusWidget() == receive->E_To; }))
+            << "the receive window does not have the keys again";
+        if (receive)
+            QTest::keyClick(receive.data(), Qt::Key_Escape);
+    });
+    MenuBarAppQIV::shared().Item(QStringLiteral("ReceiveProgramBank"))->trigger();
+    EXPECT_EQ(said, (QStringList{"Wrong Range!", "OK", "To 1100"}));
+    EXPECT_TRUE(waitFor([&] { return receive.isNull() || !receive->isVisible(); })) << "Escape left it open";
+    EXPECT_TRUE(emulator.received.isEmpty()) << "the keyboard was asked for a range refused";
 }
 
 // The front end's MIDI > Transmit Data > Programs, by keys and ear, as the

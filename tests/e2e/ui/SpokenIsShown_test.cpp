@@ -251,7 +251,10 @@ TEST_F(SpokenIsShown, AProgramDeletedLeavesTheSearchComboWhichSaysWhatItShows)
         EXPECT_EQ(window->SearC->currentText(), v.shown);
         const QString said = QString(v.shown).isEmpty() ? v.path.last() : QString(v.shown);
         const QStringList after = heard();
-        EXPECT_EQ(after, (QStringList{v.typed, said.trimmed()})) << after.join(" | ").toStdString();
+        // The delete the keyboard took is said as it takes it, then what the
+        // box shows as the focus comes back.
+        EXPECT_EQ(after, (QStringList{v.typed, "Deleted Program: 1030   Road Pad", said.trimmed()}))
+            << after.join(" | ").toStdString();
         EXPECT_FALSE(emulator.keyboard().isUserObject(2, 1030));
     }
 }
@@ -287,7 +290,9 @@ TEST_F(SpokenIsShown, WordsOfAProgramDeletedWhileTheyAreSaidAreCutOffByWhatTheCo
     gate.release();
     ASSERT_TRUE(waitFor([] { return !Declaration_Module::NQ4OBJ->Program[1030].OK(); }));
     settle();
-    EXPECT_EQ(heard(), QStringList{"By Program Name Search"});
+    // What the box shows now, then, heard whole after it, that the delete
+    // took.
+    EXPECT_EQ(heard(), (QStringList{"By Program Name Search", "Deleted Program: 1030   Road Pad"}));
     EXPECT_EQ(speech.voice.cut, QStringList{"road pad"}) << "the deleted program's words are not heard out";
     EXPECT_EQ(window->SearC->currentText(), "");
 }

@@ -51,6 +51,8 @@ public:
             });
         });
     }
+    // The editor's connection has been closed (the voice gave up on it).
+    bool clientGone() const { return client_ && client_->state() == QLocalSocket::UnconnectedState; }
     // The service goes, as one killed does.
     void goAway()
     {
@@ -371,6 +373,49 @@ TEST_F(SpeechServiceVoice, ALostServiceIsTriedAgainByALaterTextAndItsReturnIsHea
     EXPECT_EQ(third.lines, speechIsBack + QList<QByteArray>({"SPEAK", lastKey, "."}));
     EXPECT_EQ(told, (QStringList{QStringLiteral("went away"), QStringLiteral("went away")}));
     EXPECT_EQ(back, 2);
+}
+
+// A service that comes back but refuses the first words of the new
+// connection (the announcement that speech is back, or the text behind it):
+// speech is not back, so its return is not told, and the loss, told once
+// already, is not told again; the next try, a few seconds on, finds a service
+// that takes the words, and only then is the return told.
+TEST_F(SpeechServiceVoice, AServiceBackThatRefusesTheFirstWordsIsNotToldBackNorLostAgain)
+{
+    ASSERT_NO_FATAL_FAILURE(installServiceProgram());
+    auto speaking = voice();
+    const auto refusing = [](const QByteArray& line) {
+        return line == "." ? QByteArray("301 ERR MESSAGE TOO LONG\r\n") : usualAnswer(line);
+    };
+    auto first = std::make_unique<StandInService>(socket_, usualAnswer);
+    speaking->say(QStringLiteral("Program Mode"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return first->lines.size() >= 6; }, 5000));
+    first->goAway();
+    first.reset();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !told.isEmpty(); }, 5000));
+    SpeechDispatcherVoice::againAfterMs() = 200;
+
+    for (const char* key : {"Channel 2", "Channel 3"}) {
+        SCOPED_TRACE(key);
+        StandInService returned(socket_, refusing);
+        ASSERT_TRUE(returned.listening);
+        QTest::qWait(250);
+        speaking->say(QString::fromLatin1(key));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return returned.lines.contains("Speech is back."); }, 5000))
+            << "the service was not tried again";
+        ASSERT_TRUE(QTest::qWaitFor([&] { return returned.clientGone(); }, 5000)) << "the refusal was taken";
+        QCoreApplication::processEvents();
+        EXPECT_EQ(told, QStringList{QStringLiteral("went away")}) << "the loss told again";
+        EXPECT_EQ(back, 0) << "told back, though the words were refused";
+        QLocalServer::removeServer(socket_);
+    }
+
+    StandInService taking(socket_, usualAnswer);
+    ASSERT_TRUE(taking.listening);
+    QTest::qWait(250);
+    speaking->say(QStringLiteral("Channel 4"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return back == 1; }, 5000)) << "speech did not come back";
+    EXPECT_EQ(told, QStringList{QStringLiteral("went away")});
 }
 
 } // namespace speech_voice_test

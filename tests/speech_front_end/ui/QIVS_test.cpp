@@ -170,6 +170,14 @@ TEST_F(FrontEndWindow, ACaptionWithNoParameterIsSpokenAloneAndOffersNoValue)
          {"Destination", "Prog Change", "Transpose", "Velocity Map", "Pressure Map", "Change Multis",
           "Receive/Transmit Channel"}},
         {[](QivClass& t) { return t.EDIT_SETUP_COMMONSET(); }, "Common Set", {""}},
+        // The master table gives a range to six of the master table page's
+        // settings, and the front end lists the songs for the default
+        // sequence.
+        {[](QivClass& t) { return t.EDIT_MASTER_TAB(); },
+         "Master Config",
+         {"Transpose", "Buttons Mode", "Drum Remap", "Tempo", "Output Clock", "Digital Output",
+          "Digital Output Volume", "AUX Out Pair Mode", "Demo Button", "Pressure Map", "Numeric Entry",
+          "Master Table Lock"}},
     };
     const auto chooserHidden = [&] {
         return window.QIVValL->isHidden() && window.QIVValL->count() == 0 && window.QIVValC->isHidden() &&

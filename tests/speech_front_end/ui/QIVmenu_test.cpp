@@ -31,11 +31,13 @@
 #include "speech_front_end/ui/QIVmenu.h"
 
 #include "emulator/Emulator.h"
+#include "support/SpokenFeedback.h"
 #include "emulator/KeyboardState.h"
 #include "device/FIFOClass.h"
 #include "midi/NQ4_MIDI_Declarations_Module.h"
 #include "midi/NQ4_MIDI_Module.h"
 
+#include <QApplication>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QTest>
@@ -301,6 +303,42 @@ TEST_F(SpokenMenu, ReturnRunsTheEntryAndTheWindowClosesAfterTheQuestion)
     ASSERT_NE(VinfoP::existing(), nullptr);
     EXPECT_TRUE(VinfoP::existing()->isVisible());
     EXPECT_TRUE(closed());
+}
+
+// An entry whose window stays open after its box or file dialog (a save
+// cancelled leaves the program arrangement window open) hands the keys to
+// that window, which says its name, and says it again each time it becomes
+// active (Alt+Tab back to it); the menu gives the front end nothing back.
+TEST_F(SpokenMenu, AWindowAnEntryLeavesOpenTakesTheKeysAndSaysItsName)
+{
+    QWidget frontEnd;
+    frontEnd.setWindowTitle(QStringLiteral("NQ4 for QIV"));
+    frontEnd.show();
+    frontEnd.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&frontEnd));
+    menu().ShowMenu(QIVmenu::ProgramMenu, 1030);
+    moveTo("Save (1030)  Warm Pad As...");
+    const auto saidFrom = [this](qsizetype from) { return voice.said.mid(from); };
+    qsizetype from = voice.said.size();
+    QTest::keyClick(menu().ListB, Qt::Key_Return);
+    ProgramLoader* loader = ProgramLoader::existing();
+    ASSERT_NE(loader, nullptr);
+    EXPECT_TRUE(loader->isVisible()) << "a save that did not go ahead leaves the window open";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == loader; }))
+        << "the keys are not in the window the entry left open";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return saidFrom(from).contains("Program Loader"); }))
+        << saidFrom(from).join(" | ").toStdString();
+    EXPECT_TRUE(closed());
+
+    frontEnd.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&frontEnd));
+    Speech_Module::Talk(QStringLiteral("Select Channel"));
+    SpokenFeedback::speakPending();
+    from = voice.said.size();
+    loader->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(loader));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return saidFrom(from).contains("Program Loader"); }))
+        << "not said as it became active again: " << saidFrom(from).join(" | ").toStdString();
 }
 
 TEST_F(SpokenMenu, EscapeAndReturnWithoutARowRunNothing)
@@ -586,6 +624,9 @@ TEST_F(SpokenMenuOnKeyboard, DeleteRemovesTheUserProgramFromTheKeyboardOnceItAgr
     EXPECT_TRUE(closed());
     ASSERT_TRUE(QTest::qWaitFor([&] { return !store().Program[1030].OK(); }));
     EXPECT_FALSE(emulator.keyboard().isUserObject(2, 1030));
+    // The Yes is heard to have taken once the keyboard has deleted it.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return voice.said.contains("Deleted Program: 1030   Warm Pad"); }))
+        << voice.said.join(" | ").toStdString();
 }
 
 } // namespace qiv_menu

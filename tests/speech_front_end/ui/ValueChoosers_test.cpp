@@ -302,6 +302,39 @@ TEST_F(ValueChoosersOnTheWire, CEXE_QIVFillsTheChooserOfThePreferenceAndOnlyACho
     EXPECT_EQ(valueList->count(), 0);
 }
 
+// Hidden, as at every column choice and for a caption with no parameter
+// behind it, the value list and the combo let go of the parameter they were
+// filled for: each holds no rows and no parameter, so that a change that
+// still reaches one (a late pick of the combo's row) writes nothing into a
+// parameter that no longer stands in the list, and nothing is sent.
+TEST_F(ValueChoosersOnTheWire, AHiddenValueListAndComboHoldNoRowsAndNoParameter)
+{
+    QvSVirPRGCont& mono = common(102);
+    mono.mValue = 0;
+    for (int preference : {0, 1}) {
+        Win_Manage_Module::Pref_Control[3] = preference;
+        mono.CEXE_QIV(5, 0);
+    }
+    ASSERT_EQ(valueList->count(), 2);
+    ASSERT_EQ(valueCombo->count(), 2);
+    ASSERT_EQ(valueList->Combo->QVSC, &mono);
+    ASSERT_EQ(valueCombo->Combo->QVSC, &mono);
+    road.backend.clearSent();
+
+    for (const QIVSView::Box box : {QIVSView::Box::ValueList, QIVSView::Box::ValueCombo})
+        QIVSView::Slot.run(&QIVSView::Hooks::SetBoxVisible, box, false);
+    EXPECT_TRUE(valueList->isHidden());
+    EXPECT_TRUE(valueCombo->isHidden());
+    EXPECT_EQ(valueList->count(), 0);
+    EXPECT_EQ(valueCombo->count(), 0);
+    EXPECT_EQ(valueList->Combo->QVSC, nullptr) << "the hidden list still holds the parameter";
+    EXPECT_EQ(valueCombo->Combo->QVSC, nullptr) << "the hidden combo still holds the parameter";
+
+    valueCombo->Changed(1);
+    EXPECT_EQ(road.controls(), ControlRuns::Controls{});
+    EXPECT_EQ(New_ProgramModule::PRG_COM[5][102], 0);
+}
+
 TEST_F(ValueChoosersOnTheWire, PictureOfBothChoosersForOneParameter)
 {
     const QString folder = qEnvironmentVariable("RT9_CONTROL_GALLERY");
