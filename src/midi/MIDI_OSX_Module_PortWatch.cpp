@@ -2,6 +2,7 @@
 
 #include "midi/MIDI_Module.h"
 #include "midi/MidiSetupTimers.h"
+#include "platform/Dialogs.h"
 #include "platform/MidiBackend.h"
 
 #include <array>
@@ -172,6 +173,39 @@ void Watch()
     // The keyboard's answer then says which keyboard it is.
     if (checkAgain)
         MIDI_Module::POLL();
+}
+
+bool PortsGone()
+{
+    MidiBackend* midi = watchedClient();
+    if (!midi)
+        return false;
+    for (const Kind kind : {Output, Instrument}) {
+        const QString& name = savedName(kind);
+        if (!name.isEmpty() && !listedNow(*midi, kind, name))
+            return true;
+    }
+    return false;
+}
+
+bool RefuseWhileGone()
+{
+    if (!PortsGone())
+        return false;
+    Dialogs::message(QLatin1String(NothingWritten));
+    return true;
+}
+
+void OpenAgain()
+{
+    MidiBackend* midi = watchedClient();
+    if (!midi)
+        return;
+    for (const Kind kind : {Output, Instrument}) {
+        const QString& name = savedName(kind);
+        if (!name.isEmpty() && listedNow(*midi, kind, name))
+            reconnect(kind);
+    }
 }
 
 bool KeyboardReachable()
