@@ -170,9 +170,13 @@ void Watch()
         showMain(PortsGone(gone));
     if (!back.isEmpty())
         showMain(PortsBack(back));
-    // The keyboard's answer then says which keyboard it is.
-    if (checkAgain)
+    // The keyboard's answer then says which keyboard it is. Its other port
+    // may have gone and come back between two looks: it is opened again
+    // too, so that the check reaches the keyboard.
+    if (checkAgain) {
+        OpenAgain();
         MIDI_Module::POLL();
+    }
 }
 
 bool PortsGone()

@@ -250,6 +250,7 @@ TEST_F(KeyboardPortsGone, ATransmissionWaitsForItsPortsAndGoesOnOnceTheyAreBack)
                 QTest::mouseClick(transmit->StartCom, Qt::LeftButton);
                 return;
             }
+            const QPointer<M_TRN> shown(transmit);
             transmit->show();
             const std::shared_ptr<SpoolClass> queue = Write_Module::SendSpool;
             ASSERT_TRUE(waitFor([&] { return cut; }));
@@ -263,13 +264,14 @@ TEST_F(KeyboardPortsGone, ATransmissionWaitsForItsPortsAndGoesOnOnceTheyAreBack)
                 ASSERT_TRUE(waitFor([&] { return waits > SpoolClass::MaxRepeats + 1; }, 30000));
                 waitsWhileGone = waits;
                 sentWhileGone = int(writesAndChecksSent().size() - sentBefore);
-                waitingShown << transmit->Stat->text();
+                waitingShown << shown->Stat->text();
                 EXPECT_TRUE(Write_Module::SendSpoolON) << "the run waits";
                 plugIn();
             }
             EXPECT_TRUE(waitFor([&] { return !Write_Module::SendSpoolON; }, 30000)) << "the run ends";
-            if (transmit->isVisible())
-                transmit->close();
+            // The run's end closes the dialog, which goes with it.
+            if (shown && shown->isVisible())
+                shown->close();
         };
         runCommand("TransmitDataProgramBanks");
         settle();
