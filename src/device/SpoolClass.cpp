@@ -34,7 +34,6 @@ void SpoolClass::Start(int startMode)
     // Into ports that are gone nothing is sent: the user is told at once,
     // and the store gets back what it took as the entries were queued.
     if (PortWatch::RefuseWhileGone()) {
-        completed = false;
         Abandon();
         return;
     }

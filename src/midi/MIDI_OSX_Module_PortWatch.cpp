@@ -207,7 +207,11 @@ void OpenAgain()
         return;
     for (const Kind kind : {Output, Instrument}) {
         const QString& name = savedName(kind);
-        if (!name.isEmpty() && listedNow(*midi, kind, name))
+        // A port open under its saved name, or one the watch closed as gone
+        // and has not yet seen back; not one closed on purpose (a quit).
+        const Seen& seen = g_seen[std::size_t(kind)];
+        const bool kept = openName(*midi, kind) == name || (seen.name == name && !seen.listed);
+        if (!name.isEmpty() && kept && listedNow(*midi, kind, name))
             reconnect(kind);
     }
 }
