@@ -60,7 +60,11 @@ TEST_F(JackPortsGone, ARepeatReachesAKeyboardRestartedBetweenTwoLooksThroughItsP
     ASSERT_TRUE(switchOn()) << emulator().failure();
     ASSERT_FALSE(watch.connected(emulator().in())) << "the restarted keyboard's ports are new";
 
-    // A stored program fetched as the progress panel fetches one.
+    // A stored program fetched as the progress panel fetches one. JACK drops
+    // what passes in a cycle it misses on a busy machine: a repeat lost so
+    // is asked about, and asked for again.
+    dialogs.answers = QList<int>(5, Dialogs::Yes);
+    const int xruns = watch.xruns();
     const IOClass& engine = receiveAsAWindowDoes(
         [](IOClass& engine) { engine.REQUEST_ROM_ONE(TransferType::Program, Held, Held, 0, 0); });
 
@@ -69,7 +73,8 @@ TEST_F(JackPortsGone, ARepeatReachesAKeyboardRestartedBetweenTwoLooksThroughItsP
     EXPECT_TRUE(emulator().taken().contains(IOClass::OpenMessage(TransferType::Program, Held)))
         << emulator().lines().join('\n').toStdString();
     EXPECT_TRUE(watch.connected(emulator().in()) && watch.connected(emulator().out()));
-    EXPECT_TRUE(dialogs.asked.isEmpty()) << dialogs.asked.join('|').toStdString();
+    if (watch.xruns() == xruns)
+        EXPECT_TRUE(dialogs.asked.isEmpty()) << "the first repeat reached it: " << dialogs.asked.join('|').toStdString();
 #endif
 }
 
