@@ -89,10 +89,10 @@ public:
     // Nothing for an empty queue, a running one or an unknown mode. While the
     // keyboard's ports are gone the user is told so and the queue is
     // abandoned: nothing is sent, and its changes of the store are undone.
-    // Otherwise marks the queue running (Write_Module::SendSpoolON), sends the first
-    // entry whatever Pause says, and shows the mode's progress window (the
-    // progress panel for a small queue, the transmit dialog for the others),
-    // which returns when the window closes; a queue still
+    // Otherwise marks the queue running (Write_Module::SendSpoolON), sends
+    // the first entry whatever Pause says, and shows the mode's progress
+    // window (the progress panel for a small queue, the transmit dialog for
+    // the others), which returns when the window closes; a queue still
     // running then was closed by the user and ends as cancelled. With no
     // window installed the queue runs on and acknowledgements advance it.
     void Start(int mode);

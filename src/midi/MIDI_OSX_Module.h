@@ -140,13 +140,12 @@ bool RefuseWhileGone();
 // What a transmission's progress shows while it waits for the ports to come
 // back.
 inline const char* WaitingForPorts = "Keyboard ports gone: waiting for them";
-// Before a request is repeated after a silence: the saved output and
-// instrument input, where listed, are closed and opened again by their names
-// (those open, and those the watch closed as gone; not a port closed on
-// purpose, as a quit closes them).
-// A keyboard that went and came back between two looks of the watch has
-// ports made anew under the same names, which the connections made to the
-// old ones no longer reach.
+// Before a request is repeated after a silence. A keyboard that went and
+// came back between two looks of the watch has ports made anew under the
+// same names, which the connections made to the old ones no longer reach:
+// the saved output and instrument input, where listed, are closed and opened
+// again by their names (those open, and those the watch closed as gone; not
+// a port closed on purpose, as a quit closes them).
 void OpenAgain();
 
 } // namespace PortWatch
