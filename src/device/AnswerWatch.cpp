@@ -2,6 +2,7 @@
 
 #include "app/Speech_Module.h"
 #include "device/FIFOClass.h"
+#include "midi/MIDI_OSX_Module.h"
 #include "platform/Dialogs.h"
 
 #include <QCoreApplication>
@@ -141,6 +142,8 @@ void AskAgainThenTell(FetchWatch& watch, std::function<void()> ask, std::functio
     watched->wanted = std::move(wanted);
     watched->told = told;
     awaitAnswer([watched] { return !watched->unanswered(); }, [watched] {
+        // The keyboard may have gone and come back unseen during the silence.
+        PortWatch::OpenAgain();
         watched->ask();
         waitAfterAskingAgain(watched);
     });

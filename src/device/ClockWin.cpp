@@ -265,6 +265,8 @@ void ClockWin::TimerRR_Action()
     }
     nOb_Type = type;
     nOb_ID = id;
+    // The keyboard may have gone and come back unseen during the silence.
+    PortWatch::OpenAgain();
     engine->RepeatReqest();
     engine->MES = engine->Repeat_Open(type, id);
 }

@@ -9,6 +9,7 @@
 #include "device/ProtocolNumbers.h"
 #include "effects/New_FXModule.h"
 #include "midi/MIDI_Module.h"
+#include "midi/MIDI_OSX_Module.h"
 #include "model/BlockBytes.h"
 #include "multi/NewMLTModule.h"
 #include "platform/Dialogs.h"
@@ -372,6 +373,8 @@ void FIFOClass::AnswerTimer_Action()
         reasked_ = true;
         hearing_.Begin();
         answerTimer_->start(AnswerTimeoutMs);
+        // The keyboard may have gone and come back unseen during the silence.
+        PortWatch::OpenAgain();
         if (DumpReq_Module::AskAgainSince(waitMark_))
             return;
         answerTimer_->stop();

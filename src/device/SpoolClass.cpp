@@ -3,6 +3,7 @@
 #include "device/M_BAR_PNView.h"
 #include "device/M_TRNView.h"
 #include "midi/MIDI_Module.h"
+#include "midi/MIDI_OSX_Module.h"
 #include "platform/Dialogs.h"
 
 #include <QTimer>
@@ -30,6 +31,12 @@ void SpoolClass::Start(int startMode)
 {
     if (Item.isEmpty() || running || startMode < Large || startMode > Mixed)
         return;
+    // Into ports that are gone nothing is sent: the user is told at once,
+    // and the store gets back what it took as the entries were queued.
+    if (PortWatch::RefuseWhileGone()) {
+        Abandon();
+        return;
+    }
     mode = startMode;
     running = true;
     refused = false;
@@ -37,6 +44,7 @@ void SpoolClass::Start(int startMode)
     report.reset();
     repeatedFrom = -1;
     repeats = 0;
+    waitingForPorts = false;
     Write_Module::SendSpoolON = true;
     Pointer = 0;
     // The pause is latched, yet the first entry goes out whatever it says.

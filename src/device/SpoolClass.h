@@ -44,6 +44,10 @@ class QTimer;
 // that stays, and the report says what the keyboard holds there), and the
 // report lists the object as stored, not stored or, only when the keyboard
 // does not say, as one that may have been stored.
+//
+// Nothing is sent into ports that are gone (PortWatch::PortsGone): a run
+// does not start then, and says so; a run whose ports go waits for them
+// without spending its repeats, and sends the entry again once they are back.
 class SpoolClass {
 public:
     SpoolClass();
@@ -82,11 +86,13 @@ public:
     // transmit dialog without its range fields.
     enum Mode : int { Large = 0, Small = 1, Mixed = 2 };
 
-    // Nothing for an empty queue, a running one or an unknown mode. Otherwise
-    // marks the queue running (Write_Module::SendSpoolON), sends the first
-    // entry whatever Pause says, and shows the mode's progress window (the
-    // progress panel for a small queue, the transmit dialog for the others),
-    // which returns when the window closes; a queue still
+    // Nothing for an empty queue, a running one or an unknown mode. While the
+    // keyboard's ports are gone the user is told so and the queue is
+    // abandoned: nothing is sent, and its changes of the store are undone.
+    // Otherwise marks the queue running (Write_Module::SendSpoolON), sends
+    // the first entry whatever Pause says, and shows the mode's progress
+    // window (the progress panel for a small queue, the transmit dialog for
+    // the others), which returns when the window closes; a queue still
     // running then was closed by the user and ends as cancelled. With no
     // window installed the queue runs on and acknowledgements advance it.
     void Start(int mode);
@@ -224,6 +230,10 @@ private:
     // The unit sent again last and how often.
     int repeatedFrom = -1;
     int repeats = 0;
+    // The run waits for the keyboard's ports to come back, and what its
+    // status line showed before.
+    bool waitingForPorts = false;
+    QString shownBeforeWait;
     // The report of a run that ended early, told once its window has gone.
     std::unique_ptr<Report> report;
 };

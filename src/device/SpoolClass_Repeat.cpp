@@ -3,6 +3,7 @@
 #include "device/Error_Handlers.h"
 #include "device/IOClass.h"
 #include "device/StoreSettle.h"
+#include "midi/MIDI_OSX_Module.h"
 #include "midi/MIDI_codec_Module.h"
 #include "platform/Dialogs.h"
 
@@ -104,6 +105,25 @@ void SpoolClass::RepeatTimer_Action()
     const int current = Current();
     if (current < 0 || current >= Count())
         return;
+    // While the keyboard's ports are gone nothing is sent again and no try
+    // is spent: the run waits for them, as a reception does, and once they
+    // are back the entry goes again with its tries counted afresh, the
+    // keyboard having taken nothing of it meanwhile.
+    if (PortWatch::PortsGone()) {
+        if (!waitingForPorts && Stat) {
+            shownBeforeWait = Stat->Caption();
+            Stat->SetCaption(QLatin1String(PortWatch::WaitingForPorts));
+        }
+        waitingForPorts = true;
+        repeatTimer->start(PortWatch::WatchPeriod);
+        return;
+    }
+    if (waitingForPorts) {
+        waitingForPorts = false;
+        repeatedFrom = -1;
+        if (Stat)
+            Stat->SetCaption(shownBeforeWait);
+    }
     const int from = unitStart(current);
     const int tries = from == repeatedFrom ? repeats : 0;
     if (tries >= MaxRepeats) {
@@ -118,6 +138,8 @@ void SpoolClass::RepeatTimer_Action()
     for (int i = from; i < Count(); ++i)
         Acknowledged[i] = false;
     Pointer = from;
+    // The keyboard may have gone and come back unseen since the entry went.
+    PortWatch::OpenAgain();
     sendNext();
 }
 

@@ -178,6 +178,8 @@ using Question = std::function<QString(const QString& name)>;
 // asked whether to write all the same, told why (NotReadQuestion); no
 // answer, and the same question names no cause (UnknownQuestion). A kind the
 // keyboard cannot be asked for goes ahead; during a quit nothing is stored.
+// While the keyboard's ports are gone nothing is stored into any number, and
+// the user is told so at once (PortWatch::RefuseWhileGone).
 bool MayStoreInto(int type, int number, const Question& question = {});
 
 // "Program 1025 "Grand Piano" is stored in the keyboard, where the editor

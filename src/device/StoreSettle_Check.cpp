@@ -5,6 +5,7 @@
 #include "app/Declaration_Module_Objects.h"
 #include "device/IOClass.h"
 #include "device/M_BAR_PN.h"
+#include "midi/MIDI_OSX_Module.h"
 #include "model/NQ4Class.h"
 #include "model/StoredObject.h"
 #include "platform/Dialogs.h"
@@ -15,6 +16,10 @@ namespace StoreSettle {
 
 bool MayStoreInto(int type, int number, const Question& question)
 {
+    // Every write comes this way, whatever the number holds: into ports that
+    // are gone it stores nothing and says so before anything else.
+    if (!Quitting() && PortWatch::RefuseWhileGone())
+        return false;
     const StoredObject* entry = IOClass::StoredEntry(type, number);
     if (!entry || entry->OK())
         return true;

@@ -85,12 +85,13 @@ bool pasteAllowed(int kind, int number, const StoredObject* target)
     KMAIN_Module::NoDump = true;
     // A number the list shows empty may hold an object the editor never
     // read: the keyboard is asked first, and the question names what it
-    // holds.
-    if (!target || !target->OK())
-        return StoreSettle::MayStoreInto(kind == KindProgram ? TransferType::Program : TransferType::Multi, number,
-                                        [kind, number](const QString& name) { return PasteQuestion(kind, number, name); });
-    return Dialogs::ask(PasteQuestion(kind, number, target->DisplayName()), Dialogs::Buttons::YesNo)
-        == Dialogs::Yes;
+    // holds. One it names is asked about here, once the write may go at all.
+    const bool listed = target && target->OK();
+    if (!StoreSettle::MayStoreInto(kind == KindProgram ? TransferType::Program : TransferType::Multi, number,
+                                   [kind, number](const QString& name) { return PasteQuestion(kind, number, name); }))
+        return false;
+    return !listed
+        || Dialogs::ask(PasteQuestion(kind, number, target->DisplayName()), Dialogs::Buttons::YesNo) == Dialogs::Yes;
 }
 
 void pasteProgram(int number)

@@ -131,4 +131,25 @@ void Watch();
 // asked only then.
 bool KeyboardReachable();
 
+// Whether the keyboard's ports are gone: its saved output or instrument input
+// is not in the lists now (unplugged, switched off, restarting). Nothing sent
+// then reaches the keyboard, and no answer can come. False while no port of
+// the keyboard is saved.
+bool PortsGone();
+inline const char* NothingWritten = "The keyboard's ports are gone: nothing was written.";
+// A write, the check before one, or a transmission about to start: true, and
+// the user told once (NothingWritten), when the ports are gone; it then
+// sends nothing and changes nothing.
+bool RefuseWhileGone();
+// What a transmission's progress shows while it waits for the ports to come
+// back.
+inline const char* WaitingForPorts = "Keyboard ports gone: waiting for them";
+// Before a request is repeated after a silence. A keyboard that went and
+// came back between two looks of the watch has ports made anew under the
+// same names, which the connections made to the old ones no longer reach:
+// the saved output and instrument input, where listed, are closed and opened
+// again by their names (those open, and those the watch closed as gone; not
+// a port closed on purpose, as a quit closes them).
+void OpenAgain();
+
 } // namespace PortWatch

@@ -2,6 +2,7 @@
 
 #include "midi/MIDI_Module.h"
 #include "midi/MidiSetupTimers.h"
+#include "platform/Dialogs.h"
 #include "platform/MidiBackend.h"
 
 #include <array>
@@ -170,9 +171,50 @@ void Watch()
         showMain(PortsGone(gone));
     if (!back.isEmpty())
         showMain(PortsBack(back));
-    // The keyboard's answer then says which keyboard it is.
-    if (checkAgain)
+    // The keyboard's answer then says which keyboard it is. Its other port
+    // may have gone and come back between two looks: it is opened again
+    // too, so that the check reaches the keyboard.
+    if (checkAgain) {
+        OpenAgain();
         MIDI_Module::POLL();
+    }
+}
+
+bool PortsGone()
+{
+    MidiBackend* midi = watchedClient();
+    if (!midi)
+        return false;
+    for (const Kind kind : {Output, Instrument}) {
+        const QString& name = savedName(kind);
+        if (!name.isEmpty() && !listedNow(*midi, kind, name))
+            return true;
+    }
+    return false;
+}
+
+bool RefuseWhileGone()
+{
+    if (!PortsGone())
+        return false;
+    Dialogs::message(QLatin1String(NothingWritten));
+    return true;
+}
+
+void OpenAgain()
+{
+    MidiBackend* midi = watchedClient();
+    if (!midi)
+        return;
+    for (const Kind kind : {Output, Instrument}) {
+        const QString& name = savedName(kind);
+        // A port open under its saved name, or one the watch closed as gone
+        // and has not yet seen back; not one closed on purpose (a quit).
+        const Seen& seen = g_seen[std::size_t(kind)];
+        const bool kept = openName(*midi, kind) == name || (seen.name == name && !seen.listed);
+        if (!name.isEmpty() && kept && listedNow(*midi, kind, name))
+            reconnect(kind);
+    }
 }
 
 bool KeyboardReachable()

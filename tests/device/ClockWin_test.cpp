@@ -13,11 +13,13 @@
 #include "device/IOClass.h"
 #include "device/ObjectModule.h"
 #include "main/Program_Banks_Module_Edited.h"
+#include "midi/MIDI_Module.h"
 #include "model/NQ4ProgClass.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QEventLoop>
+#include <QScopeGuard>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -345,9 +347,14 @@ TEST_F(RepeatRequest, TheObjectRepeatedLastIsAskedAboutInTheNextReceptionWithout
 
 // A keyboard whose ports have gone (switched off, unplugged, restarted) is
 // not asked for anything again: the question waits until its ports are
-// back, and its Yes then reaches the keyboard.
-TEST_F(RepeatRequest, TheQuestionWaitsWhileTheKeyboardsPortsAreGone)
+// back, and its Yes then reaches the keyboard through its port opened again
+// under the name the MIDI settings keep. So does a Yes after ports that went
+// and came back between two looks at the lists, which the connection made
+// to the old ones no longer reaches.
+TEST_F(RepeatRequest, TheQuestionWaitsWhileTheKeyboardsPortsAreGoneAndItsYesReachesThePortOpenedAgain)
 {
+    MIDI_Module::MIDI_OUT_STRING = QStringLiteral("RT9 Virtual In");
+    const auto unsaved = qScopeGuard([] { MIDI_Module::MIDI_OUT_STRING.clear(); });
     repeat();
     backend.clearSent();
     backend.setPorts({}, {});
@@ -361,6 +368,14 @@ TEST_F(RepeatRequest, TheQuestionWaitsWhileTheKeyboardsPortsAreGone)
     backend.setPorts({QStringLiteral("RT9 Virtual Out")}, {QStringLiteral("RT9 Virtual In")});
     repeat();
     EXPECT_EQ(dialogs.asked, QStringList{QStringLiteral("Request object ID# 42 again?")});
+    EXPECT_EQ(backend.sent(), QList<QByteArray>{open42});
+
+    backend.clearSent();
+    backend.renewPorts();
+    dialogs.answers = {Dialogs::Yes};
+    for (int period = 0; period < ClockWin::QuietPeriodsBeforeAsking; ++period)
+        repeat();
+    EXPECT_EQ(dialogs.asked.size(), 2);
     EXPECT_EQ(backend.sent(), QList<QByteArray>{open42});
 }
 

@@ -22,6 +22,7 @@
 #include "model/ObjAlgClass.h"
 #include "platform/VirtualMidiBackend.h"
 
+#include <QScopeGuard>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -116,6 +117,34 @@ TEST_F(UnansweredReception, ABankGoesOnWhileRepliesComeAndEndsWhenTheyStop)
     EXPECT_EQ(stored(5), before);
     EXPECT_EQ(progress.Value(), 4);
     EXPECT_EQ(closed, 1);
+}
+
+// The keyboard went and came back between two looks at the lists (a
+// restart): its ports are listed as before, but the connections made to the
+// old ones reach nothing, so the first request is lost. The request asked
+// once more after the silence goes through the ports opened again under the
+// names the MIDI settings keep, and the reception goes on.
+TEST_F(UnansweredReception, TheRequestAskedAgainAfterASilenceReachesAKeyboardThatCameBackUnseen)
+{
+    MIDI_Module::MIDI_OUT_STRING = QStringLiteral("RT9 Virtual In");
+    MIDI_Module::MIDI_IN_STRING = QStringLiteral("RT9 Virtual Out");
+    const auto unsaved = qScopeGuard([] {
+        MIDI_Module::MIDI_OUT_STRING.clear();
+        MIDI_Module::MIDI_IN_STRING.clear();
+    });
+    backend.renewPorts();
+    engine().StartRec(RecKind::AllAlgorithms, 0, 0, &status, &progress, &closeTimer);
+    rt9emu::road::settle(emulator);
+    ASSERT_TRUE(emulator.received.isEmpty()) << "the first request went nowhere";
+
+    QTimer* limit = engine().AnswerTimer();
+    ASSERT_TRUE(limit && limit->isActive());
+    limit->stop();
+    QMetaObject::invokeMethod(limit, "timeout", Qt::DirectConnection);
+    ASSERT_TRUE(waitFor([&] { return progress.Value() >= 1; })) << "asked again, the keyboard answered";
+    EXPECT_EQ(stored(1), algorithm(1));
+    EXPECT_EQ(backend.openOutputName(), QStringLiteral("RT9 Virtual In"));
+    EXPECT_EQ(backend.openInstrumentInputName(), QStringLiteral("RT9 Virtual Out"));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // again, restarted), told when they go and when they are back, and the
 // connection check's answer, or its absence, told on the main window's
 // status line.
+#include "support/ScriptedSeams.h"
 #include "support/TempFolders.h"
 
 #include "controls/Global_Module.h"
@@ -225,6 +226,56 @@ TEST_F(WatchedPorts, TheKeyboardIsReachableOnlyThroughAnOpenListedOutput)
     midi.setAvailable(true);
     MIDI_Module::setBackend(nullptr);
     EXPECT_FALSE(PortWatch::KeyboardReachable()) << "no back end";
+}
+
+// The keyboard's ports are gone while its saved output or instrument input
+// is not listed; the controller keyboard, and ports never saved, do not
+// count. A write asks through RefuseWhileGone, which tells the user once.
+TEST_F(WatchedPorts, TheKeyboardsPortsAreGoneWhileItsSavedOutputOrInputIsNotListed)
+{
+    const struct {
+        const char* name;
+        QString in, out, controller;
+        QStringList sources, destinations;
+        bool gone;
+    } cases[] = {
+        {"both listed", "RT9 Out", "RT9 In", "Pads", {"RT9 Out", "Pads"}, {"RT9 In"}, false},
+        {"the output gone", "RT9 Out", "RT9 In", "", {"RT9 Out"}, {}, true},
+        {"the instrument input gone", "RT9 Out", "RT9 In", "", {"Pads"}, {"RT9 In"}, true},
+        {"the controller keyboard gone", "RT9 Out", "RT9 In", "Pads", {"RT9 Out"}, {"RT9 In"}, false},
+        {"nothing saved", "", "", "", {}, {}, false},
+    };
+    ScriptedDialogs dialogs;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        dialogs.messages.clear();
+        startWith(c.in, c.out, c.controller, {"RT9 Out", "Pads"}, {"RT9 In"});
+        midi.setPorts(c.sources, c.destinations);
+        EXPECT_EQ(PortWatch::PortsGone(), c.gone);
+        EXPECT_EQ(PortWatch::RefuseWhileGone(), c.gone);
+        EXPECT_EQ(dialogs.messages, c.gone ? QStringList{"The keyboard's ports are gone: nothing was written."}
+                                           : QStringList{});
+    }
+    startWith("RT9 Out", "RT9 In", "", {}, {});
+    midi.setAvailable(false);
+    EXPECT_FALSE(PortWatch::PortsGone()) << "no client: nothing the watch knows of";
+    midi.setAvailable(true);
+}
+
+// The instrument input came back while the output went and came back between
+// two looks: the check that follows goes out through the output opened
+// again, and reaches the keyboard.
+TEST_F(WatchedPorts, TheCheckAfterAPortCameBackReachesTheKeyboardThroughEveryPortOpenedAgain)
+{
+    startWith("RT9 Out", "RT9 In", "", {"RT9 Out"}, {"RT9 In"});
+    midi.setPorts({}, {"RT9 In"});
+    PortWatch::Watch();
+    midi.renewPorts();
+    midi.setPorts({"RT9 Out"}, {"RT9 In"});
+    midi.clearSent();
+    PortWatch::Watch();
+    EXPECT_EQ(midi.sent(), QList<QByteArray>{WatchedIdentityRequest});
+    EXPECT_EQ(openPorts(), QStringList({"RT9 Out", "RT9 In", ""}));
 }
 
 } // namespace

@@ -93,6 +93,10 @@ void Panel::RunFetch()
     // The fetch runs with the status line alone.
     PBar->hide();
     endFetch();  // a fetch of this panel still under way gives way to the new one
+    // A write that asks the keyboard first, or settles or reads back its
+    // store, goes on as the keyboard's answer comes: the panel has no
+    // follow-up of its own to wait for.
+    TimerClose->setInterval(CallerTells ? 0 : ClosePeriod);
     fetch_ = StartFetch(StatText, Progress, TimerClose);
     fetching_ = fetch_.Started();
     if (StatText->Caption() == QLatin1String("-"))

@@ -65,7 +65,9 @@ public:
     StaticText* StatText;
     ProgressBar* Progress;
 
-    // The period of the close timer.
+    // The period of the close timer for the modes' fetches; a fetch whose
+    // caller tells how it ended (a write's own check, settling or read-back)
+    // closes the panel at once.
     static constexpr int ClosePeriod = 20;
 
 public slots:

@@ -9,6 +9,7 @@
 #include "device/Write_Module_Queues.h"
 #include "device/ui/RangeWords.h"
 #include "device/ui/ShownControls.h"
+#include "midi/MIDI_OSX_Module.h"
 #include "model/NQ4Class.h"
 #include "platform/Dialogs.h"
 
@@ -197,6 +198,10 @@ void M_TRN::StartSending()
         }
         last = std::min(last, bank->end);
     }
+    // Told before the range is queued, which would change the store only
+    // to give it back: the dialog stays for a Start once the ports are back.
+    if (PortWatch::RefuseWhileGone())
+        return;
 
     // A queue held by Stop sends nothing more: it ends here, so that the
     // store gives back the images it never delivered before the new range

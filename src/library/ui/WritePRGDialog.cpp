@@ -9,6 +9,7 @@
 #include "library/WriteDialogs.h"
 #include "library/WritePRG.h"
 #include "main/Property_Module.h"
+#include "midi/MIDI_OSX_Module.h"
 #include "platform/Dialogs.h"
 #include "program/ProgramViews.h"
 
@@ -304,8 +305,9 @@ void Window::WriteB_Action()
         return;
     // The store carries the name in the field: one that only stands empty
     // because the keyboard's block has not come yet would store the program
-    // without its name.
-    if (TypeX == EditedKind && !nameHeld_ && Writable(C_PrgNo)) {
+    // without its name. Through ports that are gone it cannot come: the
+    // write below says so at once.
+    if (TypeX == EditedKind && !nameHeld_ && Writable(C_PrgNo) && !PortWatch::PortsGone()) {
         waitForName();
         return;
     }

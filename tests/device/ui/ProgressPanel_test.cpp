@@ -208,6 +208,43 @@ TEST_F(ProgressPanel, RemovingALayerFetchesTheWholeProgramThenRemovesTheLayer)
     EXPECT_EQ(Panel::existing(), nullptr);
 }
 
+// A fetch that a write makes for itself (the check before it stores, the
+// settling of a store left unanswered, the read-back) has no follow-up of
+// the panel's: the panel closes on the keyboard's answer, at the next turn
+// of the event loop, and the write goes on. The panel's own modes keep
+// their close period.
+TEST_F(ProgressPanel, AWritesOwnFetchClosesThePanelAsTheKeyboardAnswers)
+{
+    const struct {
+        const char* name;
+        std::function<void()> fetch;
+        int closesAfter;
+    } cases[] = {
+        {"the check before a store", [] { M_BAR_PN::FetchToCheck(138, 1026); }, 0},
+        {"a store settled", [] { M_BAR_PN::FetchToSettle(138, 1026, QStringLiteral("store")); }, 0},
+        {"a read-back", [] { M_BAR_PN::FetchToJudge(138, 1026); }, 0},
+        {"a stored program fetched", [] { M_BAR_PN::ShowRecR(506, -1, 0, 0, 1026); }, Panel::ClosePeriod},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        takeSent();
+        QList<QByteArray> asked;
+        int closesAfter = -1;
+        whileShown = [&](Panel& panel) {
+            const QPointer<Panel> shown(&panel);
+            asked = takeSent();
+            keyboardSends(IOClass::RefuseMessage(IOClass::NackObjectNotFound));
+            if (panel.TimerClose->isActive())
+                closesAfter = panel.TimerClose->interval();
+            EXPECT_TRUE(waitUntilGone(shown));
+        };
+        c.fetch();
+        EXPECT_EQ(asked, QList<QByteArray>{IOClass::OpenMessage(138, 1026)});
+        EXPECT_EQ(closesAfter, c.closesAfter);
+        EXPECT_TRUE(M_BAR_PN::LastEnded) << "ended with the answer that nothing is there";
+    }
+}
+
 TEST_F(ProgressPanel, ClosingThePanelByHandCancelsTheFetchAndItsFollowUp)
 {
     const struct {

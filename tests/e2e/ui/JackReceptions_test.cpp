@@ -9,25 +9,12 @@
 // JACK drops what passes in a cycle it misses on a busy machine: a reception
 // during which it reported one is received again, and only a reception it
 // carried whole counts.
-#include "EmulatorProgram.h"
-#include "JackWatch.h"
-
-#include "support/JackBackend.h"
-#include "support/TempFolders.h"
+#include "JackEmulatorRoad.h"
 
 #include "app/Declaration_Module.h"
-#include "app/Declaration_Module_Objects.h"
-#include "app/MacModule.h"
 #include "device/ClockWin.h"
-#include "device/FIFOClass.h"
 #include "device/IOClass.h"
-#include "device/Model_Module.h"
-#include "device/ObjectModule.h"
 #include "device/ReceptionControls.h"
-#include "midi/MIDI_Module.h"
-#include "midi/MIDI_OSX_Module.h"
-#include "midi/NQ4_MIDI_Declarations_Module.h"
-#include "model/NQ4Class.h"
 #include "tools/TrafficLog.h"
 
 #include <QElapsedTimer>
@@ -49,55 +36,15 @@ constexpr int Receptions = 30;
 // Receptions JACK carried whole; beyond these tries the machine is too busy
 // to tell anything.
 constexpr int Tries = 60;
-constexpr int BoundMs = 300000;
 
-class JackReceptions : public ::testing::Test {
+class JackReceptions : public JackEmulatorRoad {
 protected:
-    void SetUp() override
-    {
-#if !RT9_TEST_JACK
-        GTEST_SKIP() << "Built without the JACK client library";
-#else
-        if (const std::string missing = JackServerMissing(watch); !missing.empty())
-            GTEST_SKIP() << missing;
-        std::string whyNot;
-        backend = OpenJackBackend(whyNot);
-        if (!backend)
-            GTEST_SKIP() << whyNot;
-        ASSERT_TRUE(emulator.start(BoundMs, {"--programs", "1025-1032"}));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !emulator.running() || emulator.ready(); }, 20000));
-        if (!emulator.running())
-            GTEST_SKIP() << "The emulator could not open JACK ports: " << emulator.failure();
-        Model_Module::SetRT9();
-        Declaration_Module::NQ4OBJ = std::make_unique<NQ4Class>();
-        NQ4_MIDI_Declarations_Module::FIFO = std::make_shared<FIFOClass>();
-        MIDI_Module::setBackend(backend.get());
-        ASSERT_TRUE(MacModule::WriteTextLines(folders.prefDir() + "vnq4med.ini", emulator.midiSettings()));
-        MIDI_OSX_Module::Initialize_MIDI_OSX();
-        ASSERT_GE(MIDI_Module::MIDI_IN_NUMBER, 0) << "the emulator's output is not listed";
-        ASSERT_GE(MIDI_Module::MIDI_OUT_NUMBER, 0) << "the emulator's input is not listed";
-        ASSERT_TRUE(QTest::qWaitFor([&] { return watch.connected(emulator.in()) && watch.connected(emulator.out()); },
-                                    20000));
-#endif
-    }
+    void SetUp() override { startRoad({"--programs", "1025-1032"}); }
     void TearDown() override
     {
         TrafficLog::Monitor.remove(this);
-        ObjectModule::I_O_I.reset();
-        MIDI_Module::setBackend(nullptr);
-        MIDI_OSX_Module::MIDIOSXPortIN.reset();
-        MIDI_OSX_Module::MIDIOSXPortKbd.reset();
-        NQ4_MIDI_Declarations_Module::FIFO.reset();
-        Declaration_Module::NQ4OBJ.reset();
-        emulator.stop();
+        JackEmulatorRoad::TearDown();
     }
-
-    TempFolders folders;
-#if RT9_TEST_JACK
-    JackWatch watch;
-#endif
-    std::unique_ptr<RtMidiBackend> backend;
-    EmulatorProgram emulator;
 };
 
 TEST_F(JackReceptions, EveryAnswerIsActedOnAsItComes)
@@ -125,30 +72,19 @@ TEST_F(JackReceptions, EveryAnswerIsActedOnAsItComes)
 
     int whole = 0;
     for (int tried = 0; tried < Tries && whole < Receptions; ++tried) {
-        const int from = int(emulator.lines().size());
+        const int from = int(emulator().lines().size());
         const int xruns = watch.xruns();
         const int timedOutBefore = timedOut;
         traffic.clear();
-        ObjectModule::I_O_I = std::make_shared<IOClass>();
-        IOClass& engine = *ObjectModule::I_O_I;
-        ProgressBar bar;
-        StaticText status;
-        QTimer done;
-        engine.PREPARE_CONTROLS(&bar, &status, &done);
-        // Run as the receive window runs it: inside the nested event loop of
-        // a modal window, which its timer ends.
-        QEventLoop modal;
-        QObject::connect(&done, &QTimer::timeout, &modal, &QEventLoop::quit);
-        QTimer::singleShot(60000, &modal, &QEventLoop::quit);
-        QTimer::singleShot(0, [&engine] { engine.REQUEST_ROM_BANK(138, First, Last, 0, 0); });
-        modal.exec();
+        const IOClass& engine
+            = receiveAsAWindowDoes([](IOClass& engine) { engine.REQUEST_ROM_BANK(138, First, Last, 0, 0); });
         ASSERT_FALSE(engine.Receive_ON) << "the reception ends";
         if (watch.xruns() != xruns)
             continue;
         ++whole;
         SCOPED_TRACE(traffic.join('\n').toStdString());
         std::map<int, int> opens;
-        for (const QByteArray& m : emulator.taken(from))
+        for (const QByteArray& m : emulator().taken(from))
             if (const std::optional<IOClass::Message> open = IOClass::ParseMessage(m); open && open->code == IOClass::CodeOpen)
                 ++opens[open->number];
         for (int n = First; n <= Last; ++n)

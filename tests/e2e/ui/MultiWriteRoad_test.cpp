@@ -25,7 +25,9 @@
 #include "model/MultiClass.h"
 
 #include <QLabel>
+#include <QScopeGuard>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -128,6 +130,34 @@ TEST_F(MultiWriteRoad, TheEditMultiIsStoredUnderTheChosenNumberAndNameAndTheBrow
     EXPECT_EQ(browserName(1040), QStringLiteral("My Split"));
     EXPECT_EQ(KMAIN::Browser()->SpGrid->GetValue(), 1040);
     EXPECT_EQ(Program_Banks_Module::NQ4SET->DATA, edited) << "the edit multi is still the one written";
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(QLatin1Char('|')).toStdString();
+}
+
+// The dialog closes as the keyboard's answer to the store comes, not once
+// its wait for that answer has run out: an answer that only the wait's end
+// takes would have the dialog settle the store by asking the keyboard what
+// it holds, and close long after the keyboard had said so. The wait is made
+// longer than the test waits, so that its end cannot close the dialog here,
+// and the dialog's own timer of it must never have run out.
+TEST_F(MultiWriteRoad, TheDialogClosesAsTheKeyboardAnswersTheStoreWithinItsWait)
+{
+    const int wait = StoreSettle::AnswerWaitMs;
+    const auto restoreWait = qScopeGuard([wait] { StoreSettle::AnswerWaitMs = wait; });
+    StoreSettle::AnswerWaitMs = 10 * 60 * 1000;
+    int waitsRunOut = -1;
+    write([&](WriteSTP::Dialog& dialog) {
+        auto* answerWait = dialog.findChild<QTimer*>(QStringLiteral("AnswerTimer"));
+        ASSERT_NE(answerWait, nullptr);
+        waitsRunOut = 0;
+        QObject::connect(answerWait, &QTimer::timeout, [&waitsRunOut] { ++waitsRunOut; });
+        typeAndWrite(dialog, "1027", "My Split");
+    });
+    EXPECT_FALSE(Win_Manage_Module::Write_Set_ON) << "the dialog closed on the keyboard's answer";
+    EXPECT_EQ(waitsRunOut, 0) << "the wait for the answer ran out";
+    EXPECT_NE(M_BAR_PN::Caption, M_BAR_PN::SettlingCaption(1027)) << "the keyboard was asked what it holds";
+    EXPECT_EQ(emulator.keyboard().multi(1027).name(), QByteArray("My Split").leftJustified(20, '\0'));
+    EXPECT_EQ(Declaration_Module::NQ4OBJ->Multi[1027].DATA, emulator.objects().get(MultiType, 1027))
+        << "read back";
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(QLatin1Char('|')).toStdString();
 }
 

@@ -262,7 +262,10 @@ TEST_F(ProgramWrite, AReadBackTheKeyboardNeverAnswersLeavesTheStoredCopy)
         ASSERT_TRUE(panel);
         panel->show();
         EXPECT_TRUE(waitFor([&] { return !dialogs.asked.isEmpty(); }, 10000));
-        QTest::keyClick(panel, Qt::Key_Escape);
+        // The No ends the read-back, which closes the window at once; the
+        // Escape meets it only where it is still up.
+        if (panel)
+            QTest::keyClick(panel, Qt::Key_Escape);
         panelClosed = waitFor([&] { return !panel || panel->isHidden(); });
     });
     keepLosing.stop();

@@ -1,0 +1,300 @@
+// The keyboard unplugged while the editor runs (its ports gone from the
+// lists of the virtual back end), in a started editor against the keyboard
+// emulator: every write, the check before one and every transmission says so
+// at once, in one message, and sends and changes nothing, the dialog staying
+// for another try; a transmission whose ports go while it runs waits for
+// them without spending its repeats and goes on once they are back; and a
+// keyboard that went and came back between two looks of the port watch is
+// reached again by the repeat, through its ports opened again.
+#include "e2e/ui/EmulatedKeyboard.h"
+
+#include "emulator/StoredImages.h"
+#include "emulator/ui/ModalRuns.h"
+
+#include "app/Declaration_Module_Objects.h"
+#include "app/Speech_Module.h"
+#include "app/ui/WriteDialogParts.h"
+#include "device/ProtocolNumbers.h"
+#include "device/SpoolClass.h"
+#include "device/ui/M_TRN.h"
+#include "library/Copy_Module.h"
+#include "library/WriteDialogs.h"
+#include "library/WriteObj.h"
+#include "library/WritePRG.h"
+#include "library/WriteSTP.h"
+#include "main/Win_Manage_Module.h"
+#include "midi/MIDI_OSX_Module.h"
+#include "model/NQ4Class.h"
+#include "tools/TrafficLog.h"
+
+#include <QDialog>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+namespace {
+
+using namespace e2e;
+using rt9emu::ObjectServer;
+namespace images = rt9emu::images;
+
+constexpr int Stored = 1033;  // holds "Old Tune", in the keyboard and the editor
+constexpr int Empty = 1040;   // holds nothing in either
+const QString NothingWritten = QStringLiteral("The keyboard's ports are gone: nothing was written.");
+
+// A store of an edit buffer (a dump message with the store opcode) or any
+// object-transfer message: what a write or a check sends.
+bool writesOrAsks(const QByteArray& message)
+{
+    constexpr int OpcodeAt = 11;
+    constexpr int StoreOpcode = 17;
+    return ObjectServer::isObjectMessage(message)
+        || (message.size() > OpcodeAt + 1 && uchar(message[OpcodeAt]) == StoreOpcode);
+}
+
+class KeyboardPortsGone : public ShortenedWaits {
+protected:
+    void SetUp() override
+    {
+        images::Program old;
+        old.layers = {QByteArray(318, '\x02')};
+        old.common[35] = 1;
+        emulator.putProgram(Stored, "Old Tune", old);
+        emulator.keyboard().block({ProgramDumpType, 0, 0, ProgramCommonPart, 0}).name
+            = QByteArray("Emu Grand").leftJustified(20, '\0');
+        ASSERT_NO_FATAL_FAILURE(startEditor());
+        // The editor's bank as a reception left it.
+        Declaration_Module::NQ4OBJ->Program[Stored].DATA = emulator.objects().get(ProgramType, Stored);
+        for (int n = 1025; n < Stored; ++n)
+            Declaration_Module::NQ4OBJ->Program[std::size_t(n)].DATA = programImage("Bank " + QByteArray::number(n), 400, n);
+        // Everything the editor sends from here on, whether or not it
+        // reaches a port.
+        TrafficLog::Hooks hooks;
+        hooks.TrnSysex = [this](const QByteArray& m) { editorSent << m; };
+        TrafficLog::Monitor.install(this, hooks);
+    }
+    void TearDown() override
+    {
+        TrafficLog::Monitor.remove(this);
+        dialogs.onModal = nullptr;
+        endProcess();
+    }
+
+    void unplug() { midi.setPorts({}, {}); }
+    void plugIn() { midi.setPorts({PortName}, {PortName}); }
+
+    QList<QByteArray> writesAndChecksSent() const
+    {
+        QList<QByteArray> sent;
+        for (const QByteArray& m : editorSent)
+            if (writesOrAsks(m))
+                sent << m;
+        return sent;
+    }
+
+    QList<QByteArray> editorSent;
+};
+
+// The editor's bank where the roads below would write: the programs up to
+// the stored one, and the empty number of each kind.
+QList<QByteArray> bankWritten()
+{
+    const NQ4Class& store = *Declaration_Module::NQ4OBJ;
+    QList<QByteArray> held;
+    for (int n = 1025; n <= Stored; ++n)
+        held << store.Program[std::size_t(n)].DATA;
+    for (const int type : {int(TransferType::Program), int(TransferType::Multi), int(TransferType::VelocityPattern)})
+        held << store.Entry(type, Empty)->DATA;
+    return held;
+}
+
+// Unplugged: each road as a user takes it, told in one message, with no
+// window of its own run for it (no check's or settling fetch, no
+// transmission's progress) and no question, sending no store and no request
+// of what a number holds, and changing neither the editor's bank nor the
+// keyboard's; a write dialog stays with the number and name typed, but the
+// object write dialog, which closes whenever it writes.
+TEST_F(KeyboardPortsGone, EveryWriteCheckAndTransmissionSaysSoAtOnceAndSendsNothing)
+{
+    const QByteArray velocity = ObjectServer::makeImage(TransferType::VelocityPattern, "Firm Hands",
+                                                        images::stepPatternData({43, 80, 99}));
+    const struct {
+        const char* name;
+        std::function<void()> open;
+        QString window;  // the one window run modally; empty for none
+        int number;      // typed into a write dialog
+        bool staysOpen;
+    } roads[] = {
+        {"a program written into an empty number (the check)",
+         [] { WritePRG::ShowMe(0, WritePRG::EditedKind, "Emu Grand", 1, 0); }, "WritePRG", Empty, true},
+        {"a program written over a stored one", [] { WritePRG::ShowMe(0, WritePRG::EditedKind, "Emu Grand", 1, 0); },
+         "WritePRG", Stored, true},
+        {"the multi written", [] { WriteSTP::ShowMe(0, WriteSTP::StoreKind, "Emu Split", 0); }, "WriteSTP", Empty,
+         true},
+        {"a velocity pattern written whole (a transmission)",
+         [&velocity] { WriteObj::ShowMe(Empty, TransferType::VelocityPattern, 0, velocity, "Firm Hands"); },
+         "WriteObj", Empty, false},
+        {"a program pasted over a stored one",
+         [] {
+             Copy_Module::Copy_Program_Fun(0, 1025, true);
+             Win_Manage_Module::Editor_ROM_Functions(Win_Manage_Module::KindProgram, Win_Manage_Module::ActionPaste,
+                                                     Stored);
+         },
+         {}, 0, false},
+        {"Transmit Data over a range", [] { runCommand("TransmitDataProgramBanks"); }, "M_TRN", 0, true},
+    };
+    const QList<QByteArray> before = bankWritten();
+    // Spoken as well, for those who do not watch the screen.
+    Speech_Module::SpeechON = true;
+    unplug();
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.name);
+        dialogs.messages.clear();
+        dialogs.asked.clear();
+        dialogs.modalWindows.clear();
+        editorSent.clear();
+        const qsizetype saidBefore = voice.said.size();
+        bool stayed = false;
+        dialogs.onModal = [&](QObject* window) {
+            auto* dialog = qobject_cast<QDialog*>(window);
+            ASSERT_NE(dialog, nullptr);
+            const QPointer<QDialog> up(dialog);
+            dialog->show();
+            if (auto* write = dynamic_cast<WriteDialogParts::Destination*>(window)) {
+                write->EFT->clear();
+                QTest::keyClicks(write->EFT, QString::number(road.number));
+                write->NameText->setText(QStringLiteral("Road Gone"));
+                QTest::mouseClick(write->WriteB, Qt::LeftButton);
+                ASSERT_TRUE(waitFor([&] { return !dialogs.messages.isEmpty(); }));
+                settle();
+                stayed = up && up->isVisible() && write->WriteB->isEnabled()
+                    && write->EFT->text() == QString::number(road.number)
+                    && write->NameText->text() == QStringLiteral("Road Gone");
+            } else if (auto* transmit = qobject_cast<M_TRN*>(window)) {
+                transmit->E_From->setText(QStringLiteral("1025"));
+                transmit->E_To->setText(QString::number(Stored));
+                QTest::mouseClick(transmit->StartCom, Qt::LeftButton);
+                settle();
+                stayed = up && up->isVisible();
+            }
+            if (up)
+                up->close();
+        };
+        road.open();
+        dialogs.onModal = nullptr;
+        settle();
+        EXPECT_EQ(dialogs.messages, QStringList{NothingWritten});
+        EXPECT_TRUE(dialogs.asked.isEmpty()) << dialogs.asked.join('|').toStdString();
+        EXPECT_EQ(dialogs.modalWindows, road.window.isEmpty() ? QStringList() : QStringList{road.window});
+        EXPECT_EQ(stayed, road.staysOpen) << "the dialog stays for another try";
+        EXPECT_EQ(writesAndChecksSent(), QList<QByteArray>{});
+        // Nor does the voice say anything else of the sending.
+        for (const QString& said : voice.said.mid(saidBefore))
+            EXPECT_FALSE(said.startsWith(QLatin1String("Nothing to send")) || said.startsWith(QLatin1String("Send")))
+                << said.toStdString();
+        EXPECT_EQ(bankWritten(), before) << "the editor's bank is as it was";
+        EXPECT_EQ(ObjectServer::nameOf(ProgramType, emulator.objects().get(ProgramType, Stored)),
+                  QByteArray("Old Tune").leftJustified(20, '\0'));
+        EXPECT_FALSE(emulator.objects().has(ProgramType, Empty));
+    }
+}
+
+// Unplugged while the editor's bank goes out (Transmit Data over three
+// programs), just as the second program's first message has reached the
+// keyboard, whose answer is then lost: the run waits, its status line says
+// so, and however often its wait for the answer runs out it spends no try
+// and sends nothing; plugged in again, the second program goes again from
+// its first message and the run ends with the keyboard holding all three.
+// The same run whose keyboard went and came back between two looks at the
+// lists (the lists never showed it gone) reaches the keyboard again with its
+// repeat, through the ports opened again.
+TEST_F(KeyboardPortsGone, ATransmissionWaitsForItsPortsAndGoesOnOnceTheyAreBack)
+{
+    SpoolClass::AckTimeoutMs = 300;
+    const struct {
+        const char* name;
+        bool unplugged;  // else the ports went and came back unseen
+    } ways[] = {{"unplugged, then plugged in again", true}, {"gone and back between two looks", false}};
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.name);
+        for (int n = 1025; n <= 1027; ++n)
+            emulator.objects().put(ProgramType, n, programImage("Old " + QByteArray::number(n), 300, n));
+        dialogs.messages.clear();
+        editorSent.clear();
+        bool cut = false;
+        QObject fault;
+        QObject::connect(&midi, &VirtualMidiBackend::messageSent, &fault, [&](const QByteArray& m) {
+            if (!cut && ObjectServer::isObjectMessage(m) && uchar(m[6]) == ObjectServer::Prepare
+                && ObjectServer::get2(m, 10) == 1026) {
+                cut = true;
+                if (way.unplugged)
+                    unplug();
+                else
+                    midi.renewPorts();
+            }
+        });
+        int modalRuns = 0;
+        QStringList waitingShown;
+        int waitsWhileGone = 0;
+        int sentWhileGone = -1;
+        dialogs.onModal = [&](QObject* window) {
+            auto* transmit = qobject_cast<M_TRN*>(window);
+            ASSERT_NE(transmit, nullptr);
+            if (modalRuns++ == 0) {
+                transmit->E_From->setText(QStringLiteral("1025"));
+                transmit->E_To->setText(QStringLiteral("1027"));
+                QTest::mouseClick(transmit->StartCom, Qt::LeftButton);
+                return;
+            }
+            const QPointer<M_TRN> shown(transmit);
+            transmit->show();
+            const std::shared_ptr<SpoolClass> queue = Write_Module::SendSpool;
+            ASSERT_TRUE(waitFor([&] { return cut; }));
+            if (way.unplugged) {
+                // The run's own timer runs out again and again while the
+                // ports are gone: past the tries it has.
+                int waits = 0;
+                QObject counting;
+                QObject::connect(queue->RepeatTimer(), &QTimer::timeout, &counting, [&waits] { ++waits; });
+                const qsizetype sentBefore = writesAndChecksSent().size();
+                ASSERT_TRUE(waitFor([&] { return waits > SpoolClass::MaxRepeats + 1; }, 30000));
+                waitsWhileGone = waits;
+                sentWhileGone = int(writesAndChecksSent().size() - sentBefore);
+                waitingShown << shown->Stat->text();
+                EXPECT_TRUE(Write_Module::SendSpoolON) << "the run waits";
+                plugIn();
+            }
+            EXPECT_TRUE(waitFor([&] { return !Write_Module::SendSpoolON; }, 30000)) << "the run ends";
+            // The run's end closes the dialog, which goes with it.
+            if (shown && shown->isVisible())
+                shown->close();
+        };
+        runCommand("TransmitDataProgramBanks");
+        settle();
+        dialogs.onModal = nullptr;
+        ASSERT_TRUE(cut);
+        if (way.unplugged) {
+            EXPECT_GT(waitsWhileGone, SpoolClass::MaxRepeats + 1);
+            EXPECT_EQ(sentWhileGone, 0) << "nothing sent while the ports were gone";
+            EXPECT_EQ(waitingShown, QStringList{QStringLiteral("Keyboard ports gone: waiting for them")});
+        }
+        for (int n = 1025; n <= 1027; ++n)
+            EXPECT_EQ(emulator.objects().get(ProgramType, n), Declaration_Module::NQ4OBJ->Program[std::size_t(n)].DATA)
+                << n;
+        int prepares1026 = 0;
+        for (const QByteArray& m : writesAndChecksSent())
+            if (ObjectServer::isObjectMessage(m) && uchar(m[6]) == ObjectServer::Prepare && ObjectServer::get2(m, 10) == 1026)
+                ++prepares1026;
+        EXPECT_EQ(prepares1026, 2) << "the second program went again from its first message, once";
+        EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('|').toStdString();
+        plugIn();
+        PortWatch::Watch();
+        settle();
+    }
+}
+
+} // namespace
