@@ -14,6 +14,7 @@
 #include "app/PopUpMenu.h"
 #include "app/SetupSelView.h"
 #include "app/ui/SetupSel.h"
+#include "controls/ui/Button_Class.h"
 #include "controls/ui/QvsGridControl.h"
 #include "files/NQ4_File_Module.h"
 #include "files/TaggedText.h"
