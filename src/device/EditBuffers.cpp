@@ -24,6 +24,7 @@ constexpr int SourceAt = 8;
 constexpr int OpcodeAt = 11;
 
 std::array<bool, Channels> edited{};
+std::array<bool, Channels> ownCopy{};
 int quiet = 0;
 
 bool validChannel(int channel) { return channel >= 0 && channel < Channels; }
@@ -66,11 +67,21 @@ void SentSysex(const QByteArray& message)
 
 void Loaded(int channel)
 {
-    if (validChannel(channel))
-        edited[std::size_t(channel)] = false;
+    if (!validChannel(channel))
+        return;
+    edited[std::size_t(channel)] = false;
+    ownCopy[std::size_t(channel)] = false;
 }
 
 bool Edited(int channel) { return validChannel(channel) && edited[std::size_t(channel)]; }
+
+void PlaysOwnCopy(int channel)
+{
+    if (validChannel(channel))
+        ownCopy[std::size_t(channel)] = true;
+}
+
+bool OwnCopy(int channel) { return validChannel(channel) && ownCopy[std::size_t(channel)]; }
 
 NotAnEdit::NotAnEdit() { ++quiet; }
 NotAnEdit::~NotAnEdit() { --quiet; }
@@ -78,6 +89,7 @@ NotAnEdit::~NotAnEdit() { --quiet; }
 void Reset()
 {
     edited.fill(false);
+    ownCopy.fill(false);
     quiet = 0;
 }
 

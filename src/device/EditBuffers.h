@@ -26,6 +26,15 @@ void Loaded(int channel);
 // Whether the channel's buffer holds edits no stored program holds.
 bool Edited(int channel);
 
+// The channel plays a copy of its own under its number, not what the
+// editor's store holds there: its unwritten edits were kept when another
+// program was written under the number, or the program it wrote there was
+// never read back into the store. Its button and the program display name
+// that copy, marked as not the stored one. A program change on the channel
+// (Loaded) ends it.
+void PlaysOwnCopy(int channel);
+bool OwnCopy(int channel);
+
 // Makes sends while it lives no edit of the user's: the editor itself gives
 // an edit buffer what the store holds (a stored program's new name).
 class NotAnEdit {

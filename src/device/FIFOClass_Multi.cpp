@@ -5,6 +5,7 @@
 #include "device/DumpReq_Module.h"
 #include "device/ProtocolNumbers.h"
 #include "library/Paste_Module_Zone.h"
+#include "library/WriteDialogs.h"
 #include "main/Program_Banks_Module_Edited.h"
 #include "midi/MIDI_codec_Module.h"
 #include "model/EditFollowers.h"
@@ -147,6 +148,7 @@ void FIFOClass::Receive_Edit_Setup_Base(const QByteArray& payload)
     if (auto& multi = Program_Banks_Module::NQ4SET) {
         multi->Unpack_Base(payload);
         multi->Display_Base();
+        WriteSTPView::Slot.run(&WriteSTPView::Hooks::EditMultiNamed, multi->MultiName());
     }
 }
 

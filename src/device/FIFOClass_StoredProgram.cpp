@@ -4,7 +4,6 @@
 #include "app/Declaration_Module_Objects.h"
 #include "device/DumpReq_Module.h"
 #include "device/ProtocolNumbers.h"
-#include "library/ProgPropView.h"
 #include "main/KMAINView.h"
 #include "main/NQ4_Program_Setup_Module.h"
 #include "main/Program_Banks_Module.h"
@@ -128,19 +127,9 @@ void FIFOClass::Receive_ROM_Prog_Comm_Cur(int number, const QByteArray&)
     if (main >= mains.size() || main >= subs.size() || sub >= subs[main].size())
         return;
 
-    const QString caption0 = NQ4_Program_Setup_Module::BANKNOPROGNO(number) + program->DisplayName();
-    const bool organ = program->DW6on();
-    const QStringList captions{
-        caption0,
-        mains[main],
-        subs[main][sub],
-        organ ? QStringLiteral("-DW6-") : QStringLiteral("Layers: %1").arg(program->FUN_Layer_Count()),
-    };
-    const QString channelLine = organ ? caption0 + QStringLiteral("     -DW6-") : caption0;
-    KMAINView::Slot.run(&KMAINView::Hooks::SetProgramCaptions, captions, main, sub);
-    ProgPropView::Follow.run(&ProgPropView::FollowHooks::ShowProgram, *program, number);
-    KMAINView::Slot.run(&KMAINView::Hooks::SetChannelCaption, 
-            channel, QStringLiteral("%1:  ").arg(channel + 1, 2, 10, QLatin1Char('0')) + channelLine);
+    // The display and the channel's button name what the channel plays:
+    // the store's program, or a copy of its own.
+    NQ4_Program_Setup_Module::Show_Channel_Program(channel, number);
 }
 
 void FIFOClass::Receive_Rom_LayerSumary(int, const QByteArray&)

@@ -27,6 +27,39 @@ void SpoolClass::AddUndo(int first, int last, std::function<void()> undo)
         undos.append({first, last, std::move(undo)});
 }
 
+void SpoolClass::AddStored(int type, int number, int first, int last)
+{
+    storedObjects.append({type, number, first, last});
+}
+
+void SpoolClass::Follow(int type, int number, StoredChange::Change change, const StoredChange::Kept& kept)
+{
+    follows[{type, number}] = {change, kept};
+}
+
+void SpoolClass::heldAfterAll(int type, int number)
+{
+    for (Ended& object : ended)
+        if (object.ifTaken.type == type && object.ifTaken.number == number)
+            object.taken = true;
+}
+
+void SpoolClass::followStored()
+{
+    if (ended.isEmpty())
+        return;
+    QList<StoredChange::Changed> changed;
+    for (const Ended& object : std::exchange(ended, {})) {
+        changed.append(object.ifTaken);
+        // Given back: the store holds what it held before, which its views
+        // show as they show what a reception brings; the edited multi keeps
+        // what it holds, as the keyboard's edit multi does.
+        if (!object.taken)
+            changed.last() = {object.ifTaken.type, object.ifTaken.number, StoredChange::Change::Received, {}};
+    }
+    StoredChange::Many(changed);
+}
+
 void SpoolClass::Start(int startMode)
 {
     if (Item.isEmpty() || running || startMode < Large || startMode > Mixed)
@@ -72,9 +105,10 @@ void SpoolClass::Start(int startMode)
     Stat.clear();
     PBar.clear();
     // A run that ended early closed its window; the report follows it,
-    // outside the window's modal showing.
+    // outside the window's modal showing, and then what the run stored.
     if (report)
         tell();
+    followStored();
 }
 
 void SpoolClass::Attach(StaticText* stat, ProgressBar* bar)
@@ -131,11 +165,14 @@ void SpoolClass::Finish()
     Stat.clear();
     PBar.clear();
     // Closing the window ends its modal showing, so the Start waiting in it
-    // returns.
+    // returns, and follows what the run stored; without a window that is
+    // done here, unless a report is still to settle what it left in doubt.
     if (close && mode == Small)
         M_BAR_PNView::Slot.run(&M_BAR_PNView::Hooks::CloseQueue);
     else if (close)
         M_TRNView::Slot.run(&M_TRNView::Hooks::CloseQueue);
+    if (!windowShown && !report)
+        followStored();
 }
 
 void SpoolClass::Contin()
@@ -180,6 +217,8 @@ void SpoolClass::Cancel()
 {
     if (running)
         end();
+    if (!windowShown && !report)
+        followStored();
 }
 
 void SpoolClass::Abandon()
@@ -190,6 +229,7 @@ void SpoolClass::Abandon()
     }
     end();
     Clear();
+    followStored();
 }
 
 void SpoolClass::sendNext()
@@ -227,15 +267,32 @@ void SpoolClass::end()
     outstanding = false;
     if (repeatTimer)
         repeatTimer->stop();
+    const auto received = [this](int first, int last) {
+        bool all = first <= last;
+        for (int entry = first; all && entry <= last; ++entry)
+            all = entry >= 0 && entry < Count() && Acknowledged[entry];
+        return all;
+    };
     // Newest first, so an object queued twice gets back the image it had
     // before the first time.
     for (qsizetype i = undos.size() - 1; i >= 0; --i) {
         const Undo& undo = undos[i];
-        bool received = undo.first <= undo.last;
-        for (int entry = undo.first; received && entry <= undo.last; ++entry)
-            received = entry >= 0 && entry < Count() && Acknowledged[entry];
-        if (!received)
+        if (!received(undo.first, undo.last))
             undo.action();
     }
     undos.clear();
+    for (const StoredObject& object : storedObjects) {
+        Ended sent{received(object.first, object.last), {object.type, object.number}};
+        if (const auto follow = follows.find({object.type, object.number}); follow != follows.end()) {
+            sent.ifTaken.change = follow->second.first;
+            sent.ifTaken.kept = follow->second.second;
+        }
+        // An object queued twice ends once, as its last send left it.
+        ended.removeIf([&object](const Ended& earlier) {
+            return earlier.ifTaken.type == object.type && earlier.ifTaken.number == object.number;
+        });
+        ended.append(sent);
+    }
+    storedObjects.clear();
+    follows.clear();
 }

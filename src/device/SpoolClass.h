@@ -1,6 +1,7 @@
 #pragma once
 
 #include "device/ReceptionControls.h"
+#include "main/NQ4_Program_Setup_Module.h"
 
 #include <QByteArray>
 #include <QList>
@@ -10,7 +11,9 @@
 #include <QStringList>
 
 #include <functional>
+#include <map>
 #include <memory>
+#include <utility>
 
 class QTimer;
 
@@ -81,6 +84,21 @@ public:
     // Undoes a change of the local store unless entries first to last (queue
     // indexes) are all acknowledged when the queue ends.
     void AddUndo(int first, int last, std::function<void()> undo);
+
+    // A stored program or multi whose image the editor's store took as its
+    // entries first to last were queued (StoredObjectQueue registers each).
+    // Once the run is over (its window gone, an object in doubt settled),
+    // every one ends at the road of a change to a stored number
+    // (StoredChange::Many): one the keyboard took as the command that
+    // filled the queue asked (Follow), or else as written with what plays it
+    // keeping edits never written; one given back with its views alone. So
+    // no send of a program or multi leaves a view of its number, or what
+    // plays it, behind.
+    void AddStored(int type, int number, int first, int last);
+    // How the command wants the number taken once the keyboard took it:
+    // written, with what the user chose to keep (StoredChange::Ask, asked
+    // before anything was queued), renamed, or shown alone.
+    void Follow(int type, int number, StoredChange::Change change, const StoredChange::Kept& kept = {});
 
     // Start modes: the transmit dialog, the small progress panel, the
     // transmit dialog without its range fields.
@@ -215,6 +233,22 @@ private:
         std::function<void()> action;
     };
     QList<Undo> undos;
+    struct StoredObject {
+        int type, number, first, last;
+    };
+    QList<StoredObject> storedObjects;
+    std::map<std::pair<int, int>, std::pair<StoredChange::Change, StoredChange::Kept>> follows;
+    // The stored objects of the run that ended, as the keyboard took them,
+    // waiting for its report to settle the one in doubt.
+    struct Ended {
+        bool taken;
+        StoredChange::Changed ifTaken;
+    };
+    QList<Ended> ended;
+    // The one in doubt turned out to be held by the keyboard.
+    void heldAfterAll(int type, int number);
+    // The run is over: its stored objects end at the road.
+    void followStored();
     bool running = false;
     // An entry has been sent and its acknowledgement not yet received.
     bool outstanding = false;

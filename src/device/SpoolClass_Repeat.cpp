@@ -201,8 +201,10 @@ void SpoolClass::stop(Report told)
     // did not take) and closes the window; an answer arriving after this
     // reaches no run.
     Finish();
-    if (!windowShown)
+    if (!windowShown) {
         tell();
+        followStored();
+    }
 }
 
 void SpoolClass::tell()
@@ -225,8 +227,10 @@ void SpoolClass::tell()
         const StoreSettle::Holds holds = settled.holds;
         // Every unit stored comes before the one in doubt: the run sends one
         // unit after another.
-        if (holds == StoreSettle::Holds::Written)
+        if (holds == StoreSettle::Holds::Written) {
             stored.append(notStored.takeAt(told->doubtfulAt));
+            heldAfterAll(sent.type, sent.number);
+        }
         else if (holds == StoreSettle::Holds::Unknown)
             inDoubt.append(notStored.takeAt(told->doubtfulAt));
     }

@@ -5,7 +5,6 @@
 #include "controls/Global_Module.h"
 #include "device/IOClass.h"
 #include "device/M_BAR_PN.h"
-#include "main/KMAINView.h"
 #include "main/NQ4_Program_Setup_Module.h"
 #include "device/ProtocolNumbers.h"
 #include "device/Write_Module.h"
@@ -161,7 +160,7 @@ void showEntry(int type, int number)
 {
     switch (type) {
     case TransferType::Program: StoredChange::Program(number, StoredChange::Change::Shown); break;
-    case TransferType::Multi: KMAINView::Slot.run(&KMAINView::Hooks::RepaintMultiGrid); break;
+    case TransferType::Multi: StoredChange::Multi(number, StoredChange::Change::Shown); break;
     case TransferType::FXChain: FXSelect::View.run(&FXSelect::Hooks::RepaintGrid); break;
     default: break;
     }

@@ -8,6 +8,7 @@
 #include "device/ObjectModule.h"
 #include "device/ProtocolNumbers.h"
 #include "device/Sent_Module.h"
+#include "device/SpoolClass.h"
 #include "device/StoreSettle.h"
 #include "effects/WriteFX.h"
 #include "library/WriteDialogs.h"
@@ -286,8 +287,14 @@ void Change_ProgCatMRom(int number, int category)
     ObjProgramClass* program = storedProgram(number);
     if (!program || program->IsEmpty())
         return;
-    if (ObjectEdits::ReCatM(*program, category))
-        program->Send_ROM(number, true);
+    if (!ObjectEdits::ReCatM(*program, category))
+        return;
+    // A new category changes how the lists show the program, not what plays
+    // it.
+    const auto queue = std::make_shared<SpoolClass>();
+    queue->Follow(TransferType::Program, number, StoredChange::Change::Shown);
+    SendSpool = queue;
+    program->Send_ROM(number, false);
 }
 
 void Change_SetupNameRom(int number, const QByteArray& name)

@@ -12,6 +12,7 @@
 #include "library/LibrarianView.h"
 #include "library/Lib_Prg_Module.h"
 #include "main/KMAINView.h"
+#include "main/NQ4_Program_Setup_Module.h"
 #include "model/NQ4Class.h"
 #include "platform/Dialogs.h"
 
@@ -228,11 +229,16 @@ bool LoadTo_Bank_Program_USER_Data(bool offer)
     TellRecordsLeftOut(HLQ_FileM_Module::FILEMANReadPath, read.leftOut);
     if (read.images.empty() && !read.leftOut.empty())
         return false;
-    for (const auto& [number, image] : read.images)
+    // Every view and copy of each number follows the editor's bank; the
+    // keyboard is given it only by the transmit offered below.
+    QList<StoredChange::Changed> changed;
+    for (const auto& [number, image] : read.images) {
         store->Program[number].CopyFrom(image);
+        changed.append({TransferType::Program, number, StoredChange::Change::Shown, {}});
+    }
+    StoredChange::Many(changed);
 
     if (offer) {
-        KMAINView::ShowInBankList(KMAINView::BankList::Programs);
         Declaration_Module::OKSelect = Dialogs::ask(QStringLiteral("Transmit Program Data to USER Bank ")
                                                         + Declaration_Module::NL
                                                         + QStringLiteral("This will replace existing programs in USER Bank."),

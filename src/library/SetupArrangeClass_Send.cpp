@@ -12,6 +12,7 @@
 #include "device/SpoolClass.h"
 #include "files/TaggedText.h"
 #include "main/KMAINView.h"
+#include "main/NQ4_Program_Setup_Module.h"
 #include "main/Program_Banks_Module_Edited.h"
 #include "main/Win_Manage_Module.h"
 #include "model/MultiClass.h"
@@ -201,7 +202,13 @@ bool SetupArrangeClass::SendSetupArr(bool skipEqual)
     const QList<int> zones = allZones();
     if (refuseClash(zones, 0) || refuseMovedWithoutData(zones, 0))
         return false;
+    // Where the multi is the current one, with edits never written, the
+    // user chooses whether they stay or the multi is selected again.
+    const std::optional<StoredChange::Kept> kept = StoredChange::AskMulti(SetNo);
+    if (!kept)
+        return false;
     Write_Module::SendSpool = std::make_shared<SpoolClass>();
+    Write_Module::SendSpool->Follow(TransferType::Multi, SetNo, StoredChange::Change::Written, *kept);
     ObjSet.Spool_Object(SetNo, skipEqual);
     queueDependencies(*this, zones, 0, skipEqual);
     return runQueue();
@@ -215,7 +222,14 @@ bool SetupArrangeClass::SendProgramArr(bool skipEqual)
     ApplyNewDest();
     if (refuseClash({mCHAN}, SetNo) || refuseMovedWithoutData({mCHAN}, SetNo))
         return false;
+    // The caller gives the current channel the program once it is stored;
+    // the other channels that play the number are given it with it, and
+    // those with edits never written may keep them.
+    const std::optional<StoredChange::Kept> kept = StoredChange::Ask(SetNo, Declaration_Module::CUR_CHANNEL);
+    if (!kept)
+        return false;
     Write_Module::SendSpool = std::make_shared<SpoolClass>();
+    Write_Module::SendSpool->Follow(TransferType::Program, SetNo, StoredChange::Change::Written, *kept);
     queueDependencies(*this, {mCHAN}, SetNo, skipEqual);
     return runQueue();
 }

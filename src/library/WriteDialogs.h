@@ -49,6 +49,9 @@ struct Request {
     int mode = 0;
     QByteArray name;
     int flag = 0;
+    // False when the opener holds no name for the edited multi yet (mode 11:
+    // it was never read): the name shown waits for the keyboard's.
+    bool nameHeld = true;
 };
 inline RequestSlot<Request> Opener;
 using Hooks = RequestSlot<Request>::Hooks;
@@ -56,7 +59,10 @@ inline Request& Last = Opener.Last;
 inline int& Requests = Opener.Requests;
 inline ViewSlot<Hooks>& Slot = Opener.Slot;
 
-inline void ShowMe(int number, int mode, const QByteArray& name, int flag) { Opener.open({number, mode, name, flag}); }
+inline void ShowMe(int number, int mode, const QByteArray& name, int flag, bool nameHeld = true)
+{
+    Opener.open({number, mode, name, flag, nameHeld});
+}
 
 } // namespace WriteSTP
 
@@ -72,6 +78,8 @@ struct Hooks {
     // The store's multi under number changed: its row shows what the store
     // holds there now.
     std::function<void(int number)> ShowStored;
+    // The keyboard sent the base of its edit multi, which holds this name.
+    std::function<void(const QByteArray& name)> EditMultiNamed;
 };
 inline ViewSlot<Hooks> Slot;
 

@@ -118,8 +118,6 @@ void KeepCategory(int category)
         Write_Module::Change_ProgCatMEdit(Declaration_Module::CUR_CHANNEL, category);
 }
 
-int NameWaitMs() { return StoreSettle::AnswerWaitMs; }
-
 QString NameNotSentText()
 {
     return QStringLiteral("The keyboard has not sent the program's name. Type a name, or press Write again to store "
@@ -157,13 +155,18 @@ namespace {
 
 // The current channel plays what was stored, under the name and category
 // written: its edited program takes the stored copy the keyboard sent, so
-// the program editors name it as the keyboard does.
+// the program editors name it as the keyboard does. Where that copy never
+// came, the store still holds the older program there, and the channel goes
+// on editing what it wrote.
 void playWritten(int number, const StoredChange::Kept& kept, bool readBack)
 {
     const ObjProgramClass* written = stored(number);
-    if (readBack && written && written->OK())
+    if (readBack && written && written->OK()) {
         written->Bring_Program_Obj(Declaration_Module::CUR_CHANNEL, number);
-    StoredChange::Program(number, StoredChange::Change::Written, kept);
+        StoredChange::Program(number, StoredChange::Change::Written, kept);
+    } else {
+        StoredChange::WrittenNotReadBack(number, Declaration_Module::CUR_CHANNEL, Write_Module::LastStore.name, kept);
+    }
     KMAINView::Slot.run(&KMAINView::Hooks::ShowUserPrograms);
 }
 

@@ -88,12 +88,11 @@ std::shared_ptr<SetupArrangeClass> ArrangementOf(int kind);
 // block of the keyboard that came late holds another one.
 void KeepCategory(int category);
 
-// How long a "Write" given before the program's name is known waits for the
-// keyboard's common block: as long as a store waits for its answer
-// (StoreSettle::AnswerWaitMs), the same keyboard being as slow to either.
-int NameWaitMs();
-// Told when that wait ends without the block: the musician types a name or
-// writes the program without one.
+// Told when a "Write" given before the program's name is known has waited
+// for the keyboard's common block as long as a store waits for its answer
+// (WriteDialogParts::NameWait), the same keyboard being as slow to either,
+// and it did not come: the musician types a name or writes the program
+// without one.
 QString NameNotSentText();
 
 // What "Write" (Write_Action) did.

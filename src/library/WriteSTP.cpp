@@ -99,4 +99,10 @@ void Held(int number)
     showInBrowser(number);
 }
 
+QString NameNotSentText()
+{
+    return QStringLiteral("The keyboard has not sent the multi's name. Type a name, or press Write again to store "
+                          "the multi without one.");
+}
+
 } // namespace WriteSTP

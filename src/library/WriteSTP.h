@@ -80,4 +80,9 @@ Outcome Write_Action(int kind, int number, const QString& name);
 void Stored(int number);
 void Held(int number);
 
+// Told when a "Write" of the edit multi given before its name came has
+// waited for the keyboard's base as long as a store waits for its answer
+// (WriteDialogParts::NameWait) and it did not come.
+QString NameNotSentText();
+
 } // namespace WriteSTP

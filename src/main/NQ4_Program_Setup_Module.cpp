@@ -4,6 +4,8 @@
 #include "app/Declaration_Module_Objects.h"
 #include "app/Speech_Module.h"
 #include "device/CommandModule.h"
+#include "device/DumpReq_Module.h"
+#include "device/EditBuffers.h"
 #include "device/Master_Module.h"
 #include "library/ProgPropView.h"
 #include "main/KMAINView.h"
@@ -14,6 +16,7 @@
 #include "model/FXChainClass.h"
 #include "model/MasterClass.h"
 #include "model/MultiClass.h"
+#include "model/NQ4ProgClass.h"
 #include "model/NQ4Class.h"
 #include "model/ObjMultiClass.h"
 #include "model/ObjProgramClass.h"
@@ -39,24 +42,73 @@ const ObjProgramClass* storedProgram(int number)
 
 QString categoryName(const QStringList& names, int number) { return names.value(number); }
 
+// The program display's four captions: the first given, the category names,
+// and "-DW6-" or the layer count.
+QStringList captionsOf(const QString& first, int main, int sub, bool organ, int layers)
+{
+    QStringList captions(4);
+    captions[0] = first;
+    captions[1] = categoryName(Program_Banks_Module::CategoryPrg_M, main);
+    if (main >= 0 && main < Program_Banks_Module::CategoryPrg_S.size())
+        captions[2] = categoryName(Program_Banks_Module::CategoryPrg_S[main], sub);
+    captions[3] = organ ? QStringLiteral("-DW6-") : QStringLiteral("Layers: ") + QString::number(layers);
+    return captions;
+}
+
+// The program the channel plays as a copy of its own, not the store's under
+// its number (EditBuffers::OwnCopy); null where it plays the store's.
+const NQ4ProgClass* ownCopy(int channel)
+{
+    if (!EditBuffers::OwnCopy(channel))
+        return nullptr;
+    const NQ4ProgClass* edited = Program_Banks_Module::EditedProgram(channel);
+    return edited && edited->HoldsName() ? edited : nullptr;
+}
+
+// What the program display shows of what channel plays under program.
+struct Display {
+    QStringList captions;
+    int main = 0;
+    int sub = 0;
+    QString name;
+};
+Display displayOf(int channel, int program)
+{
+    if (const NQ4ProgClass* copy = ownCopy(channel))
+        return {captionsOf(BANKNOPROGNO(program) + ChannelProgramName(channel, program), copy->ProgramCatM,
+                           copy->ProgramCatS, copy->DW6on, copy->ProgramLayerNo),
+                copy->ProgramCatM, copy->ProgramCatS, QString::fromLatin1(copy->ProgramName())};
+    const ObjProgramClass* stored = storedProgram(program);
+    return {ProgramCaptions(program), stored ? stored->CatM() : 0, stored ? stored->CatS() : 0,
+            stored ? stored->DisplayName() : QString()};
+}
+
+// The program part of the caption of channel's button.
+QString channelPlays(int channel, int number)
+{
+    const NQ4ProgClass* copy = ownCopy(channel);
+    if (!copy)
+        return ChannelProgramCaption(number);
+    return BANKNOPROGNO(number) + ChannelProgramName(channel, number)
+        + (copy->DW6on ? QStringLiteral("     -DW6-") : QString());
+}
 
 // The channel's button and the speaking front end's channel entry name the
 // channel's program.
 void captionChannel(int channel, int program)
 {
-    const QString caption = ChannelProgramCaption(program);
     KMAINView::Slot.run(&KMAINView::Hooks::SetChannelCaption, channel, ChannelButtonCaption(channel, program));
-    EditFollowers::NavigationTree.run(&EditFollowers::Hooks::ChannelProgramNamed, channel, caption);
+    EditFollowers::NavigationTree.run(&EditFollowers::Hooks::ChannelProgramNamed, channel,
+                                      channelPlays(channel, program));
 }
 
-// The program display and an open properties window show what the store
-// holds under program.
-void showOnDisplay(int program)
+// The program display shows what the channel plays under program, and an
+// open properties window what the store holds there.
+void showOnDisplay(int channel, int program)
 {
-    const ObjProgramClass* stored = storedProgram(program);
-    KMAINView::Slot.run(&KMAINView::Hooks::SetProgramCaptions, ProgramCaptions(program), stored ? stored->CatM() : 0,
-                        stored ? stored->CatS() : 0);
-    if (stored)
+    const Display shown = displayOf(channel, program);
+    KMAINView::Slot.run(&KMAINView::Hooks::SetProgramCaptions, shown.captions, shown.main, shown.sub);
+    if (const ObjProgramClass* stored = storedProgram(program))
         ProgPropView::Follow.run(&ProgPropView::FollowHooks::ShowProgram, *stored, program);
 }
 
@@ -88,19 +140,9 @@ void InitializeNQ4Class()
 QStringList ProgramCaptions(int number)
 {
     const ObjProgramClass* program = storedProgram(number);
-    const int main = program ? program->CatM() : 0;
-    const int sub = program ? program->CatS() : 0;
-    const QString name = program ? program->DisplayName() : QString();
-    QStringList captions(4);
-    captions[0] = BANKNOPROGNO(number) + name;
-    captions[1] = categoryName(Program_Banks_Module::CategoryPrg_M, main);
-    if (main >= 0 && main < Program_Banks_Module::CategoryPrg_S.size())
-        captions[2] = categoryName(Program_Banks_Module::CategoryPrg_S[main], sub);
-    if (program && program->DW6on())
-        captions[3] = QStringLiteral("-DW6-");
-    else
-        captions[3] = QStringLiteral("Layers: ") + QString::number(program ? program->FUN_Layer_Count() : 0);
-    return captions;
+    return captionsOf(BANKNOPROGNO(number) + (program ? program->DisplayName() : QString()),
+                      program ? program->CatM() : 0, program ? program->CatS() : 0, program && program->DW6on(),
+                      program ? program->FUN_Layer_Count() : 0);
 }
 
 QString ChannelProgramCaption(int number)
@@ -112,9 +154,17 @@ QString ChannelProgramCaption(int number)
     return caption;
 }
 
+QString ChannelProgramName(int channel, int number)
+{
+    if (const NQ4ProgClass* copy = ownCopy(channel))
+        return QString::fromLatin1(copy->ProgramName()) + OwnCopyMark;
+    const ObjProgramClass* stored = storedProgram(number);
+    return stored ? stored->DisplayName() : QString();
+}
+
 QString ChannelButtonCaption(int channel, int number)
 {
-    return QStringLiteral("%1:  ").arg(channel + 1, 2, 10, QLatin1Char('0')) + ChannelProgramCaption(number);
+    return QStringLiteral("%1:  ").arg(channel + 1, 2, 10, QLatin1Char('0')) + channelPlays(channel, number);
 }
 
 void Select_Prg_Program(int channel, int program, bool spoken)
@@ -127,16 +177,15 @@ void Select_Prg_Program(int channel, int program, bool spoken)
     ProgramInfoWindow::Slot.run(&ProgramInfoWindow::Hooks::Close);
     CUR_Prg[std::size_t(channel)] = program;
 
-    const ObjProgramClass* stored = storedProgram(program);
-    KMAINView::Slot.run(&KMAINView::Hooks::SetProgramCaptions, ProgramCaptions(program), stored ? stored->CatM() : 0,
-                        stored ? stored->CatS() : 0);
+    const Display shown = displayOf(channel, program);
+    KMAINView::Slot.run(&KMAINView::Hooks::SetProgramCaptions, shown.captions, shown.main, shown.sub);
     captionChannel(channel, program);
     MixerPView::Slot.run(&MixerPView::Hooks::SetPrgChannel, channel, program);
     KMAINView::Slot.run(&KMAINView::Hooks::SelectProgramRow, program);
-    if (stored)
+    if (const ObjProgramClass* stored = storedProgram(program))
         ProgPropView::Follow.run(&ProgPropView::FollowHooks::ShowProgram, *stored, program);
     if (spoken)
-        Speech_Module::SpeakNow(QString::number(program) + (stored ? stored->DisplayName() : QString()));
+        Speech_Module::SpeakNow(QString::number(program) + shown.name);
 }
 
 void Select_Prg_Channel(int channel, bool spoken)
@@ -166,18 +215,41 @@ void Show_Stored_Program(int number)
             captionChannel(channel, number);
     }
     if (validChannel(CUR_CHANNEL) && CUR_Prg[std::size_t(CUR_CHANNEL)] == number)
-        showOnDisplay(number);
+        showOnDisplay(CUR_CHANNEL, number);
+}
+
+void Show_Channel_Program(int channel, int number)
+{
+    if (number < 0 || !validChannel(channel))
+        return;
+    if (channel == Declaration_Module::CUR_CHANNEL)
+        showOnDisplay(channel, number);
+    captionChannel(channel, number);
 }
 
 void Play_Stored_Multi(int number)
 {
     using namespace Declaration_Module;
-    const ObjMultiClass* stored = NQ4OBJ ? NQ4OBJ->Multi.find(number) : nullptr;
-    if (Win_Manage_Module::NQ4_Mode != Win_Manage_Module::MultiMode || number < 1 || number != CUR_SetNo || !stored
-        || stored->IsEmpty())
+    if (Win_Manage_Module::NQ4_Mode != Win_Manage_Module::MultiMode || number < 1 || number != CUR_SetNo)
         return;
-    Master_Module::COM_ChangeSetup(number);
-    stored->SetV_SetupSum();
+    const ObjMultiClass* stored = NQ4OBJ ? NQ4OBJ->Multi.find(number) : nullptr;
+    if (stored && !stored->IsEmpty()) {
+        Master_Module::COM_ChangeSetup(number);
+        stored->SetV_SetupSum();
+        return;
+    }
+    // A multi the editor never received plays all the same: selected again,
+    // the keyboard loads it with what its zones now play. The zone strip
+    // shows the summary it then sends, and an edited multi the editor read
+    // takes the keyboard's edit multi again, so that the multi display and
+    // an open multi editor show it.
+    Master_Module::COM_SelectSetup(number);
+    if (const MultiClass* edited = Program_Banks_Module::NQ4SET.get(); edited && edited->read_ZONE_COUNT() > 0) {
+        DumpReq_Module::ASK_SETUP_BASE(0);
+        for (int zone = 0; zone < edited->read_ZONE_COUNT(); ++zone)
+            DumpReq_Module::ASK_SETUP_ZONE(0, zone);
+    }
+    DumpReq_Module::ASK_SUMMARY_SETUP(0);
 }
 
 bool Show_Stored_Multi(int number)

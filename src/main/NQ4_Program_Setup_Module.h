@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 // Which of the 16 MIDI channels is current and which program each channel
 // plays, and the views that show that choice: the channel selector's
@@ -36,8 +39,20 @@ QStringList ProgramCaptions(int number);
 // name, and "     -DW6-" for an organ-mode program.
 QString ChannelProgramCaption(int number);
 // The whole caption of channel's button: channel + 1 as two digits, ":  "
-// and the channel's program caption.
+// and the channel's program caption; where the channel plays a copy of its
+// own (EditBuffers::OwnCopy), that copy's name and OwnCopyMark stand for the
+// stored name.
 QString ChannelButtonCaption(int channel, int number);
+
+// The name a channel's views give the program it plays under number: the
+// stored program's, or, where the channel plays a copy of its own
+// (EditBuffers::OwnCopy), that copy's followed by OwnCopyMark.
+QString ChannelProgramName(int channel, int number);
+
+// What follows the name of a program a channel plays as a copy of its own,
+// on its button and the program display: the store holds another program
+// under its number, or one the editor could not read back.
+inline const QString OwnCopyMark = QStringLiteral(" *");
 
 // Makes a program the selected program of a channel (0..15) and shows it:
 // closes the program info window, records Declaration_Module::CUR_Prg, fills
@@ -61,14 +76,20 @@ void Select_Prg_Channel(int channel, bool spoken = true);
 // part of StoredChange::Program, the road every such change takes): every
 // channel button that names it, the speaking front end's entries, and the
 // program display and an open properties window where it is the current
-// channel's program, show the new occupant. Selects nothing, speaks
-// nothing, sends nothing.
+// channel's program, show the new occupant; a channel that plays a copy of
+// its own names that copy, marked (ChannelButtonCaption). Selects nothing,
+// speaks nothing, sends nothing.
 void Show_Stored_Program(int number);
+// The same for one channel that plays number.
+void Show_Channel_Program(int channel, int number);
 
 // The same for a multi taken into its number: in multi mode, where number is
 // the current multi, the keyboard is given it again (it goes on playing the
 // multi it loaded before), the edited multi takes what the store holds there
 // and the multi display, an open multi editor and the zone strip show it.
+// Where the store holds no such multi (it was never received), the multi is
+// selected again all the same and those views show the edit multi the
+// keyboard then sends.
 void Play_Stored_Multi(int number);
 
 // After the store's multi under number was renamed, or emptied by a delete:
@@ -91,18 +112,21 @@ void Show_Channel_Programs();
 
 // The one road of a change to what a stored program or multi holds. Every
 // command that changes it (a rename, Paste/Write, the librarian's writes, a
-// write dialog's store and its read-back, a delete, a reception) ends here,
-// and every copy and view of the number follows from here: the bank
-// browser's list, the program and multi displays, the channel buttons and
-// the speaking front end's entries, the zone strip, the librarian's bank, an
-// open properties window and an open write dialog's row, and the copies the
-// keyboard plays: a channel's edited program with the keyboard's edit buffer,
-// and the edited multi.
+// write dialog's store and its read-back, a delete, a reception, every send
+// of whole programs and multis through the send queue) ends here, and every
+// copy and view of the number follows from here: the bank browser's list,
+// the program and multi displays, the channel buttons and the speaking front
+// end's entries, the zone strip, the librarian's bank, an open properties
+// window and an open write dialog's row, and the copies the keyboard plays:
+// a channel's edited program with the keyboard's edit buffer, and the edited
+// multi.
 //
 // A command that gives channels (or the current multi) what a number now
 // holds asks first, through Ask, whether the channels that hold edits of
 // their own that were never written keep them: a program change would
-// replace them without a word.
+// replace them without a word. A command that does not ask loses nothing:
+// they keep them (Unasked). A channel that keeps them plays a copy of its
+// own under the number, which its views name (EditBuffers::OwnCopy).
 namespace StoredChange {
 
 enum class Change {
@@ -126,12 +150,14 @@ enum class Change {
     Received,
 };
 
-// What Written leaves as it was: the channels whose edits the user keeps (and
-// the channel a write dialog already gave the number), and the current
-// multi's edits.
+// What Written leaves as it was: the channels whose edits are kept, the
+// current multi's edits, and the channel the command itself gives the
+// number (a write dialog's, a loader's), which is neither asked about nor
+// given it here.
 struct Kept {
     QList<int> channels;
     bool multi = false;
+    int given = -1;
 };
 
 // Asked before a command writes program `number` into the keyboard and
@@ -139,12 +165,18 @@ struct Kept {
 // edits of their own (but `except`, which the command itself gives it), in
 // multi mode the current multi with unsaved edits whose zones play it, are
 // named and the user chooses whether they keep their edits. Nothing is asked
-// where nothing would be lost. `except` is kept too.
-Kept Ask(int number, int except = -1);
+// where nothing would be lost. None when a quit came meanwhile (or was under
+// way): then nothing may be stored.
+std::optional<Kept> Ask(int number, int except = -1);
 // The same before a multi is written into `number` and selected again: in
 // multi mode, where it is the current multi and that has unsaved edits, the
 // user chooses whether it keeps them (kept.multi).
-Kept AskMulti(int number);
+std::optional<Kept> AskMulti(int number);
+// What a command that did not ask keeps: every channel that plays program
+// `number` with edits never written, the current multi with unsaved edits
+// whose zones play it (UnaskedMulti: that is multi `number`).
+Kept Unasked(int number);
+Kept UnaskedMulti(int number);
 
 // After the store's program under `number` changed as `change` says.
 void Program(int number, Change change, const Kept& kept = {});
@@ -155,5 +187,28 @@ void Program(int number, Change change, const Kept& kept = {});
 // multi), a multi the keyboard took there (Written: the current multi is
 // selected again, unless its edits are kept) or one received (views only).
 void Multi(int number, Change change, const Kept& kept = {});
+
+// After the keyboard stored the program `channel` edits under `number` as
+// `name`, and the read-back that was to bring it into the store never did:
+// the store still holds what it held there, the keyboard what was written.
+// The channel, and the others that play the number and are given it again
+// (but those kept), play and edit the written program, which their views
+// name, marked as not the stored one.
+void WrittenNotReadBack(int number, int channel, const QByteArray& name, const Kept& kept);
+
+// One number of a command that changes many at once.
+struct Changed {
+    int type = 0;  // TransferType::Program or TransferType::Multi
+    int number = 0;
+    Change change = Change::Written;
+    // What the command asked the user to keep; none: Unasked.
+    std::optional<Kept> kept;
+};
+// After a command changed many stored numbers at once (a run of the send
+// queue, SpoolClass::AddStored; a bank file read into the store): the bank
+// browser's lists show what the store now holds, each once, and then each
+// number as Program and Multi take it, the current multi selected again at
+// most once.
+void Many(const QList<Changed>& changed);
 
 } // namespace StoredChange

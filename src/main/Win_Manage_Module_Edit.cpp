@@ -9,6 +9,7 @@
 #include "app/MacModule.h"
 #include "controls/Global_Module.h"
 #include "controls/QvSVirPRGCont.h"
+#include "device/DumpReq_Module.h"
 #include "device/M_BAR_PN.h"
 #include "device/ProtocolNumbers.h"
 #include "device/StoreSettle.h"
@@ -110,17 +111,19 @@ void pasteProgram(int number)
     if (!pasteAllowed(KindProgram, number, target) || !target)
         return;
     // The channels that play the number are given the pasted program; those
-    // with edits never written may keep them.
-    const StoredChange::Kept kept = StoredChange::Ask(number);
-    // A queue of its own, so that its outcome can be read once its run has
-    // ended: the store's program takes the pasted image as it is queued (the
-    // browser, the program display and the channel buttons show it) and gets
-    // back what it held unless the keyboard takes all of it.
+    // with edits never written may keep them. A quit that came while they
+    // were asked about stores nothing.
+    const std::optional<StoredChange::Kept> kept = StoredChange::Ask(number);
+    if (!kept)
+        return;
+    // A queue of its own: the store's program takes the pasted image as it
+    // is queued (the browser, the program display and the channel buttons
+    // show it) and gets back what it held unless the keyboard takes all of
+    // it; the run's end gives the number to what plays it.
     const auto queue = std::make_shared<SpoolClass>();
+    queue->Follow(TransferType::Program, number, StoredChange::Change::Written, *kept);
     Write_Module::SendSpool = queue;
     pasted.Send_ROM(number, false);
-    if (queue->Completed())
-        StoredChange::Program(number, StoredChange::Change::Written, kept);
 }
 
 void pasteMulti(int number)
@@ -138,18 +141,17 @@ void pasteMulti(int number)
     const ObjMultiClass* target = store->Multi.find(number);
     if (!pasteAllowed(KindMulti, number, target) || !target)
         return;
-    const StoredChange::Kept kept = StoredChange::AskMulti(number);
+    const std::optional<StoredChange::Kept> kept = StoredChange::AskMulti(number);
+    if (!kept)
+        return;
     // As for a program: the store's multi takes the pasted image as it is
     // queued and gets back what it held unless the keyboard takes all of it.
     const auto queue = std::make_shared<SpoolClass>();
+    queue->Follow(TransferType::Multi, number, StoredChange::Change::Written, *kept);
     Write_Module::SendSpool = queue;
     pasted.Spool_Object(number, false);
     KMAINView::ShowInBankList(KMAINView::BankList::Multis);
     queue->Start(SpoolClass::Small);
-    if (queue->Completed())
-        StoredChange::Multi(number, StoredChange::Change::Written, kept);
-    else
-        KMAINView::ShowInBankList(KMAINView::BankList::Multis);
 }
 
 } // namespace
@@ -187,8 +189,15 @@ void Editor_ROM_Functions(int kind, int action, int number)
         if (kind == KindProgram) {
             Write_Program();
         } else if (kind == KindMulti) {
+            // The dialog proposes the name of the multi the keyboard plays:
+            // the edited multi's, or, where that was never read, the one the
+            // keyboard sends of its edit multi, asked for first as the multi
+            // editor asks.
             const MultiClass* edited = Program_Banks_Module::NQ4SET.get();
-            WriteSTP::ShowMe(number, WriteStoredMulti, edited ? edited->MultiName() : QByteArray(), 0);
+            const QByteArray name = edited ? edited->MultiName() : QByteArray();
+            if (name.isEmpty())
+                DumpReq_Module::ASK_SETUP_BASE(0);
+            WriteSTP::ShowMe(number, WriteStoredMulti, name, 0, !name.isEmpty());
         }
         break;
     default:

@@ -14,6 +14,7 @@
 #include "app/Declaration_Module.h"
 #include "arpeggiator/ArpEditView.h"
 #include "device/DumpReq_Module.h"
+#include "device/EditBuffers.h"
 #include "device/NRPN_Module_Organ.h"
 #include "main/KMAINView.h"
 #include "main/NQ4_Program_Setup_Module.h"
@@ -235,7 +236,9 @@ void NQ4ProgClass::Display_Common(int channel) const
     using namespace Declaration_Module;
     if (!validChannel(channel))
         return;
-    const QString name = QString::fromLatin1(ProgramName());
+    // A channel that plays a copy of its own names it as not the stored one.
+    const QString name = QString::fromLatin1(ProgramName())
+        + (EditBuffers::OwnCopy(channel) ? NQ4_Program_Setup_Module::OwnCopyMark : QString());
     const QString label = NQ4_Program_Setup_Module::BANKNOPROGNO(CUR_Prg[std::size_t(channel)]) + name;
     EditFollowers::NavigationTree.run(&EditFollowers::Hooks::ChannelProgramNamed, channel, label);
     KMAINView::Slot.run(&KMAINView::Hooks::SetChannelCaption, 

@@ -31,12 +31,9 @@ void ObjProgramClass::Send_ROM(int number, bool newQueue) const
     // send, whose progress window runs until the keyboard has the program.
     StoredChange::Program(number, StoredChange::Change::Shown);
     // Started also onto a queue already holding entries: one run sends them
-    // all, this program last.
+    // all, this program last. Its end takes the number as the caller asked
+    // (SpoolClass::Follow), or gives back what the store held before.
     queue->Start(SpoolClass::Small);
-    // A run that did not end with the keyboard holding the program has given
-    // the store its old program back. What plays the number is the caller's
-    // to give it, once it knows the keyboard took it.
-    StoredChange::Program(number, StoredChange::Change::Shown);
 }
 
 void ObjProgramClass::Spool_Object(int number, bool gridRefresh, bool skipEqual) const

@@ -71,6 +71,10 @@ void queueObject(const T& object, StoreArray<T> array, const Kind& kind, int num
     T* copy = keyboardCopy(array, number);
     if (!copy)
         return;
+    // A program or multi the store takes here ends at the road of a change
+    // to a stored number once the run is over, whichever command sent it.
+    if (kind.type == TransferType::Program || kind.type == TransferType::Multi)
+        queue->AddStored(kind.type, number, first, last);
     for (QByteArray StoredObject::*image : images) {
         if (image == &StoredObject::mDATA && kind.type == TransferType::Algorithm && object.DATA.size() != 24)
             continue;

@@ -151,7 +151,7 @@ TEST_F(UserProgramBank, TheSavedFileLoadsBackIntoTheUserPrograms)
     EXPECT_EQ(program(2048), programImage(3));
     EXPECT_EQ(program(1026), programImage(9));
     EXPECT_EQ(program(1024), "not a user program");
-    EXPECT_EQ(repaints, 0);
+    EXPECT_EQ(repaints, 1) << "the program list shows what the store now holds, once";
     EXPECT_TRUE(dialogs.asked.isEmpty()) << "offer false asks nothing";
 }
 

@@ -104,25 +104,27 @@ TEST_F(ProgramTransfer, SendRomStartsTheQueueWithWhatItHeld)
     EXPECT_EQ(backend.sent(), QList<QByteArray>{"earlier"}) << "one start, the first entry at once";
     EXPECT_EQ(store().Program[3].DATA, grand.DATA);
     using Lists = std::vector<KMAINView::BankList>;
-    // Listed as the program is queued, and again once the run has returned
-    // (which gives the store its old program back where the keyboard did not
-    // take it).
-    EXPECT_EQ(refills, (Lists{KMAINView::BankList::Programs, KMAINView::BankList::Programs}))
-        << "the browser lists the program sent";
+    // Listed as the program is queued, and again once the run is over, which
+    // gives the store its old program back where the keyboard did not take
+    // it.
+    EXPECT_EQ(refills, (Lists{KMAINView::BankList::Programs})) << "the browser lists the program sent";
+    previous->Finish();
+    EXPECT_TRUE(store().Program[3].DATA.isEmpty()) << "never acknowledged, so given back";
+    EXPECT_EQ(refills, (Lists{KMAINView::BankList::Programs, KMAINView::BankList::Programs}));
 
     // A new queue drops what the previous one held.
     grand.Send_ROM(4, true);
     ASSERT_NE(Write_Module::SendSpool, previous);
     expectOneObject(0, "Program: 0004 Grand");
     EXPECT_TRUE(queue().Running());
-    EXPECT_EQ(refills.size(), 4u);
+    EXPECT_EQ(refills.size(), 3u);
 
     // An empty program: the browser is listed again, the new queue holds
-    // nothing.
+    // nothing, and no run ends to list it once more.
     ObjProgramClass().Send_ROM(5, true);
     EXPECT_EQ(queue().Count(), 0);
     EXPECT_FALSE(queue().Running());
-    EXPECT_EQ(refills.size(), 6u);
+    EXPECT_EQ(refills.size(), 4u);
     EXPECT_EQ(repaints, 0) << "listing anew draws the grid itself";
 }
 

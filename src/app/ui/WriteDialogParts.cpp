@@ -234,4 +234,70 @@ void StoreWait::Stop()
     timer_->stop();
 }
 
+NameWait::NameWait(QDialog& dialog, QPushButton& write, QLineEdit& name, QString notSent,
+                   std::function<void()> writeAgain)
+    : QObject(&dialog), write_(&write), name_(&name), notSent_(std::move(notSent)),
+      writeAgain_(std::move(writeAgain)), timer_(new QTimer(this))
+{
+    timer_->setObjectName(QStringLiteral("NameWait"));
+    timer_->setSingleShot(true);
+    connect(timer_, &QTimer::timeout, this, [this] { over(); });
+    connect(&name, &QLineEdit::textEdited, this, [this] {
+        held_ = true;
+        typed_ = true;
+    });
+}
+
+void NameWait::Open(bool held)
+{
+    held_ = held;
+    typed_ = false;
+}
+
+void NameWait::Came(const QByteArray& name, bool show)
+{
+    if (show && !typed_ && name_) {
+        name_->setText(QString::fromLatin1(name));
+        held_ = true;
+    }
+    if (!timer_->isActive())
+        return;
+    timer_->stop();
+    QTimer::singleShot(0, this, [this] {
+        showWaiting(false);
+        writeAgain_();
+    });
+}
+
+bool NameWait::Ready()
+{
+    if (held_)
+        return true;
+    showWaiting(true);
+    timer_->start(StoreSettle::AnswerWaitMs);
+    return false;
+}
+
+bool NameWait::Waiting() const { return timer_->isActive(); }
+
+void NameWait::Stop() { timer_->stop(); }
+
+void NameWait::over()
+{
+    showWaiting(false);
+    // Told once; from here an empty name is the musician's to leave.
+    held_ = true;
+    Dialogs::message(notSent_);
+}
+
+void NameWait::showWaiting(bool waiting)
+{
+    if (write_) {
+        write_->setEnabled(!waiting);
+        write_->setText(waiting ? QStringLiteral("Waiting") : QStringLiteral("Write"));
+    }
+    if (name_)
+        name_->setReadOnly(waiting);
+}
+
 } // namespace WriteDialogParts

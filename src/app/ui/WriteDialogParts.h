@@ -182,4 +182,41 @@ private:
     bool stopped_ = false;
 };
 
+// A write dialog's wait for the name of the edit buffer it stores, which the
+// keyboard sends as the dialog opens: until that name has come, or the user
+// typed one, an empty name field is no name anybody chose, and a store would
+// put the edit buffer under no name. "Write" then waits for it (switched off,
+// "Waiting", the field read-only) as long as a store's answer is awaited
+// (StoreSettle::AnswerWaitMs); it goes on once the name comes, and otherwise
+// `notSent` is told once, after which an empty name is the user's to leave.
+class NameWait : public QObject {
+public:
+    NameWait(QDialog& dialog, QPushButton& write, QLineEdit& name, QString notSent, std::function<void()> writeAgain);
+
+    // An opening: whether the name shown is held already.
+    void Open(bool held);
+    // The keyboard's name came: shown where `show` and the user typed none;
+    // a "Write" that waited goes on with it, out of the handler that brought
+    // it.
+    void Came(const QByteArray& name, bool show = true);
+    // "Write" pressed: true where the name is held; otherwise false, and the
+    // wait begins.
+    bool Ready();
+    bool Waiting() const;
+    // The dialog closes: nothing more runs.
+    void Stop();
+
+private:
+    void over();
+    void showWaiting(bool waiting);
+
+    QPointer<QPushButton> write_;
+    QPointer<QLineEdit> name_;
+    QString notSent_;
+    std::function<void()> writeAgain_;
+    QTimer* timer_ = nullptr;
+    bool held_ = true;
+    bool typed_ = false;
+};
+
 } // namespace WriteDialogParts

@@ -77,8 +77,10 @@ void ButtonChanClass::Event_Open()
     const ObjProgramClass* stored = NQ4OBJ ? NQ4OBJ->Program.find(program) : nullptr;
     if (!stored)
         return;
+    // A channel that plays a copy of its own is named by it.
     setCaption(QStringLiteral("%1:   ").arg(channel + 1, 2, 10, QLatin1Char('0'))
-               + NQ4_Program_Setup_Module::BANKNOPROGNO(program) + stored->DisplayName());
+               + NQ4_Program_Setup_Module::BANKNOPROGNO(program)
+               + NQ4_Program_Setup_Module::ChannelProgramName(channel, program));
     // Shown by the paint event that follows the opening.
     Text_Color_Sel = QColor::fromRgb(0xE2A71D);
     Text_Color = QColor::fromRgb(0xCDCDCD);

@@ -226,8 +226,10 @@ private:
     // of its own and returns when that queue has ended: true when the
     // keyboard holds all of it. Otherwise the store's program is what the
     // keyboard was found to hold, or as it was before; a refusal, a stop or
-    // answers that did not come have been told by the queue.
-    bool StoreInKeyboard(const ObjProgramClass& program, int number);
+    // answers that did not come have been told by the queue. The queue's end
+    // takes the number as `change` says, keeping what `kept` names.
+    bool StoreInKeyboard(const ObjProgramClass& program, int number, StoredChange::Change change,
+                         const StoredChange::Kept& kept);
     // Programs written into the bank entries from first on, up to last (the
     // programs running out first ends the run too). With send each goes into
     // the keyboard first, the next only once that store has ended, and a

@@ -64,12 +64,14 @@ QString Prg_LIB::StoredName(int number)
     return program ? trimmedName(*program) : QString();
 }
 
-bool Prg_LIB::StoreInKeyboard(const ObjProgramClass& program, int number)
+bool Prg_LIB::StoreInKeyboard(const ObjProgramClass& program, int number, StoredChange::Change change,
+                               const StoredChange::Kept& kept)
 {
     // A queue of its own, so that its outcome can be read once it has ended;
     // the store's program takes the image as it is queued and gets back
     // what it held unless the keyboard acknowledges all of it.
     const auto queue = std::make_shared<SpoolClass>();
+    queue->Follow(TransferType::Program, number, change, kept);
     Write_Module::SendSpool = queue;
     program.Send_ROM(number, false);
     return queue->Completed();
@@ -92,9 +94,15 @@ bool Prg_LIB::WriteToBank(const QList<ObjProgramClass>& programs, int first, int
                 return false;
             if (!mayStore)
                 break;
-            if (change == StoredChange::Change::Written)
-                kept = StoredChange::Ask(number);
-            const bool stored = StoreInKeyboard(programs[j], number);
+            if (change == StoredChange::Change::Written) {
+                const std::optional<StoredChange::Kept> asked = StoredChange::Ask(number);
+                // A quit came while it was asked: nothing more is stored.
+                if (!self || !asked)
+                    return false;
+                kept = *asked;
+            }
+            // The send ends at the road, as the command says.
+            const bool stored = StoreInKeyboard(programs[j], number, change, kept);
             if (!self)
                 return false;
             if (!stored)
@@ -102,7 +110,7 @@ bool Prg_LIB::WriteToBank(const QList<ObjProgramClass>& programs, int first, int
         }
         if (number < int(PATCH.size()) && PATCH[number]) {
             PATCH[number]->CopyFrom(programs[j].DATA);
-            StoredChange::Program(number, send ? change : StoredChange::Change::Shown, kept);
+            StoredChange::Program(number, StoredChange::Change::Shown);
         }
     }
     return true;

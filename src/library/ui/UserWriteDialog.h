@@ -52,9 +52,14 @@ public:
     }
     void Write_Action()
     {
-        // Once a way out was taken nothing more is written.
+        // Once a way out was taken nothing more is written; nor before the
+        // name a dialog waits for has come (NameReady, where it has one).
         if (finished_)
             return;
+        if constexpr (requires(Self& s) { s.NameReady(); }) {
+            if (!self().NameReady())
+                return;
+        }
         // A write reads back through a modal progress window, which a quit
         // may end together with this dialog.
         const QPointer<UserWriteDialog> alive(this);

@@ -68,14 +68,7 @@ Window::Window()
                      {[this](int row) { BankList_Change(row); }, [this](const QString& text) { EFT_TextChange(text); },
                       [this] { WriteB_Action(); }});
     WriteDialogParts::LimitTyping(*NameText, NameLimit);
-    connect(NameText, &QLineEdit::textEdited, this, [this] {
-        nameHeld_ = true;
-        nameTyped_ = true;
-    });
-    NameWait = new QTimer(this);
-    NameWait->setObjectName(QStringLiteral("NameWait"));
-    NameWait->setSingleShot(true);
-    connect(NameWait, &QTimer::timeout, this, [this] { nameWaitOver(); });
+    Names = new WriteDialogParts::NameWait(*this, *WriteB, *NameText, NameNotSentText(), [this] { WriteB_Action(); });
 
     CatMainCap = Caption(this, "CatMainCap", QStringLiteral("Category:"), {410, 84, 166, 20});
     CatMainMenu = menu(this, "CatMainMenu", {410, 104, 194, 22});
@@ -142,8 +135,7 @@ void Window::ShowMe(int destination, int kind, const QByteArray& name, int categ
     dialog.Load_Category();
     dialog.Load_CategorySub();
     dialog.NameText->setText(QString::fromLatin1(name));
-    dialog.nameHeld_ = nameHeld || kind != EditedKind;
-    dialog.nameTyped_ = false;
+    dialog.Names->Open(nameHeld || kind != EditedKind);
     dialog.categoryChosen_ = false;
     dialog.written_ = false;
     dialog.Prog_Edit_ART(destination);
@@ -201,20 +193,9 @@ void Window::Prog_Set(const QByteArray& name, int category, int subCategory)
         } else if (HeldCategory(category) != C_pCat) {
             keepChosenCategory();
         }
-        if (!nameTyped_) {
-            NameText->setText(QString::fromLatin1(name));
-            nameHeld_ = true;
-        }
     }
-    // A "Write" that waited for the name goes on with it, out of the
-    // receive engine's handler that brought the block.
-    if (NameWait->isActive()) {
-        NameWait->stop();
-        QTimer::singleShot(0, this, [this] {
-            showWaiting(false);
-            WriteB_Action();
-        });
-    }
+    // A "Write" that waited for the name goes on with it.
+    Names->Came(name, !written_);
 }
 
 void Window::keepChosenCategory()
@@ -301,16 +282,14 @@ void Window::DisplayProp(int number)
 
 void Window::WriteB_Action()
 {
-    if (Answer->Busy() || NameWait->isActive() || finished_)
+    if (Answer->Busy() || Names->Waiting() || finished_)
         return;
     // The store carries the name in the field: one that only stands empty
     // because the keyboard's block has not come yet would store the program
     // without its name. Through ports that are gone it cannot come: the
     // write below says so at once.
-    if (TypeX == EditedKind && !nameHeld_ && Writable(C_PrgNo) && !PortWatch::PortsGone()) {
-        waitForName();
+    if (TypeX == EditedKind && Writable(C_PrgNo) && !PortWatch::PortsGone() && !Names->Ready())
         return;
-    }
     if (Writable(C_PrgNo)) {
         // A number the list shows empty may hold a program the editor never
         // read: the keyboard is asked first, and what it holds is listed.
@@ -322,10 +301,14 @@ void Window::WriteB_Action()
         // The other channels that play the number are given what is written
         // there; those with edits of their own that were never written may
         // keep them.
+        std::optional<StoredChange::Kept> kept;
         if (TypeX == EditedKind)
-            kept_ = StoredChange::Ask(number, Declaration_Module::CUR_CHANNEL);
-        if (!self || finished_)
+            kept = StoredChange::Ask(number, Declaration_Module::CUR_CHANNEL);
+        // A quit that came while the question stood stores nothing.
+        if (!self || finished_ || (TypeX == EditedKind && !kept))
             return;
+        if (kept)
+            kept_ = *kept;
     }
     switch (Write_Action(TypeX, C_PrgNo, NameText->text())) {
     case Outcome::Nothing:
@@ -349,31 +332,10 @@ void Window::ShowStored(int number)
     }
 }
 
-void Window::waitForName()
-{
-    showWaiting(true);
-    NameWait->start(NameWaitMs());
-}
-
-void Window::nameWaitOver()
-{
-    showWaiting(false);
-    // Told once; from here an empty name is the musician's to leave.
-    nameHeld_ = true;
-    Dialogs::message(NameNotSentText());
-}
-
-void Window::showWaiting(bool waiting)
-{
-    WriteB->setEnabled(!waiting);
-    WriteB->setText(waiting ? QStringLiteral("Waiting") : QStringLiteral("Write"));
-    NameText->setReadOnly(waiting);
-}
-
 void Window::done(int result)
 {
     finished_ = true;
-    NameWait->stop();
+    Names->Stop();
     Answer->Stop();
     QDialog::done(result);
 }

@@ -14,7 +14,6 @@ class QComboBox;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
-class QTimer;
 class QTreeWidget;
 
 namespace WritePRG {
@@ -65,8 +64,8 @@ public:
     QPushButton* RefreshB = nullptr;
     // The wait for the keyboard's answer to a store.
     WriteDialogParts::StoreWait* Answer = nullptr;
-    // A "Write" given before the program's name came waits this long for it.
-    QTimer* NameWait = nullptr;
+    // A "Write" given before the program's name came waits for it.
+    WriteDialogParts::NameWait* Names = nullptr;
 
     void Prog_Edit_ART(int destination);
     void Load_Category();
@@ -84,14 +83,9 @@ public:
     void done(int result) override;
 
 private:
-    // The name field holds the program's name or the musician's: one the
-    // dialog opened with, the keyboard's block, or typed. Until then an
-    // empty field is no name anybody chose.
-    bool nameHeld_ = true;
-    // What the musician typed or chose stands: the keyboard's common block,
-    // which may come late, fills only the name field and the category left
-    // untouched.
-    bool nameTyped_ = false;
+    // What the musician chose stands: the keyboard's common block, which may
+    // come late, fills only the category left untouched (and the name field
+    // the musician did not type in, Names).
     bool categoryChosen_ = false;
     // A store went out: the name and category shown are those written, and
     // no block changes them any more.
@@ -99,9 +93,6 @@ private:
     // The edited program takes the chosen category again where a late block
     // put the keyboard's earlier one back into it.
     void keepChosenCategory();
-    void waitForName();
-    void nameWaitOver();
-    void showWaiting(bool waiting);
     bool finished_ = false;
     // What a store's follow-up leaves as it was: the current channel, which
     // the store itself selects, and the channels whose edits were kept.

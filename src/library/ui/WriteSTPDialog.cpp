@@ -34,9 +34,23 @@ Dialog::Dialog() : UserWriteDialog(QStringLiteral("WriteSTP"), QStringLiteral("W
 {
     Answer = new WriteDialogParts::StoreWait(*this, *WriteB,
                                              {TransferType::Multi, QStringLiteral("multi"), Stored, Held});
+    Names = new WriteDialogParts::NameWait(*this, *WriteB, *NameText, NameNotSentText(), [this] { Write_Action(); });
     bindOpenFlag(Win_Manage_Module::Write_Set_ON);
     bindView(WriteSTPView::Slot, {[this](int number, int status) { Answer->Answered(number, status); },
-                                  [this](int number) { ShowStored(number); }});
+                                  [this](int number) { ShowStored(number); },
+                                  [this](const QByteArray& name) {
+                                      // Only the edit multi's own dialog names what it stores by it.
+                                      if (TypeX == StoreKind)
+                                          Names->Came(name);
+                                  }});
+}
+
+bool Dialog::NameReady()
+{
+    // The store carries the name in the field: one that only stands empty
+    // because the keyboard's base has not come yet would store the multi
+    // without its name.
+    return !Answer->Busy() && !Names->Waiting() && (TypeX != StoreKind || Names->Ready());
 }
 
 bool Dialog::Write(int number, const QString& name)
@@ -58,6 +72,7 @@ bool Dialog::Write(int number, const QString& name)
 void Dialog::done(int result)
 {
     Answer->Stop();
+    Names->Stop();
     UserWriteDialog::done(result);
 }
 
@@ -67,15 +82,18 @@ void Dialog::Install()
 {
     if (!Opener.Slot.installed())
         Opener.Slot.install(&OpenerOwner,
-                            {[](const Request& r) { ShowMe(r.number, r.mode, shownName(r.name), r.flag); }});
+                            {[](const Request& r) {
+                                ShowMe(r.number, r.mode, shownName(r.name), r.flag, r.nameHeld);
+                            }});
 }
 
-void Dialog::ShowMe(int number, int kind, const QString& name, int)
+void Dialog::ShowMe(int number, int kind, const QString& name, int, bool nameHeld)
 {
     Run([&](Dialog& dialog) {
         dialog.TypeX = kind;
         dialog.Offered = number;
         dialog.NameText->setText(name);
+        dialog.Names->Open(nameHeld || kind != StoreKind);
     });
 }
 

@@ -24,7 +24,9 @@ public:
     // Prepares the dialog and runs it modally; returns when it has closed.
     // The number is the one an arrangement is offered (WriteSTP::Proposal);
     // the extra value is accepted and not used.
-    static void ShowMe(int number, int kind, const QString& name, int extra);
+    // Opened on the edit multi (kind 11) without its name held, the name
+    // field waits for the keyboard's.
+    static void ShowMe(int number, int kind, const QString& name, int extra, bool nameHeld = true);
 
     int TypeX = 0;
     int C_SetNo = 0;
@@ -45,6 +47,10 @@ public:
 
     // The wait for the keyboard's answer to a store.
     WriteDialogParts::StoreWait* Answer = nullptr;
+    // A "Write" of the edit multi given before its name came waits for it.
+    WriteDialogParts::NameWait* Names = nullptr;
+    // Whether "Write" may go on with the name shown (UserWriteDialog).
+    bool NameReady();
 };
 
 } // namespace WriteSTP

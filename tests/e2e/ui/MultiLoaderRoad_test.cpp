@@ -23,6 +23,7 @@
 
 #include "app/Declaration_Module.h"
 #include "controls/ui/Button_Class.h"
+#include "controls/ui/LCDClass.h"
 #include "device/SpoolClass.h"
 #include "device/ui/SpoolProgress.h"
 #include "files/ROM_Obj_Module.h"
@@ -36,6 +37,7 @@
 #include "main/ui/BankCont.h"
 #include "main/ui/Menu_Module.h"
 #include "multi/Setup_Menu_Module.h"
+#include "multi/ZoneArrayCont.h"
 
 #include <QDir>
 #include <QTableView>
@@ -314,6 +316,45 @@ TEST_F(MultiLoaderRoad, SendToOriginalLocationsOffersTheMultisOwnNumberInWriteMu
     EXPECT_EQ(store().Multi[Multi].DATA, held(MultiType, Multi));
     EXPECT_TRUE(held(MultiType, firstFree).isEmpty()) << "nothing lands on the first free number";
     EXPECT_FALSE(refused);
+}
+
+// The multi played in multi mode holds "Old Stack" (three zones) in the
+// keyboard and the editor; the file's "Two Zones" sent to its own number
+// (1100) is selected again once, and the multi display and the zone strip
+// show what the keyboard now plays.
+TEST_F(MultiLoaderRoad, AMultiSentOverTheOnePlayedIsSelectedAgainAndShownAsItPlays)
+{
+    const QString file = savedFile();
+    const QByteArray old = multi_image::multiImage(
+        "Old Stack", {{.program = 12}, {.program = 13, .channel = 2}, {.program = 14, .channel = 3}}, true);
+    emulator.objects().put(MultiType, Multi, old);
+    store().Multi[Multi].CopyFrom(old);
+    Declaration_Module::CUR_MULTI = Multi;
+    toMultiMode();
+    ASSERT_EQ(Declaration_Module::CUR_SetNo, Multi);
+    ASSERT_TRUE(waitFor([] { return KMAIN::Browser()->LCD_mlt->Caption[0] == QStringLiteral("1100   Old Stack"); }));
+    const QByteArray selectMulti = QByteArray::fromHex("f07d0a0200 11 084c f7");
+    emulator.received.clear();
+    const auto answer = dialogs.onModal;
+    dialogs.onModal = [&](QObject* window) {
+        if (auto* write = qobject_cast<WriteSTP::Dialog*>(window)) {
+            write->show();
+            QTest::mouseClick(write->WriteB, Qt::LeftButton);
+            return;
+        }
+        answer(window);
+    };
+    loadAnswer = SelectLoad::SendOriginal;
+    loadFromTheMultiBank(file);
+    settle();
+    ASSERT_EQ(held(MultiType, Multi).left(9), QByteArray("Two Zones"));
+    EXPECT_EQ(std::count(emulator.received.begin(), emulator.received.end(), selectMulti), 1);
+    EXPECT_EQ(emulator.keyboard().multi(0).name().left(9), QByteArray("Two Zones")) << "the keyboard plays it";
+    EXPECT_EQ(KMAIN::Browser()->LCD_mlt->Caption[0], QStringLiteral("1100   Two Zones"));
+    const ZoneArrayCont& strip = ZoneArrayCont::ZoneArr();
+    EXPECT_EQ(strip.NoOfZones, 1) << "two zones";
+    EXPECT_EQ(strip.ZoneSum[0].Program(), Program);
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(QLatin1Char('|')).toStdString();
 }
 
 // The keyboard's objects have changed since the editor received them; each

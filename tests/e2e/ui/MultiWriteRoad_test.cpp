@@ -13,6 +13,7 @@
 
 #include "app/Declaration_Module.h"
 #include "app/WriteDestination.h"
+#include "device/StoreSettle.h"
 #include "controls/ui/Button_Class.h"
 #include "controls/ui/QvsGridControl.h"
 #include "device/ui/M_BAR_PN_Panel.h"
@@ -251,6 +252,54 @@ TEST_F(MultiWriteRoad, AReadBackThatNeverComesKeepsTheStoredCopyAndEndsAfterItsQ
     EXPECT_EQ(Declaration_Module::NQ4OBJ->Multi[1028].DATA, kept) << "nothing half read is filed";
     EXPECT_EQ(M_BAR_PN::Panel::existing(), nullptr);
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(QLatin1Char('|')).toStdString();
+}
+
+// An editor that never read the edit multi ("Emu Split", which the keyboard
+// plays): WRITE asks the keyboard for it first, and the dialog proposes its
+// name, which the store carries. Where the keyboard's answer never comes,
+// "Write" waits for it, then says so once, and only a second "Write" stores
+// the multi without a name.
+TEST_F(MultiWriteRoad, WriteProposesTheNameOfTheMultiPlayedAndStoresNoNamelessMultiUnasked)
+{
+    const struct {
+        const char* answer;
+        bool lost;
+        QByteArray stored;
+        QStringList told;
+    } cases[] = {
+        {"the keyboard sends it", false, "Emu Split", {}},
+        {"its answer lost", true, "",
+         {QStringLiteral("The keyboard has not sent the multi's name. Type a name, or press Write again to store "
+                         "the multi without one.")}},
+    };
+    const int wait = StoreSettle::AnswerWaitMs;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answer);
+        Program_Banks_Module::NQ4SET = std::make_unique<MultiClass>();
+        StoreSettle::AnswerWaitMs = c.lost ? 300 : wait;
+        emulator.faults.dropNextReply = c.lost;
+        emulator.received.clear();
+        dialogs.messages.clear();
+        write([&](WriteSTP::Dialog& dialog) {
+            EXPECT_EQ(dialog.DestID->text(), QStringLiteral("As ID# 1030"));
+            if (!c.lost)
+                EXPECT_TRUE(waitFor([&] { return dialog.NameText->text() == QStringLiteral("Emu Split"); }))
+                    << dialog.NameText->text().toStdString();
+            QTest::mouseClick(dialog.WriteB, Qt::LeftButton);
+            if (c.lost) {
+                EXPECT_EQ(dialog.WriteB->text(), QStringLiteral("Waiting"));
+                EXPECT_TRUE(sentIndexes(QByteArray::fromHex("0b0806")).isEmpty()) << "no store without the name";
+                ASSERT_TRUE(waitFor([&] { return !dialogs.messages.isEmpty(); }));
+                QTest::mouseClick(dialog.WriteB, Qt::LeftButton);
+            }
+        });
+        EXPECT_EQ(emulator.keyboard().multi(1030).name(), c.stored.leftJustified(20, '\0'));
+        EXPECT_EQ(sentIndexes(QByteArray::fromHex("0b0806")).size(), 1) << "one store";
+        EXPECT_EQ(dialogs.messages, c.told);
+        emulator.objects().remove(MultiType, 1030);
+        Declaration_Module::NQ4OBJ->Multi[1030].DATA.clear();
+    }
+    StoreSettle::AnswerWaitMs = wait;
 }
 
 } // namespace

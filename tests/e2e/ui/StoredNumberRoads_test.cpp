@@ -6,7 +6,7 @@
 // naming what was stored, the channels that play it playing it, and edits a
 // channel never wrote kept when the user says so.
 #include "e2e/ui/ChainWriteRoad.h"
-#include "e2e/ui/StoreViews.h"
+#include "e2e/ui/StoredNumberRoad.h"
 
 #include "emulator/ObjectServer.h"
 
@@ -45,78 +45,8 @@ using namespace e2e;
 constexpr int ChainType = 156;
 constexpr int AlgorithmType = 149;
 
-// A keyboard command to select a stored program on a channel, as the
-// keyboard reads it: header, 20, the channel, the number in two 7-bit bytes.
-QByteArray programChange(int channel, int number)
-{
-    return QByteArray::fromHex("f07d0a0200 20") + char(channel) + char(number / 128) + char(number % 128) + char(0xF7);
-}
-
-class StoredNumberRoads : public StoreViews {
+class StoredNumberRoads : public StoredNumberRoad {
 protected:
-    // The program changes the keyboard was given on a channel, from now on.
-    int programChangesTo(int channel, int number) const
-    {
-        return int(std::count(emulator.received.begin(), emulator.received.end(), programChange(channel, number)));
-    }
-    // A program the keyboard holds that the editor's copy knows nothing of.
-    void keyboardAloneHolds(int number, const QByteArray& name)
-    {
-        emulator.putProgram(number, name, layeredProgram(1));
-        ASSERT_FALSE(Declaration_Module::NQ4OBJ->Program[std::size_t(number)].OK());
-    }
-    // The channel plays the number, as a click on its button and then on the
-    // number's row chooses it.
-    void playOn(int channel, int number)
-    {
-        NQ4_Program_Setup_Module::Select_Prg_Channel(channel);
-        CommandModule::Select_Program(channel, number, false);
-        settle();
-        ASSERT_EQ(Declaration_Module::CUR_Prg[std::size_t(channel)], number);
-    }
-    // The channel's Out Gain turned on the program common page and not
-    // written.
-    static void editOutGain(int channel, int value)
-    {
-        constexpr int OutGain = 55;
-        ProgComm_Module::COM_Parameter(channel, OutGain, value);
-        ASSERT_TRUE(EditBuffers::Edited(channel));
-    }
-
-    // The program common page's Write (or the main window's WRITE), the
-    // write dialog given to `inside`; every other modal window runs as the
-    // desktop runs it.
-    void writeFromProgramCommon(const std::function<void(WritePRG::Window&)>& inside, bool fromMainWindow = false)
-    {
-        if (!fromMainWindow) {
-            App::Dispatch(QStringLiteral("PROGRAMEDITCommon"));
-            settle();
-            ASSERT_NE(PrgCOMM::existing(), nullptr);
-        }
-        bool opened = false;
-        dialogs.onModal = [&](QObject* window) {
-            auto* dialog = qobject_cast<WritePRG::Window*>(window);
-            if (!dialog) {
-                emulator_testing::runUntilClosed(window);
-                return;
-            }
-            opened = true;
-            const QPointer<WritePRG::Window> open(dialog);
-            dialog->show();
-            settle();
-            inside(*dialog);
-            if (open && open->isVisible())
-                QTest::mouseClick(open->CancelB, Qt::LeftButton);
-        };
-        if (fromMainWindow)
-            click(browser().mButWRITE);
-        else
-            PrgCOMM::existing()->ButC[PrgCOMM::WriteButton]->Click();
-        settle();
-        dialogs.onModal = [](QObject* window) { emulator_testing::runUntilClosed(window); };
-        EXPECT_TRUE(opened) << "Write opened no write dialog";
-    }
-
     // A write into a number under which the editor's copy holds nothing.
     struct WriteRoad {
         const char* road;
@@ -171,35 +101,6 @@ protected:
         settle();
         forgetChainWrite();
         dialogs.onModal = [](QObject* window) { emulator_testing::runUntilClosed(window); };
-    }
-
-    static QString rowName(const QTreeWidget& list, int row)
-    {
-        const QTreeWidgetItem* item = list.topLevelItem(row);
-        return item ? item->text(1) : QString();
-    }
-
-    // A library entry, shown in the librarian's category of the piano.
-    Prg_LIB& librarianWithEntry(const QByteArray& name)
-    {
-        ObjProgramClass entry;
-        entry.DATA = emulator.objects().makeImage(ProgramType, name, wholeProgramData(400, 7));
-        Lib_Prg_Module::LIB_PRG[1].append(entry);
-        QTest::mouseClick(browser().mButLIB, Qt::LeftButton);
-        settle();
-        Prg_LIB& librarian = *Prg_LIB::existing();
-        librarian.CatN_MouseDown(1);
-        librarian.ButBankF_Click();
-        return librarian;
-    }
-    // The librarian's left arrow with the library's first row over number.
-    static void moveFirstEntryTo(Prg_LIB& librarian, int number)
-    {
-        librarian.PRGGrid->setRow(number - 1025);
-        librarian.LIBGrid->setRow(0);
-        librarian.LIBGrid->RowSel = 0;
-        librarian.MoveToBankBut->Click();
-        settle();
     }
 };
 
@@ -406,14 +307,18 @@ TEST_F(StoredNumberRoads, ARenamedProgramIsWhatTheNextWriteOffersAndStores)
 // Channel 2 plays 1039 with Out Gain turned and not written; on channel 1
 // 1026 is copied and pasted over 1039. The user is asked, naming channel 2,
 // whether it keeps its edits: Yes, and channel 2 is given nothing and keeps
-// its edited program; No, and it is given the pasted 1039 as channel 1 is.
+// its edited program, which its button and the program display name as not
+// the stored one until the channel is given 1039 again; No, and it is given
+// the pasted 1039 as channel 1 is.
 TEST_F(StoredNumberRoads, AChannelsUnwrittenEditIsKeptOrReplacedAsTheUserSays)
 {
     const struct {
         const char* answer;
         int keep;
         int channel2Changes;
-    } cases[] = {{"keep", Dialogs::Yes, 0}, {"replace", Dialogs::No, 1}};
+        const char* plays;
+    } cases[] = {{"keep", Dialogs::Yes, 0, "1039   Test Prog 1039 *"},
+                 {"replace", Dialogs::No, 1, "1039   Test Prog 1026"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.answer);
         ASSERT_NO_FATAL_FAILURE(startEditor());
@@ -440,6 +345,13 @@ TEST_F(StoredNumberRoads, AChannelsUnwrittenEditIsKeptOrReplacedAsTheUserSays)
         EXPECT_EQ(named(Program_Banks_Module::EditedProgram(1)->ProgramName()),
                   c.channel2Changes ? "Test Prog 1026" : "Test Prog 1039");
         EXPECT_EQ(EditBuffers::Edited(1), c.channel2Changes == 0);
+        EXPECT_EQ(channelButton(1), std::string("02:  ") + c.plays);
+        EXPECT_EQ(channelButton(0), "01:  1039   Test Prog 1026");
+        QTest::mouseClick(browser().SETCHANNEL->ChanBut[1], Qt::LeftButton, {}, QPoint(10, 10));
+        settle();
+        EXPECT_EQ(programDisplay()[0].toStdString(), c.plays) << "channel 2 chosen";
+        ASSERT_NO_FATAL_FAILURE(playOn(1, 1039));
+        EXPECT_EQ(channelButton(1), "02:  1039   Test Prog 1026") << "given 1039 again";
         TearDown();
     }
 }

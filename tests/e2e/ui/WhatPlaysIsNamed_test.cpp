@@ -1,0 +1,258 @@
+// What each channel and the current multi play after a command changed what
+// a stored number holds, in a started editor against the keyboard emulator
+// whose memory differs from the editor's copy: a write whose read-back never
+// came leaves every channel on the number playing and editing what was
+// written; the Program Loader's send gives every channel that plays the
+// number what it stored; a multi the editor never received is selected
+// again when a program its zones play is written. What the keyboard plays is
+// read from its own edit buffers and from the messages it was given.
+#include "e2e/ui/StoredNumberRoad.h"
+
+#include "emulator/LostObjectAnswers.h"
+#include "emulator/ObjectServer.h"
+#include "model/ProgramRefsFixture.h"
+
+#include "app/Declaration_Module.h"
+#include "device/ClockWin.h"
+#include "device/M_BAR_PN.h"
+#include "device/ProtocolNumbers.h"
+#include "library/Copy_Module.h"
+#include "library/ui/ProgramLoader.h"
+#include "library/ui/SelectLoadDialog.h"
+#include "main/Program_Banks_Module_Edited.h"
+#include "main/Win_Manage_Module.h"
+#include "model/MultiClass.h"
+#include "model/NQ4ProgClass.h"
+#include "multi/New_SetupModule.h"
+#include "multi/ZoneArrayCont.h"
+#include "program/Program_Menu_Module.h"
+
+#include <QLineEdit>
+
+namespace what_plays_is_named {
+
+using namespace e2e;
+
+class WhatPlaysIsNamed : public StoredNumberRoad {
+protected:
+    // A read the keyboard leaves unanswered is asked again, and then given
+    // up, sooner than on the desktop.
+    WhatPlaysIsNamed() { ClockWin::instance().TimerRR->setInterval(300); }
+    ~WhatPlaysIsNamed() override { ClockWin::instance().TimerRR->setInterval(repeatPeriod_); }
+
+    // The program's name and layer count as the editor edits it on the
+    // channel.
+    static std::pair<std::string, int> channelEdits(int channel)
+    {
+        const NQ4ProgClass* edited = Program_Banks_Module::EditedProgram(channel);
+        return {named(edited->ProgramName()), edited->ProgramLayerNo};
+    }
+    // The keyboard's every answer to an open of the number from the nth on
+    // is lost, as on a cable that drops them.
+    void loseOpenAnswersOf(int number, int fromNth)
+    {
+        emulator.objects().lostAnswers.clear();
+        for (int nth = fromNth; nth < fromNth + 6; ++nth)
+            emulator.objects().lostAnswers.lose(rt9emu::ObjectAnswer::Info, number, nth);
+    }
+
+private:
+    const int repeatPeriod_ = ClockWin::instance().TimerRR->interval();
+};
+
+// Channel 1 plays 1026 (three layers) and writes it into 1030 as "New Tune"
+// from the program common page; channel 16 plays 1030. The keyboard takes
+// the store, but the read-back of 1030 never comes, so the editor's copy of
+// 1030 stays as it was. Whether the editor held 1030 or the number was never
+// read (the keyboard, asked first, names its "Kbd Piano"), both channels then
+// play and edit the written program, and their buttons name it as not the
+// copy the editor stores.
+TEST_F(WhatPlaysIsNamed, AWriteWhoseReadBackNeverComesLeavesEachChannelOnWhatWasWritten)
+{
+    const struct {
+        const char* number;
+        const char* old;
+        bool read;
+    } cases[] = {{"held by the editor", "Old Tune", true}, {"never read", "Kbd Piano", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.number);
+        ASSERT_NO_FATAL_FAILURE(startEditor());
+        keyboardHoldsPrograms({{1026, 3}});
+        if (c.read)
+            keyboardHoldsProgram(1030, c.old, layeredProgram(1));
+        else
+            ASSERT_NO_FATAL_FAILURE(keyboardAloneHolds(1030, c.old));
+        ASSERT_NO_FATAL_FAILURE(playOn(15, 1030));
+        ASSERT_NO_FATAL_FAILURE(playOn(0, 1026));
+        ASSERT_NO_FATAL_FAILURE(editOutGain(0, -5));
+        // The check of a number never read is answered; what follows the
+        // store is not.
+        loseOpenAnswersOf(1030, c.read ? 1 : 2);
+        emulator.received.clear();
+        dialogs.asked.clear();
+        dialogs.answers = c.read ? QList<int>{Dialogs::No} : QList<int>{Dialogs::Yes, Dialogs::No};
+        writeFromProgramCommon([](WritePRG::Window& dialog) {
+            dialog.EFT->clear();
+            QTest::keyClicks(dialog.EFT, QStringLiteral("1030"));
+            dialog.NameText->selectAll();
+            QTest::keyClicks(dialog.NameText, QStringLiteral("New Tune"));
+            QTest::mouseClick(dialog.WriteB, Qt::LeftButton);
+            EXPECT_TRUE(waitFor([&] { return !dialog.isVisible(); }));
+        });
+        settle();
+        ASSERT_EQ(named(held(ProgramType, 1030)), "New Tune") << "the keyboard took the store";
+        EXPECT_EQ(Declaration_Module::NQ4OBJ->Program[1030].DisplayName().toStdString(), c.old)
+            << "the editor's copy stays until 1030 is received again";
+        EXPECT_EQ(dialogs.asked.last(), QStringLiteral("Request object ID# 1030 again?"));
+        for (const int channel : {0, 15}) {
+            SCOPED_TRACE(channel + 1);
+            EXPECT_EQ(channelPlays(channel), (std::pair<std::string, int>{"New Tune", 3}));
+            EXPECT_EQ(channelEdits(channel), (std::pair<std::string, int>{"New Tune", 3}))
+                << "a later write stores what the channel edits, which is what it plays";
+        }
+        EXPECT_EQ(programChangesTo(15, 1030), 1) << "channel 16 is given 1030 again";
+        EXPECT_EQ(programDisplay()[0].toStdString(), "1030   New Tune *");
+        // The channel selector, opened now for the first time, names them
+        // as its buttons open.
+        click(browser().ButCHN);
+        settle();
+        EXPECT_EQ(channelButton(0), "01:   1030   New Tune *");
+        EXPECT_EQ(channelButton(15), "16:   1030   New Tune *");
+        if (const QString folder = qEnvironmentVariable("RT9_CONTROL_GALLERY"); !folder.isEmpty() && c.read)
+            EXPECT_TRUE(KMAIN::existing()->grab().save(folder + QStringLiteral("/channels-own-copy.png")));
+        TearDown();
+    }
+}
+
+// Channels 1, 2 and 16 play 1030; channel 16 holds edits it never wrote.
+// The Program Loader opens a program file of "Test Prog 1033" (three layers)
+// and sends it into 1030: channel 16 is asked about, keeps its edits and is
+// given nothing, its button naming the program it plays as not the stored
+// one; channels 1 and 2 are each given 1030 once and play and name what was
+// stored.
+TEST_F(WhatPlaysIsNamed, TheProgramLoadersSendGivesEveryChannelOnTheNumberWhatItStored)
+{
+    ASSERT_NO_FATAL_FAILURE(startEditor());
+    keyboardHoldsPrograms({{1030, 2}});
+    const QByteArray file = ProgramRefsFixture::image({.name = "Test Prog 1033"});
+    emulator.objects().put(ProgramType, 1033, file);
+    ASSERT_NO_FATAL_FAILURE(playOn(0, 1033));
+    const QString path = folders.appDir() + QStringLiteral("tune");
+    dialogs.chosenPath = path;
+    {
+        AnsweringMenu save;
+        save.code = Program_Menu_Module::TagSave;
+        Program_Menu_Module::PopProgComFile(0, 0, 0);
+        settle();
+    }
+    for (const int channel : {15, 1, 0})
+        ASSERT_NO_FATAL_FAILURE(playOn(channel, 1030));
+    ASSERT_NO_FATAL_FAILURE(editOutGain(15, -5));
+
+    dialogs.onModal = [](QObject* window) {
+        if (auto* chooser = qobject_cast<SelectLoad::Dialog*>(window)) {
+            QTest::mouseClick(chooser->Buttons[std::size_t(SelectLoad::Custom)], Qt::LeftButton, {}, QPoint(5, 5));
+        } else if (auto* write = qobject_cast<WritePRG::Window*>(window)) {
+            write->show();
+            write->EFT->clear();
+            QTest::keyClicks(write->EFT, QStringLiteral("1030"));
+            QTest::mouseClick(write->WriteB, Qt::LeftButton);
+        } else {
+            emulator_testing::runUntilClosed(window);
+        }
+    };
+    dialogs.chosenPath = path + QStringLiteral(".tprg");
+    {
+        AnsweringMenu load;
+        load.code = Program_Menu_Module::TagLoad;
+        Program_Menu_Module::PopProgComFile(0, 0, 0);
+        settle();
+    }
+    ASSERT_NE(ProgramLoader::existing(), nullptr);
+    emulator.received.clear();
+    dialogs.asked.clear();
+    dialogs.messages.clear();
+    dialogs.answers = {Dialogs::Yes};
+    QTest::mouseClick(ProgramLoader::existing()->ButtF[3], Qt::LeftButton, {}, QPoint(5, 5));
+    settle();
+
+    EXPECT_EQ(dialogs.asked, QStringList{QStringLiteral("Channel 16 plays 1030 with edits that were never written. "
+                                                        "Keep the edits? (No gives it the new 1030, and the edits "
+                                                        "are lost.)")});
+    ASSERT_EQ(held(ProgramType, 1030), file) << "the keyboard holds the file's program";
+    for (const int channel : {0, 1}) {
+        SCOPED_TRACE(channel + 1);
+        EXPECT_EQ(programChangesTo(channel, 1030), 1);
+        EXPECT_EQ(channelPlays(channel).first, "Test Prog 1033");
+        EXPECT_EQ(channelEdits(channel).first, "Test Prog 1033");
+    }
+    EXPECT_EQ(channelButton(1), "02:  1030   Test Prog 1033");
+    EXPECT_EQ(programChangesTo(15, 1030), 0);
+    EXPECT_EQ(channelPlays(15), (std::pair<std::string, int>{"Test Prog 1030", 2}));
+    EXPECT_TRUE(EditBuffers::Edited(15)) << "its edits stay";
+    EXPECT_EQ(channelButton(15), "16:  1030   Test Prog 1030 *");
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(QLatin1Char('|')).toStdString();
+}
+
+// A fresh editor that received programs alone, MULTI: the keyboard plays its
+// multi 1, whose zone 2 plays 1026, and the editor reads that edit multi (the
+// multi editor's MIDI > Receive Current Multi) but holds no stored multi 1.
+// 1027 is pasted over 1026. Unedited, the multi is selected again, so zone 2
+// plays what was written; edited (zone 2's lowest key), the user is asked
+// whether the multi keeps its edits: Yes selects nothing and the keyboard
+// keeps the edit, No selects the multi again and the edit is gone. The zone
+// strip names what 1026 now holds either way.
+TEST_F(WhatPlaysIsNamed, AMultiNeverReceivedIsSelectedAgainUnlessItsEditsAreKept)
+{
+    const QString asked = QStringLiteral("The current multi 1 has edits that were never written, and its zones play "
+                                         "1026. Keep the edits? (No selects the multi again with the new 1026, and "
+                                         "its edits are lost.)");
+    const struct {
+        const char* multi;
+        bool edited;
+        int keep;
+        int selects;
+        int lowestKey;
+    } cases[] = {{"not edited", false, Dialogs::No, 1, 0},
+                 {"edited, kept", true, Dialogs::Yes, 0, 40},
+                 {"edited, not kept", true, Dialogs::No, 1, 0}};
+    const QByteArray selectMulti1 = QByteArray::fromHex("f07d0a0200 11 0001 f7");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.multi);
+        ASSERT_NO_FATAL_FAILURE(startEditor());
+        keyboardHoldsPrograms({{1026, 1}, {1027, 3}});
+        rt9emu::MultiImage multi = rt9emu::MultiImage::blank(true, "Multi 0001", 2);
+        ASSERT_TRUE(multi.takeZone(1, rt9emu::MultiImage::smallZone(2, 1026)));
+        emulator.putMulti(1, multi);
+        emulator.putMulti(0, multi);
+        click(browser().ButMLT);
+        settle();
+        M_BAR_PN::ShowRecR(M_BAR_PN::CodeReceiveMulti, RecKind::EditedMulti, 0, 0, 0);
+        settle();
+        ASSERT_EQ(Program_Banks_Module::NQ4SET->read_ZONE_COUNT(), 2);
+        ASSERT_TRUE(waitFor([] { return ZoneArrayCont::ZoneArr().ZoneSum[1].Program() == 1026; }));
+        ASSERT_TRUE(Declaration_Module::NQ4OBJ->Multi[1].IsEmpty()) << "no stored multi 1";
+        if (c.edited) {
+            New_SetupModule::MLT_ZONE[New_SetupModule::KeyZoneLowId].PutValue(0, 1, 40);
+            settle();
+            ASSERT_EQ(int(quint8(emulator.keyboard().multi(0).summary()[7])), 40);
+        }
+        Copy_Module::Copy_Program_Fun(0, 1027, true);
+        emulator.received.clear();
+        dialogs.asked.clear();
+        dialogs.answers = {Dialogs::Yes, c.keep};
+        Win_Manage_Module::Editor_ROM_Functions(ProgramType, Win_Manage_Module::ActionPaste, 1026);
+        settle();
+        ASSERT_EQ(named(held(ProgramType, 1026)), "Test Prog 1027");
+        EXPECT_EQ(dialogs.asked.mid(1), c.edited ? QStringList{asked} : QStringList{});
+        EXPECT_EQ(std::count(emulator.received.begin(), emulator.received.end(), selectMulti1), c.selects);
+        EXPECT_EQ(emulator.keyboard().currentMulti, 1);
+        EXPECT_EQ(int(quint8(emulator.keyboard().multi(0).summary()[7])), c.lowestKey)
+            << "zone 2's lowest key, as the keyboard plays it";
+        EXPECT_TRUE(waitFor([] { return ZoneArrayCont::ZoneArr().ZoneSum[1].mProgName == "Test Prog 1027"; }));
+        EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(QLatin1Char('|')).toStdString();
+        TearDown();
+    }
+}
+
+} // namespace what_plays_is_named
