@@ -186,9 +186,8 @@ QString OccupiedQuestion(int type, int number, const QString& name);
 QString UnknownQuestion(int type, int number);
 
 // A write dialog's name cell for a number: the stored name, or where there
-// is none and the editor's copy of the kind's numbers was never read from the
-// keyboard or a data file in this run (so the number may hold an object),
-// "(not read)".
-QString ListedName(int type, const QString& name);
+// is none and the editor's copy under that number is not the keyboard's own
+// (NQ4Class::Read: the number may hold an object), "(not read)".
+QString ListedName(int type, int number, const QString& name);
 
 } // namespace StoreSettle

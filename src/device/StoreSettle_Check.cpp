@@ -52,12 +52,12 @@ QString UnknownQuestion(int type, int number)
         .arg(IOClass::ObjectLabel(type, number));
 }
 
-QString ListedName(int type, const QString& name)
+QString ListedName(int type, int number, const QString& name)
 {
     if (!name.isEmpty())
         return name;
     const NQ4Class* store = Declaration_Module::NQ4OBJ.get();
-    return store && store->Read(type) ? name : QStringLiteral("(not read)");
+    return store && store->Read(type, number) ? name : QStringLiteral("(not read)");
 }
 
 } // namespace StoreSettle

@@ -228,8 +228,12 @@ bool LoadTo_Bank_Program_USER_Data(bool offer)
     TellRecordsLeftOut(HLQ_FileM_Module::FILEMANReadPath, read.leftOut);
     if (read.images.empty() && !read.leftOut.empty())
         return false;
-    for (const auto& [number, image] : read.images)
+    // What the file puts there is not what the keyboard holds.
+    for (const auto& [number, image] : read.images) {
+        if (store->Program[number].DATA != image)
+            store->MarkUnread(TransferType::Program, number);
         store->Program[number].CopyFrom(image);
+    }
 
     if (offer) {
         KMAINView::ShowInBankList(KMAINView::BankList::Programs);
