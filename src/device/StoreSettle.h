@@ -178,6 +178,21 @@ using Question = std::function<QString(const QString& name)>;
 // keyboard cannot be asked for goes ahead; during a quit nothing is stored.
 bool MayStoreInto(int type, int number, const Question& question = {});
 
+// What the keyboard was found to hold under a number (CheckKeepingCopy).
+struct Checked {
+    bool asked = false;
+    // Its object there, empty for none; none when it did not say.
+    std::optional<QByteArray> held;
+};
+// Asks the keyboard what it holds under the number as MayStoreInto's check
+// does (M_BAR_PN::FetchToCheck, which files it in the editor's copy), for a
+// write that stores many objects at once. Where the editor's copy held an
+// object, that comes back, as SettleSent keeps the copy it sent: it may be
+// what the write is about to send, and its only copy; the number then
+// counts as not read, the copy not being the keyboard's. Nothing is asked
+// during a quit, nor for a kind the progress panel does not fetch.
+Checked CheckKeepingCopy(int type, int number);
+
 // "Program 1025 "Grand Piano" is stored in the keyboard, where the editor
 // had nothing listed. Replace it?"
 QString OccupiedQuestion(int type, int number, const QString& name);
