@@ -7,8 +7,8 @@
 #include <vector>
 
 // The roads that store many objects at once in the keyboard: the data-file
-// loader's "Send to original locations", the Object Loader's Send Objects,
-// Transmit Data over a range (and with it the transmit a user bank, multi
+// loader's "Send to original locations", the Object Loader's Send Objects
+// and its "Send Selected" of several rows, Transmit Data over a range (and with it the transmit a user bank, multi
 // bank or algorithm bank file offers). Each fills a send queue from a store
 // and runs it to its end, without comparing with what the keyboard holds;
 // a number the editor never read may hold an object nobody has seen, which
