@@ -58,7 +58,8 @@ QByteArray rangesText(const Ranges& ranges)
 {
     QByteArrayList parts;
     for (const auto& [first, last] : ranges)
-        parts << (first == last ? QByteArray::number(first) : QByteArray::number(first) + '-' + QByteArray::number(last));
+        parts << (first == last ? QByteArray::number(first)
+                                : QByteArray::number(first) + '-' + QByteArray::number(last));
     return parts.join(',');
 }
 
@@ -88,7 +89,10 @@ QByteArray Render(const std::vector<std::pair<QString, Line>>& lines)
     return text;
 }
 
-QByteArray Digest(const QByteArray& bytes) { return QCryptographicHash::hash(bytes, QCryptographicHash::Blake2b_256).toHex(); }
+QByteArray Digest(const QByteArray& bytes)
+{
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Blake2b_256).toHex();
+}
 
 Ranges RangesOf(const std::vector<int>& numbers)
 {
@@ -100,15 +104,6 @@ Ranges RangesOf(const std::vector<int>& numbers)
             ranges.emplace_back(number, number);
     }
     return ranges;
-}
-
-bool Holds(const Ranges& ranges, int number)
-{
-    for (const auto& [first, last] : ranges) {
-        if (number >= first && number <= last)
-            return true;
-    }
-    return false;
 }
 
 } // namespace ReadRecord

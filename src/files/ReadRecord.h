@@ -55,8 +55,7 @@ inline constexpr int LastNumber = 99999;
 
 // The digest of a data file's bytes, as a line names it.
 QByteArray Digest(const QByteArray& bytes);
-// Ascending numbers as ranges; and whether ranges hold a number.
+// Ascending numbers as ranges.
 Ranges RangesOf(const std::vector<int>& numbers);
-bool Holds(const Ranges& ranges, int number);
 
 } // namespace ReadRecord

@@ -75,28 +75,6 @@ NQ4Class::ReadMarks NQ4Class::Marks(int type) const
     return found == read_.end() ? ReadMarks() : found->second;
 }
 
-bool NQ4Class::AllRead(int type) const
-{
-    const auto found = read_.find(type);
-    return found != read_.end() && found->second.whole && found->second.listed.empty();
-}
-
-bool NQ4Class::NoneRead(int type) const
-{
-    const auto found = read_.find(type);
-    return found == read_.end() || (!found->second.whole && found->second.listed.empty());
-}
-
-std::vector<int> NQ4Class::ReadNumbers(int type, int first, int last) const
-{
-    std::vector<int> numbers;
-    for (int number = first; number <= last; ++number) {
-        if (Read(type, number))
-            numbers.push_back(number);
-    }
-    return numbers;
-}
-
 void ObjMultiClass::SetV_SetupSum() const
 {
     ZoneArrayCont::ZoneArr().ShowZones(FUN_Zone_Count(), [this](int zone) { return ZoneSumValues(zone); });

@@ -181,11 +181,6 @@ public:
     // The copy under the number no longer is what the keyboard holds.
     void MarkUnread(int type, int number);
     bool Read(int type, int number) const;
-    // Whether every number of the kind, or none, is read.
-    bool AllRead(int type) const;
-    bool NoneRead(int type) const;
-    // The numbers read from first to last, in order.
-    std::vector<int> ReadNumbers(int type, int first, int last) const;
     // A kind's read numbers: those listed, or with whole set every number
     // but those listed.
     struct ReadMarks {
@@ -203,7 +198,10 @@ public:
         bool factoryOnly = false;
         ReadMarks read;
     };
-    void MarkFile(int type, const QByteArray& digest, bool factoryOnly) { files_[type] = {digest, factoryOnly, Marks(type)}; }
+    void MarkFile(int type, const QByteArray& digest, bool factoryOnly)
+    {
+        files_[type] = {digest, factoryOnly, Marks(type)};
+    }
     const FileFacts* File(int type) const
     {
         const auto found = files_.find(type);

@@ -210,7 +210,8 @@ TEST(BulkStoreWords, TheQuestionSaysWhatIsStoredAndWhatItReplaces)
     for (const auto& c : cases)
         EXPECT_EQ(BulkStore::Question(c.plan, c.occupants), c.asked) << c.name;
 
-    EXPECT_EQ(BulkStore::StoredText(programs(1025, 1042)), QStringLiteral("The keyboard stored 18 Programs (1025 to 1042)."));
+    EXPECT_EQ(BulkStore::StoredText(programs(1025, 1042)),
+              QStringLiteral("The keyboard stored 18 Programs (1025 to 1042)."));
     EXPECT_EQ(BulkStore::StoppedText(2, 6),
               QStringLiteral("The transmission was stopped before its end: the keyboard acknowledged 2 of the 6 "
                              "objects; the others are not known to be stored."));

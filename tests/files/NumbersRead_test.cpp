@@ -68,7 +68,8 @@ TEST(ReadRecordText, ReadsOnlyWholeLinesOfAscendingNumbers)
         EXPECT_EQ(readText(ReadRecord::Parse(c.text)), QString::fromLatin1(c.read)) << c.name;
 
     const ReadRecord::Lines lines = ReadRecord::Parse(ReadRecord::Render(
-        {{QStringLiteral("Program Data.dat"), {Digest, {{0, 0}, {1025, 1032}}}}, {QStringLiteral("Alg Data.dat"), {Digest, {}}}}));
+        {{QStringLiteral("Program Data.dat"), {Digest, {{0, 0}, {1025, 1032}}}},
+         {QStringLiteral("Alg Data.dat"), {Digest, {}}}}));
     EXPECT_EQ(readText(lines), QStringLiteral("Alg Data.dat:aa:|Program Data.dat:aa:0-0,1025-1032"));
 }
 
@@ -169,9 +170,9 @@ TEST_F(NumbersRead, ANumberReadStaysReadAcrossAQuitAndAStartAndTheFactorySetNeve
     store().MarkRead(ProgramType, 1025);
     store().MarkRead(ProgramType, 1030);
     NQ4_File_Module::PreSave_App();
-    EXPECT_EQ(FileBytes::read(record),
-              "RT9 Editor: the numbers of each data file read from the keyboard\nProgram Data.dat\t"
-                  + ReadRecord::Digest(FileBytes::read(dataPath(QStringLiteral("Program Data.dat")))) + "\t1025,1030\n");
+    const QByteArray programs = FileBytes::read(dataPath(QStringLiteral("Program Data.dat")));
+    EXPECT_EQ(FileBytes::read(record), "RT9 Editor: the numbers of each data file read from the keyboard\n"
+                                       "Program Data.dat\t" + ReadRecord::Digest(programs) + "\t1025,1030\n");
 
     const std::map<QString, QByteArray> before = folderBytes(dataPath(QString()));
     start();
