@@ -56,7 +56,7 @@ struct QuitFolders {
     static void markWritten()
     {
         for (const NQ4_File_Module::DataFile& file : NQ4_File_Module::DataFiles())
-            NQ4_File_Module::MarkWritten(*Declaration_Module::NQ4OBJ, file.type);
+            NQ4_File_Module::MarkWritten(*Declaration_Module::NQ4OBJ, file.type, NQ4_File_Module::BankText(file.type));
     }
     static QByteArray programFile()
     {

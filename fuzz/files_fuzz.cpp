@@ -4,7 +4,8 @@
 // user program bank, a program bank filed into the library, layer,
 // algorithm and FX chain files, the all-data file in the data-file loader,
 // the master EQ and compressor presets) and the settings, MIDI settings,
-// recent-files and layer-mixer favourites files. The first byte picks the
+// recent-files and layer-mixer favourites files, and the record of the
+// numbers read beside the data files. The first byte picks the
 // reader, the second its kind, channel or layer, the rest is the file.
 // Whatever the file, nothing reads or writes out of bounds, nothing is
 // thrown, reading a data file never writes one, an object is only filled
@@ -78,6 +79,7 @@ enum Reader : int {
     RecentFiles,
     MixerFavourites,
     EQPresets,
+    NumbersRead,
     Readers
 };
 
@@ -168,6 +170,28 @@ void loadDataFolder(int pick, const QByteArray& text)
         fail("the start-up load wrote a data file", pick);
     checkAndRestore(*Declaration_Module::NQ4OBJ, file.type, touchedNumbers(file.type, text), text, baseline.get());
     QFile::remove(path);
+}
+
+// The record of the numbers read, the input, beside a program data file as
+// the editor writes it: the start-up load reads it and writes nothing, and
+// the lines it reads render to a record that reads back to them.
+QByteArray programFile;
+void loadNumbersRead(const QByteArray& text)
+{
+    const QString record = NQ4_File_Module::DataFilePath(QLatin1String(ReadRecord::FileName));
+    const QString programs = NQ4_File_Module::DataFilePath(QLatin1String(NQ4_File_Module::ProgramFile));
+    writeFile(record, text);
+    writeFile(programs, programFile);
+    NQ4_File_Module::Load_NQ4_DataFile(TransferType::Program);
+    if (readFile(record) != text || readFile(programs) != programFile)
+        fail("the start-up load changed the record or the data file", text.size());
+    if (QDir(QFileInfo(record).path()).entryList(QDir::Files).size() != 2)
+        fail("the start-up load wrote a file", text.size());
+    const ReadRecord::Lines lines = ReadRecord::Parse(text);
+    if (ReadRecord::Parse(ReadRecord::Render({lines.begin(), lines.end()})) != lines)
+        fail("a record's lines did not read back", int(lines.size()));
+    QFile::remove(record);
+    QFile::remove(programs);
 }
 
 // Settings, MIDI settings and recent files: read, then written. The written
@@ -458,6 +482,10 @@ void writeSeeds(const QString& folder)
     presets.Add(MasterEQPresets::FirstEntry());
     presets.Add(MasterEQPresets::SecondEntry());
     seed(EQPresets, 0, QStringLiteral("eq-presets"), MasterEQPresets::FileContent(presets));
+    seed(NumbersRead, 0, QStringLiteral("numbers-read"),
+         ReadRecord::Render({{QLatin1String(NQ4_File_Module::ProgramFile),
+                              {ReadRecord::Digest(programFile), {{1, 1}, {1025, 1032}, {2048, 2048}}}},
+                             {QLatin1String(NQ4_File_Module::MultiFile), {ReadRecord::Digest(""), {}}}}));
 }
 
 } // namespace
@@ -482,6 +510,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 
     NQ4_Program_Setup_Module::InitializeNQ4Class();
     baseline = std::make_unique<fuzz::BaselineStore>(*Declaration_Module::NQ4OBJ);
+    programFile = NQ4_File_Module::BankText(TransferType::Program);
     // Of the four kinds an all-data file fills: a store of every kind would
     // make each leak check scan thousands of empty entries more.
     loaderStore = std::make_unique<NQ4Class>(std::initializer_list<int>{
@@ -500,6 +529,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     dialogs->take();
     if (reader == DataFolder)
         loadDataFolder(option, text);
+    else if (reader == NumbersRead)
+        loadNumbersRead(text);
     else if (reader >= SettingsFile)
         readSettingsFile(reader, text);
     else

@@ -12,12 +12,16 @@
 // told in one message and lists nothing; a file taken in part is told in
 // one message that names what was left out, one taken whole in none; every
 // listed object holds data; every arrangement row names a zone and a layer
-// the arrangement has; every dependency row is numbered in order; and every
-// message sent or queued is a whole system-exclusive message. With the
+// the arrangement has; every dependency row is numbered in order; a send to
+// the original locations queues exactly the objects its plan (what the
+// question before it names) holds; and every message sent or queued is a
+// whole system-exclusive message. With the
 // first byte's top bit the file is chosen in the open dialog, or the dialog
 // is cancelled (nothing is said or taken), or a folder stands where the file
 // was chosen (one message, nothing taken).
 #include "app/Declaration_Module.h"
+#include "device/BulkStore.h"
+#include "device/IOClass.h"
 #include "device/SpoolClass.h"
 #include "device/Write_Module.h"
 #include "device/Write_Module_Queues.h"
@@ -109,6 +113,24 @@ void checkQueue()
     fuzz::KeyboardPort().clearSent();
 }
 
+// The objects the send queued, by their prepare messages, are those its plan
+// holds, in its order.
+void checkPlan(const std::vector<BulkStore::Target>& plan)
+{
+    std::vector<std::pair<int, int>> planned, queued;
+    for (const BulkStore::Target& target : plan)
+        planned.emplace_back(target.type, target.number);
+    if (Write_Module::SendSpool) {
+        for (const QByteArray& message : Write_Module::SendSpool->Item) {
+            const std::optional<IOClass::Message> parsed = IOClass::ParseMessage(message);
+            if (parsed && parsed->code == IOClass::CodePrepare)
+                queued.emplace_back(parsed->type, parsed->number);
+        }
+    }
+    if (planned != queued)
+        fail("a send queued other objects than its plan names", int(queued.size()));
+}
+
 // The write dialogs and the loader window's own hooks, as the user answers
 // them: every write goes to the number the input chose, the window's
 // selection is the rows the input chose.
@@ -153,7 +175,16 @@ void goOn(NQ4Class& store)
     checkDependencyRows(Write_Module::DisplayProgram_ALL_obj(store, nullptr), DataFileLoader::ProgramsWidths);
 
     switch (choice.send) {
-    case 0: Write_Module::Spool_USER_ALL(store); break;
+    case 0: {
+        // Planned first, as the road asks before it sends; the question's and
+        // the end's words are drawn up from the plan.
+        const std::vector<BulkStore::Target> plan = BulkStore::Plan([&store] { Write_Module::Spool_USER_ALL(store); });
+        (void)BulkStore::Question(plan, std::vector<BulkStore::Occupant>(plan.size()));
+        (void)BulkStore::StoredText(plan);
+        Write_Module::Spool_USER_ALL(store);
+        checkPlan(plan);
+        break;
+    }
     case 1: SendSelected(); break;
     default:
         if (choice.selected.size() < 2)

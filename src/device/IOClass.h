@@ -311,6 +311,8 @@ public:
     // "Programs 1027 to 1032", "FX Chains 1 to 8": several of a type, by
     // the first and the last number.
     static QString ObjectsLabel(int type, int first, int last);
+    // "1 Program", "18 Programs": a count of objects of a type.
+    static QString CountLabel(int type, int count);
 
     // The name received for a number, empty outside oName.
     QString NameOf(int number) const;

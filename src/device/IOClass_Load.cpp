@@ -35,7 +35,7 @@ void IOClass::Clean_Object(int type, int number)
 {
     if (NQ4Class* store = Declaration_Module::NQ4OBJ.get()) {
         store->Clean(type, number);
-        store->MarkRead(type);
+        store->MarkRead(type, number);
     }
     showReceived(type, number);
 }
@@ -51,7 +51,7 @@ bool IOClass::File_Object(int type, int number, const QByteArray& object)
     if (!NQ4Class::LaidOutWhole(type, image))
         return false;
     entry->DATA = image;
-    Declaration_Module::NQ4OBJ->MarkRead(type);
+    Declaration_Module::NQ4OBJ->MarkRead(type, number);
     // Whatever names the number shows what the store now holds under it, a
     // read-back after a write above all.
     showReceived(type, number);

@@ -174,6 +174,12 @@ QString IOClass::ObjectsLabel(int type, int first, int last)
         + QStringLiteral(" to ") + QString::number(last);
 }
 
+QString IOClass::CountLabel(int type, int count)
+{
+    return QString::number(count) + QLatin1Char(' ')
+        + QLatin1String(count == 1 ? kindWords(type).one : kindWords(type).several);
+}
+
 bool IOClass::KeyboardHasNone() const
 {
     return Action_Type == ActionOne && !Kept_Refusals.isEmpty() && Kept_Refusals.constLast().second == NackObjectNotFound;

@@ -74,6 +74,7 @@ void SpoolClass::Start(int startMode)
     running = true;
     refused = false;
     completed = false;
+    toldEnd = false;
     report.reset();
     repeatedFrom = -1;
     repeats = 0;

@@ -178,6 +178,9 @@ public:
         int stored = 0;
     };
     Tally LastTally() const { return tally; }
+    // The last run that ended told the user in a message what the keyboard
+    // stored and what it did not (a refusal, answers that did not come).
+    bool Told() const { return toldEnd; }
 
     // How long an entry on its way waits for its acknowledgement before it
     // is sent again: three times the reception's repeat period, since the
@@ -254,6 +257,7 @@ private:
     bool outstanding = false;
     bool refused = false;
     bool completed = false;
+    bool toldEnd = false;
     Tally tally;
     int mode = 0;
     // The progress window's modal run is under way (Start waits in it).

@@ -250,5 +250,6 @@ void SpoolClass::tell()
                   .arg(QString::number(inDoubt.size()), total, listed(inDoubt));
     if (!settled.kept.isEmpty())
         text += QLatin1Char('\n') + settled.kept;
+    toldEnd = true;
     Dialogs::message(text);
 }

@@ -166,6 +166,16 @@ void showEntry(int type, int number)
     }
 }
 
+// The editor's own copy back where a fetch filed what the keyboard holds
+// over it.
+void giveBack(StoredObject& filed, int type, int number, const QByteArray& own)
+{
+    if (filed.DATA == own)
+        return;
+    filed.DATA = own;
+    showEntry(type, number);
+}
+
 } // namespace
 
 SentSettled SettleSent(int type, int number, const QByteArray& name, const QByteArray& data)
@@ -185,11 +195,26 @@ SentSettled SettleSent(int type, int number, const QByteArray& name, const QByte
     const std::optional<QByteArray> held = LastFetchHeld(type, number);
     const bool none = !held || held->isEmpty();
     settled.kept = KeptText(type, number, ownName, none ? std::nullopt : std::optional<QString>(filed->DisplayName()));
-    if (filed->DATA != own) {
-        filed->DATA = own;
-        showEntry(type, number);
-    }
+    giveBack(*filed, type, number, own);
     return settled;
+}
+
+Checked CheckKeepingCopy(int type, int number)
+{
+    const NQ4Class* store = Declaration_Module::NQ4OBJ.get();
+    const StoredObject* entry = IOClass::StoredEntry(type, number);
+    const QByteArray own = entry ? entry->DATA : QByteArray();
+    Checked checked;
+    if (Quitting() || !M_BAR_PN::FetchToCheck(type, number))
+        return checked;
+    checked.asked = true;
+    checked.held = LastFetchHeld(type, number);
+    StoredObject* filed = IOClass::StoredEntry(type, number);
+    if (own.isEmpty() || !filed || Declaration_Module::NQ4OBJ.get() != store)
+        return checked;
+    giveBack(*filed, type, number, own);
+    Declaration_Module::NQ4OBJ->MarkUnread(type, number);
+    return checked;
 }
 
 QString KeptText(int type, int number, const QString& own, const std::optional<QString>& keyboards)

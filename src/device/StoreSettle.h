@@ -182,6 +182,21 @@ using Question = std::function<QString(const QString& name)>;
 // the user is told so at once (PortWatch::RefuseWhileGone).
 bool MayStoreInto(int type, int number, const Question& question = {});
 
+// What the keyboard was found to hold under a number (CheckKeepingCopy).
+struct Checked {
+    bool asked = false;
+    // Its object there, empty for none; none when it did not say.
+    std::optional<QByteArray> held;
+};
+// Asks the keyboard what it holds under the number as MayStoreInto's check
+// does (M_BAR_PN::FetchToCheck, which files it in the editor's copy), for a
+// write that stores many objects at once. Where the editor's copy held an
+// object, that comes back, as SettleSent keeps the copy it sent: it may be
+// what the write is about to send, and its only copy; the number then
+// counts as not read, the copy not being the keyboard's. Nothing is asked
+// during a quit, nor for a kind the progress panel does not fetch.
+Checked CheckKeepingCopy(int type, int number);
+
 // "Program 1025 "Grand Piano" is stored in the keyboard, where the editor
 // had nothing listed. Replace it?"
 QString OccupiedQuestion(int type, int number, const QString& name);
@@ -196,9 +211,8 @@ QString UnknownQuestion(int type, int number);
 QString NotReadQuestion(int type, int number, const QString& name, const QString& reason);
 
 // A write dialog's name cell for a number: the stored name, or where there
-// is none and the editor's copy of the kind's numbers was never read from the
-// keyboard or a data file in this run (so the number may hold an object),
-// "(not read)".
-QString ListedName(int type, const QString& name);
+// is none and the editor's copy under that number is not the keyboard's own
+// (NQ4Class::Read: the number may hold an object), "(not read)".
+QString ListedName(int type, int number, const QString& name);
 
 } // namespace StoreSettle

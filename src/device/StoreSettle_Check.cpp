@@ -68,12 +68,12 @@ QString NotReadQuestion(int type, int number, const QString& name, const QString
         .arg(name, object, reason);
 }
 
-QString ListedName(int type, const QString& name)
+QString ListedName(int type, int number, const QString& name)
 {
     if (!name.isEmpty())
         return name;
     const NQ4Class* store = Declaration_Module::NQ4OBJ.get();
-    return store && store->Read(type) ? name : QStringLiteral("(not read)");
+    return store && store->Read(type, number) ? name : QStringLiteral("(not read)");
 }
 
 } // namespace StoreSettle

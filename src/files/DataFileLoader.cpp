@@ -1,5 +1,6 @@
 #include "files/DataFileLoader.h"
 
+#include "device/BulkStore.h"
 #include "device/Write_Module_Queues.h"
 #include "files/FileKinds.h"
 #include "files/HLQ_FileM_Module.h"
@@ -48,9 +49,12 @@ bool LoadTo_ALLarr(NQ4Class& store, bool ask, const QString& name)
     return false;
 }
 
-void SendToOriginalLocations(NQ4Class& store)
+void SendToOriginalLocations(const std::function<NQ4Class*()>& store)
 {
-    Write_Module::Spool_USER_ALL(store);
+    BulkStore::Send([&store] {
+        if (NQ4Class* loaded = store())
+            Write_Module::Spool_USER_ALL(*loaded);
+    });
     KMAINView::ShowInBankList(KMAINView::BankList::Programs);
     KMAINView::ShowInBankList(KMAINView::BankList::Multis);
 }

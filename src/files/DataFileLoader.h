@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include <array>
+#include <functional>
 #include <vector>
 
 class NQ4Class;
@@ -29,11 +30,15 @@ inline const QString PartlyReadText = QStringLiteral(
 
 // "Send to original locations": every user multi, program, FX chain and
 // algorithm of the loaded store to its own number (Write_Module::
-// Spool_USER_ALL). What is sent is the editor's from then on, as after any
+// Spool_USER_ALL), once the user has been told what that stores and
+// replaces and said Yes, and the end told (BulkStore::Send). What is sent is
+// the editor's from then on, as after any
 // send: its store holds each queued image (given back for an object the
 // keyboard does not take), and the main window's program and multi lists
-// show them once the run has ended.
-void SendToOriginalLocations(NQ4Class& store);
+// show them once the run has ended. The store is asked for again once the
+// question is answered: null, its window having gone meanwhile, sends
+// nothing.
+void SendToOriginalLocations(const std::function<NQ4Class*()>& store);
 
 // The dependency table: a row number, then six pairs of an object's number
 // and name (multis, programs, FX chains, algorithms, key maps, samples).

@@ -3,6 +3,7 @@
 #include "app/Declaration_Module.h"
 #include "app/ObjectNumbers.h"
 #include "app/Declaration_Module_Objects.h"
+#include "device/BulkStore.h"
 #include "device/ProtocolNumbers.h"
 #include "device/SpoolClass.h"
 #include "effects/FXWindows.h"
@@ -126,7 +127,7 @@ void sendAlg()
 }
 
 // Each selected object alone to its own number, nothing it uses with it.
-void sendBatch(const QList<int>& numbers)
+void queueBatch(const QList<int>& numbers)
 {
     if (!NQ4mOBJ || ModeP < Multis || ModeP > Algorithms)
         return;
@@ -152,9 +153,20 @@ void sendBatch(const QList<int>& numbers)
         default: break;
         }
     }
+    // What went into the store shows, once; a plan of the batch queued
+    // nothing.
+    const bool queued = Write_Module::SendSpool->Count() > 0;
     Write_Module::SendSpool->Start(SpoolClass::Small);
-    if (ModeP == Programs)
+    if (ModeP == Programs && queued)
         KMAINView::Slot.run(&KMAINView::Hooks::RepaintProgramGrid);
+}
+
+// Several objects stored at once: the user is told first what they store
+// and replace (BulkStore). The store is looked up again once the question is
+// answered: it goes with its window.
+void sendBatch(const QList<int>& numbers)
+{
+    BulkStore::Send([&numbers] { queueBatch(numbers); });
 }
 
 } // namespace

@@ -39,7 +39,7 @@ void save(NQ4Class& store, int type, qsizetype threshold, QList<MacModule::Unwri
         return;
     QString why;
     if (NQ4_File_Module::WriteDataFile(store, type, text, &why))
-        NQ4_File_Module::MarkWritten(store, type);
+        NQ4_File_Module::MarkWritten(store, type, text);
     else
         failed.append({NQ4_File_Module::DataFileName(type), why});
 }
@@ -178,9 +178,11 @@ QString withRecordsLeftOut(const QString& name, int type, const std::vector<int>
     return line;
 }
 
-// One data file of the start-up load into the store; the file's name joins
-// unreadable or damaged where it could not be read whole.
-void loadDataFile(const DataFile& file, NQ4Class& store, QStringList& unreadable, QStringList& damaged)
+// One data file of the start-up load into the store, its numbers read as
+// the record says; the file's name joins unreadable or damaged where it
+// could not be read whole.
+void loadDataFile(const DataFile& file, NQ4Class& store, const ReadRecord::Lines& record, QStringList& unreadable,
+                  QStringList& damaged)
 {
     const QString name = QLatin1String(file.name);
     // What a save killed half-way left beside the file is no part of it.
@@ -225,7 +227,7 @@ void loadDataFile(const DataFile& file, NQ4Class& store, QStringList& unreadable
     // exit save compares with it, so a run without edits writes nothing
     // back.
     store.MarkLoaded(file.type, BankImages(file.type));
-    store.MarkRead(file.type);
+    MarkReadFromFile(store, file.type, name, text, record, parser.LeftOut());
 }
 
 // The start-up load of every data file (type 0) or of one kind's, told in
@@ -235,11 +237,13 @@ void loadDataFiles(int type)
     NQ4Class* store = Declaration_Module::NQ4OBJ.get();
     if (!store)
         return;
+    const ReadRecord::Lines record = LoadReadRecord();
     QStringList unreadable, damaged;
     for (const DataFile& file : DataFiles()) {
         if (type == 0 || file.type == type)
-            loadDataFile(file, *store, unreadable, damaged);
+            loadDataFile(file, *store, record, unreadable, damaged);
     }
+    store->MarkReadRecordAtLoad(ReadRecordText(*store, record, true));
     reportUnreadFiles(unreadable, damaged);
 }
 
@@ -253,7 +257,26 @@ void Load_NQ4_DataFile(int type)
         loadDataFiles(type);
 }
 
-void MarkWritten(NQ4Class& store, int type) { store.MarkLoaded(type, BankImages(type)); }
+void MarkWritten(NQ4Class& store, int type, const QByteArray& text)
+{
+    store.MarkLoaded(type, BankImages(type));
+    store.MarkFile(type, ReadRecord::Digest(text), HoldsFactorySetOnly(store, type));
+}
+
+bool HoldsFactorySetOnly(const NQ4Class& store, int type)
+{
+    NQ4Class factory{type};
+    loadFactoryData(type, factory);
+    for (int number = 0;; ++number) {
+        const StoredObject* own = store.Entry(type, number);
+        const StoredObject* made = factory.Entry(type, number);
+        if (!own || !made)
+            return !own && !made;
+        if (own->DATA != made->DATA)
+            return false;
+    }
+}
+
 
 QString DataFileName(int type)
 {
@@ -299,6 +322,7 @@ QList<MacModule::Unwritten> SaveDataFiles()
         if (!file.writtenAtExit)
             save(*store, file.type, 0, failed);
     }
+    SaveReadRecord(*store, failed);
     return failed;
 }
 

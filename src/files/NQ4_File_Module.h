@@ -3,6 +3,7 @@
 #include "app/MacModule.h"
 #include "device/ProtocolNumbers.h"
 #include "files/HLQ_FileM_Module.h"
+#include "files/ReadRecord.h"
 #include "model/ImageList.h"
 
 #include <QByteArray>
@@ -132,8 +133,38 @@ QString DataFileName(int type);
 // why in why when asked. A file that already holds text is left untouched.
 bool WriteDataFile(NQ4Class& store, int type, const QByteArray& text, QString* why = nullptr);
 // The kind's data file holds text now: the exit save writes it again only
-// when the bank changes once more.
-void MarkWritten(NQ4Class& store, int type);
+// when the bank changes once more, and the record of the numbers read
+// describes the file as written (ReadRecord).
+void MarkWritten(NQ4Class& store, int type, const QByteArray& text);
+// Whether the kind holds its factory set and nothing else in the store.
+bool HoldsFactorySetOnly(const NQ4Class& store, int type);
+
+// ---- The record of the numbers read (NQ4_File_Module_ReadRecord.cpp) -------
+
+// The record in the data folder (ReadRecord), read whole; no lines when it
+// is missing or cannot be read.
+ReadRecord::Lines LoadReadRecord();
+// A data file of the start-up load read into the store, with the bytes read
+// and the numbers of the records it left out: its numbers are marked read as
+// its line in the record says, or as a file without one is judged (every
+// number but those left out; none for the factory set alone), and the store
+// keeps what it knows of the file (NQ4Class::MarkFile).
+void MarkReadFromFile(NQ4Class& store, int type, const QString& fileName, const QByteArray& bytes,
+                      const ReadRecord::Lines& record, const std::vector<int>& leftOut);
+// The record's text for the store's data files: a line for each file whose
+// read numbers differ from what a file without a line gives, the numbers as
+// the file holds them (a bank changed since its file was last written keeps
+// the numbers it had then), and the line in kept of a file the start-up
+// load could not read. Empty when there is no line to write. With
+// banksAsFiles, every bank is taken to be as its file holds it, as right
+// after the start-up load.
+QByteArray ReadRecordText(const NQ4Class& store, const ReadRecord::Lines& kept, bool banksAsFiles);
+// Writes that record, unless its text is what the start-up load's files and
+// record gave (NQ4Class::ReadRecordAtLoad): a run that read and wrote
+// nothing leaves the record as it found it, or missing. A record that
+// cannot be read is not written over; one that could not be written joins
+// failed.
+void SaveReadRecord(const NQ4Class& store, QList<MacModule::Unwritten>& failed);
 // Tells the user which data files could not be written, and why; nothing
 // for none. During a quit the system asked for (Global_Module::Force_Quit),
 // the text goes to standard error instead: no message may hold up that quit.
@@ -236,8 +267,9 @@ bool MarkersPaired(const QByteArray& text, const std::vector<qsizetype>& opens, 
 // other kind from a body that is not empty); a body its object does not
 // take leaves its object as it was and joins leftOut, where given (but an
 // empty object's record), and a record numbered past the kind's last is
-// passed over. False, nothing read, when the markers do not pair up
-// (MarkersPaired).
+// passed over. A number whose object the file changes is no longer read
+// from the keyboard (NQ4Class::MarkUnread). False, nothing read, when the
+// markers do not pair up (MarkersPaired).
 bool ReadBankWhole(int type, NQ4Class& store, const QByteArray& text, RecordsLeftOut::LeftOut* leftOut = nullptr);
 // Said, %1 the file, followed by one line per record
 // (RecordsLeftOut::LeftOut::Lines), when a bank file's records could not be

@@ -167,7 +167,13 @@ bool ReadBankWhole(int type, NQ4Class& store, const QByteArray& text, RecordsLef
     Load_Obj_from_File_Module::Parser parser(text);
     parser.ReadChecked(type, 1, kind->last, [&](int number, const QByteArray& body) {
         bool took = true;
-        store.VisitEntry(type, number, [&](auto& object) { took = takeInto(type, object, body); });
+        store.VisitEntry(type, number, [&](auto& object) {
+            const QByteArray before = object.DATA;
+            took = takeInto(type, object, body);
+            // What a file put there is not what the keyboard holds.
+            if (took && object.DATA != before)
+                store.MarkUnread(type, number);
+        });
         return took;
     });
     if (leftOut)

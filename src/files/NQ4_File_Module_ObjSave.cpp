@@ -48,10 +48,16 @@ void FILE_OBJ_SAVE(int type)
         return;
     }
     QString why;
-    if (WriteDataFile(store, type, text, &why))
-        MarkWritten(store, type);
-    else
-        ReportFailedWrites({{ObjectFileName(type), why}});
+    QList<MacModule::Unwritten> failed;
+    if (WriteDataFile(store, type, text, &why)) {
+        MarkWritten(store, type, text);
+        // The record follows the file at once: a run that never quits
+        // leaves it describing the files as they are.
+        SaveReadRecord(store, failed);
+    } else {
+        failed.append({ObjectFileName(type), why});
+    }
+    ReportFailedWrites(failed);
 }
 
 } // namespace NQ4_File_Module

@@ -230,9 +230,12 @@ bool LoadTo_Bank_Program_USER_Data(bool offer)
     if (read.images.empty() && !read.leftOut.empty())
         return false;
     // Every view and copy of each number follows the editor's bank; the
-    // keyboard is given it only by the transmit offered below.
+    // keyboard is given it only by the transmit offered below. What the file
+    // puts there is not what the keyboard holds.
     QList<StoredChange::Changed> changed;
     for (const auto& [number, image] : read.images) {
+        if (store->Program[number].DATA != image)
+            store->MarkUnread(TransferType::Program, number);
         store->Program[number].CopyFrom(image);
         changed.append({TransferType::Program, number, StoredChange::Change::Shown, {}});
     }

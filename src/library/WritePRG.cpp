@@ -59,7 +59,7 @@ QStringList RowCells(int number)
     const auto& subs = Program_Banks_Module::CategoryPrg_S;
     const QString subName = main >= 0 && main < subs.size() ? subs[main].value(sub) : QString();
     return {QStringLiteral("%1").arg(number, 3, 10, QLatin1Char('0')),
-            StoreSettle::ListedName(TransferType::Program, storedName(number)), mains.value(main), subName};
+            StoreSettle::ListedName(TransferType::Program, number, storedName(number)), mains.value(main), subName};
 }
 
 int OpeningNumber(int destination, int kind)

@@ -41,6 +41,40 @@ NQ4Class::NQ4Class(std::initializer_list<int> types)
     }
 }
 
+void NQ4Class::MarkRead(int type, int number)
+{
+    ReadMarks& marks = read_[type];
+    if (marks.whole)
+        marks.listed.erase(number);
+    else
+        marks.listed.insert(number);
+}
+
+void NQ4Class::MarkRead(int type) { read_[type] = {true, {}}; }
+
+void NQ4Class::MarkUnread(int type, int number)
+{
+    const auto found = read_.find(type);
+    if (found == read_.end())
+        return;
+    if (found->second.whole)
+        found->second.listed.insert(number);
+    else
+        found->second.listed.erase(number);
+}
+
+bool NQ4Class::Read(int type, int number) const
+{
+    const auto found = read_.find(type);
+    return found != read_.end() && found->second.Has(number);
+}
+
+NQ4Class::ReadMarks NQ4Class::Marks(int type) const
+{
+    const auto found = read_.find(type);
+    return found == read_.end() ? ReadMarks() : found->second;
+}
+
 void ObjMultiClass::SetV_SetupSum() const
 {
     ZoneArrayCont::ZoneArr().ShowZones(FUN_Zone_Count(), [this](int zone) { return ZoneSumValues(zone); });

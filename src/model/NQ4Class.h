@@ -167,14 +167,49 @@ public:
         const auto found = loadedBanks_.find(type);
         return found == loadedBanks_.end() || found->second.isEmpty() || !SameImages(found->second, fingerprint);
     }
-    // The kind's numbers were read from the keyboard (an object received, or
-    // its answer that it holds none under a number) or from the kind's data
-    // file in this run: only then does an empty entry stand for a number that
-    // held nothing when it was read. Factory data reads nothing of the
-    // keyboard's, and neither does a store that was never filled: its empty
-    // entries say nothing of what the keyboard holds.
-    void MarkRead(int type) { readKinds_.insert(type); }
-    bool Read(int type) const { return readKinds_.count(type) != 0; }
+    // Whether the editor's copy under a number is the keyboard's own: the
+    // keyboard's object there, or its answer that it holds none, was filed
+    // (a reception, a check, the read-back or settling of a store), or the
+    // number came from a data file of the user's. Only then does an empty
+    // entry stand for a number that held nothing when it was read. The
+    // factory set is none of the keyboard's, and neither is what a file the
+    // user opens puts into the store: their numbers stay unread, whatever
+    // the rest of the kind is.
+    void MarkRead(int type, int number);
+    // A whole kind at once: a data file of the user's, or a test's bank.
+    void MarkRead(int type);
+    // The copy under the number no longer is what the keyboard holds.
+    void MarkUnread(int type, int number);
+    bool Read(int type, int number) const;
+    // A kind's read numbers: those listed, or with whole set every number
+    // but those listed.
+    struct ReadMarks {
+        bool whole = false;
+        std::set<int> listed;
+        bool Has(int number) const { return whole != (listed.count(number) != 0); }
+        bool operator==(const ReadMarks&) const = default;
+    };
+    ReadMarks Marks(int type) const;
+    // The kind's data file as this store last read or wrote it: the digest
+    // of its bytes, whether they held the kind's factory set alone, and the
+    // kind's read numbers then (ReadRecord keeps them beside the files).
+    struct FileFacts {
+        QByteArray digest;
+        bool factoryOnly = false;
+        ReadMarks read;
+    };
+    void MarkFile(int type, const QByteArray& digest, bool factoryOnly)
+    {
+        files_[type] = {digest, factoryOnly, Marks(type)};
+    }
+    const FileFacts* File(int type) const
+    {
+        const auto found = files_.find(type);
+        return found == files_.end() ? nullptr : &found->second;
+    }
+    // The record's text as the start-up load left the store (ReadRecord).
+    void MarkReadRecordAtLoad(const QByteArray& text) { recordAtLoad_ = text; }
+    const QByteArray& ReadRecordAtLoad() const { return recordAtLoad_; }
     // The kind's data file was there but could not be read whole: it may
     // hold everything of the user's, so nothing of this store is written
     // over it.
@@ -194,6 +229,8 @@ public:
 private:
     std::map<int, ImageList> loadedBanks_;
     std::set<int> unreadableFiles_;
-    std::set<int> readKinds_;
+    std::map<int, ReadMarks> read_;
+    std::map<int, FileFacts> files_;
+    QByteArray recordAtLoad_;
     std::map<int, QByteArray> damagedFiles_;
 };

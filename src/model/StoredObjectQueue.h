@@ -12,9 +12,15 @@
 #include "device/SpoolClass.h"
 #include "model/NQ4Class.h"
 
+#include <functional>
 #include <initializer_list>
 
 namespace StoredObjectQueue {
+
+// While a send of many objects is planned (BulkStore::Plan), each object a
+// kind would queue is handed here instead, with its type, number, name and
+// image: nothing is queued, sent or put into the store.
+inline std::function<void(int type, int number, const QByteArray& name, const QByteArray& image)> Planned;
 
 template <typename T>
 using StoreArray = ObjectArray<T> NQ4Class::*;
@@ -56,10 +62,14 @@ template <typename T>
 void queueObject(const T& object, StoreArray<T> array, const Kind& kind, int number,
                  std::initializer_list<QByteArray StoredObject::*> images)
 {
+    const QByteArray name = kind.prefix ? nameOf(object) : QByteArray();
+    if (Planned) {
+        Planned(kind.type, number, name, object.DATA);
+        return;
+    }
     SpoolClass* queue = Write_Module::SendSpool.get();
     if (!queue)
         return;
-    const QByteArray name = kind.prefix ? nameOf(object) : QByteArray();
     const QByteArray body = kind.prefix ? object.DATA.mid(NameBytes::Field) : object.DATA;
     const QString description = kind.prefix
         ? QLatin1String(kind.prefix) + ObjectNumbers::FourDigits(number) + QLatin1Char(' ') + QString::fromLatin1(name)

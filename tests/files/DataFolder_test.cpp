@@ -92,7 +92,11 @@ TEST_F(DataFolder, ExitWritesTheFourBanksAndNothingElse)
     EXPECT_EQ(readData("FX Chain Data.dat"), NQ4_File_Module::S_Format_NQ4_FX_Chain_Bank());
     EXPECT_EQ(readData("Setup Data.dat"), NQ4_File_Module::S_Format_NQ4_Setup_Bank());
     EXPECT_EQ(readData("RT9_Song_Data.dat"), "old songs");
-    EXPECT_EQ(QDir(folders.appDir() + QStringLiteral("RT9 Data")).entryList(QDir::Files).size(), 5);
+    // Beside them, the record that the banks written hold nothing read from
+    // the keyboard.
+    EXPECT_EQ(QDir(folders.appDir() + QStringLiteral("RT9 Data")).entryList(QDir::Files),
+              (QStringList{"Alg Data.dat", "FX Chain Data.dat", "Numbers Read.txt", "Program Data.dat",
+                           "RT9_Song_Data.dat", "Setup Data.dat"}));
 }
 
 // A store that never loaded a kind holds nothing of the user's, and a run
@@ -564,7 +568,8 @@ TEST_F(DataFolder, ASaveRemovesWhatAKilledSaveLeftBesideItsFile)
     store().Song[12].DATA = "a song";
     NQ4_File_Module::FILE_OBJ_SAVE(112);
     EXPECT_EQ(QDir(dataPath(QString())).entryList(QDir::Files),
-              (QStringList{"RT9_Song_Data.dat", "RT9_Song_Data.dat.backup", "RT9_Song_Data.dat.hJkLmN"}));
+              (QStringList{"Numbers Read.txt", "RT9_Song_Data.dat", "RT9_Song_Data.dat.backup",
+                           "RT9_Song_Data.dat.hJkLmN"}));
 }
 
 TEST_F(DataFolder, ABankChangeThatCannotBeWrittenIsReported)

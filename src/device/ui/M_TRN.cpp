@@ -3,6 +3,7 @@
 #include "app/Declaration_Module_Objects.h"
 #include "app/Speech_Module.h"
 #include "app/ui/SpokenFocus.h"
+#include "device/BulkStore.h"
 #include "device/ReceptionControls.h"
 #include "device/SpoolClass.h"
 #include "device/TransferKinds.h"
@@ -209,12 +210,23 @@ void M_TRN::StartSending()
     if (Write_Module::SendSpoolON && Write_Module::SendSpool && Write_Module::SendSpool->Running())
         Write_Module::SendSpool->Cancel();
 
+    // Told first what the range stores and replaces in the keyboard; No
+    // sends nothing and leaves the dialog for another range.
+    const bool selective = Check_If_exists;
+    const auto fill = [bank, first, last, selective] {
+        if (Declaration_Module::NQ4OBJ)
+            bank->fill(*Declaration_Module::NQ4OBJ, first, last, selective);
+    };
+    const QPointer<M_TRN> self(this);
+    if (const std::vector<BulkStore::Target> plan = BulkStore::Plan(fill);
+        !plan.empty() && (!BulkStore::MayStore(plan) || !self))
+        return;
+
     const QString range = RangeWords::Range(RTT, first, last);
     sending_ = range;
     const int run = ++g_sending.run;
     g_sending.queue.reset();
-    const QPointer<M_TRN> self(this);
-    bank->fill(*Declaration_Module::NQ4OBJ, first, last, Check_If_exists);
+    fill();
     if (self)
         self->sending_.clear();
     // A Start pressed again meanwhile tells how its own sending ended.

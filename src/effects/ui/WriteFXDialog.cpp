@@ -24,7 +24,7 @@ namespace {
 
 // A row's name cell: a number the editor's copy was never read under is
 // "(not read)".
-QString listedName(int number) { return StoreSettle::ListedName(TransferType::FXChain, StoredName(number)); }
+QString listedName(int number) { return StoreSettle::ListedName(TransferType::FXChain, number, StoredName(number)); }
 
 } // namespace
 

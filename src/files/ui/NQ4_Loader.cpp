@@ -2,6 +2,7 @@
 
 #include "app/MacModule.h"
 #include "controls/ui/PBarClass.h"
+#include "device/BulkStore.h"
 #include "device/Write_Module_Queues.h"
 #include "device/Write_Module_Walks.h"
 #include "files/DataFileLoader.h"
@@ -105,6 +106,19 @@ NQ4_Loader::~NQ4_Loader() = default;
 
 NQ4Class& NQ4_Loader::Store() { return *NQ4LoadCont::NQ4mOBJ; }
 
+std::function<NQ4Class*()> NQ4_Loader::StoreWhileOpen() const
+{
+    return [window = QPointer<const NQ4_Loader>(this)] { return window ? NQ4LoadCont::NQ4mOBJ.get() : nullptr; };
+}
+
+void NQ4_Loader::sendFromStore(const std::function<void(NQ4Class&)>& send) const
+{
+    BulkStore::Send([store = StoreWhileOpen(), &send] {
+        if (NQ4Class* loaded = store())
+            send(*loaded);
+    });
+}
+
 void NQ4_Loader::resizeEvent(QResizeEvent* event)
 {
     ViewWindow<QWidget>::resizeEvent(event);
@@ -156,7 +170,7 @@ void NQ4_Loader::ShowMe()
         return;
     case SelectLoad::SendOriginal:
         window->listMultis();
-        DataFileLoader::SendToOriginalLocations(Store());
+        DataFileLoader::SendToOriginalLocations(window->StoreWhileOpen());
         break;
     default: break;
     }
@@ -226,45 +240,45 @@ bool NQ4_Loader::_FileQuit_Action()
 
 bool NQ4_Loader::_MIDISendAllDatatoNQ4_Action()
 {
-    Write_Module::Spool_ALL(Store(), true);
+    sendFromStore([](NQ4Class& store) { Write_Module::Spool_ALL(store, true); });
     return true;
 }
 
 bool NQ4_Loader::_MIDISendAllProgram_wdo_Action()
 {
     BarProgress bar(*pbAR);
-    Write_Module::SpoolProgram_ALL_obj(Store(), &bar, true);
+    sendFromStore([&bar](NQ4Class& store) { Write_Module::SpoolProgram_ALL_obj(store, &bar, true); });
     return true;
 }
 
 bool NQ4_Loader::_ProgramsSendAllPrograms_Action()
 {
-    Write_Module::SpoolProgram_ALL(Store(), 1, 2048, true);
+    sendFromStore([](NQ4Class& store) { Write_Module::SpoolProgram_ALL(store, 1, 2048, true); });
     return true;
 }
 
 bool NQ4_Loader::_MIDISendSetup_wdo_Action()
 {
     BarProgress bar(*pbAR);
-    Write_Module::SpoolSetup_ALL_obj(Store(), &bar, true);
+    sendFromStore([&bar](NQ4Class& store) { Write_Module::SpoolSetup_ALL_obj(store, &bar, true); });
     return true;
 }
 
 bool NQ4_Loader::_SetupsSendAllSetups_Action()
 {
-    Write_Module::SpoolSetup_ALL(Store(), 1, 2048, true);
+    sendFromStore([](NQ4Class& store) { Write_Module::SpoolSetup_ALL(store, 1, 2048, true); });
     return true;
 }
 
 bool NQ4_Loader::_MIDISendAllFXChains_Action()
 {
-    Write_Module::SpoolFXChain_ALL(Store(), 1, 8100, true);
+    sendFromStore([](NQ4Class& store) { Write_Module::SpoolFXChain_ALL(store, 1, 8100, true); });
     return true;
 }
 
 bool NQ4_Loader::_MIDISendAllAlgorithms_Action()
 {
-    Write_Module::SpoolAlg_ALL(Store(), 1, 2560, true);
+    sendFromStore([](NQ4Class& store) { Write_Module::SpoolAlg_ALL(store, 1, 2560, true); });
     return true;
 }
 

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
+
 class NQ4Class;
 class PBarClass;
 class QAction;
@@ -45,6 +47,9 @@ public:
 
     // The loaded file's objects: the list's store.
     static NQ4Class& Store();
+    // That store for as long as this window stands (null once it has gone),
+    // for a send that asks the user before it reads the store.
+    std::function<NQ4Class*()> StoreWhileOpen() const;
 
     NQ4LoadCont::Panel* NQ4PrgC = nullptr;
     QLabel* PathL = nullptr;
@@ -71,5 +76,8 @@ protected:
 
 private:
     void listMultis();
+    // A send of many objects from the store (BulkStore::Send): none once the
+    // window has gone while its question was up.
+    void sendFromStore(const std::function<void(NQ4Class&)>& send) const;
     void showDependencies(bool multis);
 };

@@ -108,7 +108,7 @@ protected:
 
 private:
     Self& self() { return static_cast<Self&>(*this); }
-    QString listedName(int number) { return StoreSettle::ListedName(Self::ObjectType(), self().StoredName(number)); }
+    QString listedName(int number) { return StoreSettle::ListedName(Self::ObjectType(), number, self().StoredName(number)); }
 
     bool finished_ = false;
 };

@@ -77,6 +77,12 @@ protected:
         ObjectModule::Chunk_Size_OUT = 1024;
         Opcode_Module::ACK_OPCODE = 0;
         Declaration_Module::NQ4OBJ = std::make_unique<NQ4Class>();
+        // The editor's copy is the keyboard's, as after a reception of every
+        // bank, and each range's question is answered Yes: what Start asks
+        // has tests of its own below.
+        for (const int type : {103, 112, 133, 138, 149, 151, 155, 156, 158, 163, 164, 168})
+            store().MarkRead(type);
+        dialogs.answers = QList<int>(16, Dialogs::Yes);
         Write_Module::SendSpool.reset();
         Write_Module::SendSpoolON = false;
         SpoolProgress::install();
@@ -280,6 +286,43 @@ TEST_F(TransmitRange, AReversedRangeIsRefusedAndCancelThenCloses)
     EXPECT_EQ(dialogs.messages, QStringList{"Wrong Range!"});
     EXPECT_TRUE(backend.sent().isEmpty());
     EXPECT_EQ(closes, 1);
+    EXPECT_EQ(modalRuns, 1);
+}
+
+// Start first says what the range stores and what it replaces in the
+// keyboard: the objects the editor lists there, and the numbers it never
+// read, too many here to ask the keyboard about. No sends nothing and leaves
+// the dialog open for another range; an empty range asks nothing.
+TEST_F(TransmitRange, StartSaysWhatTheRangeStoresAndReplacesAndNoSendsNothing)
+{
+    store().Program[1025].DATA = image("Same One", "1");
+    store().Program[1026].DATA = image("Old Two", "2");
+    // Never read from the keyboard: 1027 to 1066, all of them filled from
+    // a file.
+    for (int number = 1027; number <= 1066; ++number) {
+        store().Program[std::size_t(number)].DATA = image("From File", QByteArray::number(number));
+        store().MarkUnread(138, number);
+    }
+    const QString question = QStringLiteral(
+        "This stores in the keyboard 42 Programs (1025 to 1066).\n"
+        "The editor never read 40 of these numbers, and the keyboard was not asked what it holds there: whatever "
+        "that is, is replaced unseen.\n"
+        "Under 2 of these numbers the keyboard already holds what is stored there.\n"
+        "Store them?");
+    dialogs.answers = {Dialogs::No};
+    bool open = false;
+    userActs = [&](M_TRN& dialog) {
+        setRange(dialog, "1025", "1100");
+        click(dialog.StartCom);
+        open = M_TRN::existing() == &dialog;
+        setRange(dialog, "1100", "1101");
+        click(dialog.StartCom);
+    };
+    M_TRN::ShowMe(3, 0);
+    EXPECT_EQ(dialogs.asked, QStringList{question});
+    EXPECT_EQ(dialogs.defaults, QList<Dialogs::Answer>{Dialogs::No}) << "Return sends nothing";
+    EXPECT_TRUE(open);
+    EXPECT_TRUE(backend.sent().isEmpty());
     EXPECT_EQ(modalRuns, 1);
 }
 

@@ -3,6 +3,7 @@
 // send queue, and the keyboard holds each byte for byte as the file carried
 // it. Declining the offer sends nothing.
 #include "e2e/ui/EmulatedKeyboard.h"
+#include "emulator/ui/ModalRuns.h"
 
 #include "app/Declaration_Module_Objects.h"
 #include "app/MacModule.h"
@@ -64,11 +65,14 @@ TEST_F(LoadUserProgramBank, YesTransmitsTheLoadedProgramsToTheKeyboard)
 
     QString heading, proposedFrom, proposedTo;
     int modalRuns = 0;
-    dialogs.answers = {Dialogs::Yes};
+    dialogs.answers = {Dialogs::Yes, Dialogs::Yes};
     dialogs.onModal = [&](QObject* window) {
         auto* shown = qobject_cast<M_TRN*>(window);
-        if (!shown)
+        if (!shown) {
+            // Start asks the keyboard what it holds under 1025 and 1026.
+            emulator_testing::runUntilClosed(window);
             return;
+        }
         if (modalRuns++ == 0) {
             heading = shown->StatT->text();
             proposedFrom = shown->E_From->text();
@@ -83,7 +87,14 @@ TEST_F(LoadUserProgramBank, YesTransmitsTheLoadedProgramsToTheKeyboard)
     settle();
     dialogs.onModal = nullptr;
 
-    EXPECT_EQ(dialogs.asked, QStringList{Question});
+    // Then Start says what the range stores and what it replaces that the
+    // editor never read; the check kept the file's programs in the editor's
+    // copy, and those are what the keyboard was sent.
+    EXPECT_EQ(dialogs.asked,
+              (QStringList{Question, QStringLiteral("This stores in the keyboard 2 Programs (1025, 1026).\n"
+                                                    "Under 1 of these numbers the keyboard holds an object the editor "
+                                                    "had never read, which it replaces: Program 1025 \"Old 1025\".\n"
+                                                    "Store them?")}));
     EXPECT_EQ(modalRuns, 2) << "the transmit dialog, then the queue's run of it";
     EXPECT_EQ(heading, QStringLiteral("Transmit USER Programs:"));
     EXPECT_EQ(proposedFrom, QStringLiteral("1025"));

@@ -15,8 +15,10 @@
 #include "model/ProgramRefsFixture.h"
 #include "support/FileBytes.h"
 #include "support/GridRows.h"
+#include "support/StoreChecks.h"
 
 #include "app/Declaration_Module.h"
+#include "controls/Global_Module.h"
 #include "controls/ui/Button_Class.h"
 #include "device/SpoolClass.h"
 #include "device/ui/SpoolProgress.h"
@@ -81,6 +83,12 @@ protected:
                 QTest::mouseClick(chooser->PushB[std::size_t(answer)], Qt::LeftButton, {}, QPoint(5, 5));
             } else if (emulator_testing::writtenAs(window, NewMulti)) {
                 // Written under NewMulti.
+            } else if (isStoreCheck(window)) {
+                // A send's fetch of what the keyboard holds under a number the
+                // editor never read; the system's quit may come meanwhile.
+                if (quitWhileChecking)
+                    Global_Module::Force_Quit = true;
+                emulator_testing::runUntilClosed(window);
             } else if (progress) {
                 progress(window);
             } else {
@@ -132,6 +140,7 @@ protected:
     int answer = SelectLoad::Cancel;
     QStringList counts;
     bool refused = false;
+    bool quitWhileChecking = false;
     // Another way to run the progress windows, when a test needs one.
     std::function<void(QObject*)> progress;
 };
@@ -143,14 +152,105 @@ TEST_F(ObjectLoaderRoad, AllDataSavedLoadedAndSentToItsOwnNumbersIsHeldByteForBy
         EXPECT_TRUE(FileBytes::read(file).contains(tag)) << tag;
     emptyTheKeyboard();
 
+    dialogs.answers = {Dialogs::Yes};
     openDataFile(file, SelectLoad::SendOriginal);
     EXPECT_EQ(counts, (QStringList{"(1)", "(2)", "(2)", "(1)"}));
+    EXPECT_EQ(dialogs.asked, QStringList{QStringLiteral(
+                                 "This stores in the keyboard 1 Multi (1100), 2 Programs (1030, 1031), 2 FX Chains "
+                                 "(7000, 7001) and 1 Algorithm (2000).\n"
+                                 "Nothing the keyboard holds is replaced.\n"
+                                 "Store them?")});
     EXPECT_FALSE(refused);
     for (const Held& o : objects)
         EXPECT_EQ(held(o.type, o.number), o.image) << o.type << " " << o.number;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(NQ4_Loader::existing(), nullptr) << "no loader window is left";
-    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("The keyboard stored 1 Multi (1100), 2 Programs (1030, "
+                                                           "1031), 2 FX Chains (7000, 7001) and 1 Algorithm (2000).")});
+}
+
+// A fresh editor against a keyboard holding 1025 to 1032, the editor having
+// read none of them: a data file of user programs sent to their own numbers
+// first says what it stores and replaces. Where the numbers are few, the
+// keyboard is asked and what it holds is named; where they are many, their
+// count is, and nothing is asked. No stores nothing; Yes stores every one,
+// and the end says so. A quit the system asks for while the keyboard is
+// being asked stores nothing and waits on no question.
+TEST_F(ObjectLoaderRoad, SendingAFileToItsOwnNumbersSaysFirstWhatItReplacesThatTheEditorNeverRead)
+{
+    const auto kbd = [](int number) { return programImage("Kbd " + QByteArray::number(number), 640, number); };
+    const auto fromFile = [](int number) { return programImage("File " + QByteArray::number(number), 660, number); };
+    const QString few = QStringLiteral(
+        "This stores in the keyboard 18 Programs (1025 to 1042).\n"
+        "Under 8 of these numbers the keyboard holds objects the editor had never read, which it replaces: Program "
+        "1025 \"Kbd 1025\", Program 1026 \"Kbd 1026\", Program 1027 \"Kbd 1027\", Program 1028 \"Kbd 1028\", "
+        "Program 1029 \"Kbd 1029\" and 3 more.\n"
+        "Store them?");
+    const QString many = QStringLiteral(
+        "This stores in the keyboard 40 Programs (1025 to 1064).\n"
+        "The editor never read 40 of these numbers, and the keyboard was not asked what it holds there: whatever "
+        "that is, is replaced unseen.\n"
+        "Store them?");
+    const struct {
+        const char* name;
+        int last;
+        int answer;
+        QString asked;
+        bool quit = false;
+    } cases[] = {
+        {"18 programs, No", 1042, Dialogs::No, few},
+        {"18 programs, Yes", 1042, Dialogs::Yes, few},
+        {"40 programs, No", 1064, Dialogs::No, many},
+        {"18 programs, the system's quit", 1042, Dialogs::Yes, {}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The last case's loader window gone, as the event loop takes it.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        emptyTheKeyboard();
+        // A fresh editor's copy: nothing read.
+        for (int number = 1025; number <= c.last; ++number) {
+            store().Clean(ProgramType, number);
+            store().MarkUnread(ProgramType, number);
+            emulator.objects().remove(ProgramType, number);
+        }
+        for (int number = 1025; number <= 1032; ++number)
+            emulator.objects().put(ProgramType, number, kbd(number));
+        QByteArray bank = "Prog*Bank>";
+        for (int number = 1025; number <= c.last; ++number)
+            bank += TaggedText::Record("Prog*Dat*>", "<Prog*Dat*", number,
+                                       "Prog_Dat*>" + fromFile(number) + "<Prog_Dat*");
+        const QString file = folders.appDir() + QStringLiteral("programs.vrt9");
+        ASSERT_TRUE(FileBytes::write(file, bank + "<Prog*Bank"));
+        emulator.received.clear();
+        dialogs.asked.clear();
+        dialogs.messages.clear();
+        dialogs.answers = {c.answer};
+        const int saves = emulator.objects().savesStored();
+        quitWhileChecking = c.quit;
+
+        openDataFile(file, SelectLoad::SendOriginal);
+        quitWhileChecking = Global_Module::Force_Quit = false;
+        EXPECT_EQ(dialogs.asked, c.asked.isEmpty() ? QStringList() : QStringList{c.asked});
+        const bool opened = std::any_of(emulator.received.begin(), emulator.received.end(), [](const QByteArray& m) {
+            return rt9emu::ObjectServer::isObjectMessage(m) && uchar(m[6]) == rt9emu::ObjectServer::Open;
+        });
+        EXPECT_EQ(opened, c.last == 1042) << "the keyboard is asked only where the numbers are few";
+        for (int number = 1025; number <= c.last; ++number) {
+            SCOPED_TRACE(number);
+            const QByteArray before = number <= 1032 ? kbd(number) : QByteArray();
+            EXPECT_EQ(held(ProgramType, number), c.answer == Dialogs::Yes && !c.quit ? fromFile(number) : before);
+        }
+        if (c.answer == Dialogs::Yes && !c.quit) {
+            EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("The keyboard stored 18 Programs (1025 to 1042).")});
+        } else {
+            EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(QLatin1Char('|')).toStdString();
+            EXPECT_EQ(emulator.objects().savesStored(), saves) << "nothing stored";
+        }
+        if (c.last == 1042 && c.answer == Dialogs::No)
+            EXPECT_EQ(store().Program[1025].DisplayName(), QStringLiteral("Kbd 1025"))
+                << "the editor lists what the keyboard was found to hold";
+    }
 }
 
 // What the loader sends, the editor holds: a data file of 16 user programs
@@ -173,10 +273,12 @@ TEST_F(ObjectLoaderRoad, SixteenProgramsSentToTheirOwnNumbersAreTheEditorsFromTh
     for (int number = First; number <= Last; ++number)
         ASSERT_FALSE(store().Program[std::size_t(number)].OK()) << "a fresh editor: the user bank is empty";
 
+    dialogs.answers = {Dialogs::Yes};
     openDataFile(file, SelectLoad::SendOriginal);
     EXPECT_EQ(counts, (QStringList{"(0)", "(16)", "(0)", "(0)"}));
     EXPECT_FALSE(refused);
-    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("The keyboard stored 16 Programs (1025 to 1040).")});
+    dialogs.messages.clear();
     std::vector<std::string> listed;
     for (int number = First; number <= Last; ++number) {
         SCOPED_TRACE(number);
@@ -216,6 +318,7 @@ TEST_F(ObjectLoaderRoad, ASendRefusedPartWayStopsAndSendingAgainCompletes)
 
     emulator.objects().faults.refuseSaveOfType = ProgramType;
     emulator.objects().faults.refuseSaveOfNumber = 1031;
+    dialogs.answers = {Dialogs::Yes};
     EXPECT_TRUE(MenuBarNQ4Load::shared().Run(QStringLiteral("ProgramsSendAllPrograms")));
     settle();
     EXPECT_TRUE(refused);
@@ -230,9 +333,11 @@ TEST_F(ObjectLoaderRoad, ASendRefusedPartWayStopsAndSendingAgainCompletes)
 
     refused = false;
     const int saves = emulator.objects().savesStored();
+    dialogs.answers = {Dialogs::Yes};
     EXPECT_TRUE(MenuBarNQ4Load::shared().Run(QStringLiteral("ProgramsSendAllPrograms")));
     settle();
     EXPECT_FALSE(refused);
+    EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("The keyboard stored 1 Program (1031).")});
     EXPECT_EQ(held(ProgramType, 1031), objects[2].image);
     EXPECT_EQ(emulator.objects().savesStored(), saves + 1) << "only what the keyboard lacked goes again";
 
@@ -240,6 +345,7 @@ TEST_F(ObjectLoaderRoad, ASendRefusedPartWayStopsAndSendingAgainCompletes)
     // shared insert chain once.
     refused = false;
     emulator.received.clear();
+    dialogs.answers = {Dialogs::Yes};
     EXPECT_TRUE(MenuBarNQ4Load::shared().Run(QStringLiteral("MIDISendAllProgram_wdo")));
     settle();
     EXPECT_FALSE(refused);
@@ -265,10 +371,15 @@ TEST_F(ObjectLoaderRoad, ASendWhoseAnswerNeverComesIsStoppedAndSendingAgainCompl
     progress = [&](QObject* window) {
         stopped = emulator_testing::closedWhen(window, [&] { return emulator.lostAcknowledgements.lost() == 1; });
     };
+    dialogs.answers = {Dialogs::Yes};
     EXPECT_TRUE(MenuBarNQ4Load::shared().Run(QStringLiteral("MIDISendAllDatatoNQ4")));
     settle();
     progress = nullptr;
     EXPECT_TRUE(stopped);
+    // Stopped by the user, the run says how far it got.
+    EXPECT_EQ(dialogs.messages,
+              QStringList{QStringLiteral("The transmission was stopped before its end: the keyboard acknowledged 2 of "
+                                         "the 6 objects; the others are not known to be stored.")});
     EXPECT_FALSE(Write_Module::SendSpoolON) << "the run has ended";
     EXPECT_EQ(held(ProgramType, 1031), objects[2].image) << "the keyboard stored it";
     EXPECT_EQ(store().Program[1030].DATA, objects[1].image) << "acknowledged, so kept";
@@ -277,6 +388,7 @@ TEST_F(ObjectLoaderRoad, ASendWhoseAnswerNeverComesIsStoppedAndSendingAgainCompl
     EXPECT_TRUE(held(ChainType, 7000).isEmpty());
 
     emulator.lostAcknowledgements.clear();
+    dialogs.answers = {Dialogs::Yes};
     EXPECT_TRUE(MenuBarNQ4Load::shared().Run(QStringLiteral("MIDISendAllDatatoNQ4")));
     settle();
     EXPECT_FALSE(refused);

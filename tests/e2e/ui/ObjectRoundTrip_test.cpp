@@ -37,6 +37,7 @@ struct Kind {
     int type;
     const char* receive;   // the Receive Data command
     const char* transmit;  // the Transmit Data command; null: the editor does not send this kind
+    const char* several = nullptr;  // the kind's objects as the transmit's question counts them
 };
 
 void PrintTo(const Kind& kind, std::ostream* os) { *os << kind.label; }
@@ -107,6 +108,7 @@ protected:
             if (runs++ == 0) {
                 dialog->E_From->setText(QString::number(first));
                 dialog->E_To->setText(QString::number(first + 3));
+                dialogs.answers = {Dialogs::Yes};
                 QTest::mouseClick(dialog->StartCom, Qt::LeftButton);
                 return;
             }
@@ -166,7 +168,18 @@ TEST_P(ObjectRoundTrip, WhatTheKeyboardGaveComesBackToItUnchanged)
 
     if (!GetParam().transmit)
         return;
+    dialogs.asked.clear();
     transmitRange(first);
+    // The numbers received stayed read across the quit and the start: Start
+    // asks the keyboard nothing and takes them for what it holds.
+    EXPECT_EQ(dialogs.asked,
+              QStringList{QStringLiteral("This stores in the keyboard 4 %1 (%2 to %3).\n"
+                                         "Under 4 of these numbers the keyboard already holds what is stored there.\n"
+                                         "Nothing the keyboard holds is replaced.\n"
+                                         "Store them?")
+                              .arg(QLatin1String(GetParam().several))
+                              .arg(first)
+                              .arg(first + 3)});
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(emulator.objects().get(type, first + i), sentBack(type, received(type, images[i])))
             << "sent back " << first + i;
@@ -181,20 +194,25 @@ TEST_P(ObjectRoundTrip, WhatTheKeyboardGaveComesBackToItUnchanged)
 
 INSTANTIATE_TEST_SUITE_P(
     EveryKind, ObjectRoundTrip,
-    ::testing::Values(Kind{"Programs", TransferType::Program, "ReceiveProgramBank", "TransmitDataProgramBanks"},
-                      Kind{"Multis", TransferType::Multi, "ReceiveSetupBank", "TransmitDataSetups"},
-                      Kind{"FXChains", TransferType::FXChain, "ReceiveDataFXData", "TransmitDataFXChains"},
-                      Kind{"Algorithms", TransferType::Algorithm, "ReceiveDataAlgorithms", "TransmitDataAlgorithms"},
+    ::testing::Values(Kind{"Programs", TransferType::Program, "ReceiveProgramBank", "TransmitDataProgramBanks",
+                           "Programs"},
+                      Kind{"Multis", TransferType::Multi, "ReceiveSetupBank", "TransmitDataSetups", "Multis"},
+                      Kind{"FXChains", TransferType::FXChain, "ReceiveDataFXData", "TransmitDataFXChains",
+                           "FX Chains"},
+                      Kind{"Algorithms", TransferType::Algorithm, "ReceiveDataAlgorithms", "TransmitDataAlgorithms",
+                           "Algorithms"},
                       Kind{"ShiftPatterns", TransferType::ShiftPattern, "ReceiveDataPatternsShift",
-                           "TransmitDataShiftPatterns"},
+                           "TransmitDataShiftPatterns", "Shift Patterns"},
                       Kind{"VelocityPatterns", TransferType::VelocityPattern, "ReceiveDataPatternsVelocity",
-                           "TransmitDataVelocityPatterns"},
+                           "TransmitDataVelocityPatterns", "Velocity Patterns"},
                       Kind{"IntonationTables", TransferType::IntonationTable, "ReceiveDataPatternIntonation",
-                           "TransmitDataIntonationTable"},
-                      Kind{"ArpPresets", TransferType::ArpPreset, "ReceiveDataArpPresets", "TransmitDataArpPresets"},
-                      Kind{"Songs", TransferType::Song, "ReceiveDataSongs", "TransmitDataSongs"},
-                      Kind{"KeyMaps", TransferType::KeyMap, "ReceiveDataKeyMaps", "TransmitDataKeyMaps"},
-                      Kind{"SampleSettings", TransferType::SampleSetting, "ReceiveDataSamples", "TransmitDataSamples"},
+                           "TransmitDataIntonationTable", "Intonation Tables"},
+                      Kind{"ArpPresets", TransferType::ArpPreset, "ReceiveDataArpPresets", "TransmitDataArpPresets",
+                           "Arp Presets"},
+                      Kind{"Songs", TransferType::Song, "ReceiveDataSongs", "TransmitDataSongs", "Songs"},
+                      Kind{"KeyMaps", TransferType::KeyMap, "ReceiveDataKeyMaps", "TransmitDataKeyMaps", "Key Maps"},
+                      Kind{"SampleSettings", TransferType::SampleSetting, "ReceiveDataSamples", "TransmitDataSamples",
+                           "Samples"},
                       Kind{"FXPresets", TransferType::FXPreset, "ReceiveDataFXPresets", nullptr}),
     [](const ::testing::TestParamInfo<Kind>& info) { return std::string(info.param.label); });
 

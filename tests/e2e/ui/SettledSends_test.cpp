@@ -68,7 +68,19 @@ struct Road {
     const char* stem;      // the bank's objects are named stem + number
     bool keepsOwn;         // the editor keeps its own object under Lost
     QString told;
+    const char* several = nullptr;  // the kind's objects as a transmit's question counts them
 };
+
+// What Start asks before a transmit of the editor's bank, received from the
+// keyboard: nothing of it to ask the keyboard, the keyboard taken to hold it.
+QString transmitQuestion(const Road& road)
+{
+    return QStringLiteral("This stores in the keyboard 4 %1 (1025 to 1028).\n"
+                          "Under 4 of these numbers the keyboard already holds what is stored there.\n"
+                          "Nothing the keyboard holds is replaced.\n"
+                          "Store them?")
+        .arg(QLatin1String(road.several));
+}
 
 class SettledSends : public ShortenedWaits {
 protected:
@@ -118,6 +130,8 @@ protected:
             if (runs++ == 0) {
                 dialog->E_From->setText(QString::number(First));
                 dialog->E_To->setText(QString::number(First + Count - 1));
+                // What Start asks first, answered Yes.
+                dialogs.answers = {Dialogs::Yes};
                 QTest::mouseClick(dialog->StartCom, Qt::LeftButton);
                 return;
             }
@@ -152,21 +166,21 @@ TEST_F(SettledSends, ASendOfTheEditorsOwnBankKeepsWhatItSentWhereTheKeyboardHold
              + "Stored (2 of 4): Program: 1025 Test Prog 1025, Program: 1026 Test Prog 1026\n"
                "Not stored (2 of 4): Program: 1027 Test Prog 1027, Program: 1028 Test Prog 1028\n"
                "The keyboard holds \"Other 1027\" under Program 1027; the editor keeps its own \"Test Prog 1027\" "
-               "there."},
+               "there.", "Programs"},
         {"a send of the multi bank", TransferType::Multi, "ReceiveSetupBank", "TransmitDataSetups", "Test Split ",
          true,
          "The keyboard did not acknowledge Multi: 1027 Test Split 1027" + stopped
              + "Stored (2 of 4): Multi: 1025 Test Split 1025, Multi: 1026 Test Split 1026\n"
                "Not stored (2 of 4): Multi: 1027 Test Split 1027, Multi: 1028 Test Split 1028\n"
                "The keyboard holds \"Other 1027\" under Multi 1027; the editor keeps its own \"Test Split 1027\" "
-               "there."},
+               "there.", "Multis"},
         {"a send of the FX chain bank", TransferType::FXChain, "ReceiveDataFXData", "TransmitDataFXChains",
          "Test Chain ", true,
          "The keyboard did not acknowledge FX Chain: 1027 Test Chain 1027" + stopped
              + "Stored (2 of 4): FX Chain: 1025 Test Chain 1025, FX Chain: 1026 Test Chain 1026\n"
                "Not stored (2 of 4): FX Chain: 1027 Test Chain 1027, FX Chain: 1028 Test Chain 1028\n"
                "The keyboard holds \"Other 1027\" under FX Chain 1027; the editor keeps its own \"Test Chain "
-               "1027\" there."},
+               "1027\" there.", "FX Chains"},
         {"a send of the velocity pattern bank", TransferType::VelocityPattern, "ReceiveDataPatternsVelocity",
          "TransmitDataVelocityPatterns", "Test Hands ", true,
          "The keyboard did not acknowledge Velocity Pattern: 1027 Test Hands 1027" + stopped
@@ -174,7 +188,7 @@ TEST_F(SettledSends, ASendOfTheEditorsOwnBankKeepsWhatItSentWhereTheKeyboardHold
                "Not stored (2 of 4): Velocity Pattern: 1027 Test Hands 1027, Velocity Pattern: 1028 Test Hands "
                "1028\n"
                "The keyboard holds \"Other 1027\" under Velocity Pattern 1027; the editor keeps its own \"Test "
-               "Hands 1027\" there."},
+               "Hands 1027\" there.", "Velocity Patterns"},
         {"a write of the program edit buffer", ProgramType, "ReceiveProgramBank", nullptr, "Test Prog ", false,
          "The keyboard did not store program 1027: the edited program is still in its edit buffer."},
     };
@@ -203,7 +217,9 @@ TEST_F(SettledSends, ASendOfTheEditorsOwnBankKeepsWhatItSentWhereTheKeyboardHold
         emulator.faults = {};
 
         EXPECT_EQ(dialogs.messages.join('\n').toStdString(), road.told.toStdString());
-        EXPECT_TRUE(dialogs.asked.isEmpty()) << dialogs.asked.join('|').toStdString();
+        // A send asked only what it stores, the editor's bank taken for the
+        // keyboard's.
+        EXPECT_EQ(dialogs.asked, road.transmit ? QStringList{transmitQuestion(road)} : QStringList());
         EXPECT_GE(opened().count({road.type, Lost}), 1) << "the keyboard is asked what it holds";
         EXPECT_EQ(emulator.objects().get(road.type, Lost), other) << "the keyboard keeps its own";
         if (road.transmit) {
@@ -238,24 +254,24 @@ TEST_F(SettledSends, ASendWhoseSaveIsTakenButNotAcknowledgedListsItStoredAndSays
          "The keyboard did not acknowledge Program: 1027 Test Prog 1027" + stopped
              + "Stored (3 of 4): Program: 1025 Test Prog 1025, Program: 1026 Test Prog 1026, Program: 1027 Test Prog "
                "1027\n"
-               "Not stored (1 of 4): Program: 1028 Test Prog 1028"},
+               "Not stored (1 of 4): Program: 1028 Test Prog 1028", "Programs"},
         {"a send of the multi bank", TransferType::Multi, "ReceiveSetupBank", "TransmitDataSetups", "Test Split ", true,
          "The keyboard did not acknowledge Multi: 1027 Test Split 1027" + stopped
              + "Stored (3 of 4): Multi: 1025 Test Split 1025, Multi: 1026 Test Split 1026, Multi: 1027 Test Split "
                "1027\n"
-               "Not stored (1 of 4): Multi: 1028 Test Split 1028"},
+               "Not stored (1 of 4): Multi: 1028 Test Split 1028", "Multis"},
         {"a send of the FX chain bank", TransferType::FXChain, "ReceiveDataFXData", "TransmitDataFXChains",
          "Test Chain ", true,
          "The keyboard did not acknowledge FX Chain: 1027 Test Chain 1027" + stopped
              + "Stored (3 of 4): FX Chain: 1025 Test Chain 1025, FX Chain: 1026 Test Chain 1026, FX Chain: 1027 Test "
                "Chain 1027\n"
-               "Not stored (1 of 4): FX Chain: 1028 Test Chain 1028"},
+               "Not stored (1 of 4): FX Chain: 1028 Test Chain 1028", "FX Chains"},
         {"a send of the velocity pattern bank", TransferType::VelocityPattern, "ReceiveDataPatternsVelocity",
          "TransmitDataVelocityPatterns", "Test Hands ", true,
          "The keyboard did not acknowledge Velocity Pattern: 1027 Test Hands 1027" + stopped
              + "Stored (3 of 4): Velocity Pattern: 1025 Test Hands 1025, Velocity Pattern: 1026 Test Hands 1026, "
                "Velocity Pattern: 1027 Test Hands 1027\n"
-               "Not stored (1 of 4): Velocity Pattern: 1028 Test Hands 1028"},
+               "Not stored (1 of 4): Velocity Pattern: 1028 Test Hands 1028", "Velocity Patterns"},
     };
     for (const auto& road : roads) {
         SCOPED_TRACE(road.name);
@@ -276,7 +292,7 @@ TEST_F(SettledSends, ASendWhoseSaveIsTakenButNotAcknowledgedListsItStoredAndSays
         emulator.lostAcknowledgements.clear();
 
         EXPECT_EQ(dialogs.messages.join('\n').toStdString(), road.told.toStdString());
-        EXPECT_TRUE(dialogs.asked.isEmpty()) << dialogs.asked.join('|').toStdString();
+        EXPECT_EQ(dialogs.asked, QStringList{transmitQuestion(road)});
         EXPECT_GE(opened().count({road.type, Lost}), 1) << "the keyboard is asked what it holds";
         for (int i = 0; i < Count; ++i) {
             const int number = First + i;

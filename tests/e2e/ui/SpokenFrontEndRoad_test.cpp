@@ -434,10 +434,15 @@ TEST_F(SpokenFrontEndRoad, TheTransmitWindowSaysItsRangeItsStartAndWhatWasSent)
     ASSERT_NO_FATAL_FAILURE(startEditor());
     SpoolProgress::install();
     const auto uninstall = qScopeGuard([] { SpoolProgress::uninstall(); });
-    for (int number = 1025; number <= 1032; ++number)
+    // The editor's bank as received from the keyboard: Start's question,
+    // answered Yes, has nothing to ask the keyboard first.
+    for (int number = 1025; number <= 1032; ++number) {
         Declaration_Module::NQ4OBJ->Program[number].DATA.clear();
+        Declaration_Module::NQ4OBJ->MarkRead(ProgramType, number);
+    }
     for (int number : {1025, 1026, 1028})
         Declaration_Module::NQ4OBJ->Program[number].DATA = programImage("Road Send", 200, number);
+    dialogs.answers = {Dialogs::Yes};
     ASSERT_NE(openFrontEnd(), nullptr);
 
     QPointer<M_TRN> dialog;

@@ -163,6 +163,49 @@ TEST_F(StoredNumberRoads, ANumberTheEditorNeverReadIsAskedOfTheKeyboardBeforeEve
     }
 }
 
+// A fresh editor against a keyboard holding 1025 to 1035: WRITE lists them
+// "(not read)"; a write of the program channel 1 plays into 1025, whose
+// check files the keyboard's program there, reads that number and no other; and neither the factory set the
+// first quit writes nor a quit and start make the others look free.
+TEST_F(StoredNumberRoads, NotReadFollowsEachNumberAcrossAWriteAQuitAndAStart)
+{
+    ASSERT_NO_FATAL_FAILURE(startEditor());
+    for (int number = 1025; number <= 1035; ++number)
+        ASSERT_NO_FATAL_FAILURE(keyboardAloneHolds(number, "Kbd " + QByteArray::number(number)));
+    keyboardHoldsPrograms({{1040, 2}});
+    ASSERT_NO_FATAL_FAILURE(playOn(0, 1040));
+    const auto rows = [](const WritePRG::Window& dialog) {
+        return QStringList{rowName(*dialog.BankList, 0).trimmed(), rowName(*dialog.BankList, 1),
+                           rowName(*dialog.BankList, 10), rowName(*dialog.BankList, 11)};
+    };
+    const QString notRead = QStringLiteral("(not read)");
+    QString written;
+    writeFromProgramCommon([&](WritePRG::Window& dialog) {
+        EXPECT_EQ(rows(dialog), (QStringList{notRead, notRead, notRead, notRead}));
+        ASSERT_TRUE(waitFor([&] { return dialog.NameText->text() == "Test Prog 1040"; }));
+        written = dialog.NameText->text();
+        dialog.EFT->clear();
+        QTest::keyClicks(dialog.EFT, QStringLiteral("1025"));
+        dialogs.answers = {Dialogs::Yes};
+        QTest::mouseClick(dialog.WriteB, Qt::LeftButton);
+        EXPECT_TRUE(waitFor([&] { return !dialog.isVisible(); }));
+    }, true);
+    ASSERT_EQ(dialogs.asked.size(), 1);
+    EXPECT_TRUE(dialogs.asked[0].startsWith(QStringLiteral("Program 1025 \"Kbd 1025\" is stored in the keyboard")));
+    ASSERT_EQ(named(held(ProgramType, 1025)), written.toStdString());
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(QLatin1Char('|')).toStdString();
+
+    for (const char* when : {"after the write", "after a quit and a start"}) {
+        SCOPED_TRACE(when);
+        writeFromProgramCommon([&](WritePRG::Window& dialog) {
+            EXPECT_EQ(rows(dialog), (QStringList{written, notRead, notRead, notRead}));
+        }, true);
+        quitEditor();
+        endProcess();
+        ASSERT_NO_FATAL_FAILURE(startEditor());
+    }
+}
+
 // The same for the writes of a multi, an effects chain and an algorithm: each
 // number the editor holds nothing under is asked of the keyboard, whose
 // object there is named, and No stores nothing.

@@ -52,21 +52,31 @@ protected:
     TransmitProgramBank() { SpoolProgress::install(); }
     ~TransmitProgramBank() override { SpoolProgress::uninstall(); }
 
-    // Every object message the editor sends from now on, with the number of
-    // answers the keyboard had delivered when it went out.
+    // The writes of a stored object (prepare, slices, save) the editor sends
+    // from now on, with the number of answers the keyboard had delivered
+    // when each went out, counted from the first: what Start asks of the
+    // keyboard before it writes is no part of the run.
     struct Sent {
         QByteArray message;
         int answersBefore;
     };
+    static bool isWrite(const QByteArray& m)
+    {
+        return ObjectServer::isObjectMessage(m)
+            && (codeOf(m) == ObjectServer::Prepare || codeOf(m) == ObjectServer::Data || codeOf(m) == ObjectServer::Save);
+    }
     void recordTraffic()
     {
-        const int repliedAtStart = int(emulator.replied.size());
-        QObject::connect(&midi, &VirtualMidiBackend::messageSent, &listening, [this, repliedAtStart](const QByteArray& m) {
-            if (ObjectServer::isObjectMessage(m))
-                sent.append({m, int(emulator.replied.size()) - repliedAtStart});
+        QObject::connect(&midi, &VirtualMidiBackend::messageSent, &listening, [this](const QByteArray& m) {
+            if (!isWrite(m))
+                return;
+            if (sent.isEmpty())
+                repliedAtFirstWrite = int(emulator.replied.size());
+            sent.append({m, int(emulator.replied.size()) - repliedAtFirstWrite});
         });
     }
     QList<Sent> sent;
+    int repliedAtFirstWrite = 0;
     QObject listening;   // ends the recording before the fixture goes
 
     // MIDI > Transmit Data > Programs as a user runs it: the range typed and
@@ -85,6 +95,8 @@ protected:
                 return;
             }
             if (modalRuns++ == 0) {
+                // Start asks first what the range stores and replaces: Yes.
+                dialogs.answers = {Dialogs::Yes};
                 QObject::connect(shown, &M_TRN::closed, [&closedByQueue] { closedByQueue = true; });
                 shown->E_From->setText(QString::number(first));
                 shown->E_To->setText(QString::number(last));
@@ -156,8 +168,12 @@ TEST_F(TransmitProgramBank, SendsTheRangeOneMessagePerAcknowledgementAndStopsAtA
     int modalRuns = 0;
     dialogs.onModal = [&](QObject* window) {
         auto* shown = qobject_cast<M_TRN*>(window);
-        if (!shown)
+        if (!shown) {
+            // Start's fetches of what the keyboard holds where the editor
+            // never read it.
+            emulator_testing::runUntilClosed(window);
             return;
+        }
         if (modalRuns++ == 0) {
             dialog = shown;
             heading = shown->StatT->text();
@@ -181,9 +197,18 @@ TEST_F(TransmitProgramBank, SendsTheRangeOneMessagePerAcknowledgementAndStopsAtA
         sentAfterWaiting = int(sent.size());
         EXPECT_TRUE(dialogs.messages.isEmpty()) << "told once the dialog has gone";
     };
+    dialogs.answers = {Dialogs::Yes};
     item->trigger();
     settle();
 
+    // The editor's bank was never read from the keyboard: Start asked the
+    // keyboard what it holds under those numbers, and named it.
+    EXPECT_EQ(dialogs.asked,
+              QStringList{QStringLiteral(
+                  "This stores in the keyboard 4 Programs (1025 to 1028).\n"
+                  "Under 2 of these numbers the keyboard holds objects the editor had never read, which it replaces: "
+                  "Program 1027 \"Old 1027\", Program 1028 \"Old 1028\".\n"
+                  "Store them?")});
     EXPECT_EQ(modalRuns, 2) << "the range dialog, then the queue's run of it";
     EXPECT_EQ(heading, QStringLiteral("Transmit Programs:"));
     EXPECT_EQ(proposedFrom, QStringLiteral("1025"));
@@ -213,7 +238,9 @@ TEST_F(TransmitProgramBank, SendsTheRangeOneMessagePerAcknowledgementAndStopsAtA
                                             << " answers";
     EXPECT_EQ(sentAtRefusal, int(expectedOrder.size()));
     EXPECT_EQ(sentAfterWaiting, sentAtRefusal) << "nothing went out after the refusal";
-    EXPECT_EQ(emulator.objects().refusalsSent(), 1);
+    // Start's check heard "no such object" of 1025 and 1026; the run, the
+    // refused save.
+    EXPECT_EQ(emulator.objects().refusalsSent(), 3);
 
     // One message: the refused program and the keyboard's reason in words,
     // what was stored and what was not.
@@ -303,12 +330,9 @@ TEST_F(TransmitProgramBank, EachKeyboardFaultEndsInTheWholeBankOrInOneReport)
     int answers = 0, repeats = 0;
     std::function<void(const QByteArray&)> onSent;
     QObject recording;
-    // The writes only: the open of the object asked for once the run has
-    // ended is no part of the run.
-    const auto isWrite = [](const QByteArray& m) {
-        return ObjectServer::isObjectMessage(m)
-            && (codeOf(m) == ObjectServer::Prepare || codeOf(m) == ObjectServer::Data || codeOf(m) == ObjectServer::Save);
-    };
+    // The writes only: the opens of the objects asked for before the run
+    // writes and once it has ended are no part of the run, nor are their
+    // answers.
     QObject::connect(&midi, &VirtualMidiBackend::messageSent, &recording, [&](const QByteArray& m) {
         if (isWrite(m))
             outgoing.append({{codeOf(m), numberOf(m)}, answers, repeats});
@@ -316,7 +340,7 @@ TEST_F(TransmitProgramBank, EachKeyboardFaultEndsInTheWholeBankOrInOneReport)
             onSent(m);
     });
     QObject::connect(&emulator, &rt9emu::Emulator::replySent, &recording, [&](const QByteArray& m) {
-        if (ObjectServer::isObjectMessage(m))
+        if (ObjectServer::isObjectMessage(m) && !outgoing.isEmpty())
             ++answers;
     });
 

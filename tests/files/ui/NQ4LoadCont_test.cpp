@@ -516,8 +516,17 @@ TEST_F(LoadContTest, SeveralSelectedRowsGoEachToTheirOwnNumber)
     Panel& p = panel();
     p.SelectObj->setCurrentIndex(Multis);
     p.ListObj->selectAll();
+    // Asked first what they store and replace: No sends nothing.
+    dialogs.answers = {Dialogs::No};
+    QTest::mouseClick(p.ButtonC, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(dialogs.asked, QStringList{QStringLiteral("This stores in the keyboard 2 Multis (1100, 1102).\n"
+                                                        "Nothing the keyboard holds is replaced.\n"
+                                                        "Store them?")});
+    EXPECT_EQ(text(sent()), "");
+    dialogs.answers = {Dialogs::Yes};
     QTest::mouseClick(p.ButtonC, Qt::LeftButton, {}, QPoint(5, 5));
     EXPECT_EQ(text(sent()), text({"store 155 1100", "store 155 1102"})) << "no dialog, equal multi left out";
+    EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("The keyboard stored 2 Multis (1100, 1102).")});
     EXPECT_EQ(WriteSTP::Dialog::existing(), nullptr);
 
     // Programs go whatever the keyboard holds, and the grid repaints once.
@@ -527,6 +536,7 @@ TEST_F(LoadContTest, SeveralSelectedRowsGoEachToTheirOwnNumber)
     midi.clearSent();
     p.SelectObj->setCurrentIndex(Programs);
     p.ListObj->selectAll();
+    dialogs.answers = {Dialogs::Yes};
     QTest::mouseClick(p.ButtonC, Qt::LeftButton, {}, QPoint(5, 5));
     EXPECT_EQ(text(sent()), text({"store 138 1030", "store 138 1031"}));
     EXPECT_EQ(repaints, 1);
@@ -540,6 +550,7 @@ TEST_F(LoadContTest, ABatchTheKeyboardRefusedPartWayCompletesWhenSentAgain)
     p.ListObj->selectAll();
     // The keyboard takes the first chain (prepare, slice, save) and refuses.
     refuseAfter = 3;
+    dialogs.answers = {Dialogs::Yes};
     QTest::mouseClick(p.ButtonC, Qt::LeftButton, {}, QPoint(5, 5));
     const NQ4Class& keyboard = *Declaration_Module::NQ4OBJ;
     EXPECT_EQ(keyboard.FXXChain[7].DATA, NQ4mOBJ->FXXChain[7].DATA) << "the acknowledged chain is kept";
@@ -547,6 +558,7 @@ TEST_F(LoadContTest, ABatchTheKeyboardRefusedPartWayCompletesWhenSentAgain)
 
     refuseAfter = -1;
     midi.clearSent();
+    dialogs.answers = {Dialogs::Yes};
     QTest::mouseClick(p.ButtonC, Qt::LeftButton, {}, QPoint(5, 5));
     EXPECT_EQ(text(sent()), text({"store 156 7", "store 156 7000", "store 156 7001"}));
     EXPECT_EQ(keyboard.FXXChain[7001].DATA, NQ4mOBJ->FXXChain[7001].DATA);

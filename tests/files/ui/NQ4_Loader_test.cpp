@@ -9,6 +9,7 @@
 #include "support/FileBytes.h"
 #include "support/ProgressStandIn.h"
 #include "support/ShellFixture.h"
+#include "support/StoreChecks.h"
 
 #include "app/Declaration_Module.h"
 #include "app/Declaration_Module_Objects.h"
@@ -78,8 +79,10 @@ protected:
         keyboard->FXXChain[7001].CopyFrom(chainImage("Layer Drive"));
         keyboard->Alg[2000].CopyFrom(algImage(7));
         fileA = saved(QStringLiteral("a.vrt9"));
-        // The editor's own store, which the sends compare with, is empty.
+        // The editor's own store, which the sends compare with, is empty,
+        // and so is the keyboard where a send asks what it holds.
         Declaration_Module::NQ4OBJ = std::make_unique<NQ4Class>();
+        installEmptyNumberStandIn(this);
     }
     void TearDown() override
     {
@@ -156,7 +159,9 @@ TEST_F(NQ4LoaderTest, TheAnswersOfTheLoadModeDialog)
     for (const auto& c : cases) {
         queued.clear();
         QStringList seen;
+        dialogs.answers = {Dialogs::Yes};
         open(fileA, c.button, [&seen](SelectLoadALL::Dialog& d) { seen = counts(d) << d.StatO->text(); });
+        EXPECT_EQ(dialogs.answers.isEmpty(), !c.sent.isEmpty()) << c.name << ": a send asks first";
         EXPECT_EQ(seen, (QStringList{"(1)", "(2)", "(2)", "(1)", ""})) << c.name;
         EXPECT_EQ(window() != nullptr, c.shown) << c.name << ": the window goes unless it is shown";
         EXPECT_EQ(window() != nullptr && window()->isVisible(), c.shown) << c.name;
@@ -384,10 +389,14 @@ TEST_F(NQ4LoaderTest, TheSendsSkipWhatTheKeyboardHoldsAndSendASharedChainOnce)
         {"MIDISendAllAlgorithms", {}},
         {"MIDISendAllDatatoNQ4", {}},
     };
+    // Each item that sends asks first (Yes); one with nothing to send asks
+    // nothing.
     for (const auto& c : cases) {
         queued.clear();
+        dialogs.answers = {Dialogs::Yes};
         EXPECT_TRUE(chooseItem(MenuBarNQ4Load::shared(), QLatin1String(c.item))) << c.item;
         EXPECT_EQ(queued, c.sent) << c.item;
+        EXPECT_EQ(dialogs.answers.isEmpty(), !c.sent.isEmpty()) << c.item;
     }
     EXPECT_FALSE(window()->pbAR->isVisible()) << "the bar is hidden after each walk";
 
@@ -413,6 +422,7 @@ TEST_F(NQ4LoaderTest, TheSendsSkipWhatTheKeyboardHoldsAndSendASharedChainOnce)
         Declaration_Module::NQ4OBJ = std::make_unique<NQ4Class>();
         Declaration_Module::NQ4OBJ->FXXChain[7001].CopyFrom(chainImage("Layer Drive"));
         queued.clear();
+        dialogs.answers = {Dialogs::Yes};
         EXPECT_TRUE(chooseItem(MenuBarNQ4Load::shared(), QLatin1String(c.item))) << c.item;
         EXPECT_EQ(queued, c.sent) << c.item;
     }

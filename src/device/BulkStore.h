@@ -1,0 +1,89 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+// The roads that store many objects at once in the keyboard: the data-file
+// loader's "Send to original locations", the Object Loader's Send Objects
+// and its "Send Selected" of several rows, Transmit Data over a range (and with it the transmit a user bank, multi
+// bank or algorithm bank file offers). Each fills a send queue from a store
+// and runs it to its end, without comparing with what the keyboard holds;
+// a number the editor never read may hold an object nobody has seen, which
+// the send would replace unseen.
+//
+// So before anything goes the user is told what the road will store, by kind
+// and number, and what it replaces there: what the editor lists, and above
+// all what the keyboard holds under the numbers the editor never read,
+// asked of the keyboard first where they are few (as a single write's check
+// asks, keeping the editor's copy) and named by their count where they are
+// many. No sends nothing. At the end the user is told what was stored, or
+// that the transmission stopped and how much of it the keyboard took, unless
+// the send queue said so already (a refusal, answers that did not come).
+namespace BulkStore {
+
+// One object a road would store.
+struct Target {
+    int type;   // object-transfer type
+    int number;
+    QByteArray name;
+    QByteArray image;
+};
+
+// What a fill would store, in its order and once per number: the fill runs
+// with its queueing planned instead of done (StoredObjectQueue::Planned), so
+// nothing is queued, sent or put into the store, and the send queue in
+// place stays.
+std::vector<Target> Plan(const std::function<void()>& fill);
+
+// What the keyboard holds under a target's number, as the editor knows it or
+// the keyboard said when asked.
+enum class Holds {
+    Nothing,  // nothing
+    Listed,   // an object the editor lists there, read from the keyboard
+    Same,     // what the road stores there, already
+    Unseen,   // an object the editor had never read; the keyboard named it now
+    NotAsked, // never read, and not asked: too many, or a kind it cannot be asked for
+    NoAnswer, // never read, and the keyboard did not say
+};
+struct Occupant {
+    Holds holds = Holds::Nothing;
+    QString name;
+};
+
+// How many numbers the editor never read are asked of the keyboard, one after
+// another, before the question; beyond that none is, and the question gives
+// their count.
+inline constexpr int AskedAtMost = 32;
+
+// What the keyboard holds under each target's number: what the editor's copy
+// holds where the number is read; the keyboard asked for the others where
+// they are AskedAtMost or fewer (StoreSettle::CheckKeepingCopy), until one
+// goes unanswered. Nothing is asked during a quit.
+std::vector<Occupant> Occupants(const std::vector<Target>& plan);
+
+// The question before the send, targets and occupants side by side: what is
+// stored, by kind and number; the objects the editor had never read that it
+// replaces, then those the editor lists; how many numbers the keyboard was
+// not asked about, or did not answer for; "Store them?".
+QString Question(const std::vector<Target>& plan, const std::vector<Occupant>& occupants);
+// "The keyboard stored 18 Programs (1025 to 1042)."
+QString StoredText(const std::vector<Target>& plan);
+// A transmission the user stopped: how much of it the keyboard acknowledged
+// (the object on its way may have been stored all the same).
+QString StoppedText(int stored, int units);
+
+// Whether the road may store the plan: the keyboard asked where needed, then
+// the question, Yes. False, with nothing asked, during a quit.
+bool MayStore(const std::vector<Target>& plan);
+
+// A road that stores many objects at once, fill queueing them and running
+// the queue to its end: planned, asked (MayStore) and, with Yes, run, and its
+// end told (StoredText, StoppedText) unless the send queue told it. A fill
+// that would store nothing runs unasked. False when the user said No or a
+// quit came.
+bool Send(const std::function<void()>& fill);
+
+} // namespace BulkStore

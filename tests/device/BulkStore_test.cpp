@@ -1,0 +1,220 @@
+// The roads that store many objects at once: what their plan holds (exactly
+// what the send queues, and nothing changed by drawing it up), what the
+// keyboard is found to hold under the planned numbers, and the words of the
+// question before and of the end.
+#include "QueueInspection.h"
+
+#include "app/Declaration_Module_Objects.h"
+#include "device/BulkStore.h"
+#include "device/M_BAR_PN.h"
+#include "device/Model_Module.h"
+#include "device/ObjectModule.h"
+#include "device/SpoolClass.h"
+#include "device/Write_Module_Queues.h"
+#include "midi/MIDI_Module.h"
+#include "model/NQ4Class.h"
+#include "platform/VirtualMidiBackend.h"
+#include "DeviceWire.h"
+#include "support/ProgressStandIn.h"
+#include "support/StoreChecks.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using BulkStore::Holds;
+using BulkStore::Occupant;
+using BulkStore::Target;
+using device_wire::nameField;
+
+constexpr int ProgramType = 138, MultiType = 155, ChainType = 156, AlgType = 149;
+
+class BulkStores : public ::testing::Test {
+protected:
+    BulkStores()
+    {
+        Model_Module::SetRT9();
+        EXPECT_TRUE(backend.openOutput(QStringLiteral("RT9 Virtual In")));
+        MIDI_Module::setBackend(&backend);
+        Declaration_Module::NQ4OBJ = std::make_unique<NQ4Class>();
+        ObjectModule::Chunk_Size_OUT = 1024;
+        // A queue's run returns at once, what it held kept for a look.
+        installProgressStandIn(this, [this](SpoolClass& queue, int) { queued = queue_inspection::objects(queue); });
+    }
+    ~BulkStores() override
+    {
+        removeProgressStandIn(this);
+        M_BAR_PNView::Slot.remove(this);
+        Write_Module::SendSpool.reset();
+        Write_Module::SendSpoolON = false;
+        Declaration_Module::NQ4OBJ.reset();
+        MIDI_Module::setBackend(nullptr);
+    }
+    static NQ4Class& keyboard() { return *Declaration_Module::NQ4OBJ; }
+
+    VirtualMidiBackend backend;
+    std::vector<queue_inspection::Queued> queued;
+};
+
+std::vector<queue_inspection::Queued> targets(const std::vector<Target>& plan)
+{
+    std::vector<queue_inspection::Queued> list;
+    for (const Target& target : plan)
+        list.push_back({target.type, target.number});
+    return list;
+}
+
+// Drawing up the plan of a send of a file's user objects queues, sends and
+// stores nothing, and leaves the queue in place; the plan names what the
+// send then queues, in its order.
+TEST_F(BulkStores, APlanIsWhatTheSendQueuesAndChangesNothing)
+{
+    NQ4Class file;
+    file.Multi[1100].DATA = nameField("Two Zones") + QByteArray(400, 'm');
+    file.Program[1030].DATA = nameField("Split Piano") + QByteArray(700, 'p');
+    file.Program[1031].DATA = nameField("Bright") + QByteArray(700, 'q');
+    file.Program[1032].DATA = nameField("Factory") + QByteArray(700, 'f');
+    file.Program[1032].ROM = true;
+    file.Alg[2000].DATA = QByteArray(24, 'a');
+    keyboard().Program[1030].DATA = nameField("Kept") + QByteArray(300, 'k');
+    const auto inPlace = std::make_shared<SpoolClass>();
+    Write_Module::SendSpool = inPlace;
+
+    const std::vector<Target> plan = BulkStore::Plan([&file] { Write_Module::Spool_USER_ALL(file); });
+    EXPECT_EQ(targets(plan), (std::vector<queue_inspection::Queued>{
+                                 {MultiType, 1100}, {ProgramType, 1030}, {ProgramType, 1031}, {AlgType, 2000}}));
+    EXPECT_EQ(plan[1].name, "Split Piano");
+    EXPECT_EQ(plan[1].image, file.Program[1030].DATA);
+    EXPECT_EQ(Write_Module::SendSpool, inPlace);
+    EXPECT_EQ(inPlace->Count(), 0);
+    EXPECT_TRUE(backend.sent().isEmpty());
+    EXPECT_EQ(keyboard().Program[1030].DisplayName(), QStringLiteral("Kept"));
+    EXPECT_TRUE(keyboard().Program[1031].DATA.isEmpty());
+
+    Write_Module::Spool_USER_ALL(file);
+    EXPECT_EQ(queued, targets(plan));
+}
+
+// What the keyboard holds under each number: the editor's copy where the
+// number was read; the keyboard asked for the others, until one goes
+// unanswered; none asked where too many were never read.
+TEST_F(BulkStores, TheKeyboardIsAskedOnlyForFewNumbersTheEditorNeverRead)
+{
+    const QByteArray sent = nameField("Sent") + QByteArray(300, 's');
+    keyboard().Program[1025].DATA = sent;
+    keyboard().Program[1026].DATA = nameField("Old Two") + QByteArray(300, 'o');
+    for (const int number : {1025, 1026, 1027})
+        keyboard().MarkRead(ProgramType, number);
+    const auto plan = [&sent](int first, int last) {
+        std::vector<Target> targets;
+        for (int number = first; number <= last; ++number)
+            targets.push_back({ProgramType, number, "Sent", sent});
+        return targets;
+    };
+    const auto holds = [](const std::vector<Occupant>& occupants) {
+        std::vector<Holds> list;
+        for (const Occupant& occupant : occupants)
+            list.push_back(occupant.holds);
+        return list;
+    };
+    const int requests = M_BAR_PN::Requests;
+
+    // No keyboard answers: the first it is asked for stays unanswered, and
+    // nothing more is asked.
+    const std::vector<Occupant> silent = BulkStore::Occupants(plan(1025, 1030));
+    EXPECT_EQ(holds(silent), (std::vector<Holds>{Holds::Same, Holds::Listed, Holds::Nothing, Holds::NoAnswer,
+                                                 Holds::NoAnswer, Holds::NoAnswer}));
+    EXPECT_EQ(silent[1].name, QStringLiteral("Old Two"));
+    EXPECT_EQ(M_BAR_PN::Requests, requests + 1);
+
+    // A keyboard that holds nothing there says so of each.
+    installEmptyNumberStandIn(this);
+    EXPECT_EQ(holds(BulkStore::Occupants(plan(1027, 1030))),
+              (std::vector<Holds>{Holds::Nothing, Holds::Nothing, Holds::Nothing, Holds::Nothing}));
+
+    // One more than are asked: none is.
+    const int before = M_BAR_PN::Requests;
+    const std::vector<Occupant> many = BulkStore::Occupants(plan(1028, 1028 + BulkStore::AskedAtMost));
+    EXPECT_EQ(M_BAR_PN::Requests, before);
+    EXPECT_TRUE(std::all_of(many.begin(), many.end(), [](const Occupant& o) { return o.holds == Holds::NotAsked; }));
+    EXPECT_EQ(holds(BulkStore::Occupants(plan(1028, 1027 + BulkStore::AskedAtMost))).back(), Holds::Nothing);
+}
+
+TEST(BulkStoreWords, TheQuestionSaysWhatIsStoredAndWhatItReplaces)
+{
+    const auto programs = [](int first, int last) {
+        std::vector<Target> plan;
+        for (int number = first; number <= last; ++number)
+            plan.push_back({ProgramType, number, {}, {}});
+        return plan;
+    };
+    const auto occupied = [](std::vector<Occupant> occupants, std::size_t at, Holds holds, const char* name = "") {
+        occupants[at] = {holds, QString::fromLatin1(name)};
+        return occupants;
+    };
+    const std::vector<Occupant> none(3);
+    std::vector<Occupant> unseenMany(8, {Holds::Unseen, QStringLiteral("Kbd")});
+    std::vector<Target> kinds{{MultiType, 1100, {}, {}},  {ProgramType, 1030, {}, {}}, {ProgramType, 1031, {}, {}},
+                              {ChainType, 7000, {}, {}},  {AlgType, 2000, {}, {}},     {AlgType, 2001, {}, {}},
+                              {AlgType, 2002, {}, {}}};
+    std::vector<Target> scattered;
+    for (const int number : {1, 3, 5, 7, 9, 10, 11})
+        scattered.push_back({ChainType, number, {}, {}});
+    const struct {
+        const char* name;
+        std::vector<Target> plan;
+        std::vector<Occupant> occupants;
+        QString asked;
+    } cases[] = {
+        {"nothing there", programs(1025, 1027), none,
+         "This stores in the keyboard 3 Programs (1025 to 1027).\n"
+         "Nothing the keyboard holds is replaced.\n"
+         "Store them?"},
+        {"one object never read, one listed", programs(1025, 1027),
+         occupied(occupied(none, 0, Holds::Unseen, "Kbd Piano"), 2, Holds::Listed, "Old Tune"),
+         "This stores in the keyboard 3 Programs (1025 to 1027).\n"
+         "Under 1 of these numbers the keyboard holds an object the editor had never read, which it replaces: "
+         "Program 1025 \"Kbd Piano\".\n"
+         "It also replaces 1 the editor lists there: Program 1027 \"Old Tune\".\n"
+         "Store them?"},
+        {"listed alone", programs(1025, 1027), occupied(none, 1, Holds::Listed, "Old Tune"),
+         "This stores in the keyboard 3 Programs (1025 to 1027).\n"
+         "It replaces 1 the editor lists there: Program 1026 \"Old Tune\".\n"
+         "Store them?"},
+        {"more names than are shown", programs(1025, 1032), unseenMany,
+         "This stores in the keyboard 8 Programs (1025 to 1032).\n"
+         "Under 8 of these numbers the keyboard holds objects the editor had never read, which it replaces: "
+         "Program 1025 \"Kbd\", Program 1026 \"Kbd\", Program 1027 \"Kbd\", Program 1028 \"Kbd\", Program 1029 "
+         "\"Kbd\" and 3 more.\n"
+         "Store them?"},
+        {"not asked, no answer, the same", programs(1025, 1027),
+         {{Holds::NotAsked, {}}, {Holds::NoAnswer, {}}, {Holds::Same, {}}},
+         "This stores in the keyboard 3 Programs (1025 to 1027).\n"
+         "The editor never read 1 of these numbers, and the keyboard was not asked what it holds there: whatever "
+         "that is, is replaced unseen.\n"
+         "The keyboard did not say what it holds under 1 of these numbers: whatever that is, is replaced unseen.\n"
+         "Under 1 of these numbers the keyboard already holds what is stored there.\n"
+         "Store them?"},
+        {"several kinds, an algorithm without a name", kinds,
+         occupied(std::vector<Occupant>(7), 4, Holds::Unseen),
+         "This stores in the keyboard 1 Multi (1100), 2 Programs (1030, 1031), 1 FX Chain (7000) and 3 Algorithms "
+         "(2000 to 2002).\n"
+         "Under 1 of these numbers the keyboard holds an object the editor had never read, which it replaces: "
+         "Algorithm 2000.\n"
+         "Store them?"},
+        {"more runs of numbers than are shown", scattered, std::vector<Occupant>(7),
+         "This stores in the keyboard 7 FX Chains (1, 3, 5, 7 and 3 more).\n"
+         "Nothing the keyboard holds is replaced.\n"
+         "Store them?"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(BulkStore::Question(c.plan, c.occupants), c.asked) << c.name;
+
+    EXPECT_EQ(BulkStore::StoredText(programs(1025, 1042)),
+              QStringLiteral("The keyboard stored 18 Programs (1025 to 1042)."));
+    EXPECT_EQ(BulkStore::StoppedText(2, 6),
+              QStringLiteral("The transmission was stopped before its end: the keyboard acknowledged 2 of the 6 "
+                             "objects; the others are not known to be stored."));
+}
+
+} // namespace
