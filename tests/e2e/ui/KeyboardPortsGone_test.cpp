@@ -241,9 +241,16 @@ TEST_F(KeyboardPortsGone, ATransmissionWaitsForItsPortsAndGoesOnOnceTheyAreBack)
         QStringList waitingShown;
         int waitsWhileGone = 0;
         int sentWhileGone = -1;
+        // The question before the send, which names what the keyboard
+        // holds under the range, is answered Yes; the fetches that ask it
+        // first run as the desktop runs them.
+        dialogs.answers = {Dialogs::Yes};
         dialogs.onModal = [&](QObject* window) {
             auto* transmit = qobject_cast<M_TRN*>(window);
-            ASSERT_NE(transmit, nullptr);
+            if (!transmit) {
+                emulator_testing::runUntilClosed(window);
+                return;
+            }
             if (modalRuns++ == 0) {
                 transmit->E_From->setText(QStringLiteral("1025"));
                 transmit->E_To->setText(QStringLiteral("1027"));
