@@ -24,6 +24,18 @@ protected:
             key(name);
         return waitUntil([&] { return heardSamples(from) > Rate / 4; });
     }
+    // Whether the keys come to the window of this title (or, where
+    // `title` is empty, to the front end); where not, says where they went.
+    bool keysGoTo(const QString& title = {})
+    {
+        const bool came = waitUntil([&] {
+            return title.isEmpty() ? focusedWindowId() == frontEnd : focusedWindow() == title;
+        });
+        if (!came)
+            ADD_FAILURE() << "the keys went to " << focusedWindow().toStdString() << ", not "
+                          << (title.isEmpty() ? std::string("the front end") : title.toStdString());
+        return came;
+    }
     // Keys that open a window over the front end, which is heard; then
     // Escape, heard, and the keys go to the front end again, which answers
     // the next one.
@@ -32,8 +44,7 @@ protected:
         EXPECT_TRUE(heardAfter(keys)) << window << " said nothing";
         EXPECT_NE(focusedWindowId(), frontEnd) << "no " << window;
         EXPECT_TRUE(heardAfter({"Escape"})) << "Escape in the " << window << " said nothing";
-        EXPECT_TRUE(waitUntil([&] { return focusedWindowId() == frontEnd; }))
-            << "the keys went to " << focusedWindow().toStdString();
+        keysGoTo();
         EXPECT_TRUE(heardAfter({"Down"})) << "the front end did not answer the next key";
     }
 };
@@ -95,14 +106,11 @@ TEST_F(SpokenWindowsRoad, AnArrangementWindowLeftOpenByACancelledSaveIsHeardInFr
     // keyboard that is not there.
     ASSERT_TRUE(waitUntil([&] { return focusedWindow() == QLatin1String("RT9 Editor"); })) << "no fetch";
     EXPECT_TRUE(heardAfter({"Escape"})) << "the save dialog said nothing";
-    EXPECT_TRUE(waitUntil([&] { return focusedWindow() == QLatin1String("Save RT9 Program Arrangement As..."); }))
-        << "the keys went to " << focusedWindow().toStdString();
+    keysGoTo(QStringLiteral("Save RT9 Program Arrangement As..."));
     EXPECT_TRUE(heardAfter({"Escape"})) << "the arrangement window said nothing";
-    EXPECT_TRUE(waitUntil([&] { return focusedWindow() == QLatin1String("Program Loader"); }))
-        << "the keys went to " << focusedWindow().toStdString();
+    keysGoTo(QStringLiteral("Program Loader"));
     EXPECT_TRUE(heardAfter({"Escape"})) << "the front end said nothing";
-    EXPECT_TRUE(waitUntil([&] { return focusedWindowId() == frontEnd; }))
-        << "the keys went to " << focusedWindow().toStdString();
+    keysGoTo();
     editor.terminate();
     expectCleanEnd();
 }
@@ -121,14 +129,11 @@ TEST_F(SpokenWindowsRoad, AWrongRangeAnsweredIsFollowedByWhereTheKeysAre)
     for (const char* name : {"ctrl+a", "1", "1", "0", "1", "Tab", "ctrl+a", "1", "1", "0", "0"})
         key(name);
     EXPECT_TRUE(heardAfter({"Return"})) << "the box said nothing";
-    EXPECT_TRUE(waitUntil([&] { return focusedWindow() == QLatin1String("RT9 Editor"); }))
-        << "the keys went to " << focusedWindow().toStdString();
+    keysGoTo(QStringLiteral("RT9 Editor"));
     EXPECT_TRUE(heardAfter({"Return"})) << "nothing was said once the box was answered";
-    EXPECT_TRUE(waitUntil([&] { return focusedWindow() == QLatin1String("Receive"); }))
-        << "the keys went to " << focusedWindow().toStdString();
+    keysGoTo(QStringLiteral("Receive"));
     EXPECT_TRUE(heardAfter({"Escape"})) << "the front end said nothing";
-    EXPECT_TRUE(waitUntil([&] { return focusedWindowId() == frontEnd; }))
-        << "the keys went to " << focusedWindow().toStdString();
+    keysGoTo();
     editor.terminate();
     expectCleanEnd();
 }
