@@ -2,6 +2,7 @@
 
 #include "app/Declaration_Module_Objects.h"
 #include "device/ProtocolNumbers.h"
+#include "device/StoreSettle.h"
 #include "files/FileKinds.h"
 #include "model/NQ4Class.h"
 
@@ -139,8 +140,15 @@ bool WriteTo(NQ4Class& buffer, int type, int source, int destination)
         if constexpr (requires { object.SendMe(destination); }) {
             if (!object.OK())
                 return;
-            image = object.DATA;
-            object.SendMe(destination);
+            // A copy is sent: the check waits on the keyboard, and the panel
+            // that owns the buffer may close meanwhile.
+            std::decay_t<decltype(object)> sent = object;
+            // A number the bank lists empty may hold an object the editor
+            // never read: the keyboard is asked first, and No sends nothing.
+            if (!StoreSettle::MayStoreInto(type, destination))
+                return;
+            image = sent.DATA;
+            sent.SendMe(destination);
         }
     });
     if (image.isEmpty())

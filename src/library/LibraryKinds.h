@@ -47,12 +47,14 @@ QString WriteToText(const NQ4Class* buffer, const NQ4Class* device, int type, in
 
 // The write-to: the buffer's object `source` of the kind is sent to the
 // keyboard as object `destination` (which puts a copy into the
-// whole-keyboard store, returning once the transfer has ended). True when
-// the whole-keyboard store then holds the source's image at destination:
-// the keyboard took it. False, with nothing sent, for a number below 1, an
-// empty source, a kind that is never sent from the panel (multis, programs)
-// and for a store the keyboard refused or never answered, whose entry the
-// send queue has given back.
+// whole-keyboard store, returning once the transfer has ended), once the
+// keyboard was asked what a destination the store holds nothing under holds
+// (StoreSettle::MayStoreInto). True when the whole-keyboard store then holds
+// the source's image at destination: the keyboard took it. False, with
+// nothing sent, for a number below 1, an empty source, a kind that is never
+// sent from the panel (multis, programs), a write the check or the user
+// declined, and for a store the keyboard refused or never answered, whose
+// entry the send queue has given back.
 bool WriteTo(NQ4Class& buffer, int type, int source, int destination);
 
 } // namespace LibraryKinds

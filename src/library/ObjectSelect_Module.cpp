@@ -2,8 +2,11 @@
 
 #include "app/Declaration_Module_Objects.h"
 #include "app/PopUpMenu.h"
+#include "app/SongSelectView.h"
 #include "device/Master_Module.h"
 #include "device/ProtocolNumbers.h"
+#include "device/StoreSettle.h"
+#include "library/ObjectChooserSlots.h"
 
 namespace ObjectSelect_Module {
 
@@ -37,6 +40,16 @@ void paste(const T& clipboard, T& entry, int number)
         clipboard.SendMe(number);
 }
 void paste(const ObjFXChainClass& clipboard, ObjFXChainClass&, int number) { clipboard.SendMe(number); }
+
+// A paste declined at the check pastes nothing, and the chooser it was
+// chosen in lists what the check found the keyboard holding.
+void showChecked(int kind)
+{
+    if (kind == TransferType::Song)
+        SongSelectView::Slot.run(&SongSelectView::Hooks::Received);
+    else if (const ViewSlot<ObjectChooserView::Hooks>* chooser = ObjectChooserView::SlotOf(kind))
+        chooser->run(&ObjectChooserView::Hooks::Received);
+}
 
 template <class T>
 T* storedEntry(ObjectArray<T> NQ4Class::*array, int number)
@@ -73,8 +86,23 @@ int editMenu(ObjectArray<T> NQ4Class::*array, std::unique_ptr<T>& clipboard, int
         clipboard->CopyFrom(entry->DATA);
         break;
     case PasteChoice:
-        if (clipboard && holdsData(*clipboard))
-            paste(*clipboard, *entry, number);
+        if (!clipboard || !holdsData(*clipboard))
+            break;
+        // A number listed empty may hold an object the editor never read:
+        // the keyboard is asked first, and No pastes nothing. A sample
+        // setting's paste stays in the editor and needs no question.
+        if (kind != TransferType::SampleSetting) {
+            if (!StoreSettle::MayStoreInto(kind, number)) {
+                showChecked(kind);
+                return -1;
+            }
+            // The check waits on the keyboard, and the store may be renewed
+            // meanwhile.
+            entry = storedEntry(array, number);
+            if (!entry)
+                break;
+        }
+        paste(*clipboard, *entry, number);
         break;
     case DeleteChoice:
         Master_Module::COM_Delete_OBJ(kind, number);

@@ -23,11 +23,14 @@ inline std::unique_ptr<ObjArpClass> Copy_Arp;           // 168
 // disabled while the kind's clipboard holds no object with data to paste), a separator and
 // "Delete " + its name (3), and carries the choice out: copy fills the
 // kind's clipboard, paste sends the clipboard's image to the keyboard under
-// number (sample settings, which are never sent, only take it in the store),
-// delete goes through Master_Module::COM_Delete_OBJ. Returns the chosen
-// entry once its action has ended, -1 when nothing was chosen, and -1 at once
-// for a number of 0 or less, a kind outside the eight or a number the kind
-// holds no entry for.
+// number (sample settings, which are never sent, only take it in the store)
+// once the keyboard was asked what a number the store holds nothing under
+// holds (StoreSettle::MayStoreInto), delete goes through
+// Master_Module::COM_Delete_OBJ. Returns the chosen entry once its action
+// has ended, -1 when nothing was chosen or the paste was declined at that
+// check (the kind's open chooser then lists what the keyboard holds), and
+// -1 at once for a number of 0 or less, a kind outside the eight or a number
+// the kind holds no entry for.
 int PopSubObjEdit(int kind, int number, int x, int y);
 
 } // namespace ObjectSelect_Module

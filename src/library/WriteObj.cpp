@@ -3,6 +3,7 @@
 #include "app/Declaration_Module_Objects.h"
 #include "app/WriteDestination.h"
 #include "device/ProtocolNumbers.h"
+#include "device/StoreSettle.h"
 #include "library/ObjectChooserSlots.h"
 #include "model/NQ4Class.h"
 
@@ -74,6 +75,11 @@ QString StoredName(const Kind& kind, int number)
     const NQ4Class* store = Declaration_Module::NQ4OBJ.get();
     const StoredObject* entry = store ? store->Entry(kind.type, number) : nullptr;
     return entry ? entry->DisplayName() : QString();
+}
+
+QString ListedName(const Kind& kind, int number)
+{
+    return StoreSettle::ListedName(kind.type, number, StoredName(kind, number));
 }
 
 void Write(const Kind& kind, int number, const QByteArray& image, const QString& name)

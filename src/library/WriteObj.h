@@ -44,17 +44,22 @@ bool Writable(const Kind& kind, int number);
 // The row the number field selects for the text: its number less one when it
 // names a row of the kind, -1 when the text changes nothing.
 int RowForTyped(const Kind& kind, const QString& text);
-// The name stored under number in the object store, as the list shows it;
-// empty without one.
+// The name stored under number in the object store; empty without one.
 QString StoredName(const Kind& kind, int number);
+// The name the list shows for number: the stored name, or "(not read)" where
+// the store holds nothing there and its copy under the number is not the
+// keyboard's own (StoreSettle::ListedName), so the number may hold an object.
+QString ListedName(const Kind& kind, int number);
 
-// The write ("WriteComn"): a new object of the kind made from image, renamed
-// to the name as a write hands it on (WriteDestination::WrittenName), sent
-// as stored object number through a new send queue (a song only when its
-// image holds song data); the object store takes the image. Then, while the
-// store holds it (it is given back when the keyboard refuses it), an open
-// chooser of the kind lists its objects by name again and chooses number.
-// Nothing for a number of 0 or less, or beyond the kind's range.
+// The write ("WriteComn"), which the dialog runs once the keyboard was asked
+// what a number the store holds nothing under holds
+// (StoreSettle::MayStoreInto): a new object of the kind made from image,
+// renamed to the name as a write hands it on (WriteDestination::WrittenName),
+// sent as stored object number through a new send queue (a song only when
+// its image holds song data); the object store takes the image. Then, while
+// the store holds it (it is given back when the keyboard refuses it), an
+// open chooser of the kind lists its objects by name again and chooses
+// number. Nothing for a number of 0 or less, or beyond the kind's range.
 void Write(const Kind& kind, int number, const QByteArray& image, const QString& name);
 
 // Opening the dialog from the widget-free code: the request goes to the

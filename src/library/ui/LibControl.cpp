@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QWheelEvent>
 
 namespace {
@@ -263,19 +264,27 @@ void LibControl::Send_Obj(NQ4Class& store, int source, int destination)
 {
     if (source < 1 || destination < 1)
         return;
-    const bool stored = LibraryKinds::WriteTo(store, TypeObj, source, destination);
-    BnGrid->PaintMe();
-    // Only what the keyboard took goes into the data file: a refused or
-    // empty write leaves the file as it was.
+    // The write waits on the keyboard in modal windows, and a quit may end
+    // the panel's window meanwhile.
+    const QPointer<LibControl> alive(this);
+    const int type = TypeObj;
+    const bool stored = LibraryKinds::WriteTo(store, type, source, destination);
+    if (alive)
+        BnGrid->PaintMe();
+    // Only what the keyboard took goes into the data file: a refused,
+    // declined or empty write leaves the file as it was.
     if (stored)
-        NQ4_File_Module::FILE_OBJ_SAVE(TypeObj);
+        NQ4_File_Module::FILE_OBJ_SAVE(type);
 }
 
 void LibControl::ButEDIT_Click()
 {
     const QPoint corner = ButEDIT->mapToGlobal(QPoint(0, ButEDIT->height()));
+    // A paste asks the keyboard first and sends through modal windows, and
+    // a quit may end the panel's window meanwhile.
+    const QPointer<LibControl> alive(this);
     ObjectSelect_Module::PopSubObjEdit(TypeObj, Cur_obj_Bn, corner.x(), corner.y());
-    if (Cur_obj_Bn >= 1)
+    if (alive && Cur_obj_Bn >= 1)
         BnGrid->PaintMe();
 }
 

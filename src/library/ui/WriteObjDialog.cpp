@@ -29,6 +29,14 @@ Dialog::Dialog()
     TimerStart->setInterval(WriteDelayMs);
     TimerStart->setSingleShot(true);
     connect(TimerStart, &QTimer::timeout, this, [this] {
+        // A number the list shows empty may hold an object the editor never
+        // read: the keyboard is asked first, at the write itself, so that
+        // the number asked about is the number written. No leaves the
+        // dialog, its row naming what the keyboard holds, for another number.
+        const std::optional<Kind> kind = KindOf(O_TypeX);
+        if (!kind
+            || !WriteDialogParts::MayStoreInto(*this, finished_, kind->type, PNX, [this](int n) { ShowStored(n); }))
+            return;
         WriteComn();
         accept();
     });
@@ -65,12 +73,19 @@ void Dialog::Set_O_Type()
     BankList->clear();
     if (const std::optional<Kind> kind = KindOf(O_TypeX)) {
         WriteDialogParts::FillRows(*BankList, FirstNumber, kind->last, [&](int n) {
-            return QStringList{QString::number(n), StoredName(*kind, n)};
+            return QStringList{QString::number(n), ListedName(*kind, n)};
         });
         setWindowTitle(Title(*kind));
     }
     PNX = OpeningNumber(PNX);
     DestID->setText(WriteDestination::DestText(PNX));
+}
+
+void Dialog::ShowStored(int number)
+{
+    const std::optional<Kind> kind = KindOf(O_TypeX);
+    if (QTreeWidgetItem* row = BankList->topLevelItem(number - FirstNumber); kind && row)
+        row->setText(1, ListedName(*kind, number));
 }
 
 void Dialog::BankList_Change(int index)

@@ -41,6 +41,8 @@ public:
 
     // Fills the list and the title for O_TypeX and shows the destination.
     void Set_O_Type();
+    // The row of number shows what the store holds there now.
+    void ShowStored(int number);
     void BankList_Change(int index);
     void EFT_TextChange(const QString& text);
     void WriteBut();

@@ -116,8 +116,7 @@ QList<QByteArray> bankWritten()
 // window of its own run for it (no check's or settling fetch, no
 // transmission's progress) and no question, sending no store and no request
 // of what a number holds, and changing neither the editor's bank nor the
-// keyboard's; a write dialog stays with the number and name typed, but the
-// object write dialog, which closes whenever it writes.
+// keyboard's; a write dialog stays with the number and name typed.
 TEST_F(KeyboardPortsGone, EveryWriteCheckAndTransmissionSaysSoAtOnceAndSendsNothing)
 {
     const QByteArray velocity = ObjectServer::makeImage(TransferType::VelocityPattern, "Firm Hands",
@@ -135,9 +134,9 @@ TEST_F(KeyboardPortsGone, EveryWriteCheckAndTransmissionSaysSoAtOnceAndSendsNoth
          "WritePRG", Stored, true},
         {"the multi written", [] { WriteSTP::ShowMe(0, WriteSTP::StoreKind, "Emu Split", 0); }, "WriteSTP", Empty,
          true},
-        {"a velocity pattern written whole (a transmission)",
+        {"a velocity pattern written whole",
          [&velocity] { WriteObj::ShowMe(Empty, TransferType::VelocityPattern, 0, velocity, "Firm Hands"); },
-         "WriteObj", Empty, false},
+         "WriteObj", Empty, true},
         {"a program pasted over a stored one",
          [] {
              Copy_Module::Copy_Program_Fun(0, 1025, true);
