@@ -60,6 +60,9 @@ const Writer Writers[] = {
     {"model/ObjProgramClass_Send.cpp", 1,
      "a single block stored at once into a stored program goes into the store's copy too, then "
      "StoredChange::Program (Shown)"},
+    {"program/ProgramInfoWindow.cpp", 1,
+     "the info window's Write stores its blocks into the number, asks first (StoredChange::Ask) and ends at "
+     "StoredChange::Program (Written)"},
     {"library/ui/Prg_LIB_Bank.cpp", 1,
      "the librarian's write into its bank entry, sent first through the send queue's road or into the editor's "
      "bank alone, ends at StoredChange::Program (Shown)"},
