@@ -80,8 +80,8 @@ inline void fill(NQ4Class& s, int percent = 100)
 {
     const auto upTo = [percent](int last) { return last * percent / 100; };
     for (int n = 1; n <= upTo(2048); ++n) {
-        s.Program[n].DATA = program(n, 1 + n % 4);
-        s.Multi[n].DATA = multi(n, 1200);
+        s.ProgramsToWrite()[n].DATA = program(n, 1 + n % 4);
+        s.MultisToWrite()[n].DATA = multi(n, 1200);
     }
     for (int n = 1; n <= upTo(8100); ++n)
         s.FXXChain[n].DATA = chain(n, n % 4);

@@ -96,8 +96,8 @@ void OpenSmallAllDataFile(benchmark::State& state)
 {
     fillDevice();
     auto small = std::make_unique<NQ4Class>();
-    small->Program[1025].DATA = Declaration_Module::NQ4OBJ->Program[1025].DATA;
-    small->Multi[1025].DATA = Declaration_Module::NQ4OBJ->Multi[1025].DATA;
+    small->ProgramsToWrite()[1025].DATA = Declaration_Module::NQ4OBJ->ProgramsToWrite()[1025].DATA;
+    small->MultisToWrite()[1025].DATA = Declaration_Module::NQ4OBJ->MultisToWrite()[1025].DATA;
     small->FXXChain[1000].DATA = Declaration_Module::NQ4OBJ->FXXChain[1000].DATA;
     std::swap(Declaration_Module::NQ4OBJ, small);
     const QByteArray text = NQ4_File_Module::Save_ALL_NQ4(QStringLiteral("SSS"));

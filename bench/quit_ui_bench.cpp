@@ -83,7 +83,7 @@ void BM_QuitWithOneBankChanged(benchmark::State& state)
     char name = 'A';
     for (auto _ : state) {
         state.PauseTiming();
-        Declaration_Module::NQ4OBJ->Program[1025].DATA[0] = name++;
+        Declaration_Module::NQ4OBJ->ProgramsToWrite()[1025].DATA[0] = name++;
         state.ResumeTiming();
         App::Close_Editor();
         state.PauseTiming();

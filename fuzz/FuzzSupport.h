@@ -72,10 +72,10 @@ public:
     bool Factory(int type, int number) const { return setUp_.count({type, number}) > 0; }
     void Restore(int type, int number)
     {
-        if (!store_.Clean(type, number))
+        if (!store_.CleanToWrite(type, number))
             return;
         if (const auto kept = setUp_.find({type, number}); kept != setUp_.end())
-            store_.Entry(type, number)->DATA = kept->second;
+            store_.EntryToWrite(type, number)->DATA = kept->second;
     }
 
 private:

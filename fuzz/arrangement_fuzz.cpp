@@ -85,9 +85,9 @@ void writeSeeds(const QString& folder)
     SetupArrangeClass multi;
     multi.Factory = factory.get();
     NQ4Class seeds;
-    seeds.Multi[1].CopyFrom(multiImage());
-    seeds.Program[1030].CopyFrom(programImage("Piano"));
-    seeds.Program[1031].CopyFrom(programImage("Strings"));
+    seeds.MultisToWrite()[1].CopyFrom(multiImage());
+    seeds.ProgramsToWrite()[1030].CopyFrom(programImage("Piano"));
+    seeds.ProgramsToWrite()[1031].CopyFrom(programImage("Strings"));
     seeds.FXXChain[5].CopyFrom(chainImage("Hall"));
     seeds.FXXChain[6].CopyFrom(chainImage("Room"));
     seeds.Alg[12].CopyFrom(algImage());

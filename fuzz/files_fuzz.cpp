@@ -127,7 +127,7 @@ void checkAndRestore(NQ4Class& store, int type, const std::set<int>& numbers, co
         if (factory)
             factory->Restore(type, number);
         else
-            store.Clean(type, number);
+            store.CleanToWrite(type, number);
     }
 }
 
@@ -435,8 +435,8 @@ void writeSeeds(const QString& folder)
 
     // The factory programs as the user bank's first programs and as bank 8.
     NQ4Class& device = *Declaration_Module::NQ4OBJ;
-    device.Program[1025].DATA = store.Program[1].DATA;
-    device.Program[1026].DATA = store.Program[999].DATA;
+    device.ProgramsToWrite()[1025].DATA = store.Program[1].DATA;
+    device.ProgramsToWrite()[1026].DATA = store.Program[999].DATA;
     const QByteArray user = NQ4_File_Module::S_Format_NQ4_Program_Bank_USER_Prg();
     seed(UserProgramBank, 0, QStringLiteral("user-bank"), fuzz::WithoutEmptyRecords(user, "Prog*Dat*>", "<Prog*Dat*"));
     seed(BankIntoLibrary, 0, QStringLiteral("library-bank"),

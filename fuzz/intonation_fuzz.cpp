@@ -121,7 +121,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (const int table : tables)
         pick(master, channel, table);
     for (const int number : fuzz::NamedNumbers(kind, text))
-        panel.Clean(kind.type, number);
+        panel.CleanToWrite(kind.type, number);
     fuzz::CheckSentMessages(backend->sent());
     backend->clearSent();
     return 0;

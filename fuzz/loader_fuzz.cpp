@@ -212,9 +212,9 @@ void writeSeeds(const QString& folder)
         return QByteArray();
     };
     auto small = std::make_unique<NQ4Class>();
-    small->Program[1025].DATA = first(factory.Program);
-    small->Program[1026].DATA = factory.Program[999].DATA;
-    small->Multi[1025].DATA = first(factory.Multi);
+    small->ProgramsToWrite()[1025].DATA = first(factory.Program);
+    small->ProgramsToWrite()[1026].DATA = factory.Program[999].DATA;
+    small->MultisToWrite()[1025].DATA = first(factory.Multi);
     small->FXXChain[1000].DATA = first(factory.FXXChain);
     small->Alg[1100].DATA = first(factory.Alg);
     std::unique_ptr<NQ4Class>& device = Declaration_Module::NQ4OBJ;
@@ -299,7 +299,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     NQ4LoadCont::mSetID = NQ4LoadCont::mPrgId = NQ4LoadCont::mFXcID = NQ4LoadCont::mAlgID = 0;
     for (const TaggedText::TagKind& kind : TaggedText::Kinds()) {
         for (const int number : fuzz::NamedNumbers(kind, text))
-            store.Clean(kind.type, number);
+            store.CleanToWrite(kind.type, number);
     }
     return 0;
 }

@@ -248,7 +248,7 @@ void loadAsTheDataFileLoader(const QByteArray& text)
     static std::unique_ptr<NQ4Class> store;
     if (!store) {
         store = std::make_unique<NQ4Class>();
-        store->Program[1025].DATA = "kept";
+        store->ProgramsToWrite()[1025].DATA = "kept";
     }
     RecordsLeftOut::LeftOut leftOut;
     const AllDataLoad result
@@ -339,8 +339,8 @@ void writeSeeds(const QString& folder)
     // kind the loader reads, without the records of empty objects.
     auto factory = std::exchange(Declaration_Module::NQ4OBJ, std::make_unique<NQ4Class>());
     NQ4Class& small = *Declaration_Module::NQ4OBJ;
-    small.Program[1025].DATA = factory->Program[1].DATA;
-    small.Multi[1025].DATA = threeZoneMulti();
+    small.ProgramsToWrite()[1025].DATA = factory->Program[1].DATA;
+    small.MultisToWrite()[1025].DATA = threeZoneMulti();
     small.FXXChain[1].DATA = factory->FXXChain[1].DATA;
     small.Alg[1].DATA = factory->Alg[1].DATA;
     QByteArray allData = NQ4_File_Module::Save_ALL_NQ4(QStringLiteral("SSS"));

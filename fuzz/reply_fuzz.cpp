@@ -538,7 +538,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         const StoredObject* object = Declaration_Module::NQ4OBJ->Entry(type, number);
         if (object && object->OK() && !NQ4Class::LaidOutWhole(type, object->DATA))
             fail("a reception kept an object not laid out whole", object->DATA);
-        Declaration_Module::NQ4OBJ->Clean(type, number);
+        Declaration_Module::NQ4OBJ->CleanToWrite(type, number);
     }
     named.clear();
     // The channels' virtual parameter tables start fresh too: a table left

@@ -11,7 +11,7 @@ std::unique_ptr<NQ4Class> NQ4OBJ;
 std::vector<std::unique_ptr<FXChainClass>> NQ4Chain;
 std::unique_ptr<MasterClass> NQ4MASTER;
 
-ObjProgramClass* StoredProgram(int number) { return NQ4OBJ ? NQ4OBJ->Program.find(number) : nullptr; }
+const ObjProgramClass* StoredProgram(int number) { return NQ4OBJ ? NQ4OBJ->Program.find(number) : nullptr; }
 std::unique_ptr<STCollection> TopKids;
 
 } // namespace Declaration_Module

@@ -28,7 +28,7 @@ inline FXChainClass* ChainInSlot(int slot)
 }
 // Stored program number of the whole-keyboard store; null when there is no
 // store or no such number.
-ObjProgramClass* StoredProgram(int number);
+const ObjProgramClass* StoredProgram(int number);
 extern std::unique_ptr<MasterClass> NQ4MASTER;
 extern std::unique_ptr<STCollection> TopKids;
 

@@ -73,7 +73,7 @@ QString RefusedText(const QString& named, const QString& reason)
 
 bool Empty(NQ4Class& store, const DeleteKind& kind, int number)
 {
-    return store.Clean(kind.objectType, number);
+    return store.CleanToWrite(kind.objectType, number);
 }
 
 } // namespace DeleteKinds

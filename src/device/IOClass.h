@@ -358,7 +358,7 @@ public:
     void Clean_Object(int type, int number);
     // The whole-keyboard store's entry for a type and number; null without a
     // store, for a type it does not keep and for a number it has no entry for.
-    static StoredObject* StoredEntry(int type, int number);
+    static const StoredObject* StoredEntry(int type, int number);
 
     // The repeat request: an unanswered open is sent again once the repeat
     // timer fires. Arming is dropped while RepeatReqCancel is set.

@@ -25,16 +25,16 @@ void showReceived(int type, int number)
 
 } // namespace
 
-StoredObject* IOClass::StoredEntry(int type, int number)
+const StoredObject* IOClass::StoredEntry(int type, int number)
 {
-    NQ4Class* store = Declaration_Module::NQ4OBJ.get();
+    const NQ4Class* store = Declaration_Module::NQ4OBJ.get();
     return store ? store->Entry(type, number) : nullptr;
 }
 
 void IOClass::Clean_Object(int type, int number)
 {
     if (NQ4Class* store = Declaration_Module::NQ4OBJ.get()) {
-        store->Clean(type, number);
+        store->CleanToWrite(type, number);
         store->MarkRead(type, number);
     }
     showReceived(type, number);
@@ -42,7 +42,8 @@ void IOClass::Clean_Object(int type, int number)
 
 bool IOClass::File_Object(int type, int number, const QByteArray& object)
 {
-    StoredObject* entry = StoredEntry(type, number);
+    NQ4Class* store = Declaration_Module::NQ4OBJ.get();
+    StoredObject* entry = store ? store->EntryToWrite(type, number) : nullptr;
     if (!entry)
         return true;  // FX algorithms, unknown types and numbers beyond the store
     // The image is the 20-byte name field as the info carried it, followed by
@@ -51,7 +52,7 @@ bool IOClass::File_Object(int type, int number, const QByteArray& object)
     if (!NQ4Class::LaidOutWhole(type, image))
         return false;
     entry->DATA = image;
-    Declaration_Module::NQ4OBJ->MarkRead(type, number);
+    store->MarkRead(type, number);
     // Whatever names the number shows what the store now holds under it, a
     // read-back after a write above all.
     showReceived(type, number);

@@ -31,9 +31,9 @@ LayerIntClass* namedLayer()
     return &program->LAY_X[std::size_t(LayerX)];
 }
 
-ObjProgramClass* storedProgram(int number)
+const ObjProgramClass* storedProgram(int number)
 {
-    NQ4Class* store = Declaration_Module::NQ4OBJ.get();
+    const NQ4Class* store = Declaration_Module::NQ4OBJ.get();
     return store ? store->Program.find(number) : nullptr;
 }
 

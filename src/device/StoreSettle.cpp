@@ -168,11 +168,12 @@ void showEntry(int type, int number)
 
 // The editor's own copy back where a fetch filed what the keyboard holds
 // over it.
-void giveBack(StoredObject& filed, int type, int number, const QByteArray& own)
+void giveBack(int type, int number, const QByteArray& own)
 {
-    if (filed.DATA == own)
+    StoredObject* filed = Declaration_Module::NQ4OBJ->EntryToWrite(type, number);
+    if (!filed || filed->DATA == own)
         return;
-    filed.DATA = own;
+    filed->DATA = own;
     showEntry(type, number);
 }
 
@@ -189,13 +190,13 @@ SentSettled SettleSent(int type, int number, const QByteArray& name, const QByte
     settled.holds = AskKeyboard(type, number, [&](const QByteArray& held) { return SameObject(type, name, data, held); });
     // The fetch filed what the keyboard holds over the copy that was sent:
     // the copy comes back, unless a quit or another store came meanwhile.
-    StoredObject* filed = IOClass::StoredEntry(type, number);
+    const StoredObject* filed = IOClass::StoredEntry(type, number);
     if (!onlyCopy || settled.holds != Holds::Other || !filed || Declaration_Module::NQ4OBJ.get() != store)
         return settled;
     const std::optional<QByteArray> held = LastFetchHeld(type, number);
     const bool none = !held || held->isEmpty();
     settled.kept = KeptText(type, number, ownName, none ? std::nullopt : std::optional<QString>(filed->DisplayName()));
-    giveBack(*filed, type, number, own);
+    giveBack(type, number, own);
     return settled;
 }
 
@@ -209,10 +210,10 @@ Checked CheckKeepingCopy(int type, int number)
         return checked;
     checked.asked = true;
     checked.held = LastFetchHeld(type, number);
-    StoredObject* filed = IOClass::StoredEntry(type, number);
+    const StoredObject* filed = IOClass::StoredEntry(type, number);
     if (own.isEmpty() || !filed || Declaration_Module::NQ4OBJ.get() != store)
         return checked;
-    giveBack(*filed, type, number, own);
+    giveBack(type, number, own);
     Declaration_Module::NQ4OBJ->MarkUnread(type, number);
     return checked;
 }

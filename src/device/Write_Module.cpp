@@ -73,14 +73,25 @@ auto* storedObject(Objects& objects, int number)
     return (number >= 0 && std::size_t(number) < objects.size()) ? &objects[std::size_t(number)] : nullptr;
 }
 
-ObjProgramClass* storedProgram(int number)
+const ObjProgramClass* storedProgram(int number)
 {
     return Declaration_Module::NQ4OBJ ? storedObject(Declaration_Module::NQ4OBJ->Program, number) : nullptr;
 }
 
-ObjMultiClass* storedMulti(int number)
+const ObjMultiClass* storedMulti(int number)
 {
     return Declaration_Module::NQ4OBJ ? storedObject(Declaration_Module::NQ4OBJ->Multi, number) : nullptr;
+}
+
+// The renames and the category change below: each ends at StoredChange.
+ObjProgramClass* programToChange(int number)
+{
+    return Declaration_Module::NQ4OBJ ? storedObject(Declaration_Module::NQ4OBJ->ProgramsToWrite(), number) : nullptr;
+}
+
+ObjMultiClass* multiToChange(int number)
+{
+    return Declaration_Module::NQ4OBJ ? storedObject(Declaration_Module::NQ4OBJ->MultisToWrite(), number) : nullptr;
 }
 
 void sendEditCommon(int channel) { Sent_Module::Send_Edit_ProgCom(channel, QByteArray(), 1, true); }
@@ -115,7 +126,7 @@ void Write_SetupBase(int number, const QByteArray& data, bool)
 {
     if (refused(number) || data.isEmpty())
         return;
-    ObjMultiClass* multi = storedMulti(number);
+    ObjMultiClass* multi = multiToChange(number);
     if (!multi
         || !Model_Module::DumpFieldsFit(number, DumpType::Multi, DumpSource::Stored, MultiPart::Base, 0,
                                         Model_Module::OpBlock))
@@ -270,7 +281,7 @@ void Change_SetupNameEdit(const QByteArray& name)
 
 void Change_ProgNameRom(int number, const QByteArray& name)
 {
-    ObjProgramClass* program = storedProgram(number);
+    ObjProgramClass* program = programToChange(number);
     if (!program) {
         refused(number);
         return;
@@ -284,7 +295,7 @@ void Change_ProgNameRom(int number, const QByteArray& name)
 
 void Change_ProgCatMRom(int number, int category)
 {
-    ObjProgramClass* program = storedProgram(number);
+    ObjProgramClass* program = programToChange(number);
     if (!program || program->IsEmpty())
         return;
     if (!ObjectEdits::ReCatM(*program, category))
@@ -299,7 +310,7 @@ void Change_ProgCatMRom(int number, int category)
 
 void Change_SetupNameRom(int number, const QByteArray& name)
 {
-    ObjMultiClass* multi = storedMulti(number);
+    ObjMultiClass* multi = multiToChange(number);
     if (!multi) {
         refused(number);
         return;

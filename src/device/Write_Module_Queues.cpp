@@ -33,7 +33,7 @@ void startOrAbandon(bool whole, int mode)
 // Visits numbers first to last of one array; false, having stopped, at a
 // number where the store holds no object.
 template <typename T, typename Visit>
-bool visit(ObjectArray<T>& objects, int first, int last, Visit&& each)
+bool visit(const ObjectArray<T>& objects, int first, int last, Visit&& each)
 {
     for (int number = first; number <= last; ++number) {
         if (number < 0 || std::size_t(number) >= objects.size())
@@ -44,7 +44,7 @@ bool visit(ObjectArray<T>& objects, int first, int last, Visit&& each)
 }
 
 template <typename T>
-bool queueRange(ObjectArray<T>& objects, int first, int last, bool skipEqual)
+bool queueRange(const ObjectArray<T>& objects, int first, int last, bool skipEqual)
 {
     return visit(objects, first, last, [skipEqual](const T& object, int number) {
         object.Spool_Object(number, skipEqual);
@@ -59,14 +59,14 @@ bool queuePrograms(NQ4Class& store, int first, int last, bool skipEqual, bool re
 }
 
 template <typename T>
-void rangeQueue(ObjectArray<T> NQ4Class::*array, NQ4Class& store, int first, int last, bool skipEqual)
+void rangeQueue(const ObjectArray<T>& objects, int first, int last, bool skipEqual)
 {
     newQueue();
-    startOrAbandon(queueRange(store.*array, first, last, skipEqual), SpoolClass::Large);
+    startOrAbandon(queueRange(objects, first, last, skipEqual), SpoolClass::Large);
 }
 
 template <typename T>
-bool queueUser(ObjectArray<T>& objects, int last)
+bool queueUser(const ObjectArray<T>& objects, int last)
 {
     return visit(objects, 1, last, [](const T& object, int number) {
         if (!object.ROM && object.OK())
@@ -86,43 +86,43 @@ void SpoolProgram_ALL(NQ4Class& store, int first, int last, bool skipEqual)
 
 void SpoolSetup_ALL(NQ4Class& store, int first, int last, bool skipEqual)
 {
-    rangeQueue(&NQ4Class::Multi, store, first, last, skipEqual);
+    rangeQueue(store.Multi, first, last, skipEqual);
 }
 void SpoolFXChain_ALL(NQ4Class& store, int first, int last, bool skipEqual)
 {
-    rangeQueue(&NQ4Class::FXXChain, store, first, last, skipEqual);
+    rangeQueue(store.FXXChain, first, last, skipEqual);
 }
 void SpoolAlg_ALL(NQ4Class& store, int first, int last, bool skipEqual)
 {
-    rangeQueue(&NQ4Class::Alg, store, first, last, skipEqual);
+    rangeQueue(store.Alg, first, last, skipEqual);
 }
 void SpoolKeyMap_ALL(NQ4Class& store, int first, int last, bool skipEqual)
 {
-    rangeQueue(&NQ4Class::KeyMap, store, first, last, skipEqual);
+    rangeQueue(store.KeyMap, first, last, skipEqual);
 }
 void SpoolSample_ALL(NQ4Class& store, int first, int last, bool skipEqual)
 {
-    rangeQueue(&NQ4Class::Sample, store, first, last, skipEqual);
+    rangeQueue(store.Sample, first, last, skipEqual);
 }
 void SpoolPattShift_ALL(NQ4Class& store, int first, int last, bool skipEqual)
 {
-    rangeQueue(&NQ4Class::Patt_Shift, store, first, last, skipEqual);
+    rangeQueue(store.Patt_Shift, first, last, skipEqual);
 }
 void SpoolPattVel_ALL(NQ4Class& store, int first, int last, bool skipEqual)
 {
-    rangeQueue(&NQ4Class::Patt_Vel, store, first, last, skipEqual);
+    rangeQueue(store.Patt_Vel, first, last, skipEqual);
 }
 void SpoolPattInt_ALL(NQ4Class& store, int first, int last, bool skipEqual)
 {
-    rangeQueue(&NQ4Class::Patt_Int, store, first, last, skipEqual);
+    rangeQueue(store.Patt_Int, first, last, skipEqual);
 }
 void SpoolArp_ALL(NQ4Class& store, int first, int last, bool skipEqual)
 {
-    rangeQueue(&NQ4Class::Arp_Obj, store, first, last, skipEqual);
+    rangeQueue(store.Arp_Obj, first, last, skipEqual);
 }
 void SpoolSong_ALL(NQ4Class& store, int first, int last, bool skipEqual)
 {
-    rangeQueue(&NQ4Class::Song, store, first, last, skipEqual);
+    rangeQueue(store.Song, first, last, skipEqual);
 }
 
 void Spool_ALL(NQ4Class& store, bool skipEqual)

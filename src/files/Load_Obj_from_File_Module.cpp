@@ -269,12 +269,12 @@ bool Parser::LoadTo_Program_All(NQ4Class& store)
 {
     // A program is kept only when laid out whole, as every reader of a
     // program record takes it: what the data folder holds is sent as it is.
-    return Read(TransferType::Program, store.Program,
+    return Read(TransferType::Program, store.ProgramsToWrite(),
                 [](ObjProgramClass& o, const QByteArray& body) { o.U_Format_PRG_Whole(body); });
 }
 bool Parser::LoadTo_Setup_All(NQ4Class& store)
 {
-    return Read(TransferType::Multi, store.Multi,
+    return Read(TransferType::Multi, store.MultisToWrite(),
                 [](ObjMultiClass& o, const QByteArray& body) { o.U_Format_STP(body); });
 }
 bool Parser::LoadTo_FXChain_All(NQ4Class& store)

@@ -47,6 +47,12 @@ struct StagedKinds {
     Staged<ObjAlgClass> Alg;
 };
 
+// The programs and multis a reading fills: those of a store, or staged.
+ObjectArray<ObjProgramClass>& programsOf(NQ4Class& store) { return store.ProgramsToWrite(); }
+ObjectArray<ObjMultiClass>& multisOf(NQ4Class& store) { return store.MultisToWrite(); }
+Staged<ObjProgramClass>& programsOf(StagedKinds& read) { return read.Program; }
+Staged<ObjMultiClass>& multisOf(StagedKinds& read) { return read.Multi; }
+
 // The ROM numbers of a store's kind are marked; a staged reading has none.
 template <class T>
 void markROM(ObjectArray<T>& objects)
@@ -142,14 +148,15 @@ void takeRead(ObjectArray<T>& objects, const Staged<T>& read)
 template <class Target>
 bool loadPrograms(Target& target, const QByteArray& text, Tags tags, RecordsLeftOut::LeftOut* leftOut = nullptr)
 {
-    return loadUserBank(TransferType::Program, target.Program, Global_Module::Bank_USER_Prg_end, text, std::move(tags),
+    return loadUserBank(TransferType::Program, programsOf(target), Global_Module::Bank_USER_Prg_end, text,
+                        std::move(tags),
                         [](ObjProgramClass& o, const QByteArray& body) { o.U_Format_PRG_Whole(body); }, leftOut);
 }
 
 template <class Target>
 bool loadMultis(Target& target, const QByteArray& text, Tags tags, RecordsLeftOut::LeftOut* leftOut = nullptr)
 {
-    return loadUserBank(TransferType::Multi, target.Multi, Global_Module::Bank_USER_Mlt_end, text, std::move(tags),
+    return loadUserBank(TransferType::Multi, multisOf(target), Global_Module::Bank_USER_Mlt_end, text, std::move(tags),
                         [](ObjMultiClass& o, const QByteArray& body) { o.U_Format_STP(body); }, leftOut);
 }
 
@@ -287,12 +294,10 @@ AllDataLoad LoadAllData(NQ4Class& store, const NQ4Class& reference, const QByteA
     // leaves the store as it was.
     if (none && !left.empty())
         return AllDataLoad::Damaged;
-    for (int number = 1; number <= LastROMNumber; ++number) {
-        store.Program[number].ROM = true;
-        store.Multi[number].ROM = true;
-    }
-    takeRead(store.Program, read.Program);
-    takeRead(store.Multi, read.Multi);
+    markROM(programsOf(store));
+    markROM(multisOf(store));
+    takeRead(programsOf(store), read.Program);
+    takeRead(multisOf(store), read.Multi);
     takeRead(store.FXXChain, read.FXXChain);
     takeRead(store.Alg, read.Alg);
     return left.empty() ? AllDataLoad::Loaded : AllDataLoad::Partly;

@@ -268,9 +268,10 @@ bool MarkersPaired(const QByteArray& text, const std::vector<qsizetype>& opens, 
 // take leaves its object as it was and joins leftOut, where given (but an
 // empty object's record), and a record numbered past the kind's last is
 // passed over. A number whose object the file changes is no longer read
-// from the keyboard (NQ4Class::MarkUnread). False, nothing read, when the
-// markers do not pair up (MarkersPaired).
-bool ReadBankWhole(int type, NQ4Class& store, const QByteArray& text, RecordsLeftOut::LeftOut* leftOut = nullptr);
+// from the keyboard (NQ4Class::MarkUnread), and joins changed, where given.
+// False, nothing read, when the markers do not pair up (MarkersPaired).
+bool ReadBankWhole(int type, NQ4Class& store, const QByteArray& text, RecordsLeftOut::LeftOut* leftOut = nullptr,
+                   std::vector<int>* changed = nullptr);
 // Said, %1 the file, followed by one line per record
 // (RecordsLeftOut::LeftOut::Lines), when a bank file's records could not be
 // read: the rest of the file is taken, those are not.

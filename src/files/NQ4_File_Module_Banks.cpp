@@ -9,10 +9,12 @@
 #include "files/RecordCursor.h"
 #include "files/RecordsLeftOut.h"
 #include "files/TaggedText.h"
+#include "main/NQ4_Program_Setup_Module.h"
 #include "model/NQ4Class.h"
 #include "platform/Dialogs.h"
 
 #include <QDir>
+#include <QList>
 
 #include <type_traits>
 #include <utility>
@@ -157,7 +159,8 @@ bool MarkersPaired(const QByteArray& text, const std::vector<qsizetype>& opens, 
     return true;
 }
 
-bool ReadBankWhole(int type, NQ4Class& store, const QByteArray& text, RecordsLeftOut::LeftOut* leftOut)
+bool ReadBankWhole(int type, NQ4Class& store, const QByteArray& text, RecordsLeftOut::LeftOut* leftOut,
+                   std::vector<int>* changed)
 {
     const TaggedText::TagKind* kind = TaggedText::KindOf(type);
     if (!kind || !MarkersPaired(text, kind->recordOpen, kind->recordClose))
@@ -167,12 +170,15 @@ bool ReadBankWhole(int type, NQ4Class& store, const QByteArray& text, RecordsLef
     Load_Obj_from_File_Module::Parser parser(text);
     parser.ReadChecked(type, 1, kind->last, [&](int number, const QByteArray& body) {
         bool took = true;
-        store.VisitEntry(type, number, [&](auto& object) {
+        store.VisitEntryToWrite(type, number, [&](auto& object) {
             const QByteArray before = object.DATA;
             took = takeInto(type, object, body);
             // What a file put there is not what the keyboard holds.
-            if (took && object.DATA != before)
+            if (took && object.DATA != before) {
                 store.MarkUnread(type, number);
+                if (changed)
+                    changed->push_back(number);
+            }
         });
         return took;
     });
@@ -206,8 +212,18 @@ bool LoadBankFile(int kind, int type, const char* refusal, bool ask, const QStri
         return false;
     }
     RecordsLeftOut::LeftOut leftOut;
-    if (!ReadBankWhole(type, *store, bank, &leftOut)) {
+    std::vector<int> changed;
+    if (!ReadBankWhole(type, *store, bank, &leftOut, &changed)) {
         return HLQ_FileM_Module::TellDamaged();
+    }
+    // Every view and copy of a program or multi the file changed follows the
+    // editor's bank before anything is said; the keyboard is given it only
+    // by a transmit.
+    if (type == TransferType::Program || type == TransferType::Multi) {
+        QList<StoredChange::Changed> shown;
+        for (const int number : changed)
+            shown.append({type, number, StoredChange::Change::Shown, {}});
+        StoredChange::Many(shown);
     }
     TellRecordsLeftOut(HLQ_FileM_Module::FILEMANReadPath, leftOut);
     return true;
@@ -376,7 +392,7 @@ bool LoadTo_Bank_Obj(int kind, NQ4Class& image, bool ask, const QString& path)
     for (const auto& record : bodies) {
         const int number = record.first;
         const QByteArray& body = record.second;
-        image.VisitEntry(bank->type, number, [&](auto& object) {
+        image.VisitEntryToWrite(bank->type, number, [&](auto& object) {
             if (!takeInto(bank->type, object, body))
                 leftOut.records.push_back({bank->type, number});
         });

@@ -10,7 +10,6 @@
 #include "files/Check_Obj_Module.h"
 #include "files/FileKinds.h"
 #include "files/HLQ_FileM_Module.h"
-#include "main/KMAINView.h"
 #include "midi/MIDI_codec_Module.h"
 #include "model/FXChainClass.h"
 #include "model/NQ4Class.h"
@@ -43,9 +42,9 @@ namespace NQ4_File_Module {
 
 void LoadTo_Bank_Setup(bool ask, const QString& path, bool refresh)
 {
+    // The multis the file changed are shown by the load itself.
     if (!LoadBankFile(FileKinds::MultiBank, TransferType::Multi, MultiBankRefused, ask, path) || !refresh)
         return;
-    KMAINView::ShowInBankList(KMAINView::BankList::Multis);
     using namespace Declaration_Module;
     OKSelect = Dialogs::ask(QStringLiteral("Transmit Multi Data?") + NL
                                 + QStringLiteral("This may replace existing Multis."),

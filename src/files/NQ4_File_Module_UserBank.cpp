@@ -236,7 +236,7 @@ bool LoadTo_Bank_Program_USER_Data(bool offer)
     for (const auto& [number, image] : read.images) {
         if (store->Program[number].DATA != image)
             store->MarkUnread(TransferType::Program, number);
-        store->Program[number].CopyFrom(image);
+        store->ProgramsToWrite()[number].CopyFrom(image);
         changed.append({TransferType::Program, number, StoredChange::Change::Shown, {}});
     }
     StoredChange::Many(changed);

@@ -132,7 +132,7 @@ void InitializeNQ4Class()
     Program_Banks_Module::NQ4SET = std::make_unique<MultiClass>();
     // Does nothing while the store is still empty, as it is here; kept so a
     // store filled before start-up ends brings its first multi along.
-    if (ObjMultiClass* first = NQ4OBJ->Multi.find(1))
+    if (const ObjMultiClass* first = NQ4OBJ->Multi.find(1))
         first->Bring_Multi_Obj();
     CategoryRT9MLoad();
 }

@@ -27,10 +27,10 @@ NQ4Class::NQ4Class(std::initializer_list<int> types)
             create(KeyMap, LastLongEntry);
             KeyMap[0].CopyFrom(QByteArray(DefaultKeyMap));
             break;
-        case TransferType::Program: create(Program, LastEntry); break;
+        case TransferType::Program: create(programs_, LastEntry); break;
         case TransferType::Algorithm: create(Alg, LastEntry); break;
         case TransferType::FXPreset: create(FX_Box, LastEntry); break;
-        case TransferType::Multi: create(Multi, LastEntry); break;
+        case TransferType::Multi: create(multis_, LastEntry); break;
         case TransferType::FXChain: create(FXXChain, LastLongEntry); break;
         case TransferType::SampleSetting: create(Sample, LastEntry); break;
         case TransferType::ShiftPattern: create(Patt_Shift, LastEntry); break;

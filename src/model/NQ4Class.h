@@ -61,7 +61,17 @@ private:
 // object; its one entry 0 with contents is the default key map. Every entry
 // of the created ranges holds an object, an empty one where the keyboard has
 // none.
+//
+// What a stored program or multi holds changes only on the road that every
+// copy and view of the number follows (StoredChange): the two arrays, and
+// the entries of any kind reached by type, are read-only to the world, and
+// writable only through the members whose names end in ToWrite. A test
+// lists every source file that uses them, so a new writer is seen.
 class NQ4Class {
+    // First, so that the read-only views below are bound to built arrays.
+    ObjectArray<ObjProgramClass> programs_{LastEntry};
+    ObjectArray<ObjMultiClass> multis_{LastEntry};
+
 public:
     // Builds every entry without yielding: nothing may see a store that is
     // half made.
@@ -89,45 +99,37 @@ public:
     ObjectArray<ObjPatIntClass> Patt_Int{LastEntry};
     ObjectArray<ObjPatShiftClass> Patt_Shift{LastEntry};
     ObjectArray<ObjPatVelClass> Patt_Vel{LastEntry};
-    ObjectArray<ObjProgramClass> Program{LastEntry};
+    const ObjectArray<ObjProgramClass>& Program = programs_;
     ObjectArray<ObjSongClass> Song{LastEntry};
     ObjectArray<ObjFXChainClass> FXXChain{ChainBound}; // created to LastLongEntry
     ObjectArray<ObjSampleClass> Sample{LastEntry};
     ObjectArray<ObjKeyMapClass> KeyMap{KeyMapBound};   // created to LastLongEntry
     ObjectArray<ObjFXPresetClass> FX_Box{LastEntry};
-    ObjectArray<ObjMultiClass> Multi{LastEntry};
+    const ObjectArray<ObjMultiClass>& Multi = multis_;
     ObjectArray<ObjArpClass> Arp_Obj{ArpBound};        // created to LastEntry
+
+    // The stored programs and multis to change: for a reception that files
+    // what the keyboard sent, a load of the data files before any view
+    // exists, and the commands that then end at StoredChange.
+    ObjectArray<ObjProgramClass>& ProgramsToWrite() { return programs_; }
+    ObjectArray<ObjMultiClass>& MultisToWrite() { return multis_; }
 
     // Calls f with the entry of an object-transfer type and number (103
     // intonation, 112 song, 133 key map, 138 program, 149 algorithm, 151 FX
     // preset, 155 multi, 156 FX chain, 158 sample, 163 shift, 164 velocity,
-    // 168 arpeggiator preset), as its own class; false, f not called, for a
-    // type the store does not keep (FX algorithms among them) and for a number
-    // it has no entry for.
+    // 168 arpeggiator preset), as its own class and const; false, f not
+    // called, for a type the store does not keep (FX algorithms among them)
+    // and for a number it has no entry for.
     template <class F>
-    bool VisitEntry(int type, int number, F&& f)
+    bool VisitEntry(int type, int number, F&& f) const
     {
-        auto visit = [&](auto& array) {
-            auto* entry = array.find(number);
-            if (entry)
-                f(*entry);
-            return entry != nullptr;
-        };
-        switch (type) {
-        case TransferType::IntonationTable: return visit(Patt_Int);
-        case TransferType::Song: return visit(Song);
-        case TransferType::KeyMap: return visit(KeyMap);
-        case TransferType::Program: return visit(Program);
-        case TransferType::Algorithm: return visit(Alg);
-        case TransferType::FXPreset: return visit(FX_Box);
-        case TransferType::Multi: return visit(Multi);
-        case TransferType::FXChain: return visit(FXXChain);
-        case TransferType::SampleSetting: return visit(Sample);
-        case TransferType::ShiftPattern: return visit(Patt_Shift);
-        case TransferType::VelocityPattern: return visit(Patt_Vel);
-        case TransferType::ArpPreset: return visit(Arp_Obj);
-        default: return false;
-        }
+        return visit(*this, type, number, f);
+    }
+    // The same with the entry to change.
+    template <class F>
+    bool VisitEntryToWrite(int type, int number, F&& f)
+    {
+        return visit(*this, type, number, f);
     }
     // Whether an image of an object-transfer type is laid out whole by its
     // kind's own check (ProgramImage::Whole, MultiZones::Whole,
@@ -139,18 +141,23 @@ public:
     static bool LaidOutWhole(int type, const QByteArray& image);
     // Replaces the entry by a new empty object of its kind; false where
     // VisitEntry finds none.
-    bool Clean(int type, int number)
+    bool CleanToWrite(int type, int number)
     {
-        return VisitEntry(type, number, [](auto& entry) { entry = std::decay_t<decltype(entry)>{}; });
+        return VisitEntryToWrite(type, number, [](auto& entry) { entry = std::decay_t<decltype(entry)>{}; });
     }
     // The entry itself; null where VisitEntry finds none.
-    StoredObject* Entry(int type, int number)
+    const StoredObject* Entry(int type, int number) const
     {
-        StoredObject* found = nullptr;
-        VisitEntry(type, number, [&](StoredObject& entry) { found = &entry; });
+        const StoredObject* found = nullptr;
+        VisitEntry(type, number, [&](const StoredObject& entry) { found = &entry; });
         return found;
     }
-    const StoredObject* Entry(int type, int number) const { return const_cast<NQ4Class*>(this)->Entry(type, number); }
+    StoredObject* EntryToWrite(int type, int number)
+    {
+        StoredObject* found = nullptr;
+        VisitEntryToWrite(type, number, [&](StoredObject& entry) { found = &entry; });
+        return found;
+    }
 
     // The data files behind this store. A kind is written back to its file
     // only when this store was filled from that file (or from the kind's
@@ -227,6 +234,33 @@ public:
     void DamagedFileKept(int type) { damagedFiles_.erase(type); }
 
 private:
+    // VisitEntry for a store and its entries, const or not.
+    template <class Store, class F>
+    static bool visit(Store& store, int type, int number, F& f)
+    {
+        auto in = [&](auto& array) {
+            auto* entry = array.find(number);
+            if (entry)
+                f(*entry);
+            return entry != nullptr;
+        };
+        switch (type) {
+        case TransferType::IntonationTable: return in(store.Patt_Int);
+        case TransferType::Song: return in(store.Song);
+        case TransferType::KeyMap: return in(store.KeyMap);
+        case TransferType::Program: return in(store.programs_);
+        case TransferType::Algorithm: return in(store.Alg);
+        case TransferType::FXPreset: return in(store.FX_Box);
+        case TransferType::Multi: return in(store.multis_);
+        case TransferType::FXChain: return in(store.FXXChain);
+        case TransferType::SampleSetting: return in(store.Sample);
+        case TransferType::ShiftPattern: return in(store.Patt_Shift);
+        case TransferType::VelocityPattern: return in(store.Patt_Vel);
+        case TransferType::ArpPreset: return in(store.Arp_Obj);
+        default: return false;
+        }
+    }
+
     std::map<int, ImageList> loadedBanks_;
     std::set<int> unreadableFiles_;
     std::map<int, ReadMarks> read_;

@@ -195,7 +195,8 @@ public:
     // nothing else. The flags have no effect. Write_Prog_Info takes the
     // packed info block into this image and the store's program too;
     // Write_DW6 gives the organ block to the store's program and returns
-    // the empty text.
+    // the empty text. The views of the number then show the store's program
+    // (StoredChange, Shown).
     void Write_ProgCom(int number, bool flag) const;
     void Write_Prog_Info(int number, const QByteArray& block);
     QByteArray Write_DW6(int number, bool flag) const;

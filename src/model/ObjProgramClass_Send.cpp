@@ -9,6 +9,7 @@
 #include "device/ProtocolNumbers.h"
 #include "device/SpoolClass.h"
 #include "device/Write_Module.h"
+#include "main/NQ4_Program_Setup_Module.h"
 #include "midi/MIDI_codec_Module.h"
 #include "model/NQ4Class.h"
 #include "model/StoredObjectEdits.h"
@@ -45,6 +46,16 @@ QByteArray sendableCommon(const QByteArray& exported)
 
 bool holdsWholeCommon(const ObjProgramClass& program) { return program.GET_Common().size() == CommonLength; }
 bool holdsWholeOrgan(const ObjProgramClass& program) { return program.GET_DW6().size() == OrganLength; }
+
+// The store's program, which a single block stored at once goes into too;
+// every view of the number then shows it (a block alone gives what plays
+// the number nothing).
+ObjProgramClass* storedToChange(int number)
+{
+    return Declaration_Module::NQ4OBJ ? Declaration_Module::NQ4OBJ->ProgramsToWrite().find(number) : nullptr;
+}
+
+void showStoredBlock(int number) { StoredChange::Program(number, StoredChange::Change::Shown); }
 
 struct Entry {
     QByteArray message;
@@ -158,9 +169,12 @@ void ObjProgramClass::Write_Prog_Info(int number, const QByteArray& block)
         || !Model_Module::DumpFieldsFit(number, DumpType::Program, DumpSource::Stored, ProgramPart::Info, 0, OpMore))
         return;
     IMPORT_Info(block);
-    if (ObjProgramClass* copy = Declaration_Module::StoredProgram(number); copy && copy != this)
+    ObjProgramClass* copy = storedToChange(number);
+    if (copy && copy != this)
         copy->SET_Info(GET_Info());
     Model_Module::Dump_Send(number, DumpType::Program, DumpSource::Stored, ProgramPart::Info, 0, block, OpMore);
+    if (copy)
+        showStoredBlock(number);
 }
 
 QByteArray ObjProgramClass::Write_DW6(int number, bool /*flag*/) const
@@ -170,7 +184,9 @@ QByteArray ObjProgramClass::Write_DW6(int number, bool /*flag*/) const
         return {};
     const QByteArray packed = EXPORT_DW6();
     Model_Module::Dump_Send(number, DumpType::Program, DumpSource::Stored, ProgramPart::Organ, 0, packed, OpMore);
-    if (ObjProgramClass* copy = Declaration_Module::StoredProgram(number))
+    if (ObjProgramClass* copy = storedToChange(number)) {
         copy->IMPORT_DW6(packed);
+        showStoredBlock(number);
+    }
     return {};
 }

@@ -18,6 +18,9 @@ using namespace StoredObjectQueue;
 
 const Kind ProgramKind{TransferType::Program, "Program: "};
 
+// Programs are written through the store's own member for it.
+ObjectArray<ObjProgramClass>& programs(NQ4Class& store) { return store.ProgramsToWrite(); }
+
 } // namespace
 
 void ObjProgramClass::Send_ROM(int number, bool newQueue) const
@@ -38,13 +41,13 @@ void ObjProgramClass::Send_ROM(int number, bool newQueue) const
 
 void ObjProgramClass::Spool_Object(int number, bool gridRefresh, bool skipEqual) const
 {
-    if (spool(*this, &NQ4Class::Program, ProgramKind, number, skipEqual) && gridRefresh)
+    if (spool(*this, programs, ProgramKind, number, skipEqual) && gridRefresh)
         KMAINView::Slot.run(&KMAINView::Hooks::RepaintProgramGrid);
 }
 
 void ObjProgramClass::Spool_Object_USER(int number) const
 {
-    spoolUser(*this, &NQ4Class::Program, ProgramKind, number);
+    spoolUser(*this, programs, ProgramKind, number);
 }
 
 void ObjProgramClass::Convert(NQ4ProgClass& /*program*/) const {}

@@ -14,6 +14,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <type_traits>
 
 namespace StoredObjectQueue {
 
@@ -22,8 +23,15 @@ namespace StoredObjectQueue {
 // image: nothing is queued, sent or put into the store.
 inline std::function<void(int type, int number, const QByteArray& name, const QByteArray& image)> Planned;
 
+// A kind's array in a store, to be written: programs and multis are reached
+// through their ToWrite members, the other kinds as the store's members.
 template <typename T>
-using StoreArray = ObjectArray<T> NQ4Class::*;
+using StoreArray = ObjectArray<T>& (*)(NQ4Class&);
+template <auto Member>
+auto& ArrayOf(NQ4Class& store)
+{
+    return store.*Member;
+}
 
 struct Kind {
     int type;
@@ -44,9 +52,9 @@ template <typename T>
 T* keyboardCopy(StoreArray<T> array, int number)
 {
     NQ4Class* store = Declaration_Module::NQ4OBJ.get();
-    if (!store || number < 0 || std::size_t(number) >= (store->*array).size())
+    if (!store || number < 0 || std::size_t(number) >= array(*store).size())
         return nullptr;
-    return &(store->*array)[std::size_t(number)];
+    return &array(*store)[std::size_t(number)];
 }
 
 inline IOClass& engine()
@@ -59,7 +67,7 @@ inline IOClass& engine()
 // send mDATA too) of the keyboard's copy becomes the object's image, undone
 // by the queue unless the keyboard acknowledges every message of the object.
 template <typename T>
-void queueObject(const T& object, StoreArray<T> array, const Kind& kind, int number,
+void queueObject(const T& object, std::type_identity_t<StoreArray<T>> array, const Kind& kind, int number,
                  std::initializer_list<QByteArray StoredObject::*> images)
 {
     const QByteArray name = kind.prefix ? nameOf(object) : QByteArray();
@@ -97,7 +105,7 @@ void queueObject(const T& object, StoreArray<T> array, const Kind& kind, int num
             // queued; a later change by the user stays.
             if (Declaration_Module::NQ4OBJ.get() != store)
                 return;
-            T& target = (store->*array)[std::size_t(number)];
+            T& target = array(*store)[std::size_t(number)];
             if (target.*image == queued)
                 target.*image = before;
         });
@@ -105,7 +113,7 @@ void queueObject(const T& object, StoreArray<T> array, const Kind& kind, int num
 }
 
 template <typename T>
-bool equalsKeyboardCopy(const T& object, StoreArray<T> array, int number)
+bool equalsKeyboardCopy(const T& object, std::type_identity_t<StoreArray<T>> array, int number)
 {
     const T* copy = keyboardCopy(array, number);
     return copy && !copy->DATA.isEmpty() && copy->DATA == object.DATA;
@@ -114,7 +122,7 @@ bool equalsKeyboardCopy(const T& object, StoreArray<T> array, int number)
 // The common path of every kind's Spool_Object; false when the object is not
 // present.
 template <typename T>
-bool spool(const T& object, StoreArray<T> array, const Kind& kind, int number, bool skipEqual)
+bool spool(const T& object, std::type_identity_t<StoreArray<T>> array, const Kind& kind, int number, bool skipEqual)
 {
     if (!object.OK())
         return false;
@@ -128,7 +136,7 @@ bool spool(const T& object, StoreArray<T> array, const Kind& kind, int number, b
 // the editor holds, as after any other send; mDATA keeps what was last sent
 // from a file.
 template <typename T>
-void spoolUser(const T& object, StoreArray<T> array, const Kind& kind, int number)
+void spoolUser(const T& object, std::type_identity_t<StoreArray<T>> array, const Kind& kind, int number)
 {
     if (object.OK())
         queueObject(object, array, kind, number, {&StoredObject::DATA, &StoredObject::mDATA});

@@ -15,14 +15,20 @@ using namespace StoredObjectQueue;
 // The store's array of each simple kind.
 template <class T>
 StoreArray<T> storeArray();
-template <> StoreArray<ObjPatShiftClass> storeArray<ObjPatShiftClass>() { return &NQ4Class::Patt_Shift; }
-template <> StoreArray<ObjPatVelClass> storeArray<ObjPatVelClass>() { return &NQ4Class::Patt_Vel; }
-template <> StoreArray<ObjPatIntClass> storeArray<ObjPatIntClass>() { return &NQ4Class::Patt_Int; }
-template <> StoreArray<ObjSampleClass> storeArray<ObjSampleClass>() { return &NQ4Class::Sample; }
-template <> StoreArray<ObjKeyMapClass> storeArray<ObjKeyMapClass>() { return &NQ4Class::KeyMap; }
-template <> StoreArray<ObjSongClass> storeArray<ObjSongClass>() { return &NQ4Class::Song; }
-template <> StoreArray<ObjArpClass> storeArray<ObjArpClass>() { return &NQ4Class::Arp_Obj; }
-template <> StoreArray<ObjFXPresetClass> storeArray<ObjFXPresetClass>() { return &NQ4Class::FX_Box; }
+template <> StoreArray<ObjPatShiftClass> storeArray<ObjPatShiftClass>()
+{
+    return &ArrayOf<&NQ4Class::Patt_Shift>;
+}
+template <> StoreArray<ObjPatVelClass> storeArray<ObjPatVelClass>() { return &ArrayOf<&NQ4Class::Patt_Vel>; }
+template <> StoreArray<ObjPatIntClass> storeArray<ObjPatIntClass>() { return &ArrayOf<&NQ4Class::Patt_Int>; }
+template <> StoreArray<ObjSampleClass> storeArray<ObjSampleClass>() { return &ArrayOf<&NQ4Class::Sample>; }
+template <> StoreArray<ObjKeyMapClass> storeArray<ObjKeyMapClass>() { return &ArrayOf<&NQ4Class::KeyMap>; }
+template <> StoreArray<ObjSongClass> storeArray<ObjSongClass>() { return &ArrayOf<&NQ4Class::Song>; }
+template <> StoreArray<ObjArpClass> storeArray<ObjArpClass>() { return &ArrayOf<&NQ4Class::Arp_Obj>; }
+template <> StoreArray<ObjFXPresetClass> storeArray<ObjFXPresetClass>() { return &ArrayOf<&NQ4Class::FX_Box>; }
+
+// Multis are written through the store's own member for it.
+ObjectArray<ObjMultiClass>& multis(NQ4Class& store) { return store.MultisToWrite(); }
 
 const Kind MultiKind{TransferType::Multi, "Multi: "};
 const Kind ChainKind{TransferType::FXChain, "FX Chain: "};
@@ -32,20 +38,26 @@ const Kind AlgKind{TransferType::Algorithm, nullptr};
 
 void ObjMultiClass::Spool_Object(int number, bool skipEqual) const
 {
-    if (spool(*this, &NQ4Class::Multi, MultiKind, number, skipEqual))
+    if (spool(*this, multis, MultiKind, number, skipEqual))
         KMAINView::Slot.run(&KMAINView::Hooks::RepaintMultiGrid);
 }
 
-void ObjMultiClass::Spool_Object_USER(int number) const { spoolUser(*this, &NQ4Class::Multi, MultiKind, number); }
+void ObjMultiClass::Spool_Object_USER(int number) const { spoolUser(*this, multis, MultiKind, number); }
 
-void ObjAlgClass::Spool_Object(int number, bool skipEqual) const { spool(*this, &NQ4Class::Alg, AlgKind, number, skipEqual); }
-void ObjAlgClass::Spool_Object_USER(int number) const { spoolUser(*this, &NQ4Class::Alg, AlgKind, number); }
+void ObjAlgClass::Spool_Object(int number, bool skipEqual) const
+{
+    spool(*this, &ArrayOf<&NQ4Class::Alg>, AlgKind, number, skipEqual);
+}
+void ObjAlgClass::Spool_Object_USER(int number) const { spoolUser(*this, &ArrayOf<&NQ4Class::Alg>, AlgKind, number); }
 
 void ObjFXChainClass::Spool_Object(int number, bool skipEqual) const
 {
-    spool(*this, &NQ4Class::FXXChain, ChainKind, number, skipEqual);
+    spool(*this, &ArrayOf<&NQ4Class::FXXChain>, ChainKind, number, skipEqual);
 }
-void ObjFXChainClass::Spool_Object_USER(int number) const { spoolUser(*this, &NQ4Class::FXXChain, ChainKind, number); }
+void ObjFXChainClass::Spool_Object_USER(int number) const
+{
+    spoolUser(*this, &ArrayOf<&NQ4Class::FXXChain>, ChainKind, number);
+}
 
 // The simpler kinds: one shape over each kind's constants.
 

@@ -12,6 +12,7 @@
 #include "texts/FX_Fun_Module.h"
 
 #include <algorithm>
+#include <functional>
 #include <iterator>
 #include <optional>
 
@@ -117,15 +118,16 @@ QString numberCaption(const FormatNumber& rule, int value)
 // Songs from this number on stand for no song.
 constexpr int NoSong = 60000;
 
-// The name of a stored program or song; none for a number outside the
-// store's lists, which then shows alone.
-template <class T>
-std::optional<QString> storedName(ObjectArray<T> NQ4Class::*list, int number)
+// The name of a stored program or song (the list a member of the store, or
+// what gives it); none for a number outside the store's lists, which then
+// shows alone.
+template <class List>
+std::optional<QString> storedName(List list, int number)
 {
     if (number < 0 || number > NQ4Class::LastEntry)
         return std::nullopt;
     const NQ4Class* store = Declaration_Module::NQ4OBJ.get();
-    const T* object = store ? (store->*list).find(number) : nullptr;
+    const auto* object = store ? std::invoke(list, *store).find(number) : nullptr;
     return object ? object->DisplayName() : QString();
 }
 
@@ -140,7 +142,7 @@ std::optional<QString> otherCaption(int format, int value)
 {
     switch (format) {
     case 1:
-        if (const auto name = storedName(&NQ4Class::Program, value))
+        if (const auto name = storedName([](const NQ4Class& store) -> const auto& { return store.Program; }, value))
             return NQ4_Program_Setup_Module::BANKNOPROGNO(value) + *name;
         return QString::number(value);
     case 18:

@@ -4,16 +4,20 @@
 #include "app/Declaration_Module_Objects.h"
 #include "device/DumpReq_Module.h"
 #include "device/Model_Module.h"
+#include "device/ProtocolNumbers.h"
 #include "device/Sent_Module.h"
 #include "device/Write_Module.h"
+#include "main/NQ4_Program_Setup_Module.h"
 #include "main/Win_Manage_Module.h"
 #include "model/NQ4Class.h"
 #include "model/ObjFXChainClass.h"
+#include "model/StoredObjectEdits.h"
 #include "platform/Dialogs.h"
 #include "program/New_ProgramModule.h"
 #include "program/VP_Module.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 namespace ProgramInfoWindow {
@@ -126,9 +130,30 @@ bool Function_Write()
             Win_Manage_Module::Write_Program();
         return true;
     }
-    Write_Module::Write_Prog_Info(PNO, PRGp->Pack_Info(), false);
-    Write_Module::Write_Prog_VPS(PNO, PRGp->Pack_VPS(), false);
-    Write_Module::Write_ProgCom(PNO, PRGp->PackCommon(), false);
+    // Taken before the question: a reply while it stands may give the
+    // window a new program object.
+    const int number = PNO;
+    const QByteArray info = PRGp->Pack_Info();
+    const QByteArray vps = PRGp->Pack_VPS();
+    const QByteArray common = PRGp->PackCommon();
+    // The channels that play the number are given it again once it is
+    // written: those with edits never written are asked first whether they
+    // keep them. Nothing is stored once a quit came.
+    const std::optional<StoredChange::Kept> kept = StoredChange::Ask(number);
+    if (!kept)
+        return true;
+    Write_Module::Write_Prog_Info(number, info, false);
+    Write_Module::Write_Prog_VPS(number, vps, false);
+    Write_Module::Write_ProgCom(number, common, false);
+    // The store's program takes the three blocks as the keyboard took them,
+    // and every copy and view of the number follows.
+    NQ4Class* store = Declaration_Module::NQ4OBJ.get();
+    if (ObjProgramClass* stored = store ? store->ProgramsToWrite().find(number) : nullptr) {
+        stored->IMPORT_Info(info);
+        stored->IMPORT_VirPar(vps);
+        stored->IMPORT_Common(ObjectEdits::AsciiName(common.left(NameBytes::Field)) + common.mid(NameBytes::Field));
+    }
+    StoredChange::Program(number, StoredChange::Change::Written, *kept);
     return true;
 }
 

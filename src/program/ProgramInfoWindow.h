@@ -87,8 +87,12 @@ void Get_Program_FX_obj(int channel, const ObjProgramClass& program);
 // no common block of the keyboard's; they return whether they went on.
 // Sends the info, VP and common blocks to CHN's edit buffer.
 bool Function_SendBuffer();
-// Stores the three blocks into a user program PNO; a ROM program is sent to
-// the edit buffer and the program write dialog opens.
+// Stores the three blocks into a user program PNO, which the store's program
+// takes too; then every copy and view of the number follows, and the
+// channels that play it are given it again, but those whose edits were
+// never written and that the user keeps (StoredChange::Ask, asked first: a
+// quit meanwhile stores nothing). A ROM program is sent to the edit buffer
+// and the program write dialog opens.
 bool Function_Write();
 // The add panel's entry: added to the table, sent, and the edit buffer's
 // common block asked again.

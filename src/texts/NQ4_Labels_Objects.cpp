@@ -3,35 +3,38 @@
 #include "app/Declaration_Module_Objects.h"
 #include "model/NQ4Class.h"
 
+#include <functional>
+
 namespace NQ4_Labels_Module {
 
 namespace {
 
 constexpr QStringView TwoBlanks = u"  ";
 
-// The name of object number in one list of the store; the empty text where
-// there is no store or the list holds no object for the number. A name field
-// that starts with a zero byte counts as no name, as lists show it.
-template <class T>
-QString nameIn(ObjectArray<T> NQ4Class::*list, int number)
+// The name of object number in one list of the store (a member of the
+// store, or what gives the list); the empty text where there is no store or
+// the list holds no object for the number. A name field that starts with a
+// zero byte counts as no name, as lists show it.
+template <class List>
+QString nameIn(List list, int number)
 {
     const NQ4Class* store = Declaration_Module::NQ4OBJ.get();
     if (!store)
         return QString();
-    const T* object = (store->*list).find(number);
+    const auto* object = std::invoke(list, *store).find(number);
     return object ? object->DisplayName() : QString();
 }
 
-template <class T>
-QString plainText(ObjectArray<T> NQ4Class::*list, int number)
+template <class List>
+QString plainText(List list, int number)
 {
     return QString::number(number).append(TwoBlanks).append(nameIn(list, number));
 }
 
 // Menus list only objects with a usable name; a name beginning with a blank
 // is the keyboard's mark of an unused slot.
-template <class T>
-QString cleanText(ObjectArray<T> NQ4Class::*list, int number, QStringView separator)
+template <class List>
+QString cleanText(List list, int number, QStringView separator)
 {
     const QString name = nameIn(list, number);
     if (name.isEmpty() || name.front() == QLatin1Char(' '))
@@ -75,7 +78,10 @@ QString PEPSONGNAMEclean(int value)
     return cleanText(&NQ4Class::Song, value, TwoBlanks);
 }
 
-QString PEPSETUPNAMEclean(int value) { return cleanText(&NQ4Class::Multi, value, u" "); }
+QString PEPSETUPNAMEclean(int value)
+{
+    return cleanText([](const NQ4Class& store) -> const auto& { return store.Multi; }, value, u" ");
+}
 
 QString MSF_Inton(int value)
 {

@@ -67,7 +67,7 @@ protected:
     {
         F::Program p = F::named(F::build({.arpMode = mode, .arpSteps = steps}), name);
         p.image[p.arpAt + 6] = char(state);
-        Declaration_Module::NQ4OBJ->Program[std::size_t(number)].CopyFrom(p.image);
+        Declaration_Module::NQ4OBJ->ProgramsToWrite()[std::size_t(number)].CopyFrom(p.image);
         return p.image.mid(p.arpAt, p.arp.size());
     }
     static NQ4ProgClass& edited(int channel) { return *Program_Banks_Module::NQ4EDIT[std::size_t(channel)]; }
@@ -120,7 +120,7 @@ TEST_F(ArpCopy, NothingIsCopiedFromANumberThatNamesNoProgramWithArpeggiatorData)
     store(2049, "Beyond", 0, 0);
     // Cut two bytes into its arpeggiator block.
     F::Program cut = F::build({.arpMode = 0, .arpSteps = 0});
-    Declaration_Module::NQ4OBJ->Program[9].CopyFrom(cut.image.left(cut.arpAt + 2));
+    Declaration_Module::NQ4OBJ->ProgramsToWrite()[9].CopyFrom(cut.image.left(cut.arpAt + 2));
     for (int number : {0, 7, 9, 2049, 2100, -1}) {
         SCOPED_TRACE(number);
         EXPECT_FALSE(ArpLib::SelectObject(number));

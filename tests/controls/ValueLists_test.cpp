@@ -55,7 +55,7 @@ protected:
     {
         InstallParameterFamilies();
         NQ4Class& store = *Declaration_Module::NQ4OBJ;
-        for (auto& o : store.Program) o.DATA.clear();
+        for (auto& o : store.ProgramsToWrite()) o.DATA.clear();
         for (auto& o : store.Song) o.DATA.clear();
         for (auto& o : store.FXXChain) o.DATA.clear();
         for (auto& o : store.KeyMap) o.DATA.clear();
@@ -121,16 +121,16 @@ TEST(ValueListMatch, RowsPastCountAreNeverConsulted)
 TEST_F(ValueListsTest, ProgramNumbersListStoredProgramsWithTheirNames)
 {
     NQ4Class& store = *Declaration_Module::NQ4OBJ;
-    nameObjects(store.Program, {{1, "Grand"}, {2, ""}, {1030, "Pad 1030"}, {2049, "Beyond"}});
+    nameObjects(store.ProgramsToWrite(), {{1, "Grand"}, {2, ""}, {1030, "Pad 1030"}, {2049, "Beyond"}});
     ValueList list;
     EXPECT_TRUE(ValueLists::MakePrgNo(list));
     EXPECT_EQ(rowsOf(list), (Rows{{"1 Grand", 1}, {"2 ", 2}, {"1030 Pad 1030", 1030}}));
     EXPECT_EQ(list.ValInx[std::size_t(list.MatchRow("10"))], 1030);
 
     ValueList empty;
-    store.Program[1].DATA.clear();
-    store.Program[2].DATA.clear();
-    store.Program[1030].DATA.clear();
+    store.ProgramsToWrite()[1].DATA.clear();
+    store.ProgramsToWrite()[2].DATA.clear();
+    store.ProgramsToWrite()[1030].DATA.clear();
     EXPECT_TRUE(ValueLists::MakePrgNo(empty));
     EXPECT_EQ(empty.Count, -1);
 }
@@ -327,7 +327,7 @@ TEST_F(ValueListsTest, OrganDrawbarsCountDownAndFormat18NamesTheDrawbar)
 
 TEST_F(ValueListsTest, MultiZoneProgramIsTheProgramListWhateverTheRange)
 {
-    Declaration_Module::NQ4OBJ->Program[7].DATA = named("Strings");
+    Declaration_Module::NQ4OBJ->ProgramsToWrite()[7].DATA = named("Strings");
     QvSVirPRGCont program = control(713, 93, 0, 1);
     ParameterValueLists lists;
     ASSERT_TRUE(lists.BuildFor(program, 0, 0));
@@ -444,7 +444,7 @@ TEST_F(ValueListsTest, PanelMultiListsByControlIndex)
 {
     NQ4Class& store = *Declaration_Module::NQ4OBJ;
     nameObjects(store.Song, {{1, "Intro"}, {3, "Finale"}});
-    nameObjects(store.Program, {{9, "Organ"}});
+    nameObjects(store.ProgramsToWrite(), {{9, "Organ"}});
 
     ValueList songs;
     ASSERT_TRUE(PanelValueLists::MakeMultiList(songs, 460, 0, 3, 0));

@@ -138,7 +138,7 @@ protected:
 TEST_F(Queues, OneSmallObjectIsPrepareDataAndSaveOnTheWire)
 {
     Write_Module::SendSpool = std::make_shared<SpoolClass>();
-    file.Program[1025].DATA = image("Piano", QByteArray::fromHex("010203"));
+    file.ProgramsToWrite()[1025].DATA = image("Piano", QByteArray::fromHex("010203"));
     file.Program[1025].Spool_Object(1025, false, false);
 
     const QByteArray data = Header + QByteArray::fromHex("5a0100" "0a01" "0108" "000000" "030000" "01040c00" "1100" "f7");
@@ -199,8 +199,8 @@ TEST_F(Queues, LargeImagesTravelInSlicesWithOffsetsAndChecksums)
 TEST_F(Queues, NamesAreCutFilledAndKeptBelow80HexAndAlgorithmsAreNamedAlg)
 {
     Write_Module::SendSpool = std::make_shared<SpoolClass>();
-    file.Program[1].DATA = image("ABCDEFGHIJKLMNOPQRST", "x");
-    file.Program[2].DATA = image("Caf\xe9", "x");
+    file.ProgramsToWrite()[1].DATA = image("ABCDEFGHIJKLMNOPQRST", "x");
+    file.ProgramsToWrite()[2].DATA = image("Caf\xe9", "x");
     file.Alg[1500].DATA = QByteArray(24, 'a');
     file.Program[1].Spool_Object(1, false, false);
     file.Program[2].Spool_Object(2, false, false);
@@ -216,8 +216,8 @@ TEST_F(Queues, NamesAreCutFilledAndKeptBelow80HexAndAlgorithmsAreNamedAlg)
 
 TEST_F(Queues, ProgramRangeSkipsEmptyNumbersAndRepaintsTheGridOnceAfterTheLast)
 {
-    file.Program[1025].DATA = image("One", "1");
-    file.Program[1027].DATA = image("Three", "3");
+    file.ProgramsToWrite()[1025].DATA = image("One", "1");
+    file.ProgramsToWrite()[1027].DATA = image("Three", "3");
     recordQueue();
     Write_Module::SpoolProgram_ALL(file, 1025, 1027, false);
 
@@ -234,7 +234,7 @@ TEST_F(Queues, ProgramRangeSkipsEmptyNumbersAndRepaintsTheGridOnceAfterTheLast)
     EXPECT_EQ(programRepaints, std::vector<int>{6}) << "once, after 1027 was queued";
     EXPECT_EQ(MIDI_Module::SysexSend, prepare(138, 1025, 1, field18("One"))) << "the first entry goes out at once";
 
-    file.Program[1027].DATA.clear();
+    file.ProgramsToWrite()[1027].DATA.clear();
     programRepaints.clear();
     Write_Module::SpoolProgram_ALL(file, 1025, 1027, false);
     EXPECT_TRUE(programRepaints.empty()) << "no repaint when the last number is empty";
@@ -280,9 +280,9 @@ TEST_F(Queues, SkipEqualComparesWithTheKeyboardCopy)
 
 TEST_F(Queues, MultisRepaintTheirGridAfterEveryPresentOneEvenWhenSkipped)
 {
-    keyboard().Multi[3].DATA = image("M3", "x");
-    file.Multi[2].DATA = image("M2", "y");
-    file.Multi[3].DATA = image("M3", "x");
+    keyboard().MultisToWrite()[3].DATA = image("M3", "x");
+    file.MultisToWrite()[2].DATA = image("M2", "y");
+    file.MultisToWrite()[3].DATA = image("M3", "x");
     Write_Module::SpoolSetup_ALL(file, 1, 4, true);
     EXPECT_EQ(multiRepaints, (std::vector<int>{3, 3})) << "after multi 2 was queued, and after 3 was skipped";
 }
@@ -309,8 +309,8 @@ TEST_F(Queues, SpoolAllSendsEveryKindInBankOrder)
     file.Sample[5120].DATA = image("SS", "s");
     file.KeyMap[5120].DATA = image("K", "k");
     file.FXXChain[8100].DATA = image("F", "f");
-    file.Program[2048].DATA = image("P", "p");
-    file.Multi[2048].DATA = image("M", "m");
+    file.ProgramsToWrite()[2048].DATA = image("P", "p");
+    file.MultisToWrite()[2048].DATA = image("M", "m");
     file.KeyMap[5121].DATA = image("Beyond", "k");
     recordQueue();
     Write_Module::Spool_ALL(file, true);
@@ -335,11 +335,11 @@ TEST_F(Queues, SpoolAllSendsEveryKindInBankOrder)
 
 TEST_F(Queues, UserSendSkipsFactoryObjectsAndTheStoreHoldsWhatItSent)
 {
-    keyboard().Program[1025].DATA = image("Same", "p");
-    file.Program[1025].DATA = image("Same", "p");
-    file.Program[1].DATA = image("Factory", "p");
-    file.Program[1].ROM = true;
-    file.Multi[1030].DATA = image("User", "m");
+    keyboard().ProgramsToWrite()[1025].DATA = image("Same", "p");
+    file.ProgramsToWrite()[1025].DATA = image("Same", "p");
+    file.ProgramsToWrite()[1].DATA = image("Factory", "p");
+    file.ProgramsToWrite()[1].ROM = true;
+    file.MultisToWrite()[1030].DATA = image("User", "m");
     file.FXXChain[1].DATA = image("Factory", "f");
     file.FXXChain[1].ROM = true;
     file.Alg[1100].DATA = QByteArray(24, 'a');
@@ -374,11 +374,11 @@ TEST_F(Queues, UserSendSkipsFactoryObjectsAndTheStoreHoldsWhatItSent)
     // A run the keyboard stops (refusing the program) gives back what it
     // never took: the multi stays, the program and the algorithms are the
     // store's own again.
-    keyboard().Multi[1030] = ObjMultiClass();
-    keyboard().Program[1025].DATA = image("Kept", "p");
+    keyboard().MultisToWrite()[1030] = ObjMultiClass();
+    keyboard().ProgramsToWrite()[1025].DATA = image("Kept", "p");
     keyboard().Alg[1100].DATA.clear();
     keyboard().Alg[1101].DATA.clear();
-    file.Program[1025].DATA = image("Other", "p");
+    file.ProgramsToWrite()[1025].DATA = image("Other", "p");
     duringProgress = [](SpoolClass& queue) {
         // The multi's prepare, its data and its save, then the program's
         // prepare.
@@ -400,9 +400,9 @@ TEST_F(Queues, UserSendSkipsFactoryObjectsAndTheStoreHoldsWhatItSent)
 // back, so a later send that skips equal objects still sends it.
 TEST_F(Queues, ACancelledQueueGivesBackTheImagesTheKeyboardNeverReceived)
 {
-    keyboard().Program[1026].DATA = image("Old", "o");
-    file.Program[1025].DATA = image("First", "1");
-    file.Program[1026].DATA = image("Second", "2");
+    keyboard().ProgramsToWrite()[1026].DATA = image("Old", "o");
+    file.ProgramsToWrite()[1025].DATA = image("First", "1");
+    file.ProgramsToWrite()[1026].DATA = image("Second", "2");
     duringProgress = [this](SpoolClass& queue) {
         queue.Acknowledge(); // prepare of 1025
         queue.Acknowledge(); // its slice
@@ -445,7 +445,7 @@ TEST_F(Queues, AFinishedQueueKeepsEveryImageAndAFailedWalkSendsNothing)
     EXPECT_EQ(keyboard().KeyMap[8].DATA, file.KeyMap[8].DATA);
 
     // A range past the store's array: nothing goes out, the store is as it was.
-    file.Program[5118].DATA = image("Far", "f");
+    file.ProgramsToWrite()[5118].DATA = image("Far", "f");
     shown.clear();
     MIDI_Module::SysexSend.clear();
     Write_Module::SpoolProgram_ALL(file, 5113, 5200, false);

@@ -70,13 +70,13 @@ std::vector<queue_inspection::Queued> targets(const std::vector<Target>& plan)
 TEST_F(BulkStores, APlanIsWhatTheSendQueuesAndChangesNothing)
 {
     NQ4Class file;
-    file.Multi[1100].DATA = nameField("Two Zones") + QByteArray(400, 'm');
-    file.Program[1030].DATA = nameField("Split Piano") + QByteArray(700, 'p');
-    file.Program[1031].DATA = nameField("Bright") + QByteArray(700, 'q');
-    file.Program[1032].DATA = nameField("Factory") + QByteArray(700, 'f');
-    file.Program[1032].ROM = true;
+    file.MultisToWrite()[1100].DATA = nameField("Two Zones") + QByteArray(400, 'm');
+    file.ProgramsToWrite()[1030].DATA = nameField("Split Piano") + QByteArray(700, 'p');
+    file.ProgramsToWrite()[1031].DATA = nameField("Bright") + QByteArray(700, 'q');
+    file.ProgramsToWrite()[1032].DATA = nameField("Factory") + QByteArray(700, 'f');
+    file.ProgramsToWrite()[1032].ROM = true;
     file.Alg[2000].DATA = QByteArray(24, 'a');
-    keyboard().Program[1030].DATA = nameField("Kept") + QByteArray(300, 'k');
+    keyboard().ProgramsToWrite()[1030].DATA = nameField("Kept") + QByteArray(300, 'k');
     const auto inPlace = std::make_shared<SpoolClass>();
     Write_Module::SendSpool = inPlace;
 
@@ -101,8 +101,8 @@ TEST_F(BulkStores, APlanIsWhatTheSendQueuesAndChangesNothing)
 TEST_F(BulkStores, TheKeyboardIsAskedOnlyForFewNumbersTheEditorNeverRead)
 {
     const QByteArray sent = nameField("Sent") + QByteArray(300, 's');
-    keyboard().Program[1025].DATA = sent;
-    keyboard().Program[1026].DATA = nameField("Old Two") + QByteArray(300, 'o');
+    keyboard().ProgramsToWrite()[1025].DATA = sent;
+    keyboard().ProgramsToWrite()[1026].DATA = nameField("Old Two") + QByteArray(300, 'o');
     for (const int number : {1025, 1026, 1027})
         keyboard().MarkRead(ProgramType, number);
     const auto plan = [&sent](int first, int last) {

@@ -103,8 +103,8 @@ TEST(ProgramDependencies, ChainsCountFrom1To8100AndAlgorithmsAbove1024)
 
 TEST_F(Walk, EachProgramIsFollowedByItsChainsThenItsAlgorithms)
 {
-    file.Program[7].DATA = programImage("Seven", 0, 0, 0, {{200, 1100}, {200, 1024}});
-    file.Program[9].DATA = programImage("Nine", 200, 0, 0, {{0, 1100}});
+    file.ProgramsToWrite()[7].DATA = programImage("Seven", 0, 0, 0, {{200, 1100}, {200, 1024}});
+    file.ProgramsToWrite()[9].DATA = programImage("Nine", 200, 0, 0, {{0, 1100}});
 
     Write_Module::SpoolProgram_ALL_obj(file, &bar, false);
     EXPECT_EQ(queued, (std::vector<Queued>{{138, 7}, {156, 200}, {156, 200}, {149, 1100}, {138, 9}, {156, 200},
@@ -120,8 +120,8 @@ TEST_F(Walk, EachProgramIsFollowedByItsChainsThenItsAlgorithms)
 
 TEST_F(Walk, AProgramEqualToTheKeyboardsStillLeadsToItsChangedChain)
 {
-    file.Program[7].DATA = programImage("Seven", 200, 0, 0, {});
-    keyboard().Program[7].DATA = file.Program[7].DATA;
+    file.ProgramsToWrite()[7].DATA = programImage("Seven", 200, 0, 0, {});
+    keyboard().ProgramsToWrite()[7].DATA = file.ProgramsToWrite()[7].DATA;
     keyboard().FXXChain[200].DATA = nameField("Chain") + "old";
     Write_Module::SpoolProgram_ALL_obj(file, &bar, true);
     EXPECT_EQ(queued, (std::vector<Queued>{{156, 200}}));
@@ -133,8 +133,8 @@ TEST_F(Walk, AProgramEqualToTheKeyboardsStillLeadsToItsChangedChain)
 // bar hidden and the rest queued and started.
 TEST_F(Walk, NumbersOutsideTheBanksAreSkippedAndTheWalkEndsCleanly)
 {
-    file.Program[3].DATA = programImage("Odd", 300, 0, 0, {{0, 6000}, {0, 3000}, {0, 1100}});
-    file.Program[4].DATA = programImage("Next", 0, 0, 0, {});
+    file.ProgramsToWrite()[3].DATA = programImage("Odd", 300, 0, 0, {{0, 6000}, {0, 3000}, {0, 1100}});
+    file.ProgramsToWrite()[4].DATA = programImage("Next", 0, 0, 0, {});
     file.Alg[3000].DATA = QByteArray(24, 'z');
 
     Write_Module::SpoolProgram_ALL_obj(file, &bar, true);
@@ -161,7 +161,7 @@ TEST_F(Walk, AnEmptyStoreStepsTheBarThroughEveryNumberAndSendsNothing)
 
 TEST_F(Walk, TheListingGivesALineForEveryUse)
 {
-    file.Program[7].DATA = programImage("Seven", 0, 0, 0, {{200, 1100}, {200, 1024}, {201, 1101}});
+    file.ProgramsToWrite()[7].DATA = programImage("Seven", 0, 0, 0, {{200, 1100}, {200, 1024}, {201, 1101}});
     keyboard().FXXChain[200].DATA = file.FXXChain[200].DATA;
     const QStringList lines = Write_Module::DisplayProgram_ALL_obj(file, &bar);
     EXPECT_EQ(lines, (QStringList{"PRG 0007 Seven", "FXC 0200 Chain", "FXC 0200 Chain", "Alg ID# 1100"}))

@@ -124,7 +124,7 @@ TEST_F(DumpRequests, GuardedOrOutOfRangeRequestsSendNothing)
 TEST_F(DumpRequests, ZoneSummaryOfAStoredMultiShowsTheLocalCopyFirst)
 {
     Declaration_Module::NQ4OBJ = std::make_unique<NQ4Class>();
-    Declaration_Module::NQ4OBJ->Multi[130].DATA = multi_image::multiImage("Stack", {{.program = 1025}});
+    Declaration_Module::NQ4OBJ->MultisToWrite()[130].DATA = multi_image::multiImage("Stack", {{.program = 1025}});
     struct Shown {
         int program;
         qsizetype sentBefore;

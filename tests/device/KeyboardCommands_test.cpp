@@ -132,7 +132,7 @@ TEST_F(KeyboardCommands, ProgramSelectionRecordsTheProgramAndFollowsOnTheCurrent
 TEST_F(KeyboardCommands, MultiSelectionBringsTheStoredMultiIntoTheEditBuffer)
 {
     auto& edited = Program_Banks_Module::NQ4SET->DATA;
-    auto& multis = Declaration_Module::NQ4OBJ->Multi;
+    auto& multis = Declaration_Module::NQ4OBJ->MultisToWrite();
     const QByteArray before = filledImage(120, 'e');
     edited = before;
 

@@ -63,7 +63,7 @@ protected:
         });
         setStandInHook(KMAINView::Slot, this, &KMAINView::Hooks::RepaintProgramGrid, [this] { ++programGridRepaints; });
         setStandInHook(KMAINView::Slot, this, &KMAINView::Hooks::RepaintMultiGrid, [this] { ++multiGridRepaints; });
-        file.Program[1100].DATA = zoneProgramImage("Piano", 200, 1100);
+        file.ProgramsToWrite()[1100].DATA = zoneProgramImage("Piano", 200, 1100);
         file.FXXChain[200].DATA = nameField("Chain") + "c";
         file.Alg[1100].DATA = QByteArray(24, 'a');
     }
@@ -92,9 +92,9 @@ protected:
 
 TEST_F(MultiWalk, EachMultiIsFollowedByItsZoneProgramsWithTheirChainsAndAlgorithms)
 {
-    file.Program[7].DATA = zoneProgramImage("Seven", 0, 0);
-    file.Multi[3].DATA = multiImage("Three", playing({1100, 7}));
-    file.Multi[5].DATA = multiImage("Five", playing({7}), true);
+    file.ProgramsToWrite()[7].DATA = zoneProgramImage("Seven", 0, 0);
+    file.MultisToWrite()[3].DATA = multiImage("Three", playing({1100, 7}));
+    file.MultisToWrite()[5].DATA = multiImage("Five", playing({7}), true);
 
     Write_Module::SpoolSetup_ALL_obj(file, &bar, false);
     EXPECT_EQ(queued, (std::vector<Queued>{{155, 3}, {138, 1100}, {156, 200}, {149, 1100}, {138, 7}, {155, 5},
@@ -114,7 +114,7 @@ TEST_F(MultiWalk, EachMultiIsFollowedByItsZoneProgramsWithTheirChainsAndAlgorith
 // what it uses; the listing shows it four times.
 TEST_F(MultiWalk, ARepeatedZoneProgramIsQueuedOnceButListedForEveryZone)
 {
-    file.Multi[1].DATA = multiImage("Quad", playing({1100, 1100, 1100, 1100}));
+    file.MultisToWrite()[1].DATA = multiImage("Quad", playing({1100, 1100, 1100, 1100}));
     keyboard().Alg[1100].DATA = file.Alg[1100].DATA; // the keyboard has this one
 
     Write_Module::SpoolSetup_ALL_obj(file, &bar, true);
@@ -128,9 +128,9 @@ TEST_F(MultiWalk, ARepeatedZoneProgramIsQueuedOnceButListedForEveryZone)
 
 TEST_F(MultiWalk, AMultiEqualToTheKeyboardsStillLeadsToItsChangedProgram)
 {
-    file.Multi[2].DATA = multiImage("Same", playing({1100}));
-    keyboard().Multi[2].DATA = file.Multi[2].DATA;
-    keyboard().Program[1100].DATA = nameField("Old");
+    file.MultisToWrite()[2].DATA = multiImage("Same", playing({1100}));
+    keyboard().MultisToWrite()[2].DATA = file.MultisToWrite()[2].DATA;
+    keyboard().ProgramsToWrite()[1100].DATA = nameField("Old");
     keyboard().FXXChain[200].DATA = file.FXXChain[200].DATA;
     keyboard().Alg[1100].DATA = file.Alg[1100].DATA;
 
@@ -145,9 +145,9 @@ TEST_F(MultiWalk, AMultiEqualToTheKeyboardsStillLeadsToItsChangedProgram)
 // acknowledged return to what they were.
 TEST_F(MultiWalk, ProgramsOutsideTheBankAreSkippedAndTheWalkEndsCleanly)
 {
-    file.Multi[4].DATA = multiImage("Odd", playing({5000, 0xFFFF, 12, 1100}));
-    file.Multi[6].DATA = multiImage("Next", {});
-    keyboard().Multi[6].DATA = nameField("Before");
+    file.MultisToWrite()[4].DATA = multiImage("Odd", playing({5000, 0xFFFF, 12, 1100}));
+    file.MultisToWrite()[6].DATA = multiImage("Next", {});
+    keyboard().MultisToWrite()[6].DATA = nameField("Before");
     keyboardAcknowledges = false;
 
     Write_Module::SpoolSetup_ALL_obj(file, &bar, true);
@@ -163,8 +163,8 @@ TEST_F(MultiWalk, ProgramsOutsideTheBankAreSkippedAndTheWalkEndsCleanly)
 
 TEST_F(MultiWalk, OnlyMultis1To2048AreVisited)
 {
-    file.Multi[0].DATA = multiImage("Zero", {});
-    file.Multi[2049].DATA = multiImage("Beyond", {});
+    file.MultisToWrite()[0].DATA = multiImage("Zero", {});
+    file.MultisToWrite()[2049].DATA = multiImage("Beyond", {});
 
     Write_Module::SpoolSetup_ALL_obj(file, &bar, true);
     EXPECT_TRUE(modes.empty()) << "an empty queue is not started";

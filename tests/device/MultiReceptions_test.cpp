@@ -287,7 +287,7 @@ TEST_F(MultiReceptions, WrongSizedBaseOrEffectsAreReportedAndNeitherStoredNorFol
 
 TEST_F(MultiReceptions, EditBufferSummaryFillsTheStripAndChoosesTheSpareChannel)
 {
-    Declaration_Module::NQ4OBJ->Program[5].DATA = QByteArray("Piano") + QByteArray(20, '\0');
+    Declaration_Module::NQ4OBJ->ProgramsToWrite()[5].DATA = QByteArray("Piano") + QByteArray(20, '\0');
     std::vector<std::array<int, 5>> sixteen;
     for (int c = 1; c <= 16; ++c)
         sixteen.push_back({0, 5, 0, 127, c});
@@ -460,7 +460,7 @@ TEST_F(MultiReceptions, InsertingTheWaitingZoneGivesItTheSpareChannel)
     EXPECT_EQ(multi().DATA, image);
 
     const ZoneSpec waiting{.program = 77, .low = 1, .high = 2, .channel = 1};
-    Declaration_Module::NQ4OBJ->Multi[256].DATA = multiImage("Clip", {waiting});
+    Declaration_Module::NQ4OBJ->MultisToWrite()[256].DATA = multiImage("Clip", {waiting});
     Declaration_Module::MSC_channel = 6;
     receive(multiReply(0, 0, base));
     ZoneSpec inserted = waiting;

@@ -123,12 +123,12 @@ protected:
     {
         NQ4Class& s = *Declaration_Module::NQ4OBJ;
         switch (dumpType) {
-        case 2: return s.Program[number].DATA;
+        case 2: return s.ProgramsToWrite()[number].DATA;
         case 5: return s.Alg[number].DATA;
         case 8: return s.Song[number].DATA;
         case 9: return s.Patt_Shift[number].DATA;
         case 10: return s.Patt_Vel[number].DATA;
-        case 11: return s.Multi[number].DATA;
+        case 11: return s.MultisToWrite()[number].DATA;
         case 13: return s.FXXChain[number].DATA;
         case 14: return s.Patt_Int[number].DATA;
         case 16: return s.KeyMap[number].DATA;

@@ -72,7 +72,7 @@ TEST_F(ObjectStores, NumberBelowOneIsRefusedByEveryStoreAndNothingMoves)
     New_ProgramModule::Initialize_QVSLAY();
     int tableChanges = 0;
     QvSVirPRGCont::setChangeHandler(ParameterFamily::Layer, [&](QvSVirPRGCont&, const QvSVirPRGCont::ParameterAction&) { ++tableChanges; });
-    auto& multi = Declaration_Module::NQ4OBJ->Multi[0];
+    auto& multi = Declaration_Module::NQ4OBJ->MultisToWrite()[0];
     multi.DATA = field("Edit") + QByteArray(60, '\x01');
     const QByteArray before = multi.DATA;
 
@@ -126,7 +126,7 @@ TEST_F(ObjectStores, BlockStoresIntoAStoredObject)
 
 TEST_F(ObjectStores, MultiBaseStoreImportsTheBlockIntoTheStoredMultiFirst)
 {
-    auto& multi = Declaration_Module::NQ4OBJ->Multi[9];
+    auto& multi = Declaration_Module::NQ4OBJ->MultisToWrite()[9];
     multi.DATA = field("Old") + "abc" + QByteArray(27, '\0') + "ZONES";
     QByteArray section(27, '\0');
     for (int i = 0; i < 27; ++i)
@@ -153,7 +153,7 @@ TEST_F(ObjectStores, NameBytesAboveSevenFTravelAsSpaces)
 {
     const QByteArray cafe = "Caf\xC3\xA9";
     const QByteArray section = MIDI_codec_Module::Data_Pack(QByteArray(27, '\x09'));
-    Declaration_Module::NQ4OBJ->Multi[6].DATA = QByteArray(60, '\x01');
+    Declaration_Module::NQ4OBJ->MultisToWrite()[6].DATA = QByteArray(60, '\x01');
     Write_Module::Write_Prog_Obj(cafe, 0, 5);
     Write_Module::Write_Setup_Obj(cafe, 5);
     Write_Module::Write_FXChain_Obj(cafe, 5, 0);

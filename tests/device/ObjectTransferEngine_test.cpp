@@ -187,7 +187,7 @@ TEST_F(ObjectTransferEngine, NameScanOfSongsRenamesTheStoredSongs)
     Declaration_Module::NQ4OBJ = std::make_unique<NQ4Class>();
     NQ4Class& store = *Declaration_Module::NQ4OBJ;
     store.Song[2].DATA = name20("Old") + "notes";
-    store.Program[2].DATA = name20("Kept");
+    store.ProgramsToWrite()[2].DATA = name20("Kept");
     engine.REQUEST_ROM_BANK_NAME(112, 1, 2, 0, 0);
     answer(IOClass::InfoMessage(112, 1, 90, "Waltz"));
     answer(IOClass::InfoMessage(112, 2, 90, "Polka"));
@@ -215,7 +215,7 @@ TEST_F(ObjectTransferEngine, RefusedNumbersAreSkippedAndOnlyAMissingObjectIsClea
         {-1, false, "Checking... 0005  not read: refused"},
     };
     for (const auto& c : cases) {
-        Declaration_Module::NQ4OBJ->Program[5].DATA = "kept";
+        Declaration_Module::NQ4OBJ->ProgramsToWrite()[5].DATA = "kept";
         lend();
         engine.REQUEST_ROM_BANK(138, 1, 10, 0, 0);
         engine.set_OBJ_id(5);
@@ -279,7 +279,7 @@ TEST_F(ObjectTransferEngine, AOneObjectFetchThatIsRefusedKeepsTheCopy)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        Declaration_Module::NQ4OBJ->Program[999].DATA = c.copy;
+        Declaration_Module::NQ4OBJ->ProgramsToWrite()[999].DATA = c.copy;
         lend();
         engine.REQUEST_ROM_ONE(138, 999, 999, 0, 0);
         if (c.afterInfo)
@@ -396,7 +396,7 @@ TEST_F(ObjectTransferEngine, BadSlicesAreDroppedAndAskedForAgain)
 TEST_F(ObjectTransferEngine, ASliceThatStaysBadIsReportedAndNothingIsFiled)
 {
     Declaration_Module::NQ4OBJ = std::make_unique<NQ4Class>();
-    Declaration_Module::NQ4OBJ->Program[2].DATA = "old";
+    Declaration_Module::NQ4OBJ->ProgramsToWrite()[2].DATA = "old";
     const QByteArray object = pattern(300);
     QByteArray bad = slice(138, 2, object, 0, 300);
     bad[30] = char(bad[30] ^ 0x02);
@@ -602,7 +602,7 @@ TEST_F(ObjectTransferEngine, AnObjectNotLaidOutWholeKeepsTheEditorsCopyAndIsName
         SCOPED_TRACE(c.kind);
         Declaration_Module::NQ4OBJ = std::make_unique<NQ4Class>();
         const QByteArray kept = c.named ? name20("Mine") + c.whole : c.whole;
-        Declaration_Module::NQ4OBJ->Entry(c.type, 20)->DATA = kept;
+        Declaration_Module::NQ4OBJ->EntryToWrite(c.type, 20)->DATA = kept;
         lend();
         engine.REQUEST_ROM_BANK(c.type, 20, 21, 0, 0);
         for (const auto& [number, data] : {std::pair{20, c.notWhole}, std::pair{21, c.whole}}) {

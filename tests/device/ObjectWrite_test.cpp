@@ -189,7 +189,7 @@ TEST_F(ObjectWrite, DeleteRecordsItsActionAndCleaningLeavesFXAlgorithmsAlone)
     Declaration_Module::NQ4OBJ = std::make_unique<NQ4Class>();
     NQ4Class& store = *Declaration_Module::NQ4OBJ;
     store.KeyMap[12].DATA = "keys";
-    store.Program[12].DATA = "prog";
+    store.ProgramsToWrite()[12].DATA = "prog";
     engine().Clean_Object(157, 12);
     engine().Clean_Object(133, 12);
     EXPECT_EQ(store.Program[12].DATA, QByteArray("prog"));

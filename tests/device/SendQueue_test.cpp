@@ -226,9 +226,9 @@ TEST_F(SendQueue, ARefusalEndsTheRunAndSaysInWordsWhatWasAndWasNotStored)
         Write_Module::SendSpool = std::make_shared<SpoolClass>();
         fill(3);
         // The refused entry's program took its image as it was queued.
-        store.Program[1025].DATA = "before";
-        queue().AddUndo(row.refused, row.refused, [&store] { store.Program[1025].DATA = "before"; });
-        store.Program[1025].DATA = "queued";
+        store.ProgramsToWrite()[1025].DATA = "before";
+        queue().AddUndo(row.refused, row.refused, [&store] { store.ProgramsToWrite()[1025].DATA = "before"; });
+        store.ProgramsToWrite()[1025].DATA = "queued";
         duringProgress = [&](SpoolClass& q) {
             for (int k = 0; k < row.refused; ++k)
                 receive(acknowledgement());
@@ -451,8 +451,8 @@ TEST_F(SendQueue, WhenTheRepeatsRunOutTheRunEndsAndTellsWhatWasStored)
         const int first = queue().Count();
         ObjectModule::I_O_I->SPOOL_OBJECT(pattern(100, k), names.mid(k, 1), 138, number,
                                           QStringLiteral("Program: %1 %2").arg(number).arg(QChar(names[k])));
-        queue().AddUndo(first, queue().Count() - 1, [&store, number] { store.Program[number].DATA = "before"; });
-        store.Program[number].DATA = "queued";
+        queue().AddUndo(first, queue().Count() - 1, [&store, number] { store.ProgramsToWrite()[number].DATA = "before"; });
+        store.ProgramsToWrite()[number].DATA = "queued";
     }
     duringProgress = [&](SpoolClass& q) {
         while (q.Current() < 7)  // 1025 and 1026 acknowledged, 1027's prepare too
@@ -548,14 +548,14 @@ TEST_F(SendQueue, AnObjectLeftUnansweredIsSettledByWhatTheKeyboardHolds)
                            ASSERT_EQ(type, 138);
                            if (!row.holds)
                                return;
-                           store.Program[1025].DATA = *row.holds;
+                           store.ProgramsToWrite()[1025].DATA = *row.holds;
                            M_BAR_PN::Actions();
                        });
         Write_Module::SendSpool = std::make_shared<SpoolClass>();
-        store.Program[1025].DATA = "before";
+        store.ProgramsToWrite()[1025].DATA = "before";
         ObjectModule::I_O_I->SPOOL_OBJECT(data, "Warm", 138, 1025, QStringLiteral("Program: 1025 Warm"));
-        queue().AddUndo(0, queue().Count() - 1, [&store] { store.Program[1025].DATA = "before"; });
-        store.Program[1025].DATA = sent;
+        queue().AddUndo(0, queue().Count() - 1, [&store] { store.ProgramsToWrite()[1025].DATA = "before"; });
+        store.ProgramsToWrite()[1025].DATA = sent;
         duringProgress = [&](SpoolClass& q) {
             for (int step = 0; step < 20 && Write_Module::SendSpoolON; ++step) {
                 const std::optional<IOClass::Message> m = IOClass::ParseMessage(q.Item.value(q.Current()));

@@ -133,7 +133,7 @@ protected:
         device_wire::askedFor(message);
         engine().Receive(message);
     }
-    ObjProgramClass& program(int number) { return Declaration_Module::NQ4OBJ->Program[std::size_t(number)]; }
+    ObjProgramClass& program(int number) { return Declaration_Module::NQ4OBJ->ProgramsToWrite()[std::size_t(number)]; }
 
     QStringList shown;
 };

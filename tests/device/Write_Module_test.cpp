@@ -102,7 +102,7 @@ TEST_F(WriteModuleNames, EditedProgramChangesSendTheCommonBlockToTheChannelsEdit
 
 TEST_F(WriteModuleNames, StoredProgramNameOverwritesTheImageHead)
 {
-    auto& program = Declaration_Module::NQ4OBJ->Program;
+    auto& program = Declaration_Module::NQ4OBJ->ProgramsToWrite();
     program[9].DATA = QByteArray("An Old Long Name 123") + "BODY";
     Write_Module::Change_ProgNameRom(9, "Keys");
     EXPECT_EQ(program[9].DATA, field("Keys") + "BODY");
@@ -118,7 +118,7 @@ TEST_F(WriteModuleNames, StoredProgramNameOverwritesTheImageHead)
 
 TEST_F(WriteModuleNames, StoredProgramRenameStoresItsCommonBlockUnderItsOwnNumber)
 {
-    auto& program = Declaration_Module::NQ4OBJ->Program[1025];
+    auto& program = Declaration_Module::NQ4OBJ->ProgramsToWrite()[1025];
     program.DATA = categoryProgramImage("Old Organ", 3);
     const QByteArray body = program.DATA.mid(20);
 
@@ -132,7 +132,7 @@ TEST_F(WriteModuleNames, StoredProgramRenameStoresItsCommonBlockUnderItsOwnNumbe
 
 TEST_F(WriteModuleNames, StoredMultiIsRenamedOnlyWhenItHoldsData)
 {
-    auto& multi = Declaration_Module::NQ4OBJ->Multi;
+    auto& multi = Declaration_Module::NQ4OBJ->MultisToWrite();
     multi[3].DATA = field("Old") + "ZONES";
     Write_Module::Change_SetupNameRom(3, "Live Set");
     EXPECT_EQ(multi[3].DATA, field("Live Set") + "ZONES");
@@ -146,7 +146,7 @@ TEST_F(WriteModuleNames, StoredMultiIsRenamedOnlyWhenItHoldsData)
 
 TEST_F(WriteModuleNames, StoredMultiRenameStoresItsBaseBlock)
 {
-    auto& multi = Declaration_Module::NQ4OBJ->Multi[2000];
+    auto& multi = Declaration_Module::NQ4OBJ->MultisToWrite()[2000];
     multi.DATA = namedMultiImage("Old Set");
     const QByteArray rest = multi.DATA.mid(20);
 
@@ -163,8 +163,8 @@ TEST_F(WriteModuleNames, StoredMultiRenameStoresItsBaseBlock)
 TEST_F(WriteModuleNames, NumberZeroIsRefusedAfterTheLocalRenameAndBelowZeroAtOnce)
 {
     auto& store = *Declaration_Module::NQ4OBJ;
-    store.Program[0].DATA = categoryProgramImage("Edit", 1);
-    store.Multi[0].DATA = namedMultiImage("Edit");
+    store.ProgramsToWrite()[0].DATA = categoryProgramImage("Edit", 1);
+    store.MultisToWrite()[0].DATA = namedMultiImage("Edit");
     const QByteArray programBody = store.Program[0].DATA.mid(20);
     const QByteArray multiBody = store.Multi[0].DATA.mid(20);
 
@@ -182,7 +182,7 @@ TEST_F(WriteModuleNames, NumberZeroIsRefusedAfterTheLocalRenameAndBelowZeroAtOnc
 
 TEST_F(WriteModuleNames, StoredProgramCategoryChangeSendsTheWholeProgramOnlyWhenItHoldsData)
 {
-    auto& programs = Declaration_Module::NQ4OBJ->Program;
+    auto& programs = Declaration_Module::NQ4OBJ->ProgramsToWrite();
     programs[12].DATA = categoryProgramImage("Bass", 2);
     const std::shared_ptr<SpoolClass> previous = std::make_shared<SpoolClass>();
     Write_Module::SendSpool = previous;
@@ -266,8 +266,8 @@ TEST_F(WriteModuleNames, NonAsciiNameBytesBecomeSpacesLocallyAndOnTheWire)
     const QByteArray cafe = "Caf\xC3\xA9 Piano";   // UTF-8 e-acute
     const QByteArray spaced = "Caf   Piano";        // each byte above 7F a space
     auto& store = *Declaration_Module::NQ4OBJ;
-    store.Program[7].DATA = categoryProgramImage("P", 0);
-    store.Multi[7].DATA = namedMultiImage("M");
+    store.ProgramsToWrite()[7].DATA = categoryProgramImage("P", 0);
+    store.MultisToWrite()[7].DATA = namedMultiImage("M");
 
     Write_Module::Change_ProgNameEdit(2, cafe);
     Write_Module::Change_ProgLayerNameEdit(2, 0, cafe);

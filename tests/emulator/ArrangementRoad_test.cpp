@@ -74,9 +74,9 @@ protected:
         store().FXXChain[5].CopyFrom(chainImage("Factory Hall"));
         store().FXXChain[7].CopyFrom(chainImage("My Chain"));
         store().Alg[300].CopyFrom(algImage(30));
-        store().Program[1030].DATA = ProgramRefsFixture::image({.insert = 7, .aux1 = 5, .layers = {{.algorithm = 300}}, .name = "Piano"});
-        store().Program[1031].DATA = ProgramRefsFixture::image({.layers = {{.algorithm = 300}}, .name = "Strings"});
-        store().Multi[1100].CopyFrom(multi_image::multiImage("Split Multi", {{.program = 1030}, {.program = 1031}}, true));
+        store().ProgramsToWrite()[1030].DATA = ProgramRefsFixture::image({.insert = 7, .aux1 = 5, .layers = {{.algorithm = 300}}, .name = "Piano"});
+        store().ProgramsToWrite()[1031].DATA = ProgramRefsFixture::image({.layers = {{.algorithm = 300}}, .name = "Strings"});
+        store().MultisToWrite()[1100].CopyFrom(multi_image::multiImage("Split Multi", {{.program = 1030}, {.program = 1031}}, true));
         emulator.objects().setFactoryLast(ChainType, 5);
         emulator.objects().put(ChainType, 5, chainImage("Factory Hall"));
 

@@ -421,7 +421,7 @@ TEST_F(KeyboardFaults, OneQuestionAtATimeAndNothingBuriesTheScreen)
          [](KeyboardFaults& f) {
              f.freshRow(false);
              f.gate->holding = true;
-             Declaration_Module::NQ4OBJ->Program[3].DATA = "old copy";
+             Declaration_Module::NQ4OBJ->ProgramsToWrite()[3].DATA = "old copy";
              f.engine().REQUEST_ROM_BANK(ProgramType, 1, 3, 0, 0);
              f.settle();
              f.release(3);  // program 1 whole: program 2 is opened

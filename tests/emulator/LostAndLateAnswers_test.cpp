@@ -83,7 +83,7 @@ protected:
         for (int n = First; n <= Last; ++n) {
             // What the editor held before: a held number is replaced, a
             // refused one emptied.
-            Declaration_Module::NQ4OBJ->Entry(Type, n)->PUT(QByteArray(30, 'x'), QByteArray(20, 'o'));
+            Declaration_Module::NQ4OBJ->EntryToWrite(Type, n)->PUT(QByteArray(30, 'x'), QByteArray(20, 'o'));
             if (held(n))
                 keyboard.put(Type, n, image(n));
         }

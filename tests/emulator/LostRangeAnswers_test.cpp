@@ -106,7 +106,7 @@ TEST_F(LostRangeAnswers, OneLostAnswerCostsOneRepeatOfItsObjectAndTheRangeGoesOn
             for (int n = First; n <= Last; ++n) {
                 // What the editor held before: a held number is replaced,
                 // a refused one emptied.
-                Declaration_Module::NQ4OBJ->Entry(kind.type, n)->PUT(QByteArray(30, 'x'), QByteArray(20, 'o'));
+                Declaration_Module::NQ4OBJ->EntryToWrite(kind.type, n)->PUT(QByteArray(30, 'x'), QByteArray(20, 'o'));
                 if (held(n))
                     emulator.objects().put(kind.type, n, image(kind.type, n));
             }

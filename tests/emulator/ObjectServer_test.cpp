@@ -424,7 +424,7 @@ TEST_F(EditorAgainstServer, ABankReceptionFilesEveryObjectAsTheKeyboardHoldsIt)
     for (int n = 1; n <= 4; ++n)
         server.put(138, n, name20(QByteArray("Prog ") + QByteArray::number(n)) + WholeImages::programData(sizes[n - 1], n));
     // 5 holds nothing on the keyboard: the editor's stale copy is cleared.
-    store().Program[5].DATA = name20("Stale") + "old";
+    store().ProgramsToWrite()[5].DATA = name20("Stale") + "old";
     server.put(138, 6, name20("Last") + WholeImages::programData(3000, 6));
 
     // With the caller's controls lent, as the receive range dialog does.

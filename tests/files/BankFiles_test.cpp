@@ -83,7 +83,7 @@ protected:
     void TearDown() override { Declaration_Module::NQ4OBJ.reset(); }
 
     static NQ4Class& device() { return *Declaration_Module::NQ4OBJ; }
-    static QByteArray& data(NQ4Class& store, int type, int number) { return store.Entry(type, number)->DATA; }
+    static QByteArray& data(NQ4Class& store, int type, int number) { return store.EntryToWrite(type, number)->DATA; }
     QString path(const char* name) const { return folders.appDir() + QLatin1String(name); }
     static void write(const QString& file, const QByteArray& text) { ASSERT_TRUE(MacModule::Save_File(file, text)); }
     static QByteArray read(const QString& file)

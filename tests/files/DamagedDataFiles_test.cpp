@@ -95,7 +95,7 @@ protected:
     {
         Declaration_Module::NQ4OBJ = std::make_unique<NQ4Class>();
         for (int n = 1; n <= 3; ++n)
-            store().Entry(kind.type, n)->DATA = kind.image(n);
+            store().EntryToWrite(kind.type, n)->DATA = kind.image(n);
         const QByteArray text = NQ4_File_Module::BankText(kind.type);
         Declaration_Module::NQ4OBJ = std::make_unique<NQ4Class>();
         return text;
@@ -112,7 +112,7 @@ protected:
     // for the four exit kinds, the bank's own save for the others.
     void editAndSave(const DataKind& kind)
     {
-        store().Entry(kind.type, 5)->DATA = kind.image(5);
+        store().EntryToWrite(kind.type, 5)->DATA = kind.image(5);
         if (kind.atExit)
             NQ4_File_Module::PreSave_App();
         else
@@ -247,7 +247,7 @@ TEST_F(DamagedDataFiles, EachKindKeepsAFileThatCouldNotBeReadWhole)
 
             // Later saves of the run keep no further copy.
             const auto kept = folderBytes(folder());
-            store().Entry(kind.type, 6)->DATA = kind.image(6);
+            store().EntryToWrite(kind.type, 6)->DATA = kind.image(6);
             if (kind.atExit)
                 NQ4_File_Module::PreSave_App();
             else
@@ -455,7 +455,7 @@ TEST_F(DamagedDataFiles, TheFactoryTextsAndWhatTheEditorWritesReadWhole)
         while (!store().Entry(kind.type, top))
             --top;
         for (int n : {1, 2, 77, top - 1, top})
-            store().Entry(kind.type, n)->DATA = kind.image(n);
+            store().EntryToWrite(kind.type, n)->DATA = kind.image(n);
         const QByteArray written = NQ4_File_Module::BankText(kind.type);
         NQ4Class fresh;
         Load_Obj_from_File_Module::Parser file(written);

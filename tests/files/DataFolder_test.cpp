@@ -83,7 +83,7 @@ TEST_F(DataFolder, ExitWritesTheFourBanksAndNothingElse)
     loadedEmpty();
     writeOldFiles();
     writeData("RT9_Song_Data.dat", "old songs");
-    store().Program[1].DATA = "a program";
+    store().ProgramsToWrite()[1].DATA = "a program";
     store().Alg[2].DATA = QByteArray(24, 'a');
     store().Song[1].DATA = "a song";
     NQ4_File_Module::PreSave_App();
@@ -108,14 +108,14 @@ TEST_F(DataFolder, ExitWritesABankOnlyWhenItWasLoadedAndHasChangedSince)
     const QByteArray file = "written by hand Prog*Bank>"
                             + TaggedText::Record("Prog*Dat*>", "<Prog*Dat*", 7, "Prog_Dat*>" + program + "<Prog_Dat*")
                             + "<Prog*Bank and more";
-    const auto warmPad = [](NQ4Class& s) { s.Program[1025].DATA = "Warm Pad" + QByteArray(200, 'w'); };
+    const auto warmPad = [](NQ4Class& s) { s.ProgramsToWrite()[1025].DATA = "Warm Pad" + QByteArray(200, 'w'); };
     // A byte of the image read changed where it stands: the load's image
     // must not change with it.
-    const auto oneByte = [](NQ4Class& s) { s.Program[7].DATA[30] = 'x'; };
+    const auto oneByte = [](NQ4Class& s) { s.ProgramsToWrite()[7].DATA[30] = 'x'; };
     const auto andBack = [](NQ4Class& s) {
         const QByteArray read = s.Program[7].DATA;
-        s.Program[7].DATA = "Warm Pad";
-        s.Program[7].DATA = QByteArray(read.constData(), read.size());
+        s.ProgramsToWrite()[7].DATA = "Warm Pad";
+        s.ProgramsToWrite()[7].DATA = QByteArray(read.constData(), read.size());
     };
     const struct {
         const char* name;
@@ -186,12 +186,12 @@ TEST_F(DataFolder, WhatExitWritesStartUpLoadsBack)
         return FXChainFixture::Chain("chain").box(1, 2, {3}).info(1, {{5, 74, text}}).image();
     };
     NQ4Class& s = store();
-    s.Program[1].DATA = WholeImages::program(1, 3);
-    s.Program[2].DATA = programHolding(everyByte);
-    s.Program[1024].DATA = programHolding("Prog_Dat*>looks like the inner tag<Prog_Dat*");
-    s.Program[2048].DATA = programHolding(lineEnds);
-    s.Multi[1].DATA = WholeImages::multi(1);
-    s.Multi[2048].DATA = WholeImages::multi(2048) + everyByte;
+    s.ProgramsToWrite()[1].DATA = WholeImages::program(1, 3);
+    s.ProgramsToWrite()[2].DATA = programHolding(everyByte);
+    s.ProgramsToWrite()[1024].DATA = programHolding("Prog_Dat*>looks like the inner tag<Prog_Dat*");
+    s.ProgramsToWrite()[2048].DATA = programHolding(lineEnds);
+    s.MultisToWrite()[1].DATA = WholeImages::multi(1);
+    s.MultisToWrite()[2048].DATA = WholeImages::multi(2048) + everyByte;
     s.FXXChain[1].DATA = WholeImages::chain(1);
     s.FXXChain[4321].DATA = chainHolding(everyByte);
     s.FXXChain[8100].DATA = WholeImages::chain(8100) + lineEnds;
@@ -224,9 +224,9 @@ TEST_F(DataFolder, LoadingKeepsObjectsThatTheFilesDoNotHold)
     writeData(DataFileNames[0], "Prog*Bank>" + TaggedText::Record("Prog*Dat*>", "<Prog*Dat*", 5,
                                                                  "Prog_Dat*>" + five + "<Prog_Dat*")
                                 + "<Prog*Bank");
-    store().Program[4].DATA = "kept";
-    store().Program[5].DATA = "replaced";
-    store().Multi[1].DATA = "multi kept";
+    store().ProgramsToWrite()[4].DATA = "kept";
+    store().ProgramsToWrite()[5].DATA = "replaced";
+    store().MultisToWrite()[1].DATA = "multi kept";
     NQ4_File_Module::PreLoad_NQ4();
     EXPECT_EQ(store().Program[4].DATA, "kept");
     EXPECT_EQ(store().Program[5].DATA, five);
@@ -249,7 +249,7 @@ TEST_F(DataFolder, RecordsThatCannotBeReadLeaveTheStoredObjectsAsTheyWere)
     writeData(DataFileNames[1], "Alg**Bank>" + TaggedText::Record("Alg**Data>", "<Alg**Data", 7, QByteArray(23, 'a'))
                                 + TaggedText::Record("Alg**Data>", "<Alg**Data", 8, QByteArray(25, '\xF0'))
                                 + "<Alg**Bank");
-    store().Program[5].DATA = image;
+    store().ProgramsToWrite()[5].DATA = image;
     store().FXXChain[6].DATA = image;
     store().Alg[7].DATA = WholeImages::algorithm(7);
     store().Alg[8].DATA = WholeImages::algorithm(8);
@@ -262,8 +262,8 @@ TEST_F(DataFolder, RecordsThatCannotBeReadLeaveTheStoredObjectsAsTheyWere)
 
 TEST_F(DataFolder, AMissingDataFolderLoadsTheFactoryDataAndIsNotMade)
 {
-    store().Program[1].DATA = "replaced by the factory organ program";
-    store().Program[2].DATA = "no factory program here";
+    store().ProgramsToWrite()[1].DATA = "replaced by the factory organ program";
+    store().ProgramsToWrite()[2].DATA = "no factory program here";
     NQ4_File_Module::PreLoad_NQ4();
     EXPECT_EQ(store().Program[1].Name(), "Organ");
     EXPECT_EQ(store().Program[2].DATA, "no factory program here");
@@ -286,7 +286,7 @@ TEST_F(DataFolder, AFailedWriteAtExitIsReported)
     for (bool systemQuit : {false, true}) {
         loadedEmpty();
         ScriptedDialogs dialogs;
-        store().Program[1].DATA = QByteArray(200, 'p');
+        store().ProgramsToWrite()[1].DATA = QByteArray(200, 'p');
         Global_Module::Force_Quit = systemQuit;
         testing::internal::CaptureStderr();
         NQ4_File_Module::PreSave_App();
@@ -455,8 +455,8 @@ TEST_F(DataFolder, BadDataFilesLoadWhatIsWholeAndNeverCrash)
     };
     for (const auto& c : cases) {
         Declaration_Module::NQ4OBJ = std::make_unique<NQ4Class>();
-        store().Program[1].DATA = "kept 1";
-        store().Program[2].DATA = "kept 2";
+        store().ProgramsToWrite()[1].DATA = "kept 1";
+        store().ProgramsToWrite()[2].DATA = "kept 2";
         for (const StartUpKind& kind : startUpKinds())
             writeData(kind.file, c.file);
         writeData("RT9_FX Preset Data.dat", c.file);
@@ -474,7 +474,7 @@ TEST_F(DataFolder, TheAllDataTextIsElevenBankSectionsInOrder)
         {"PatV*Bank>", "<PatV*Bank"}, {"IntT*Bank>", "<IntT*Bank"}, {"KeyM*Bank>", "<KeyM*Bank"},
         {"Samp*Bank>", "<Samp*Bank"}, {"Arp *Bank>", "<Arp *Bank"},
     };
-    store().Program[5].DATA = "a program";
+    store().ProgramsToWrite()[5].DATA = "a program";
     store().FX_Box[1].DATA = "an FX preset";
     const QByteArray text = NQ4_File_Module::Save_ALL_NQ4(QStringLiteral("SSS"));
     qsizetype at = 0;
@@ -497,7 +497,7 @@ TEST_F(DataFolder, TheAllDataTextIsElevenBankSectionsInOrder)
 TEST_F(DataFolder, SaveAllAsGoesThroughTheAllDataDialogOrStraightToThePath)
 {
     using HLQ_FileM_Module::Saved;
-    store().Program[1].DATA = "a program";
+    store().ProgramsToWrite()[1].DATA = "a program";
     const QByteArray text = NQ4_File_Module::Save_ALL_NQ4(QStringLiteral("SSS"));
     const QString chosen = folders.appDir() + QStringLiteral("chosen.vrt9");
     const QString given = folders.appDir() + QStringLiteral("given.vrt9");

@@ -167,9 +167,9 @@ TEST_F(FactoryLoads, EachKindFillsOnlyWhatItsTextNamesAndLeavesTheRest)
     for (const FactoryKind& kind : factoryKinds()) {
         // Objects the factory text names no record for keep their images.
         NQ4Class expected;
-        store().Program[500].DATA = "kept program";
+        store().ProgramsToWrite()[500].DATA = "kept program";
         store().Alg[2000].DATA = QByteArray(24, 'k');
-        expected.Program[500].DATA = "kept program";
+        expected.ProgramsToWrite()[500].DATA = "kept program";
         expected.Alg[2000].DATA = QByteArray(24, 'k');
         Load_Obj_from_File_Module::LoadAll(kind.type, expected, kind.text());
         kind.load(nullptr);

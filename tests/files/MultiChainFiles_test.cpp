@@ -15,6 +15,7 @@
 #include "model/FXChainClass.h"
 #include "device/DeviceWire.h"
 #include "support/StandInHooks.h"
+#include "library/WriteDialogs.h"
 #include "main/KMAINView.h"
 
 #include <QDir>
@@ -46,8 +47,8 @@ class MultiChainFiles : public SingleFileTest {};
 
 TEST_F(MultiChainFiles, MultiBankLoadTakesWholeRecordsOnlyAndNeverEmptiesAMulti)
 {
-    store().Multi[5].DATA = multiImage('5');
-    store().Multi[7].DATA = multiImage('7');
+    store().MultisToWrite()[5].DATA = multiImage('5');
+    store().MultisToWrite()[7].DATA = multiImage('7');
     QByteArray bank = "Set**Bank>";
     ObjMultiClass empty, a, b, c;
     a.DATA = multiImage('a');
@@ -59,7 +60,7 @@ TEST_F(MultiChainFiles, MultiBankLoadTakesWholeRecordsOnlyAndNeverEmptiesAMulti)
     bank += empty.Format_STP(5) + TaggedText::Record("Set**Dat*>", "<Set**Dat*", 7, "Set*-Dat*>short<Set*-Dat*")
             + a.Format_STP(1025) + cut.Format_STP(1026) + counted.Format_STP(1027) + b.Format_STP(2048)
             + c.Format_STP(2049);
-    store().Multi[1026].DATA = multiImage('6');
+    store().MultisToWrite()[1026].DATA = multiImage('6');
     write(path("multis"), bank + "<Set**Bank");
     F::LoadTo_Bank_Setup(false, path("multis"), false);
     EXPECT_EQ(store().Multi[1025].DATA, a.DATA);
@@ -81,7 +82,7 @@ TEST_F(MultiChainFiles, MultiBankLoadTakesWholeRecordsOnlyAndNeverEmptiesAMulti)
     // A file cut before its bank's closing tag changes nothing at all, and
     // is called damaged, not a file without a multi bank.
     write(path("cut"), (bank + "<Set**Bank").left(bank.size() - 30));
-    store().Multi[1025].DATA = multiImage('x');
+    store().MultisToWrite()[1025].DATA = multiImage('x');
     F::LoadTo_Bank_Setup(false, path("cut"), true);
     EXPECT_EQ(store().Multi[1025].DATA, multiImage('x'));
     EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("The file \"%1\" is damaged. Nothing was loaded from it.")
@@ -89,16 +90,25 @@ TEST_F(MultiChainFiles, MultiBankLoadTakesWholeRecordsOnlyAndNeverEmptiesAMulti)
     EXPECT_TRUE(dialogs.asked.isEmpty());
 }
 
+// Each load changes multi 1025: the multi list and an open multi write
+// dialog's row show what the file put there before the offer to transmit.
 TEST_F(MultiChainFiles, MultiBankLoadWithRefreshRepaintsAndOpensTheTransmitDialogOnlyOnYes)
 {
     int repaints = 0;
     setStandInHook(KMAINView::Slot, this, &KMAINView::Hooks::RefreshBankList, [&](KMAINView::BankList list) {
         repaints += list == KMAINView::BankList::Multis ? 1 : 100;
     });
-    write(path("multis"), "Set**Bank>" + ObjMultiClass().Format_STP(1) + "<Set**Bank");
+    QStringList rows;
+    setStandInHook(WriteSTPView::Slot, this, &WriteSTPView::Hooks::ShowStored, [&](int number) {
+        rows << QString::number(number) + QLatin1Char(' ') + store().Multi[number].DisplayName();
+    });
+    ObjMultiClass fromFile;
+    fromFile.DATA = multiImage('a');
+    write(path("multis"), "Set**Bank>" + fromFile.Format_STP(1025) + "<Set**Bank");
     dialogs.chosenPath = path("multis");
     const std::pair<int, QList<int>> answers[] = {{Dialogs::Cancel, {}}, {Dialogs::No, {}}, {Dialogs::Yes, {8}}};
     for (const auto& [answer, expected] : answers) {
+        store().MultisToWrite()[1025].DATA.clear();
         transmitted.clear();
         dialogs.asked.clear();
         dialogs.answers = {answer};
@@ -107,12 +117,14 @@ TEST_F(MultiChainFiles, MultiBankLoadWithRefreshRepaintsAndOpensTheTransmitDialo
         EXPECT_EQ(transmitted, expected) << answer;
     }
     EXPECT_EQ(repaints, 3);
+    EXPECT_EQ(rows, QStringList(3, QStringLiteral("1025 Multi a")));
     KMAINView::Slot.remove(this);
+    WriteSTPView::Slot.remove(this);
 }
 
 TEST_F(MultiChainFiles, StoredMultiIsSavedUnderItsNumberOnlyWhenItHoldsData)
 {
-    store().Multi[1025].DATA = multiImage('m');
+    store().MultisToWrite()[1025].DATA = multiImage('m');
     dialogs.chosenPath = path("m.t_mt");
     ASSERT_TRUE(F::Save_Single_Setup_ROM(1025, true, QStringLiteral("Multi")));
     EXPECT_EQ(read(dialogs.chosenPath), "Set**Dat*>1025Set*-Dat*>" + multiImage('m') + "<Set*-Dat*<Set**Dat*1025");

@@ -93,7 +93,7 @@ protected:
         Declaration_Module::NQ4OBJ = std::make_unique<NQ4Class>();
         Preset_Module::Load_Factory_Presets(ProgramType, Declaration_Module::NQ4OBJ.get());
         for (const int number : numbers)
-            store().Program[std::size_t(number)].DATA = WholeImages::program(number);
+            store().ProgramsToWrite()[std::size_t(number)].DATA = WholeImages::program(number);
         const QByteArray text = NQ4_File_Module::BankText(ProgramType);
         Declaration_Module::NQ4OBJ = std::move(saved);
         return text;
@@ -166,7 +166,7 @@ TEST_F(NumbersRead, ANumberReadStaysReadAcrossAQuitAndAStartAndTheFactorySetNeve
     start();
     EXPECT_EQ(readOf({1, 1025, 1026}), QString());
     // The keyboard's 1025 filed, and its word that it holds nothing at 1030.
-    store().Program[1025].DATA = WholeImages::program(1025);
+    store().ProgramsToWrite()[1025].DATA = WholeImages::program(1025);
     store().MarkRead(ProgramType, 1025);
     store().MarkRead(ProgramType, 1030);
     NQ4_File_Module::PreSave_App();

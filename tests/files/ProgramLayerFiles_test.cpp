@@ -73,7 +73,7 @@ TEST_F(ProgramLayerFiles, StoredProgramIsSavedUnderItsOwnNumberEvenWhenEmpty)
 
     QByteArray organImage(200, '\x01');
     organImage[157] = 120;
-    store().Program[38].DATA = organImage;
+    store().ProgramsToWrite()[38].DATA = organImage;
     watching.chosenPath = path("organ.tdw6");
     ASSERT_TRUE(F::Save_Single_Program_ROM(38, true, QString()));
     EXPECT_EQ(watching.filters, QStringList{filterOf(6)});

@@ -30,7 +30,7 @@ protected:
     {
         for (const TaggedText::TagKind& kind : TaggedText::Kinds())
             for (int n = 0; n <= NQ4Class::LastLongEntry; ++n)
-                store().Clean(kind.type, n);
+                store().CleanToWrite(kind.type, n);
     }
     static NQ4Class& store() { return *shared; }
     static QByteArray image(int type, int number) { return imageOf(store(), type, number); }
@@ -128,7 +128,7 @@ TEST_F(RecordReaders, EveryKindRoundTripsThroughItsOwnRecord)
             bank += c.record(n, c.image(n));
         bank += tags.bankClose;
 
-        store().Entry(c.type, 3)->DATA = "kept: the text names no number 3";
+        store().EntryToWrite(c.type, 3)->DATA = "kept: the text names no number 3";
         EXPECT_TRUE(LoadAll(c.type, store(), bank));
         for (int n : numbers)
             EXPECT_EQ(image(c.type, n), c.image(n)) << n;
@@ -221,7 +221,7 @@ TEST_F(RecordReaders, KindsWithInnerTagsKeepTheirDataWhenARecordIsDamaged)
         {149, TaggedText::Record("Alg**Data>", "<Alg**Data", 1, QByteArray(28, '\xF0'))},
     };
     for (const auto& c : cases) {
-        store().Entry(c.type, 1)->DATA = "kept";
+        store().EntryToWrite(c.type, 1)->DATA = "kept";
         LoadAll(c.type, store(), c.record);
         EXPECT_EQ(image(c.type, 1), "kept") << c.record.left(40).constData();
     }
@@ -299,7 +299,7 @@ TEST_F(RecordReaders, AReaderTellsWhetherItReadTheTextWhole)
     };
     for (const auto& c : cases) {
         for (int n = 1; n <= 3; ++n)
-            store().Clean(c.type, n);
+            store().CleanToWrite(c.type, n);
         Parser parser(c.text);
         parser.LoadTo(c.type, store());
         EXPECT_EQ(parser.Whole(), c.whole) << c.name;
@@ -415,8 +415,8 @@ TEST_F(RecordReaders, KindsWithInnerTagsReadEveryImageToItsOwnEnd)
                 SCOPED_TRACE((outerOpen + ": " + tag + (atEnd ? " at the end" : " inside")).constData());
                 ASSERT_TRUE(held.contains(tag));
                 const QByteArray record = kind.write(held);
-                store().Clean(kind.type, 7);
-                store().Clean(kind.type, 8);
+                store().CleanToWrite(kind.type, 7);
+                store().CleanToWrite(kind.type, 8);
                 Parser bank(tags.bankOpen + record + next + tags.bankClose);
                 bank.LoadTo(kind.type, store());
                 EXPECT_EQ(image(kind.type, 7), marker ? QByteArray() : held) << "from a bank";

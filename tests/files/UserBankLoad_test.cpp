@@ -107,8 +107,8 @@ TEST_F(UserBankLoad, TheUserBankEndBoundsTheRead)
 
 TEST_F(UserBankLoad, AMultiSectionWithoutRecordsOnlyMarksTheROMBank)
 {
-    target.Multi[1025].DATA = "user multi";
-    target.Multi[5].DATA = "rom multi";
+    target.MultisToWrite()[1025].DATA = "user multi";
+    target.MultisToWrite()[5].DATA = "rom multi";
     LoadTo_USER_Setup_All(target, reference, "Set**Bank><Set**Bank");
     for (int number = 1; number <= 1024; ++number)
         ASSERT_TRUE(target.Multi[number].ROM) << number;
@@ -218,8 +218,8 @@ TEST_F(UserBankLoad, BadSectionsReadOnlyWholeRecords)
     };
     for (const auto& c : cases) {
         NQ4Class store;
-        store.Program[1025].DATA = "kept";
-        store.Program[1026].DATA = "kept";
+        store.ProgramsToWrite()[1025].DATA = "kept";
+        store.ProgramsToWrite()[1026].DATA = "kept";
         EXPECT_EQ(LoadTo_USER_Program_All(store, reference, c.section), c.readWhole) << c.name;
         LoadTo_USER_Setup_All(store, reference, c.section);
         LoadTo_USER_Alg_All(store, reference, c.section);
@@ -239,9 +239,9 @@ TEST_F(UserBankLoad, AnAllDataFileSavedByTheEditorLoadsAgainstTheBuiltInStore)
     ASSERT_FALSE(builtIn.Alg[1].DATA.isEmpty());
     ASSERT_FALSE(builtIn.FXXChain[1].DATA.isEmpty());
 
-    device.Program[5].DATA = numberedImage(5);
-    device.Program[1500].DATA = numberedImage(1500);
-    device.Multi[1030].DATA = multi('m');
+    device.ProgramsToWrite()[5].DATA = numberedImage(5);
+    device.ProgramsToWrite()[1500].DATA = numberedImage(1500);
+    device.MultisToWrite()[1030].DATA = multi('m');
     device.Alg[1].DATA = builtIn.Alg[1].DATA;
     device.Alg[2].DATA = alg('u');
     device.FXXChain[1].DATA = builtIn.FXXChain[1].DATA;
@@ -273,9 +273,9 @@ TEST_F(UserBankLoad, AnAllDataFileGivesWhatCanBeReadAndNamesWhatItLeavesOut)
 {
     Declaration_Module::NQ4OBJ = std::make_unique<NQ4Class>();
     NQ4Class& device = *Declaration_Module::NQ4OBJ;
-    device.Program[1500].DATA = numberedImage(1500);
-    device.Program[1501].DATA = numberedImage(1501);
-    device.Multi[1400].DATA = multi('m');
+    device.ProgramsToWrite()[1500].DATA = numberedImage(1500);
+    device.ProgramsToWrite()[1501].DATA = numberedImage(1501);
+    device.MultisToWrite()[1400].DATA = multi('m');
     device.FXXChain[1300].DATA = chain('c');
     device.Alg[1200].DATA = alg('u');
     const QByteArray allData = NQ4_File_Module::Save_ALL_NQ4(QStringLiteral("SSS"));
@@ -335,8 +335,8 @@ TEST_F(UserBankLoad, AnAllDataFileGivesWhatCanBeReadAndNamesWhatItLeavesOut)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         NQ4Class store;
-        store.Program[1500].DATA = "kept";
-        store.Program[1600].DATA = "an earlier file's";
+        store.ProgramsToWrite()[1500].DATA = "kept";
+        store.ProgramsToWrite()[1600].DATA = "an earlier file's";
         RecordsLeftOut::LeftOut leftOut;
         EXPECT_EQ(LoadAllData(store, reference, c.text, &leftOut), c.result);
         EXPECT_EQ(leftOut.Lines(), c.leftOut);

@@ -94,7 +94,7 @@ protected:
     }
 
     static NQ4Class& device() { return *Declaration_Module::NQ4OBJ; }
-    static QByteArray& program(int number) { return device().Program[number].DATA; }
+    static QByteArray& program(int number) { return device().ProgramsToWrite()[number].DATA; }
     QString path(const char* name) const { return folders.appDir() + QLatin1String(name); }
     QString file(const QByteArray& text) const
     {

@@ -166,8 +166,8 @@ TEST_F(ArrangementFilesTest, ACancelledDialogSaysNothingAndAFolderInTheFilesPlac
 // at all with one message and whatever stood at the path as it was.
 TEST_F(ArrangementFilesTest, SavesWriteWholeAndAFailedWriteKeepsWhatStoodThere)
 {
-    store.Program[1030].DATA = ProgramRefsFixture::image({.insert = 7000, .name = "Split Piano"});
-    store.Multi[1100].CopyFrom(multi_image::multiImage("Two Zones", {{.program = 1030}}, true));
+    store.ProgramsToWrite()[1030].DATA = ProgramRefsFixture::image({.insert = 7000, .name = "Split Piano"});
+    store.MultisToWrite()[1100].CopyFrom(multi_image::multiImage("Two Zones", {{.program = 1030}}, true));
     SetupArrangeClass multi;
     multi.Factory = &factory;
     multi.GatherSetup(store, 1100);

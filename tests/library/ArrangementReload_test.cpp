@@ -32,9 +32,9 @@ protected:
         // missing from the store; zone 3 plays factory program 12.
         store.FXXChain[7000].CopyFrom(ArrangementFixture::chainImage("Hall"));
         store.Alg[2000].CopyFrom(ArrangementFixture::algImage(4));
-        store.Program[1030].DATA = ProgramRefsFixture::image({.insert = 7000, .layers = {{.algorithm = 2000}}, .name = "A"});
-        store.Program[1031].DATA = ProgramRefsFixture::image({.insert = 7000, .layers = {{.algorithm = 2001}}, .name = "B"});
-        store.Multi[1100].CopyFrom(
+        store.ProgramsToWrite()[1030].DATA = ProgramRefsFixture::image({.insert = 7000, .layers = {{.algorithm = 2000}}, .name = "A"});
+        store.ProgramsToWrite()[1031].DATA = ProgramRefsFixture::image({.insert = 7000, .layers = {{.algorithm = 2001}}, .name = "B"});
+        store.MultisToWrite()[1100].CopyFrom(
             multi_image::multiImage("Three", {{.program = 1030}, {.program = 1031}, {.program = 12}}, true));
         SetProgCont::Clear();
         SetProgCont::mSetID = 1100;

@@ -112,7 +112,7 @@ protected:
     }
 
     static NQ4Class& store() { return *Declaration_Module::NQ4OBJ; }
-    static void putProgram(int number, const Refs& refs) { store().Program[std::size_t(number)].DATA = ProgramRefsFixture::image(refs); }
+    static void putProgram(int number, const Refs& refs) { store().ProgramsToWrite()[std::size_t(number)].DATA = ProgramRefsFixture::image(refs); }
 
     // Zone 1 on program 1030: insert 5 (factory), aux 1 6 (changed from the
     // factory's), layer 1 in FX mode 1 on chain 7 with algorithm 12
@@ -124,7 +124,7 @@ protected:
                           .layers = {{.fxType = 1, .chain = 7, .algorithm = 12}, {.algorithm = 300}},
                           .name = "Piano"});
         putProgram(1031, {.aux2 = 7, .layers = {{.algorithm = 12}}, .name = "Strings"});
-        store().Multi[1100].CopyFrom(multi_image::multiImage("Split Multi", {{.program = 1030}, {.program = 1031}}, true));
+        store().MultisToWrite()[1100].CopyFrom(multi_image::multiImage("Split Multi", {{.program = 1030}, {.program = 1031}}, true));
         a.GatherSetup(store(), 1100);
         a.SetNo = 1200;
     }
@@ -238,13 +238,13 @@ TEST_F(ArrangementSend, NothingIsQueuedWhenTheArrangementCannotBeStoredWhole)
          [](SetupArrangeClass& a) { a.nIDP_PN[1] = 1030; }, {" ID# 1030 is already assigned."}},
         {"an object without data",
          [](SetupArrangeClass& a) {
-             store().Program[1031].DATA.clear();
+             store().ProgramsToWrite()[1031].DATA.clear();
              a.GatherSetup(store(), 1100);
          },
          {"Missing object data: PROG_2 1031 "}},
         {"a factory program the editor holds no data for, given a user number",
          [](SetupArrangeClass& a) {
-             store().Multi[1100].CopyFrom(
+             store().MultisToWrite()[1100].CopyFrom(
                  multi_image::multiImage("Split Multi", {{.program = 1030}, {.program = 12}}, true));
              a.GatherSetup(store(), 1100);
              a.nIDP_PN[1] = 1050;
@@ -271,7 +271,7 @@ TEST_F(ArrangementSend, NothingIsQueuedWhenTheArrangementCannotBeStoredWhole)
 TEST_F(ArrangementSend, AFactoryProgramWithoutDataIsLeftWhereTheKeyboardKeepsIt)
 {
     putProgram(1030, {.name = "Piano"});
-    store().Multi[1100].CopyFrom(multi_image::multiImage("Split Multi", {{.program = 1030}, {.program = 12}}, true));
+    store().MultisToWrite()[1100].CopyFrom(multi_image::multiImage("Split Multi", {{.program = 1030}, {.program = 12}}, true));
     a.GatherSetup(store(), 1100);
     a.SetNo = 1200;
     acknowledgeAll();

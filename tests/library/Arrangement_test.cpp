@@ -80,7 +80,7 @@ protected:
                           .layers = {{.fxType = 1, .chain = 7, .algorithm = 12}, {.algorithm = 300}},
                           .name = "Piano"});
         putProgram(1031, {.aux2 = 7, .layers = {{.algorithm = 12}}, .name = "Strings"});
-        store.Multi[1100].CopyFrom(multiOf({1030, 1031}));
+        store.MultisToWrite()[1100].CopyFrom(multiOf({1030, 1031}));
         a().GatherSetup(store, 1100);
     }
     // The column 3 texts of every row.
@@ -91,7 +91,7 @@ protected:
             texts << arrangement->DepList.Text(row, DependencyList::NewId);
         return texts;
     }
-    void putProgram(int number, const Refs& refs) { store.Program[std::size_t(number)].DATA = ProgramRefsFixture::image(refs); }
+    void putProgram(int number, const Refs& refs) { store.ProgramsToWrite()[std::size_t(number)].DATA = ProgramRefsFixture::image(refs); }
 
     NQ4Class factory;
     NQ4Class store;
@@ -125,7 +125,7 @@ TEST_F(Arrangement, GatheringListsEveryDependencyWithItsStatus)
                                  {.fxType = 0, .chain = 7, .algorithm = 300},
                                  {.fxType = 2, .chain = 9, .algorithm = 0}},
                       .name = "User Piano"});
-    store.Multi[1100].CopyFrom(multiOf({1030, 1024, 1031}));
+    store.MultisToWrite()[1100].CopyFrom(multiOf({1030, 1024, 1031}));
     a().GatherSetup(store, 1100);
 
     EXPECT_EQ(rowsOf(a().DepList), (QStringList{
@@ -201,7 +201,7 @@ TEST_F(Arrangement, ProgramFieldsAreReadAtTheirOffsets)
           "Lr ALG 1|5121|||!|Lr ALG /0/0"}},
     };
     for (const auto& c : cases) {
-        store.Program[1030].DATA = c.image;
+        store.ProgramsToWrite()[1030].DATA = c.image;
         arrangement = std::make_unique<SetupArrangeClass>();
         a().Factory = &factory;
         a().Reset();
@@ -212,8 +212,8 @@ TEST_F(Arrangement, ProgramFieldsAreReadAtTheirOffsets)
 
 TEST_F(Arrangement, ProgramStatusGoesByNumberAndEachUseGetsItsOwnRows)
 {
-    store.Program[1025].DATA = ProgramRefsFixture::image({.name = "First User"});
-    store.Program[1024].DATA = ProgramRefsFixture::image({.name = "Last Rom"});
+    store.ProgramsToWrite()[1025].DATA = ProgramRefsFixture::image({.name = "First User"});
+    store.ProgramsToWrite()[1024].DATA = ProgramRefsFixture::image({.name = "Last Rom"});
     const struct {
         int program;
         const char* row;
@@ -340,7 +340,7 @@ TEST_F(Arrangement, ANumberIsTakenWithinItsSpaceWithTheLayerKindsCrossLeftOut)
 TEST_F(Arrangement, FreeNumbersComeFromTheStoreInListOrder)
 {
     gatherTwoZones();
-    store.Program[1025].DATA = ProgramRefsFixture::image({.name = "Used"});
+    store.ProgramsToWrite()[1025].DATA = ProgramRefsFixture::image({.name = "Used"});
     store.FXXChain[2].CopyFrom(chainImage("Used"));
     store.Alg[3].CopyFrom(algImage(3));
     for (const QString& group : {ArrangementKind::Program, ArrangementKind::Insert, ArrangementKind::LayerAlg})
@@ -359,7 +359,7 @@ TEST_F(Arrangement, FreeNumbersComeFromTheStoreInListOrder)
     EXPECT_EQ(a().nIDP_PN[1], 0);
     // With no free number left an entry keeps the one it has.
     for (int n = 1025; n <= 2048; ++n)
-        store.Program[std::size_t(n)].DATA = "x";
+        store.ProgramsToWrite()[std::size_t(n)].DATA = "x";
     a().AssignUnused(store, ArrangementKind::Program);
     EXPECT_EQ(a().nIDP_PN[0], 1026);
 }
@@ -368,7 +368,7 @@ TEST_F(Arrangement, NumbersInSequence)
 {
     std::vector<int> sixteen(16, 1030);
     putProgram(1030, {.layers = {}, .name = "P"});
-    store.Multi[1].CopyFrom(multiOf(sixteen));
+    store.MultisToWrite()[1].CopyFrom(multiOf(sixteen));
     a().GatherSetup(store, 1);
     ASSERT_EQ(a().DepList.Count(), 16);
     a().nIDP_PN[15] = 1500;
@@ -383,7 +383,7 @@ TEST_F(Arrangement, NumbersInSequence)
     // Four zones from zone 0 and 1100: the empty zones take 1104 to 1115.
     arrangement = std::make_unique<SetupArrangeClass>();
     a().Factory = &factory;
-    store.Multi[2].CopyFrom(multiOf({1030, 1030, 1030, 1030}));
+    store.MultisToWrite()[2].CopyFrom(multiOf({1030, 1030, 1030, 1030}));
     a().GatherSetup(store, 2);
     a().MakeItSequential(ArrangementKind::Program, 0, 0, 1100);
     for (int z = 0; z < 16; ++z)
@@ -491,7 +491,7 @@ TEST_F(Arrangement, TheTextHoldsEveryRecordUnderItsDestination)
 {
     const Refs piano{.insert = 5, .layers = {{.fxType = 0, .chain = 6, .algorithm = 12}}, .name = "Piano"};
     putProgram(1030, piano);
-    store.Multi[3].CopyFrom(multiOf({1030}));
+    store.MultisToWrite()[3].CopyFrom(multiOf({1030}));
     a().GatherSetup(store, 3);
     a().nIDP_PN[0] = 1100;
     a().EditSelectAll(false);
@@ -525,7 +525,7 @@ TEST_F(Arrangement, TheTextHoldsEveryRecordUnderItsDestination)
 TEST_F(Arrangement, MissingDataRendersNothingWithOneMessage)
 {
     putProgram(1030, {.insert = 9, .layers = {{.algorithm = 77}}, .name = "Piano"});
-    store.Multi[3].CopyFrom(multiOf({1030, 0, 1031}));
+    store.MultisToWrite()[3].CopyFrom(multiOf({1030, 0, 1031}));
     a().GatherSetup(store, 3);
     EXPECT_TRUE(a().RenderSTP(3).isEmpty());
     EXPECT_EQ(dialogs.messages, QStringList{"Missing object data: INSRT 0009 "});
@@ -539,7 +539,7 @@ TEST_F(Arrangement, ARenderedMultiReadsBackAsTheSameArrangement)
     putProgram(1030, {.insert = 7, .aux1 = 5, .layers = {{.fxType = 1, .chain = 6, .algorithm = 300}}, .name = "Piano"});
     putProgram(1031, {.insert = 7, .layers = {{.algorithm = 12}, {.algorithm = 300}}, .name = "Strings"});
     putProgram(20, {.name = "Factory"});
-    store.Multi[3].CopyFrom(multiOf({1030, 1031, 20}));
+    store.MultisToWrite()[3].CopyFrom(multiOf({1030, 1031, 20}));
     a().GatherSetup(store, 3);
     a().MakeItSequential(ArrangementKind::Program, 0, 0, 1100);
     a().AssignUnused(store, ArrangementKind::Insert);

@@ -23,9 +23,9 @@ protected:
     {
         Declaration_Module::NQ4OBJ = std::make_unique<NQ4Class>();
         stored = ProgramImageFixture::build({.layers = 2}).image;
-        Declaration_Module::NQ4OBJ->Program[1030].DATA = stored;
+        Declaration_Module::NQ4OBJ->ProgramsToWrite()[1030].DATA = stored;
         multi = multi_image::multiImage("Split", {{}, {}, {}, {}});
-        Declaration_Module::NQ4OBJ->Multi[1030].DATA = multi;
+        Declaration_Module::NQ4OBJ->MultisToWrite()[1030].DATA = multi;
 
         // Channel 6 stands for a channel without an edited program; a
         // start-up run by an earlier test fills every channel.

@@ -30,7 +30,7 @@ TEST(LibraryKinds, AllViewLengthsAndCellTextsFollowTheKind)
                           {164, 2560, true}, {168, 2560, true}, {151, 2560, false}, {149, 0, false},
                           {7, 0, false}};
     for (const Case& c : cases) {
-        if (StoredObject* object = store->Entry(c.type, 40))
+        if (StoredObject* object = store->EntryToWrite(c.type, 40))
             object->DATA = image("Forty");
         EXPECT_EQ(LibraryKinds::BankEnd(c.type), c.bankEnd) << c.type;
         EXPECT_EQ(LibraryKinds::CellText(store.get(), c.type, 40, 0), c.texts ? "40" : "") << c.type;
@@ -96,8 +96,8 @@ TEST(LibraryKinds, MultisProgramsAndEmptyOrUnchosenSourcesAreNeverWritten)
 {
     Declaration_Module::NQ4OBJ = std::make_unique<NQ4Class>();
     auto buffer = std::make_unique<NQ4Class>();
-    buffer->Multi[3].DATA = image("Multi");
-    buffer->Program[3].DATA = image("Program");
+    buffer->MultisToWrite()[3].DATA = image("Multi");
+    buffer->ProgramsToWrite()[3].DATA = image("Program");
     buffer->KeyMap[3].DATA = image("Map");
     struct Case {
         int type, source, destination;

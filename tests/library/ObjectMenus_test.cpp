@@ -55,7 +55,7 @@ struct Kind {
     std::function<QByteArray&(int)> entry;
 };
 
-QByteArray& inStore(int type, int number) { return Declaration_Module::NQ4OBJ->Entry(type, number)->DATA; }
+QByteArray& inStore(int type, int number) { return Declaration_Module::NQ4OBJ->EntryToWrite(type, number)->DATA; }
 
 const std::vector<Kind> Kinds{
     {"intonation table", 103, [](int n) -> QByteArray& { return inStore(103, n); }},

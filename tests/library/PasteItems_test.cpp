@@ -44,7 +44,7 @@ TEST(PasteItems, EachMenuShowsItsPasteItemsDisabledByNameWhileNothingIsCopied)
     FX_menu_Module::Copy_FXBox.reset();
     ObjectSelect_Module::Copy_KeyMap.reset();
     NQ4_Program_Setup_Module::InitializeNQ4Class();
-    Declaration_Module::NQ4OBJ->Entry(133, 3)->DATA = QByteArray("Map Three").leftJustified(40, '\0');
+    Declaration_Module::NQ4OBJ->EntryToWrite(133, 3)->DATA = QByteArray("Map Three").leftJustified(40, '\0');
 
     // The object menu of a chooser's row is shown, not built: its items as
     // the menu seam saw them.

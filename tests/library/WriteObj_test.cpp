@@ -131,7 +131,7 @@ TEST_F(WriteObjWrite, EachKindGoesOutUnderTheNumberAndTheNameTyped)
     for (const KindCase& c : Kinds) {
         modes.clear();
         const WriteObj::Kind kind = *WriteObj::KindOf(c.type);
-        store().Clean(c.type, Number);
+        store().CleanToWrite(c.type, Number);
         watchType = c.type;
         watchNumber = Number;
         const QByteArray given = image("Old Name", 120);

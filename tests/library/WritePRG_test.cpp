@@ -55,7 +55,7 @@ protected:
     }
     static void store(int number, const QByteArray& name, int catM = 2, int catS = 1)
     {
-        Declaration_Module::NQ4OBJ->Program[number].DATA = programImage(name, catM, catS);
+        Declaration_Module::NQ4OBJ->ProgramsToWrite()[number].DATA = programImage(name, catM, catS);
     }
     static void fillUserBank()
     {
@@ -148,7 +148,7 @@ TEST_F(WritePRGCore, CategoryMenusAndTheEntriesTheyPreselect)
 TEST_F(WritePRGCore, TheUsagePaneNamesTheProgramAndTheMultiZonesThatPlayIt)
 {
     store(1030, "Warm Pad");
-    auto& multis = Declaration_Module::NQ4OBJ->Multi;
+    auto& multis = Declaration_Module::NQ4OBJ->MultisToWrite();
     multis[1030].DATA = multiImage("Split Stage", {{.program = 7}, {.program = 9}, {.program = 1030}});
     multis[12].DATA = multiImage("Layers", {{.program = 1030}});
     EXPECT_EQ(WritePRG::UsageHeading(1030), "1030   Warm Pad is used in Setups:");

@@ -54,7 +54,7 @@ protected:
     }
     static void store(int number, const QByteArray& name)
     {
-        Declaration_Module::NQ4OBJ->Multi[std::size_t(number)].DATA = multiImage(name);
+        Declaration_Module::NQ4OBJ->MultisToWrite()[std::size_t(number)].DATA = multiImage(name);
     }
 
     VirtualMidiBackend backend;

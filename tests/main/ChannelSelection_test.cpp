@@ -111,7 +111,7 @@ protected:
         KeyboardOutput::TearDown();
     }
 
-    void store(int number, const QByteArray& image) { Declaration_Module::NQ4OBJ->Program[std::size_t(number)].DATA = image; }
+    void store(int number, const QByteArray& image) { Declaration_Module::NQ4OBJ->ProgramsToWrite()[std::size_t(number)].DATA = image; }
 
     RecordingVoice voice;
     QStringList shown;
@@ -315,8 +315,8 @@ protected:
     // template program (number 999), as the factory data provides it.
     void copyProgram(const QByteArray& name, int from)
     {
-        store().Program[999].DATA = ProgramSendFixture::program("INITIAL", 1).image;
-        store().Program[std::size_t(from)].DATA = ProgramSendFixture::program(name, 2).image;
+        store().ProgramsToWrite()[999].DATA = ProgramSendFixture::program("INITIAL", 1).image;
+        store().ProgramsToWrite()[std::size_t(from)].DATA = ProgramSendFixture::program(name, 2).image;
         Copy_Module::Copy_Program_Fun(0, from, true);
         ASSERT_FALSE(Copy_Module::Copy_Program[0].isEmpty());
     }
@@ -366,7 +366,7 @@ TEST_F(StoredObjectEdit, PasteWritesOnlyUserProgramsAndAsksBeforeReplacingOne)
         dialogs.messages.clear();
         dialogs.answers = c.answers;
         const QByteArray before = c.occupied ? old : QByteArray();
-        store().Program[std::size_t(c.number)].DATA = before;
+        store().ProgramsToWrite()[std::size_t(c.number)].DATA = before;
         Write_Module::SendSpool = std::make_shared<SpoolClass>();
         backend.clearSent();
         KMAIN_Module::NoDump = false;
@@ -403,7 +403,7 @@ TEST_F(StoredObjectEdit, PasteWritesOnlyUserProgramsAndAsksBeforeReplacingOne)
 TEST_F(StoredObjectEdit, PasteDoesNothingWithoutAClipboardANumberOrAnEntryOfItsKind)
 {
     using Win_Manage_Module::Editor_ROM_Functions;
-    store().Program[1030].DATA = ProgramSendFixture::program("Old", 1).image;
+    store().ProgramsToWrite()[1030].DATA = ProgramSendFixture::program("Old", 1).image;
     Editor_ROM_Functions(138, 2, 1030);
     Editor_ROM_Functions(155, 2, 1030);
     copyProgram("Piano", 1);
@@ -412,7 +412,7 @@ TEST_F(StoredObjectEdit, PasteDoesNothingWithoutAClipboardANumberOrAnEntryOfItsK
     Editor_ROM_Functions(150, 2, 1030);
     // An entry that holds no record of the kind asks nothing over the
     // program it could not replace.
-    store().Multi[1030].DATA = ProgramSendFixture::nameField("Band") + QByteArray(600, '\x02');
+    store().MultisToWrite()[1030].DATA = ProgramSendFixture::nameField("Band") + QByteArray(600, '\x02');
     const QByteArray programEntry = Copy_Module::Copy_Program[0];
     for (const QByteArray& foreign : {QByteArray("Piano").leftJustified(20, ' ') + char(1) + "not a record",
                                       Copy_Module::Format_Setup_Fun(1030)})
@@ -434,9 +434,9 @@ TEST_F(StoredObjectEdit, MultiPasteKeepsToTheUserMultisToo)
     // Only a multi laid out whole is pasted: the clipboard's record is read
     // back as every multi record is.
     QByteArray image = multi_image::multiImage("Stage", {{.program = 1025}, {.program = 1026, .channel = 2}});
-    store().Multi[3].DATA = image;
+    store().MultisToWrite()[3].DATA = image;
     Copy_Module::Copy_Setup_Fun(3, true);
-    store().Multi[1100].DATA = ProgramSendFixture::nameField("Band") + QByteArray(600, '\x02');
+    store().MultisToWrite()[1100].DATA = ProgramSendFixture::nameField("Band") + QByteArray(600, '\x02');
 
     {
         Editor_ROM_Functions(155, 2, 7);

@@ -71,8 +71,8 @@ protected:
         FXChainInProg.reset();
         AlgInPrograms.reset();
     }
-    static QByteArray& program(int n) { return Declaration_Module::NQ4OBJ->Program[std::size_t(n)].DATA; }
-    static QByteArray& multi(int n) { return Declaration_Module::NQ4OBJ->Multi[std::size_t(n)].DATA; }
+    static QByteArray& program(int n) { return Declaration_Module::NQ4OBJ->ProgramsToWrite()[std::size_t(n)].DATA; }
+    static QByteArray& multi(int n) { return Declaration_Module::NQ4OBJ->MultisToWrite()[std::size_t(n)].DATA; }
 
     static QStringList chainLines(int chain, Bar* bar = nullptr)
     {

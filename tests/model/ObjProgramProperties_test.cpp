@@ -121,7 +121,7 @@ TEST_F(StoredProgramProperties, TextsEndEveryLineWithTheLineEnd)
 TEST_F(StoredProgramProperties, WhereUsedListsEveryZoneOfEveryMultiPlayingTheProgram)
 {
     using multi_image::multiImage;
-    auto& multis = Declaration_Module::NQ4OBJ->Multi;
+    auto& multis = Declaration_Module::NQ4OBJ->MultisToWrite();
     multis[3].DATA = multiImage("Stage", {{.program = 1025}, {.program = 7}, {.program = 1025}});
     multis[10].DATA = multiImage("Other", {{.program = 7}});
     multis[2048].DATA = multiImage("Last", {{.program = 1025}});

@@ -25,7 +25,7 @@ struct ArrayShape {
 };
 
 template <class T>
-ArrayShape shapeOf(const std::string& name, ObjectArray<T>& array)
+ArrayShape shapeOf(const std::string& name, const ObjectArray<T>& array)
 {
     ArrayShape shape{name, array.size(), array.bound(), 0, {}, false, false, false};
     for (const T& object : array)
@@ -125,7 +125,7 @@ TEST_F(ObjectStore, TheLastCreatedEntriesAreUsableAndTheReservedRoomIsNot)
 {
     // The numbers the receptions and loaders reach at the top of each range.
     NQ4Class& s = store();
-    s.Program[5120].DATA = "top program";
+    s.ProgramsToWrite()[5120].DATA = "top program";
     s.FXXChain[8120].DATA = "top chain";
     s.KeyMap[8120].DATA = "top map";
     s.Arp_Obj[5120].DATA = "top preset";
@@ -139,7 +139,7 @@ TEST_F(ObjectStore, TheLastCreatedEntriesAreUsableAndTheReservedRoomIsNot)
     EXPECT_THROW(s.Arp_Obj[8200], std::out_of_range);
     EXPECT_THROW(s.Program[5121], std::out_of_range);
 
-    s.Program[5120].DATA.clear();
+    s.ProgramsToWrite()[5120].DATA.clear();
     s.FXXChain[8120].DATA.clear();
     s.KeyMap[8120].DATA.clear();
     s.Arp_Obj[5120].DATA.clear();

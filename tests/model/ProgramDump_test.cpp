@@ -236,7 +236,7 @@ TEST_F(ProgramDump, SingleBlocksAreStoredAtOnce)
 {
     const ProgramImageFixture::Program p = program("Grand", 2);
     ObjProgramClass grand = objectOf(p.image);
-    store().Program[130].DATA = program("Other", 1).image;
+    store().ProgramsToWrite()[130].DATA = program("Other", 1).image;
 
     // The common block, named: the store is not touched.
     grand.Write_ProgCom(130, false);
@@ -265,7 +265,7 @@ TEST_F(ProgramDump, SingleBlockStoresRefuseNumberZeroAndSendNothingUnsendable)
 {
     const QByteArray image = program("Grand", 2).image;
     ObjProgramClass grand = objectOf(image);
-    store().Program[0].DATA = image;
+    store().ProgramsToWrite()[0].DATA = image;
     const QByteArray info = payload(ProgramImageFixture::infoBlock({{3, 20, "Tone"}}, 1));
 
     grand.Write_ProgCom(0, true);

@@ -161,7 +161,7 @@ protected:
         // be borrowed, never its mode.
         donor = fx::build().image;
         donor.replace(157, 92, QByteArray(1, char(120)) + filled(91, 0x44));
-        store().Program[Donor].DATA = donor;
+        store().ProgramsToWrite()[Donor].DATA = donor;
     }
     void TearDown() override { Declaration_Module::NQ4OBJ.reset(); }
 
@@ -169,7 +169,7 @@ protected:
     void useTemplate(const fx::Program& t)
     {
         templ = t;
-        store().Program[Template].DATA = t.image;
+        store().ProgramsToWrite()[Template].DATA = t.image;
     }
     QByteArray donorOrgan() const { return donor.mid(157, 92); }
 
@@ -446,7 +446,7 @@ TEST_F(ProgramFileRecord, WithoutAUsableTemplateAnOlderRecordChangesNothing)
     noLayers[60] = 0;
     const QByteArray templates[] = {QByteArray(), templateProgram(3).image.left(600), noLayers};
     for (const QByteArray& t : templates) {
-        store().Program[Template].DATA = t;
+        store().ProgramsToWrite()[Template].DATA = t;
         ObjProgramClass program = holdingProgram(image);
         program.U_Format_PRG(text);
         EXPECT_EQ(program.DATA, image) << "template of " << t.size() << " bytes";
@@ -468,7 +468,7 @@ TEST_F(ProgramFileRecord, AnOlderRecordAloneBorrowsTheOrganSettingsButKeepsItsMo
     EXPECT_FALSE(program.DW6on());
 
     // A donor too short for an organ block lends nothing but zero bytes.
-    store().Program[Donor].DATA = donor.left(200);
+    store().ProgramsToWrite()[Donor].DATA = donor.left(200);
     program.U_Format_PRG_Old(text);
     EXPECT_EQ(program.DATA.mid(158, 91), QByteArray(91, '\0'));
     EXPECT_EQ(program.DATA.size(), 249 + 2 * 318);

@@ -273,14 +273,14 @@ TEST(ProgramImage, PutCopyFromAndMCopyFrom)
 TEST_F(WithStore, NewProgramCopiesTheTemplateUnderTheNameInitial)
 {
     const QByteArray templ = F::oneLayer().image;
-    store().Program[999].CopyFrom(templ);
+    store().ProgramsToWrite()[999].CopyFrom(templ);
     ObjProgramClass p;
     p.NEW_Program();
     EXPECT_EQ(p.DATA.left(20), QByteArray("INITIAL") + QByteArray(13, '\0'));
     EXPECT_EQ(p.DATA.mid(20), templ.mid(20));
     EXPECT_EQ(store().Program[999].DATA, templ);
 
-    store().Program[999] = ObjProgramClass{};
+    store().ProgramsToWrite()[999] = ObjProgramClass{};
     p.NEW_Program();
     EXPECT_FALSE(p.OK()) << "an empty template gives no program";
 }

@@ -70,7 +70,7 @@ TEST_F(ProgramTransfer, QueueingKeepsTheStoreInStepAndSkipsWhatItAlreadyHolds)
 TEST_F(ProgramTransfer, UserQueueingGivesTheStoreTheImageItSends)
 {
     const QByteArray stored = program("Factory", 1).image;
-    store().Program[1500].DATA = stored;
+    store().ProgramsToWrite()[1500].DATA = stored;
     const ObjProgramClass user = objectOf(program("User", 2).image);
 
     user.Spool_Object_USER(1500);

@@ -229,7 +229,7 @@ protected:
 TEST_F(StoredMultiQueue, QueueingSendsTheImageWithoutItsNameAndSkipsAnEqualStoredCopy)
 {
     const ObjMultiClass multi = storedOf(multiImage("Seven", {{.program = 12}, {.program = 13}}));
-    store().Multi[7].CopyFrom(multi.DATA);
+    store().MultisToWrite()[7].CopyFrom(multi.DATA);
 
     multi.Spool_Object(7, true);
     EXPECT_EQ(queue().Count(), 0);

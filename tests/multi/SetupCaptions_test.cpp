@@ -27,7 +27,7 @@ protected:
     {
         Declaration_Module::NQ4OBJ = std::make_unique<NQ4Class>();
         NQ4Class& store = *Declaration_Module::NQ4OBJ;
-        store.Program[1025].DATA = imageNamed("Grand Piano");
+        store.ProgramsToWrite()[1025].DATA = imageNamed("Grand Piano");
         store.Song[12].DATA = imageNamed("Blues Riff");
         store.Song[13].DATA = imageNamed("");
         store.FXXChain[5].DATA = imageNamed("Big Hall");
@@ -43,13 +43,13 @@ protected:
 TEST_F(SetupCaptions, EachObjectFormatNamesItsOwnKindsObjectAtTheSameNumber)
 {
     NQ4Class& store = *Declaration_Module::NQ4OBJ;
-    store.Program[3].DATA = imageNamed("Program Three");
+    store.ProgramsToWrite()[3].DATA = imageNamed("Program Three");
     store.Song[3].DATA = imageNamed("Song Three");
     store.FXXChain[3].DATA = imageNamed("Chain Three");
     store.Patt_Shift[3].DATA = imageNamed("Shift Three");
     store.Patt_Vel[3].DATA = imageNamed("Velocity Three");
     store.Arp_Obj[3].DATA = imageNamed("Arp Three");
-    store.Multi[3].DATA = imageNamed("Multi Three");
+    store.MultisToWrite()[3].DATA = imageNamed("Multi Three");
     const struct {
         int format;
         const char* caption;

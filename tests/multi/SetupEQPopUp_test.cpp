@@ -72,7 +72,7 @@ protected:
 
     static MultiClass& multi() { return *Program_Banks_Module::NQ4SET; }
     static MasterClass& master() { return *Declaration_Module::NQ4MASTER; }
-    static void storeMulti128(const QByteArray& image) { Declaration_Module::NQ4OBJ->Multi[128].DATA = image; }
+    static void storeMulti128(const QByteArray& image) { Declaration_Module::NQ4OBJ->MultisToWrite()[128].DATA = image; }
 
     // The effects data of the object a kind names.
     static QByteArray fxOf(const QString& kind) { return kind == EQKindMulti ? multiFX(multi()) : master().DAT_F; }

@@ -57,7 +57,7 @@ protected:
 
     static void storeProgram(int number, const QByteArray& name, int main, int sub)
     {
-        ObjProgramClass& program = *Declaration_Module::NQ4OBJ->Program.find(number);
+        ObjProgramClass& program = *Declaration_Module::NQ4OBJ->ProgramsToWrite().find(number);
         program.DATA = name.leftJustified(20, '\0') + QByteArray(300, '\0');
         program.ReCatM(main);
         program.ReCatS(sub);

@@ -296,7 +296,7 @@ TEST_F(QivSetupDispatch, OnlyAChosenValueReachesTheKeyboardAsThatMultiParameter)
 TEST_F(QivSetupDispatch, AProgramGivenToAZoneRewritesThatZonesRow)
 {
     Declaration_Module::NQ4OBJ = std::make_unique<NQ4Class>();
-    Declaration_Module::NQ4OBJ->Program[1030].DATA = QByteArray("Road Pad").leftJustified(40, '\0');
+    Declaration_Module::NQ4OBJ->ProgramsToWrite()[1030].DATA = QByteArray("Road Pad").leftJustified(40, '\0');
     fake_qivs::FakeQIVSWindow window(tree);
     const QStringList rows{"0001  Edited", "Setup Common", "Setup FX", "Setup EQ and Compressor",
                            "Zone 1 Bass",  "Zone 2 Piano", "Zone 3 Pad", "Zone 4 Lead"};

@@ -21,11 +21,11 @@ inline void fillUsersStore(NQ4Class& store, bool organ = true)
 {
     for (int type : {138, 155, 156, 149})
         Preset_Module::Load_Factory_Presets(type, &store);
-    store.Program[1025].DATA = store.Program[1].DATA;
-    store.Program[1025].ReName("Warm Pad");
+    store.ProgramsToWrite()[1025].DATA = store.ProgramsToWrite()[1].DATA;
+    store.ProgramsToWrite()[1025].ReName("Warm Pad");
     if (!organ && store.Program[1025].DATA.size() > 157)
-        store.Program[1025].DATA[157] = 0;
-    store.Multi[2048].DATA = multi_image::multiImage("Split Bass", {{.program = 1025}, {.program = 1, .channel = 2}});
+        store.ProgramsToWrite()[1025].DATA[157] = 0;
+    store.MultisToWrite()[2048].DATA = multi_image::multiImage("Split Bass", {{.program = 1025}, {.program = 1, .channel = 2}});
 }
 
 // The data folder as that run left it: the four banks written at exit.

@@ -48,8 +48,8 @@ protected:
         store.FXXChain[8120].DATA = imageNamed("Last Chain");
         store.Song[0].DATA = imageNamed("Song Zero");
         store.Song[2560].DATA = imageNamed("Last Song");
-        store.Multi[3].DATA = imageNamed("Split Set");
-        store.Multi[4].DATA = imageNamed(" Blank");
+        store.MultisToWrite()[3].DATA = imageNamed("Split Set");
+        store.MultisToWrite()[4].DATA = imageNamed(" Blank");
         store.Patt_Int[2048].DATA = imageNamed("Just Major");
         store.Patt_Shift[1].DATA = imageNamed("Swing Shift");
         store.Patt_Vel[12].DATA = imageNamed("Accent 3");
@@ -138,7 +138,7 @@ TEST_F(ObjectTexts, Songs)
 // Multis are the one list shown with a single blank; 0 is a multi too.
 TEST_F(ObjectTexts, Multis)
 {
-    Declaration_Module::NQ4OBJ->Multi[0].DATA = imageNamed("First");
+    Declaration_Module::NQ4OBJ->MultisToWrite()[0].DATA = imageNamed("First");
     expectCases({
         {TEXT_OF(PEPSETUPNAMEclean), 0, u"0 First"},
         {TEXT_OF(PEPSETUPNAMEclean), 3, u"3 Split Set"},
@@ -175,7 +175,7 @@ TEST_F(ObjectTexts, EachFormatNamesItsOwnKindsObjectAtTheSameNumber)
          std::initializer_list<std::pair<StoredObject* (*)(NQ4Class&), const char*>>{
              {[](NQ4Class& s) -> StoredObject* { return &s.FXXChain[3]; }, "Chain Three"},
              {[](NQ4Class& s) -> StoredObject* { return &s.Song[3]; }, "Song Three"},
-             {[](NQ4Class& s) -> StoredObject* { return &s.Multi[3]; }, "Multi Three"},
+             {[](NQ4Class& s) -> StoredObject* { return &s.MultisToWrite()[3]; }, "Multi Three"},
              {[](NQ4Class& s) -> StoredObject* { return &s.Patt_Int[3]; }, "Intonation Three"},
              {[](NQ4Class& s) -> StoredObject* { return &s.Patt_Shift[3]; }, "Shift Three"},
              {[](NQ4Class& s) -> StoredObject* { return &s.Patt_Vel[3]; }, "Velocity Three"},

@@ -89,8 +89,8 @@ public:
     int LibCur_objBank = 0;
     // The bank entries by program number: from the window's creation the
     // whole-keyboard store's own program objects (0 to 2560), so a change
-    // through one is seen through the other.
-    std::array<ObjProgramClass*, 3001> PATCH{};
+    // of one is seen through the other. Read-only: WriteToBank changes them.
+    std::array<const ObjProgramClass*, 3001> PATCH{};
     // The category the move-to-category arrow points at.
     int Cur_MoveTo = 0;
     // The library grid's current entry (its row − 1).
@@ -320,6 +320,9 @@ private:
     // The bank entries that a user bank load made the window's own copies,
     // by program number as PATCH.
     std::array<std::unique_ptr<ObjProgramClass>, 3001> ownPatches_;
+    // The entry PATCH shows under number, to change: the window's own copy,
+    // or the store's program; null where PATCH holds none.
+    ObjProgramClass* patchToWrite(int number);
 
 protected:
     bool event(QEvent* event) override;

@@ -108,12 +108,23 @@ bool Prg_LIB::WriteToBank(const QList<ObjProgramClass>& programs, int first, int
             if (!stored)
                 break;
         }
-        if (number < int(PATCH.size()) && PATCH[number]) {
-            PATCH[number]->CopyFrom(programs[j].DATA);
+        if (ObjProgramClass* entry = patchToWrite(number)) {
+            entry->CopyFrom(programs[j].DATA);
             StoredChange::Program(number, StoredChange::Change::Shown);
         }
     }
     return true;
+}
+
+ObjProgramClass* Prg_LIB::patchToWrite(int number)
+{
+    if (number < 0 || number >= int(PATCH.size()) || !PATCH[number])
+        return nullptr;
+    if (PATCH[number] == ownPatches_[std::size_t(number)].get())
+        return ownPatches_[std::size_t(number)].get();
+    NQ4Class* store = Declaration_Module::NQ4OBJ.get();
+    ObjProgramClass* stored = store ? store->ProgramsToWrite().find(number) : nullptr;
+    return stored == PATCH[number] ? stored : nullptr;
 }
 
 void Prg_LIB::PRGGrid_Open()
@@ -293,7 +304,7 @@ void Prg_LIB::Rename_Bank()
 
 void Prg_LIB::Rename_BankTo(int number, const QString& name)
 {
-    ObjProgramClass* entry = number >= 1 && number < int(PATCH.size()) ? PATCH[number] : nullptr;
+    const ObjProgramClass* entry = number >= 1 && number < int(PATCH.size()) ? PATCH[number] : nullptr;
     if (!entry || !entry->OK() || Lib_Prg_Module::is_ROM(number))
         return;
     // The renamed program goes to the keyboard first; the bank entry keeps

@@ -9,7 +9,7 @@
 #include "device/ui/M_TRN.h"
 #include "files/FileKinds.h"
 #include "files/NQ4_File_Module.h"
-#include "main/KMAINView.h"
+#include "main/NQ4_Program_Setup_Module.h"
 #include "main/Program_Banks_Module.h"
 #include "main/ui/Menu_Module_Windows.h"
 #include "model/NQ4Class.h"
@@ -175,16 +175,20 @@ void HandlerPopUpSetupBank(int code)
 
 // The replacements run without yielding to the event loop: emptying even 2048
 // entries takes far less than a screen refresh, and a yield in between would
-// let a reception or a click act on a half-emptied bank.
+// let a reception or a click act on a half-emptied bank. Only the editor's
+// copies change: every view of each number shows them, nothing is played.
 void InitializeProgramBank(int bank)
 {
     NQ4Class* store = Declaration_Module::NQ4OBJ.get();
     if (!store || bank < 0 || bank >= ProgramBanks)
         return;
     const int first = bank * ProgramsPerBank + 1;
-    for (int number = first; number < first + ProgramsPerBank; ++number)
-        store->Program[number] = ObjProgramClass();
-    KMAINView::ShowInBankList(KMAINView::BankList::Programs);
+    QList<StoredChange::Changed> emptied;
+    for (int number = first; number < first + ProgramsPerBank; ++number) {
+        store->ProgramsToWrite()[number] = ObjProgramClass();
+        emptied.append({TransferType::Program, number, StoredChange::Change::Shown, {}});
+    }
+    StoredChange::Many(emptied);
 }
 
 void InitializeSetupBank()
@@ -192,9 +196,12 @@ void InitializeSetupBank()
     NQ4Class* store = Declaration_Module::NQ4OBJ.get();
     if (!store)
         return;
-    for (int number = 1; number <= LastMulti; ++number)
-        store->Multi[number] = ObjMultiClass();
-    KMAINView::ShowInBankList(KMAINView::BankList::Multis);
+    QList<StoredChange::Changed> emptied;
+    for (int number = 1; number <= LastMulti; ++number) {
+        store->MultisToWrite()[number] = ObjMultiClass();
+        emptied.append({TransferType::Multi, number, StoredChange::Change::Shown, {}});
+    }
+    StoredChange::Many(emptied);
 }
 
 } // namespace Menu_Module

@@ -70,9 +70,9 @@ protected:
         savedNL = Declaration_Module::NL;
         Declaration_Module::NL = QStringLiteral("\n");
         Property_Module::ResetAlgInPrograms = false;
-        store().Program[5].DATA = programImage("Pad", {{.algorithm = 7}, {.algorithm = 3}, {.algorithm = 7}});
-        store().Program[40].DATA = programImage("Lead", {{.algorithm = 7}});
-        store().Program[41].DATA = programImage("Bass", {{.algorithm = 3}});
+        store().ProgramsToWrite()[5].DATA = programImage("Pad", {{.algorithm = 7}, {.algorithm = 3}, {.algorithm = 7}});
+        store().ProgramsToWrite()[40].DATA = programImage("Lead", {{.algorithm = 7}});
+        store().ProgramsToWrite()[41].DATA = programImage("Bass", {{.algorithm = 3}});
         AlgBankWindow::Install();
     }
     void TearDown() override
@@ -181,7 +181,7 @@ TEST_F(AlgBankTest, UsageWidensTheWindowAndListsTheProgramLayersUsingThePick)
         EXPECT_EQ(bank.LastChecked, 7);
 
         // Programs changed after a listing show only after "Refresh".
-        store().Program[40].DATA = programImage("Lead", {{.algorithm = 9}});
+        store().ProgramsToWrite()[40].DATA = programImage("Lead", {{.algorithm = 9}});
         clickRow(bank, 7);
         EXPECT_TRUE(usage(bank).contains(QStringLiteral("Lead")));
         press(bank.ResetB);

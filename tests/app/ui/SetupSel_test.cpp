@@ -40,8 +40,8 @@ protected:
             masterWrites.push_back({c.xIndex, a.channel, a.index, a.value});
         });
         Win_Manage_Module::NQ4_Mode = 1;
-        Declaration_Module::NQ4OBJ->Multi[1].DATA = QByteArray("Stage Split\0\0\0\0\0\0\0\0\0extra", 25);
-        Declaration_Module::NQ4OBJ->Multi[300].DATA = QByteArray("Big Pad Layer 300\0\0\0....", 24);
+        Declaration_Module::NQ4OBJ->MultisToWrite()[1].DATA = QByteArray("Stage Split\0\0\0\0\0\0\0\0\0extra", 25);
+        Declaration_Module::NQ4OBJ->MultisToWrite()[300].DATA = QByteArray("Big Pad Layer 300\0\0\0....", 24);
     }
 
     ~SetupSelTest() override
@@ -205,8 +205,8 @@ TEST_F(SetupSelTest, RendersTheList)
     const QString folder = qEnvironmentVariable("RT9_CONTROL_GALLERY");
     if (folder.isEmpty())
         GTEST_SKIP() << "RT9_CONTROL_GALLERY names no folder to write the picture to";
-    Declaration_Module::NQ4OBJ->Multi[3].DATA = QByteArray("Piano & Strings\0\0\0\0\0", 20);
-    Declaration_Module::NQ4OBJ->Multi[6].DATA = QByteArray("Organ Bass Split\0\0\0\0", 20);
+    Declaration_Module::NQ4OBJ->MultisToWrite()[3].DATA = QByteArray("Piano & Strings\0\0\0\0\0", 20);
+    Declaration_Module::NQ4OBJ->MultisToWrite()[6].DATA = QByteArray("Organ Bass Split\0\0\0\0", 20);
     SetupSel& window = open(QStringLiteral("M"));
     clickRow(window, 2);
     QCoreApplication::processEvents();

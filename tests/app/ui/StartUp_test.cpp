@@ -203,8 +203,8 @@ TEST_F(ShutDown, WritesMidiSettingsSettingsAndTheBanksThatHoldData)
     // As the splash's first tick does: the data folder is empty, so every
     // kind takes its factory data.
     NQ4_File_Module::PreLoad_NQ4();
-    Declaration_Module::NQ4OBJ->Program[1025].DATA = QByteArray("Warm Pad").leftJustified(120, '\0');
-    Declaration_Module::NQ4OBJ->Multi[3].DATA = QByteArray("Split Bass").leftJustified(60, '\0');
+    Declaration_Module::NQ4OBJ->ProgramsToWrite()[1025].DATA = QByteArray("Warm Pad").leftJustified(120, '\0');
+    Declaration_Module::NQ4OBJ->MultisToWrite()[3].DATA = QByteArray("Split Bass").leftJustified(60, '\0');
     App::Close_Editor();
 
     EXPECT_EQ(fileLines(folders.prefDir() + "vnq4med.ini").size(), 24);

@@ -46,7 +46,7 @@ protected:
 
     static void store(int number, const QByteArray& name, int mode, int steps)
     {
-        Declaration_Module::NQ4OBJ->Program[std::size_t(number)].CopyFrom(
+        Declaration_Module::NQ4OBJ->ProgramsToWrite()[std::size_t(number)].CopyFrom(
             F::named(F::build({.arpMode = mode, .arpSteps = steps}), name).image);
     }
     // Opens the window as "Copy From" does.

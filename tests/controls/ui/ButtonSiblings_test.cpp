@@ -46,8 +46,8 @@ protected:
     static void makeStore()
     {
         Declaration_Module::NQ4OBJ = std::make_unique<NQ4Class>();
-        Declaration_Module::NQ4OBJ->Program[12].DATA = QByteArray("Grand Piano") + QByteArray(30, '\0');
-        Declaration_Module::NQ4OBJ->Program[7].DATA = QByteArray("Strings Pad") + QByteArray(30, '\0');
+        Declaration_Module::NQ4OBJ->ProgramsToWrite()[12].DATA = QByteArray("Grand Piano") + QByteArray(30, '\0');
+        Declaration_Module::NQ4OBJ->ProgramsToWrite()[7].DATA = QByteArray("Strings Pad") + QByteArray(30, '\0');
     }
     int savedChannel = 0;
     std::array<int, 17> savedPrograms{};

@@ -501,7 +501,7 @@ protected:
         QByteArray data(name);
         data += QByteArray(40 - data.size(), '\0');
         data[30] = char(category);
-        Declaration_Module::NQ4OBJ->Program[n].DATA = data;
+        Declaration_Module::NQ4OBJ->ProgramsToWrite()[n].DATA = data;
     }
 };
 

@@ -45,7 +45,7 @@ protected:
         QByteArray data("Velvet Keys\0\0\0\0\0\0\0\0\0", 20);
         data += QByteArray(20, '\0');
         data[30] = 2;
-        Declaration_Module::NQ4OBJ->Program[12].DATA = data;
+        Declaration_Module::NQ4OBJ->ProgramsToWrite()[12].DATA = data;
     }
     void TearDown() override
     {

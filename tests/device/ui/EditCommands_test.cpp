@@ -85,7 +85,7 @@ protected:
         using namespace Declaration_Module;
         for (auto& program : Program_Banks_Module::NQ4EDIT)
             program = std::make_unique<NQ4ProgClass>();
-        for (auto& stored : NQ4OBJ->Program)
+        for (auto& stored : NQ4OBJ->ProgramsToWrite())
             stored.DATA.clear();
         CUR_CHANNEL = CUR_LAYER = CUR_Zone = 0;
         DW6_MODE = {};
@@ -229,7 +229,7 @@ TEST_F(EditCommands, TheFirstEditProgramSelectsAndLoadsProgramOneOnce)
 {
     using namespace Declaration_Module;
     CommandModule::Loaded_PN = false;
-    NQ4OBJ->Program[1].DATA = storedProgram("First Program", 2);
+    NQ4OBJ->ProgramsToWrite()[1].DATA = storedProgram("First Program", 2);
     CommandModule::Edit_Program(0, false);
 
     EXPECT_EQ(backend.sent(), (QList<QByteArray>{programChange(0, 1), storedSummary(1), programCommon(0), layerSummary(0)}));
@@ -263,8 +263,8 @@ TEST_F(EditCommands, SelectProgramChangesTheProgramLoadsItAndAsksForItsSummaryOr
         SetUp();
         CommandModule::Loaded_PN = false;
         CUR_CHANNEL = 4;
-        NQ4OBJ->Program[130].DATA = storedProgram("Strings 130", 3);
-        NQ4OBJ->Program[7].DATA = storedProgram("Organ 7", 1);
+        NQ4OBJ->ProgramsToWrite()[130].DATA = storedProgram("Strings 130", 3);
+        NQ4OBJ->ProgramsToWrite()[7].DATA = storedProgram("Organ 7", 1);
 
         CommandModule::Select_Program(4, c.number, c.organ);
 
@@ -274,7 +274,7 @@ TEST_F(EditCommands, SelectProgramChangesTheProgramLoadsItAndAsksForItsSummaryOr
     }
     SetUp();
     CUR_CHANNEL = 4;
-    NQ4OBJ->Program[130].DATA = storedProgram("Strings 130", 3);
+    NQ4OBJ->ProgramsToWrite()[130].DATA = storedProgram("Strings 130", 3);
     CommandModule::Select_Program(4, 130, false);
     EXPECT_EQ(Program_Banks_Module::NQ4EDIT[4]->ProgramName().left(11), QByteArray("Strings 130"));
     EXPECT_EQ(Program_Banks_Module::NQ4EDIT[4]->ProgramLayerNo, 3);

@@ -42,10 +42,10 @@ StoredObject* slot(NQ4Class& store, int kind, int number)
     case 103: return store.Patt_Int.find(number);
     case 112: return store.Song.find(number);
     case 133: return store.KeyMap.find(number);
-    case 138: return store.Program.find(number);
+    case 138: return store.ProgramsToWrite().find(number);
     case 149: return store.Alg.find(number);
     case 151: return store.FX_Box.find(number);
-    case 155: return store.Multi.find(number);
+    case 155: return store.MultisToWrite().find(number);
     case 156: return store.FXXChain.find(number);
     case 158: return store.Sample.find(number);
     case 163: return store.Patt_Shift.find(number);
@@ -198,7 +198,7 @@ TEST_F(GridFillers, CategoryListsThePresentProgramsOfThatCategory)
     put(138, 2049, "Past the end", 1);
     put(138, 1100, "Brass", 6);
     put(138, 300, "No category", 0);
-    store().Program[400].DATA = QByteArray("Short"); // reaches no category byte: 0
+    store().ProgramsToWrite()[400].DATA = QByteArray("Short"); // reaches no category byte: 0
     put(138, 0, "Entry zero", 1);
     struct Case {
         int category;

@@ -105,7 +105,7 @@ TEST_F(MultiSelect, OnlyTheRefusalOfTheSelectedMultisBaseTakesTheSelectBack)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         fresh();
-        Declaration_Module::NQ4OBJ->Multi[128].DATA = c.storeHolds128 ? multiImage("Stale", 3) : QByteArray();
+        Declaration_Module::NQ4OBJ->MultisToWrite()[128].DATA = c.storeHolds128 ? multiImage("Stale", 3) : QByteArray();
         CommandModule::Select_Setup(128);
         ASSERT_EQ(backend.sent().size(), 3) << "the select, then the multi's base and summary asked for";
         EXPECT_EQ(backend.sent()[1], dumpRequest(MultiType, 128, Stored, Base, 0));

@@ -339,7 +339,7 @@ TEST_F(ProgressPanel, AStoredProgramJoinsTheLibraryUnderItsOwnCategoryOnlyWhenIt
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Lib_Prg_Module::Reset();
-        Declaration_Module::NQ4OBJ->Program[1100].DATA.clear();
+        Declaration_Module::NQ4OBJ->ProgramsToWrite()[1100].DATA.clear();
         const QByteArray data = program.left(c.length);
         QStringList statuses;
         whileShown = [&](Panel& panel) {

@@ -187,8 +187,8 @@ TEST_F(TransmitRange, FieldsNeverGoBelowOneAndMayBeEmpty)
 // the dialog closes when the last message is acknowledged.
 TEST_F(TransmitRange, SendsARangeOfProgramsOneMessagePerAcknowledgement)
 {
-    store().Program[1025].DATA = image("One", "1");
-    store().Program[2048].DATA = image("Last", "2");
+    store().ProgramsToWrite()[1025].DATA = image("One", "1");
+    store().ProgramsToWrite()[2048].DATA = image("Last", "2");
     int closes = 0;
     std::vector<std::pair<QString, int>> progress;
     userActs = [&](M_TRN& dialog) {
@@ -231,7 +231,7 @@ TEST_F(TransmitRange, SendsARangeOfProgramsOneMessagePerAcknowledgement)
 TEST_F(TransmitRange, TheLastNumberIsCutToEachKindsBankEnd)
 {
     const QByteArray body(81, 's');
-    store().Multi[2048].DATA = store().Multi[2049].DATA = image("M", body);
+    store().MultisToWrite()[2048].DATA = store().MultisToWrite()[2049].DATA = image("M", body);
     store().FXXChain[8100].DATA = store().FXXChain[8101].DATA = image("F", body);
     store().Alg[2560].DATA = store().Alg[2561].DATA = QByteArray(24, 'a');
     store().Song[2560].DATA = store().Song[2561].DATA = image("S", body);
@@ -241,7 +241,7 @@ TEST_F(TransmitRange, TheLastNumberIsCutToEachKindsBankEnd)
     store().KeyMap[5120].DATA = store().KeyMap[5121].DATA = image("K", body);
     store().Sample[5120].DATA = image("X", body);
     store().Arp_Obj[2560].DATA = store().Arp_Obj[2561].DATA = image("A", body);
-    store().Program[2048].DATA = image("P", body);
+    store().ProgramsToWrite()[2048].DATA = image("P", body);
 
     const struct {
         int kind, type, end;
@@ -295,12 +295,12 @@ TEST_F(TransmitRange, AReversedRangeIsRefusedAndCancelThenCloses)
 // the dialog open for another range; an empty range asks nothing.
 TEST_F(TransmitRange, StartSaysWhatTheRangeStoresAndReplacesAndNoSendsNothing)
 {
-    store().Program[1025].DATA = image("Same One", "1");
-    store().Program[1026].DATA = image("Old Two", "2");
+    store().ProgramsToWrite()[1025].DATA = image("Same One", "1");
+    store().ProgramsToWrite()[1026].DATA = image("Old Two", "2");
     // Never read from the keyboard: 1027 to 1066, all of them filled from
     // a file.
     for (int number = 1027; number <= 1066; ++number) {
-        store().Program[std::size_t(number)].DATA = image("From File", QByteArray::number(number));
+        store().ProgramsToWrite()[std::size_t(number)].DATA = image("From File", QByteArray::number(number));
         store().MarkUnread(138, number);
     }
     const QString question = QStringLiteral(

@@ -223,7 +223,7 @@ protected:
     void keyboardHoldsProgram(int number, const QByteArray& name, const rt9emu::images::Program& program)
     {
         emulator.putProgram(number, name, program);
-        Declaration_Module::NQ4OBJ->Program[std::size_t(number)].DATA = emulator.objects().get(ProgramType, number);
+        Declaration_Module::NQ4OBJ->ProgramsToWrite()[std::size_t(number)].DATA = emulator.objects().get(ProgramType, number);
     }
 
     // The keyboard's stored user object of that type and number; empty

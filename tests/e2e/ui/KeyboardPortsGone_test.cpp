@@ -68,9 +68,9 @@ protected:
             = QByteArray("Emu Grand").leftJustified(20, '\0');
         ASSERT_NO_FATAL_FAILURE(startEditor());
         // The editor's bank as a reception left it.
-        Declaration_Module::NQ4OBJ->Program[Stored].DATA = emulator.objects().get(ProgramType, Stored);
+        Declaration_Module::NQ4OBJ->ProgramsToWrite()[Stored].DATA = emulator.objects().get(ProgramType, Stored);
         for (int n = 1025; n < Stored; ++n)
-            Declaration_Module::NQ4OBJ->Program[std::size_t(n)].DATA = programImage("Bank " + QByteArray::number(n), 400, n);
+            Declaration_Module::NQ4OBJ->ProgramsToWrite()[std::size_t(n)].DATA = programImage("Bank " + QByteArray::number(n), 400, n);
         // Everything the editor sends from here on, whether or not it
         // reaches a port.
         TrafficLog::Hooks hooks;

@@ -81,7 +81,7 @@ protected:
     {
         ASSERT_NO_FATAL_FAILURE(startEditor());
         for (int number : {1025, 1026})
-            Declaration_Module::NQ4OBJ->Program[number].DATA = emulator.objects().get(ProgramObject, number);
+            Declaration_Module::NQ4OBJ->ProgramsToWrite()[number].DATA = emulator.objects().get(ProgramObject, number);
     }
 
     // LIBRARIAN pressed in the bank browser.

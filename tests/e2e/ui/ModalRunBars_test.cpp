@@ -85,7 +85,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(startEditor());
         // As the bank's reception leaves the editor's store.
         for (const int n : {Stored, Selected})
-            Declaration_Module::NQ4OBJ->Program[n].DATA = emulator.objects().get(ProgramType, n);
+            Declaration_Module::NQ4OBJ->ProgramsToWrite()[n].DATA = emulator.objects().get(ProgramType, n);
         Declaration_Module::CUR_CHANNEL = Channel;
         Declaration_Module::CUR_Prg[Channel] = Selected;
         Win_Manage_Module::NQ4_Mode = Win_Manage_Module::ProgramMode;

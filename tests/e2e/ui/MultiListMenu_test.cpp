@@ -62,7 +62,7 @@ TEST_F(MultiListMenu, AnEmptyUserNumbersMenuStaysUpThroughTheRefusedSelectAndPas
     emulator.putMulti(Copied, split);
     emulator.faults.missingMulti = Empty;
     ASSERT_NO_FATAL_FAILURE(startEditor());
-    Declaration_Module::NQ4OBJ->Multi[Copied].DATA = split.used();
+    Declaration_Module::NQ4OBJ->MultisToWrite()[Copied].DATA = split.used();
     dialogs.onModal = emulator_testing::runUntilClosed;
     Declaration_Module::CUR_MULTI = Copied;
     QTest::mouseClick(KMAIN::existing()->BankCnt->ButMLT, Qt::LeftButton);

@@ -145,8 +145,8 @@ protected:
     static NQ4Class& store() { return *Declaration_Module::NQ4OBJ; }
     static void holdInEditor(const QByteArray& m, const QByteArray& p, const QByteArray& chain, const QByteArray& alg)
     {
-        store().Multi[Multi].CopyFrom(m);
-        store().Program[Program].DATA = p;
+        store().MultisToWrite()[Multi].CopyFrom(m);
+        store().ProgramsToWrite()[Program].DATA = p;
         store().FXXChain[Insert].CopyFrom(chain);
         store().Alg[Alg].CopyFrom(alg);
     }
@@ -328,7 +328,7 @@ TEST_F(MultiLoaderRoad, AMultiSentOverTheOnePlayedIsSelectedAgainAndShownAsItPla
     const QByteArray old = multi_image::multiImage(
         "Old Stack", {{.program = 12}, {.program = 13, .channel = 2}, {.program = 14, .channel = 3}}, true);
     emulator.objects().put(MultiType, Multi, old);
-    store().Multi[Multi].CopyFrom(old);
+    store().MultisToWrite()[Multi].CopyFrom(old);
     Declaration_Module::CUR_MULTI = Multi;
     toMultiMode();
     ASSERT_EQ(Declaration_Module::CUR_SetNo, Multi);
@@ -454,7 +454,7 @@ TEST_F(MultiLoaderRoad, SavingAMultiNoOneHoldsSaysNothingWasSavedAndWhy)
         emulator.objects().remove(MultiType, 1);
         emulator.objects().faults = {};
         emulator.objects().faults.silent = c.silent;
-        store().Multi[1] = ObjMultiClass();
+        store().MultisToWrite()[1] = ObjMultiClass();
         dialogs.answers = {Dialogs::No}; // not asked again
         dialogs.fileDialogs.clear();
         dialogs.messages.clear();

@@ -51,7 +51,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(startEditor());
         // The editor knows the user multis as a bank reception leaves them.
         for (int n = 1025; n <= 1029; ++n)
-            Declaration_Module::NQ4OBJ->Multi[std::size_t(n)].DATA = emulator.objects().get(MultiType, n);
+            Declaration_Module::NQ4OBJ->MultisToWrite()[std::size_t(n)].DATA = emulator.objects().get(MultiType, n);
         BankCont& browser = *KMAIN::Browser();
         QTest::mouseClick(browser.ButMLT, Qt::LeftButton, {}, QPoint(10, 10));
         ASSERT_EQ(Win_Manage_Module::NQ4_Mode, Win_Manage_Module::MultiMode);
@@ -297,7 +297,7 @@ TEST_F(MultiWriteRoad, WriteProposesTheNameOfTheMultiPlayedAndStoresNoNamelessMu
         EXPECT_EQ(sentIndexes(QByteArray::fromHex("0b0806")).size(), 1) << "one store";
         EXPECT_EQ(dialogs.messages, c.told);
         emulator.objects().remove(MultiType, 1030);
-        Declaration_Module::NQ4OBJ->Multi[1030].DATA.clear();
+        Declaration_Module::NQ4OBJ->MultisToWrite()[1030].DATA.clear();
     }
     StoreSettle::AnswerWaitMs = wait;
 }

@@ -51,7 +51,7 @@ class NotWholeReception : public EmulatedKeyboard, public ::testing::WithParamIn
 protected:
     void TearDown() override { endProcess(); }
 
-    static StoredObject& stored(int type, int number) { return *Declaration_Module::NQ4OBJ->Entry(type, number); }
+    static StoredObject& stored(int type, int number) { return *Declaration_Module::NQ4OBJ->EntryToWrite(type, number); }
 };
 
 TEST_P(NotWholeReception, IsNamedOnceAndTheEditorsCopyStaysInTheBankTheListTheFilesAndTheNextStart)

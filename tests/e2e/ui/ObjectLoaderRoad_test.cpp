@@ -74,7 +74,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(startEditor());
         // The editor knows them as a reception leaves them.
         for (const Held& o : objects)
-            store().VisitEntry(o.type, o.number, [&o](auto& entry) { entry.CopyFrom(o.image); });
+            store().VisitEntryToWrite(o.type, o.number, [&o](auto& entry) { entry.CopyFrom(o.image); });
         dialogs.onModal = [this](QObject* window) {
             if (auto* chooser = qobject_cast<SelectLoadALL::Dialog*>(window)) {
                 counts.clear();
@@ -113,7 +113,7 @@ protected:
     {
         for (const Held& o : objects) {
             emulator.objects().remove(o.type, o.number);
-            store().Clean(o.type, o.number);
+            store().CleanToWrite(o.type, o.number);
         }
     }
     QString savedAllData()
@@ -210,7 +210,7 @@ TEST_F(ObjectLoaderRoad, SendingAFileToItsOwnNumbersSaysFirstWhatItReplacesThatT
         emptyTheKeyboard();
         // A fresh editor's copy: nothing read.
         for (int number = 1025; number <= c.last; ++number) {
-            store().Clean(ProgramType, number);
+            store().CleanToWrite(ProgramType, number);
             store().MarkUnread(ProgramType, number);
             emulator.objects().remove(ProgramType, number);
         }

@@ -105,7 +105,7 @@ protected:
     }
     static StoredObject& store(int type, int number)
     {
-        return *Declaration_Module::NQ4OBJ->Entry(type, number);
+        return *Declaration_Module::NQ4OBJ->EntryToWrite(type, number);
     }
 
     // The arpeggiator editor open on the current channel's program, which

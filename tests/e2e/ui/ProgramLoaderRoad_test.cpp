@@ -228,7 +228,7 @@ TEST_F(ProgramLoaderRoad, AProgramTheKeyboardRefusesIsSavedFromTheEditorsOwnCopy
     for (const auto& p : programs) {
         SCOPED_TRACE(p.name);
         const QByteArray own = ProgramRefsFixture::image({.name = "Grand Stage"});
-        store().Program[p.number].DATA = own;
+        store().ProgramsToWrite()[p.number].DATA = own;
         emulator.objects().remove(ProgramType, p.number);
         Declaration_Module::CUR_Prg[0] = p.number;
         const QString file = folders.appDir() + QStringLiteral("own") + QString::number(p.number);

@@ -86,7 +86,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(startEditor());
         // The editor's store knows the keyboard's 1030, as a reception
         // leaves it.
-        Declaration_Module::NQ4OBJ->Program[Written].DATA = emulator.objects().get(ProgramType, Written);
+        Declaration_Module::NQ4OBJ->ProgramsToWrite()[Written].DATA = emulator.objects().get(ProgramType, Written);
         App::Dispatch(QStringLiteral("PROGRAMEDITCommon"));
         settle();
         ASSERT_NE(PrgCOMM::existing(), nullptr);
@@ -323,7 +323,7 @@ TEST_F(ProgramWrite, AWriteBeforeTheKeyboardsNameCameStoresTheProgramsName)
         edited.pName.clear();
         edited.DAT_C.clear();
         Declaration_Module::CUR_Prg[0] = Playing;
-        Declaration_Module::NQ4OBJ->Program[Playing].DATA
+        Declaration_Module::NQ4OBJ->ProgramsToWrite()[Playing].DATA
             = c.playingHeld ? emulator.objects().get(ProgramType, Playing) : QByteArray();
         // The wait for the name (as long as a store's) ends within the test
         // only where the block is lost.

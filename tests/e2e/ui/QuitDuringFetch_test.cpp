@@ -83,7 +83,7 @@ QByteArray programFileHolding(const std::map<int, QByteArray>& programs)
     NQ4Class& store = *Declaration_Module::NQ4OBJ;
     fillUsersStore(store);
     for (const auto& [number, image] : programs)
-        store.Program[number].DATA = image;
+        store.ProgramsToWrite()[number].DATA = image;
     const QByteArray text = NQ4_File_Module::BankText(TransferType::Program);
     Declaration_Module::NQ4OBJ.reset();
     return text;

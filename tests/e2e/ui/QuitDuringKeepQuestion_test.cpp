@@ -10,8 +10,11 @@
 #include "app/ui/App.h"
 #include "app/ui/DesktopSeams.h"
 #include "device/DumpOpcodes.h"
+#include "device/ProtocolNumbers.h"
 #include "library/Copy_Module.h"
 #include "main/Win_Manage_Module.h"
+#include "program/ProgramInfoWindow.h"
+#include "program/ui/VinfoP.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -46,7 +49,8 @@ protected:
 
 // Channel 2 plays 1039 with Out Gain turned and not written; channel 1
 // writes over 1039: Paste/Write of 1026 (its question answered Yes), or the
-// program write dialog's Write into 1039. The quit comes while the user is
+// program write dialog's Write into 1039, or the program info window's Write
+// of 1039. The quit comes while the user is
 // asked whether channel 2 keeps its edits.
 TEST_F(QuitDuringKeepQuestion, NoStoreGoesToTheKeyboard)
 {
@@ -77,6 +81,13 @@ TEST_F(QuitDuringKeepQuestion, NoStoreGoesToTheKeyboard)
                dialog->EFT->setText(QStringLiteral("1039"));
                dialog->WriteB->click();
            }}}},
+        {"the program info window's Write",
+         {{[] { return true; }, [] { Win_Manage_Module::Program_Info(); }},
+          {[] {
+               return VinfoP::existing() && VinfoP::existing()->isVisible() && ProgramInfoWindow::PRGp
+                   && ProgramInfoWindow::PRGp->DAT_C.size() == 133;
+           },
+           [] { VinfoP::existing()->ButF[0]->Click(); }}}},
     };
     for (const auto& road : roads) {
         SCOPED_TRACE(road.road);
@@ -105,6 +116,12 @@ TEST_F(QuitDuringKeepQuestion, NoStoreGoesToTheKeyboard)
                                 [](const QByteArray& m) { return m.size() > 11 && m[11] == Model_Module::OpStore; }),
                   0)
             << "no store went out";
+        EXPECT_EQ(std::count_if(midi.sent().begin(), midi.sent().end(),
+                                [](const QByteArray& m) {
+                                    return m.size() > 11 && m[5] == DumpType::Program && m[8] == DumpSource::Stored;
+                                }),
+                  0)
+            << "no block went into a stored program";
         endProcess();
     }
 }

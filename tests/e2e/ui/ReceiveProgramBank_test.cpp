@@ -333,8 +333,8 @@ TEST_F(ReceiveProgramBank, AProgramTheKeyboardWillNotSendKeepsItsCopyAndIsToldAt
 {
     ASSERT_NO_FATAL_FAILURE(startEditor());
     const QByteArray kept = programImage("Kept Copy", 300, 10);
-    Declaration_Module::NQ4OBJ->Program[1025].DATA = kept;
-    Declaration_Module::NQ4OBJ->Program[1027].DATA = programImage("Deleted Since", 300, 11);
+    Declaration_Module::NQ4OBJ->ProgramsToWrite()[1025].DATA = kept;
+    Declaration_Module::NQ4OBJ->ProgramsToWrite()[1027].DATA = programImage("Deleted Since", 300, 11);
     const QByteArray sent = programImage("Sent Whole", 500, 12);
     receiveRange("ReceiveProgramBank", 3, [&](int) {
         emulator.objects().put(ProgramType, 1025, programImage("Keyboard Edit", 400, 13));

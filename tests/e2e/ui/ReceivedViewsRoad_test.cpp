@@ -107,7 +107,7 @@ protected:
                                        rt9emu::ObjectServer::makeImage(type, Names[i], WholeImages::data(type, 80, type + i)));
         ASSERT_NO_FATAL_FAILURE(startEditor());
         for (int type : {Song, KeyMap, FXChain, ShiftPattern, VelocityPattern, Intonation, ArpPreset})
-            Declaration_Module::NQ4OBJ->Entry(type, Kept)->DATA = emulator.objects().get(type, Kept);
+            Declaration_Module::NQ4OBJ->EntryToWrite(type, Kept)->DATA = emulator.objects().get(type, Kept);
         // A chooser run modally stays up, as the desktop shows it, until the
         // test closes it; the receive dialog gets the range 5 to 7 and Start.
         dialogs.onModal = [this](QObject* window) {
@@ -266,7 +266,7 @@ TEST_F(ReceivedViewsRoad, EachReceptionShowsInTheViewsThatListItsObjects)
         SCOPED_TRACE(row.what);
         // The editor knows only object 5 of the kind until the reception.
         for (int n = FirstNew; n <= LastNew; ++n)
-            Declaration_Module::NQ4OBJ->Entry(row.type, n)->DATA.clear();
+            Declaration_Module::NQ4OBJ->EntryToWrite(row.type, n)->DATA.clear();
         const auto closeAll = qScopeGuard([] {
             TopLevelWindows::CloseEach(
                 [](const QWidget& widget) { return &widget != KMAIN::existing() && widget.isVisible(); });

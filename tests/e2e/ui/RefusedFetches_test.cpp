@@ -53,7 +53,7 @@ protected:
         endProcess();
     }
 
-    StoredObject* entry(const Road& road) { return Declaration_Module::NQ4OBJ->Entry(road.type, road.number); }
+    StoredObject* entry(const Road& road) { return Declaration_Module::NQ4OBJ->EntryToWrite(road.type, road.number); }
 };
 
 TEST_F(RefusedFetches, ARefusedFetchKeepsTheEditorsCopyAndIsToldOnceInWords)

@@ -35,7 +35,7 @@ protected:
     QIVS* onRoadPad()
     {
         EXPECT_TRUE(emulator.keyboard().store({2, 1030, 0, 0, 0}, QByteArray("Road Pad").leftJustified(18, '\0')));
-        Declaration_Module::NQ4OBJ->Program[1030].DATA = programImage("Road Pad", 60, 3);
+        Declaration_Module::NQ4OBJ->ProgramsToWrite()[1030].DATA = programImage("Road Pad", 60, 3);
         emulator.objects().put(ProgramType, 1030, Declaration_Module::NQ4OBJ->Program[1030].DATA);
         QIVS* window = openFrontEnd();
         if (!window)

@@ -95,7 +95,7 @@ protected:
     {
         emulator.putMulti(0, multi);
         emulator.putMulti(1030, multi);
-        Declaration_Module::NQ4OBJ->Multi[1030].DATA = multi.used();
+        Declaration_Module::NQ4OBJ->MultisToWrite()[1030].DATA = multi.used();
         Declaration_Module::CUR_MULTI = 1030;
         return openFrontEnd();
     }

@@ -134,7 +134,7 @@ TEST_F(SpokenFrontEndRoad, AProgramFoundByNumberPlaysAndTheSpokenMenuDeletesAUse
 {
     ASSERT_NO_FATAL_FAILURE(startEditor());
     ASSERT_TRUE(emulator.keyboard().store({2, 1030, 0, 0, 0}, QByteArray("Road Pad").leftJustified(18, '\0')));
-    Declaration_Module::NQ4OBJ->Program[1030].DATA = programImage("Road Pad", 60, 3);
+    Declaration_Module::NQ4OBJ->ProgramsToWrite()[1030].DATA = programImage("Road Pad", 60, 3);
     Declaration_Module::CUR_CHANNEL = 2;
 
     QIVS* opened = openFrontEnd();
@@ -195,7 +195,7 @@ TEST_F(SpokenFrontEndRoad, AProgramFoundByNumberPlaysAndTheSpokenMenuDeletesAUse
     // user is told once, spoken and shown, and the program stays listed; the
     // front end goes on working.
     ASSERT_TRUE(emulator.keyboard().store({2, 1031, 0, 0, 0}, QByteArray("Road Bass").leftJustified(18, '\0')));
-    Declaration_Module::NQ4OBJ->Program[1031].DATA = programImage("Road Bass", 60, 4);
+    Declaration_Module::NQ4OBJ->ProgramsToWrite()[1031].DATA = programImage("Road Bass", 60, 4);
     Declaration_Module::CUR_Prg[2] = 1031;
     ASSERT_NO_FATAL_FAILURE(expectAnUnansweredDeleteTold(
         "MenusProgramMenu", 6, QStringLiteral("Delete (1031)  Road Bass"), 1031,
@@ -217,7 +217,7 @@ TEST_F(SpokenFrontEndRoad, AProgramFoundByNumberPlaysAndTheSpokenMenuDeletesAUse
 TEST_F(SpokenFrontEndRoad, AMessageAnsweredFromTheSearchComboLeavesTheFrontEndInFront)
 {
     ASSERT_NO_FATAL_FAILURE(startEditor());
-    Declaration_Module::NQ4OBJ->Program[1030].DATA = programImage("Road Pad", 60, 3);
+    Declaration_Module::NQ4OBJ->ProgramsToWrite()[1030].DATA = programImage("Road Pad", 60, 3);
     QIVS* opened = openFrontEnd();
     ASSERT_NE(opened, nullptr);
     QIVS& window = *opened;
@@ -256,7 +256,7 @@ TEST_F(SpokenFrontEndRoad, TheDeleteQuestionSaysEachButtonTheFocusKeysReachAndTh
 {
     ASSERT_NO_FATAL_FAILURE(startEditor());
     ASSERT_TRUE(emulator.keyboard().store({2, 1030, 0, 0, 0}, QByteArray("Road Pad").leftJustified(18, '\0')));
-    Declaration_Module::NQ4OBJ->Program[1030].DATA = programImage("Road Pad", 60, 3);
+    Declaration_Module::NQ4OBJ->ProgramsToWrite()[1030].DATA = programImage("Road Pad", 60, 3);
     Declaration_Module::CUR_CHANNEL = 2;
     Declaration_Module::CUR_Prg[2] = 1030;
     // The desktop's boxes from the start: they know the front end as the
@@ -317,7 +317,7 @@ TEST_F(SpokenFrontEndRoad, TheDeleteQuestionSaysEachButtonTheFocusKeysReachAndTh
 TEST_F(SpokenFrontEndRoad, TheSpokenMenuSaysItsNameAsItOpensAndWhereTheUserIsPastEitherEnd)
 {
     ASSERT_NO_FATAL_FAILURE(startEditor());
-    Declaration_Module::NQ4OBJ->Program[1030].DATA = programImage("Road Pad", 60, 3);
+    Declaration_Module::NQ4OBJ->ProgramsToWrite()[1030].DATA = programImage("Road Pad", 60, 3);
     Declaration_Module::CUR_CHANNEL = 2;
     Declaration_Module::CUR_Prg[2] = 1030;
     ASSERT_NE(openFrontEnd(), nullptr);
@@ -437,11 +437,11 @@ TEST_F(SpokenFrontEndRoad, TheTransmitWindowSaysItsRangeItsStartAndWhatWasSent)
     // The editor's bank as received from the keyboard: Start's question,
     // answered Yes, has nothing to ask the keyboard first.
     for (int number = 1025; number <= 1032; ++number) {
-        Declaration_Module::NQ4OBJ->Program[number].DATA.clear();
+        Declaration_Module::NQ4OBJ->ProgramsToWrite()[number].DATA.clear();
         Declaration_Module::NQ4OBJ->MarkRead(ProgramType, number);
     }
     for (int number : {1025, 1026, 1028})
-        Declaration_Module::NQ4OBJ->Program[number].DATA = programImage("Road Send", 200, number);
+        Declaration_Module::NQ4OBJ->ProgramsToWrite()[number].DATA = programImage("Road Send", 200, number);
     dialogs.answers = {Dialogs::Yes};
     ASSERT_NE(openFrontEnd(), nullptr);
 
@@ -726,7 +726,7 @@ TEST_F(SpokenFrontEndRoad, TypingANameSwitchesTheKeyboardOnceAndReturnPlaysTheRo
 {
     ASSERT_NO_FATAL_FAILURE(startEditor());
     for (int number = 1025; number <= 1030; ++number)
-        Declaration_Module::NQ4OBJ->Program[std::size_t(number)].DATA =
+        Declaration_Module::NQ4OBJ->ProgramsToWrite()[std::size_t(number)].DATA =
             programImage("Test Prog " + QByteArray::number(number), 60, number);
     QIVS* opened = openFrontEnd();
     ASSERT_NE(opened, nullptr);
@@ -831,7 +831,7 @@ TEST_F(SpokenFrontEndRoad, AModeKeyKeepsTheZonesAddedToTheMultiBeingEdited)
     // The keyboard reports another multi as its current one: F6 would
     // select it over the edited one, and asks.
     emulator.putMulti(1031, MultiImage::blank(true, "Road Pair", 2));
-    Declaration_Module::NQ4OBJ->Multi[1031].DATA = MultiImage::blank(true, "Road Pair", 2).used();
+    Declaration_Module::NQ4OBJ->MultisToWrite()[1031].DATA = MultiImage::blank(true, "Road Pair", 2).used();
     Declaration_Module::CUR_MULTI = 1031;
     const QByteArray select1031 = QByteArray::fromHex("f07d0a0200110807f7");
     for (const Dialogs::Answer answer : {Dialogs::No, Dialogs::Yes}) {
@@ -858,7 +858,7 @@ TEST_F(SpokenFrontEndRoad, AModeKeyAfterAMultiFoundBySearchKeepsThatMultiPlaying
     ASSERT_NO_FATAL_FAILURE(startEditor());
     const MultiImage found = MultiImage::blank(true, "Road Pair", 2);
     emulator.putMulti(1031, found);
-    Declaration_Module::NQ4OBJ->Multi[1031].DATA = found.used();
+    Declaration_Module::NQ4OBJ->MultisToWrite()[1031].DATA = found.used();
     QIVS* opened = openOnMulti(MultiImage::blank(true, "Road Quad", 4));
     ASSERT_NE(opened, nullptr);
     QIVS& window = *opened;

@@ -39,7 +39,7 @@ protected:
         } programs[] = {{1030, "Road Pad"}, {1031, "Road Bass"}};
         for (const auto& p : programs) {
             ASSERT_TRUE(emulator.keyboard().store({2, p.number, 0, 0, 0}, QByteArray(p.name).leftJustified(18, '\0')));
-            Declaration_Module::NQ4OBJ->Program[std::size_t(p.number)].DATA = programImage(p.name, 60, p.number);
+            Declaration_Module::NQ4OBJ->ProgramsToWrite()[std::size_t(p.number)].DATA = programImage(p.name, 60, p.number);
         }
     }
     // The program the keyboard's edited multi gives zone (0-based), from its

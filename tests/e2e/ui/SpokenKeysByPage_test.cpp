@@ -197,7 +197,7 @@ TEST_F(SpokenKeysByPage, AKeyAnsweredInTwoTextsIsHeardWholeAndTheNextKeyCutsIn)
 {
     // The keyboard in this process answers at once.
     FIFOClass::AnswerTimeoutMs = 1000;
-    Declaration_Module::NQ4OBJ->Program[1030].DATA = programImage("Road Pad", 60, 3);
+    Declaration_Module::NQ4OBJ->ProgramsToWrite()[1030].DATA = programImage("Road Pad", 60, 3);
     const struct {
         const char* key;
         Qt::Key mode;
@@ -257,7 +257,7 @@ TEST_F(SpokenKeysByPage, TheSearchComboAnswersEveryKeyWithWhatTheKeyboardPlays)
 {
     for (const auto& [number, name] : {std::pair{1030, "Road Pad"}, std::pair{1031, "Road Bass"}}) {
         ASSERT_TRUE(emulator.keyboard().store({2, number, 0, 0, 0}, QByteArray(name).leftJustified(18, '\0')));
-        Declaration_Module::NQ4OBJ->Program[std::size_t(number)].DATA = programImage(name, 60, number);
+        Declaration_Module::NQ4OBJ->ProgramsToWrite()[std::size_t(number)].DATA = programImage(name, 60, number);
     }
     ASSERT_NO_FATAL_FAILURE(reach(Qt::Key_F5, {"Select Program", "By Program Name Search"}, nullptr));
     QIVSearchCombo& combo = *window->SearC;

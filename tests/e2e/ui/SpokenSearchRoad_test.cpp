@@ -25,7 +25,7 @@ protected:
 TEST_F(SpokenSearchRoad, AProgramFoundByNumberPlaysOnTheCurrentChannel)
 {
     ASSERT_NO_FATAL_FAILURE(startEditor());
-    Declaration_Module::NQ4OBJ->Program[1030].DATA = programImage("Road Pad", 60, 3);
+    Declaration_Module::NQ4OBJ->ProgramsToWrite()[1030].DATA = programImage("Road Pad", 60, 3);
     Declaration_Module::CUR_CHANNEL = 3;
     Speech_Module::SpeechON = true;
 

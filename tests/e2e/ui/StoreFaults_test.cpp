@@ -153,7 +153,7 @@ protected:
         endProcess();
     }
 
-    StoredObject* editorEntry(int type) { return Declaration_Module::NQ4OBJ->Entry(type, Number); }
+    StoredObject* editorEntry(int type) { return Declaration_Module::NQ4OBJ->EntryToWrite(type, Number); }
     // What the user was told, one message a line.
     std::string told() const { return dialogs.messages.join('\n').toStdString(); }
     QString editorName(int type)

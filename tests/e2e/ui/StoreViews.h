@@ -77,7 +77,7 @@ protected:
     void keyboardHoldsMulti(int number, const rt9emu::MultiImage& multi)
     {
         emulator.putMulti(number, multi);
-        Declaration_Module::NQ4OBJ->Multi[std::size_t(number)].DATA = emulator.objects().get(MultiType, number);
+        Declaration_Module::NQ4OBJ->MultisToWrite()[std::size_t(number)].DATA = emulator.objects().get(MultiType, number);
     }
     void keyboardHoldsMulti(int number, const QByteArray& name, int zones)
     {

@@ -8,7 +8,9 @@
 #include "e2e/ui/ChainWriteRoad.h"
 #include "e2e/ui/StoredNumberRoad.h"
 
+#include "emulator/KeyboardState.h"
 #include "emulator/ObjectServer.h"
+#include "emulator/StoredImages.h"
 
 #include "algorithm/AlgWrite.h"
 #include "app/Declaration_Module.h"
@@ -26,10 +28,13 @@
 #include "main/Program_Banks_Module_Edited.h"
 #include "main/ui/Menu_Module.h"
 #include "model/NQ4ProgClass.h"
+#include "model/ObjProgramClass.h"
 #include "multi/ZoneArrayCont.h"
 #include "multi/ui/SetupWin.h"
 #include "program/ProgComm_Module.h"
+#include "program/ProgramInfoWindow.h"
 #include "program/ui/PrgCOMM.h"
+#include "program/ui/VinfoP.h"
 
 #include <QLineEdit>
 #include <QPointer>
@@ -531,6 +536,78 @@ TEST_F(StoredNumberRoads, AZoneThatPlaysAWrittenNumberIsNamedAndPlayedAsWritten)
     EXPECT_EQ(std::count(emulator.received.begin(), emulator.received.end(), selectMulti), 1)
         << "the keyboard is given the multi again";
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(QLatin1Char('|')).toStdString();
+}
+
+// The program info window of 1039, opened on channel 1 (whose edit buffer the
+// keyboard's panel renamed "Info Tune"), Write, with channel 16 playing 1039
+// too: the keyboard's 1039 holds the window's blocks and the edit buffer's
+// name, the editor's copy is the keyboard's, the display and the buttons
+// name it, and each channel is given 1039 again, but channel 16 where its
+// unwritten edit is kept.
+TEST_F(StoredNumberRoads, TheInfoWindowsWriteIsFollowedByTheViewsAndTheChannelsThatPlayTheNumber)
+{
+    const struct {
+        const char* channel16;
+        bool edited;
+        int channel16Changes;
+        const char* button16;
+    } cases[] = {{"unedited", false, 1, "16:  1039   Info Tune"},
+                 {"edited and kept", true, 0, "16:  1039   Test Prog 1039 *"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.channel16);
+        ASSERT_NO_FATAL_FAILURE(startEditor());
+        keyboardHoldsPrograms({{1039, 1}});
+        ASSERT_NO_FATAL_FAILURE(playOn(15, 1039));
+        if (c.edited)
+            ASSERT_NO_FATAL_FAILURE(editOutGain(15, -5));
+        ASSERT_NO_FATAL_FAILURE(playOn(0, 1039));
+        emulator.keyboard().block({ProgramDumpType, 0, 0, ProgramCommonPart, 0}).name
+            = QByteArray("Info Tune").leftJustified(20, '\0');
+        constexpr int InfoPart = 4;
+        constexpr int VirtualParametersPart = 5;
+        ASSERT_TRUE(emulator.keyboard().putPayloadBlock({ProgramDumpType, 0, 0, InfoPart, 0},
+                                                        rt9emu::images::infoBlock(1, {{7, -1, "Cut Off Freq"}})));
+        ASSERT_TRUE(emulator.keyboard().putPayloadBlock({ProgramDumpType, 0, 0, VirtualParametersPart, 0},
+                                                        rt9emu::images::virtualParameterBlock(3, {{1, 7, 64, 74}})));
+        click(browser().ButINFO);
+        ASSERT_TRUE(waitFor([] {
+            return VinfoP::existing() && ProgramInfoWindow::PRGp && ProgramInfoWindow::PRGp->DAT_C.size() == 133
+                && !ProgramInfoWindow::PRGp->DAT_VPS.isEmpty();
+        })) << "the edit buffer's blocks never arrived";
+        settle();
+        emulator.received.clear();
+        dialogs.asked.clear();
+        dialogs.answers = {Dialogs::Yes};
+        click(VinfoP::existing()->ButF[0]);
+        settle();
+
+        EXPECT_EQ(dialogs.asked,
+                  c.edited ? QStringList{QStringLiteral("Channel 16 plays 1039 with edits that were never written. "
+                                                        "Keep the edits? (No gives it the new 1039, and the edits are "
+                                                        "lost.)")}
+                           : QStringList{});
+        EXPECT_EQ(named(held(ProgramType, 1039)), "Info Tune");
+        // The editor's copy holds the keyboard's blocks (the info block's
+        // version as the editor stamps it).
+        ObjProgramClass keyboards;
+        keyboards.DATA = held(ProgramType, 1039);
+        const ObjProgramClass& copy = Declaration_Module::NQ4OBJ->Program[1039];
+        EXPECT_EQ(copy.GET_Common().toHex().toStdString(), keyboards.GET_Common().toHex().toStdString());
+        EXPECT_EQ(copy.GET_VPS().toHex().toStdString(), keyboards.GET_VPS().toHex().toStdString());
+        EXPECT_EQ(copy.GET_Info().mid(2).toHex().toStdString(), keyboards.GET_Info().mid(2).toHex().toStdString());
+        EXPECT_EQ(copy.DATA.size(), keyboards.DATA.size());
+        EXPECT_EQ(copy.VP_Item_Count_VP(), 1) << "the edit buffer's table";
+        EXPECT_EQ(programDisplay()[0].toStdString(), "1039   Info Tune");
+        EXPECT_EQ(channelButton(0), "01:  1039   Info Tune");
+        EXPECT_EQ(programChangesTo(0, 1039), 1);
+        EXPECT_EQ(channelPlays(0).first, "Info Tune");
+        EXPECT_EQ(channelButton(15), c.button16);
+        EXPECT_EQ(programChangesTo(15, 1039), c.channel16Changes);
+        EXPECT_EQ(channelPlays(15).first, c.edited ? "Test Prog 1039" : "Info Tune");
+        EXPECT_EQ(EditBuffers::Edited(15), c.edited);
+        EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(QLatin1Char('|')).toStdString();
+        TearDown();
+    }
 }
 
 } // namespace stored_number_roads

@@ -129,7 +129,7 @@ TEST_F(TransmitProgramBank, SendsTheRangeOneMessagePerAcknowledgementAndStopsAtA
         {1028, programImage("Never Reached", 400, 4)},
     };
     for (const auto& [number, image] : bank)
-        Declaration_Module::NQ4OBJ->Program[number].DATA = image;
+        Declaration_Module::NQ4OBJ->ProgramsToWrite()[number].DATA = image;
     // What the keyboard held before under the last two numbers.
     const QByteArray old1027 = programImage("Old 1027", 300, 5);
     const QByteArray old1028 = programImage("Old 1028", 300, 6);
@@ -308,7 +308,7 @@ TEST_F(TransmitProgramBank, EachKeyboardFaultEndsInTheWholeBankOrInOneReport)
         {1031, "Strings", 600},    {1032, "Bells", 200},
     };
     for (const Program& p : bank)
-        Declaration_Module::NQ4OBJ->Program[p.number].DATA = programImage(p.name, p.size, p.number);
+        Declaration_Module::NQ4OBJ->ProgramsToWrite()[p.number].DATA = programImage(p.name, p.size, p.number);
     // A program travels as its prepare, its slices and its save.
     using Step = std::pair<int, int>;   // code, number
     const auto stepsOf = [chunk](const Program& p) {

@@ -92,7 +92,7 @@ protected:
     }
     static NQ4Class& store() { return *Declaration_Module::NQ4OBJ; }
     static QByteArray& chain(int n) { return store().FXXChain[std::size_t(n)].DATA; }
-    static QByteArray& program(int n) { return store().Program[std::size_t(n)].DATA; }
+    static QByteArray& program(int n) { return store().ProgramsToWrite()[std::size_t(n)].DATA; }
     static FXSelectWindow& window() { return FXSelectWindow::instance(); }
 
     // Opens the chooser as a slot's value box does and, while it runs

@@ -48,7 +48,7 @@ protected:
     static QByteArray store(int number, const QByteArray& name, int mode, int steps)
     {
         const F::Program p = F::named(F::build({.arpMode = mode, .arpSteps = steps}), name);
-        Declaration_Module::NQ4OBJ->Program[std::size_t(number)].CopyFrom(p.image);
+        Declaration_Module::NQ4OBJ->ProgramsToWrite()[std::size_t(number)].CopyFrom(p.image);
         QByteArray block = p.arp;
         block[6] = char(1);
         return block;

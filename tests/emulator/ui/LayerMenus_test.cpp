@@ -44,7 +44,7 @@ protected:
     {
         Declaration_Module::CUR_CHANNEL = Channel;
         // The template a new layer starts from.
-        Declaration_Module::NQ4OBJ->Program.find(999)->DATA = ProgramImageFixture::build({}).image;
+        Declaration_Module::NQ4OBJ->ProgramsToWrite().find(999)->DATA = ProgramImageFixture::build({}).image;
         NQ4ProgClass& program = edited(Channel);
         program.ProgramLayerNo = 3;
         for (int i = 0; i < 3; ++i)

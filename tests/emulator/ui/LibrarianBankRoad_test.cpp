@@ -141,7 +141,7 @@ protected:
     void held(int number, const ProgramImageFixture::Program& p)
     {
         emulator.putProgram(number, p.name, keyboardForm(p));
-        Declaration_Module::NQ4OBJ->Program[number].DATA = p.image;
+        Declaration_Module::NQ4OBJ->ProgramsToWrite()[number].DATA = p.image;
     }
     static QByteArray stored(int number) { return Declaration_Module::NQ4OBJ->Program[number].DATA; }
     // The object transfers the keyboard took, in order.

@@ -90,7 +90,7 @@ protected:
     {
         const ProgramImageFixture::Program p = organProgram(name, drawbar);
         emulator.putProgram(number, name, keyboardForm(p));
-        Declaration_Module::NQ4OBJ->Program.find(number)->DATA = p.image;
+        Declaration_Module::NQ4OBJ->ProgramsToWrite().find(number)->DATA = p.image;
     }
     // The window open over Mommy and Daddy, which the keyboard and the
     // editor store.

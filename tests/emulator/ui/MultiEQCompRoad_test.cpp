@@ -204,7 +204,7 @@ TEST_F(MultiEQCompRoad, TheWindowShowsTheKeyboardsEQAndAnEditAPasteAndAResetReac
     QByteArray initial = multi_image::multiImage("Initial", std::vector<multi_image::ZoneSpec>(1), false);
     const QByteArray initialFX = effects(5, {{2189, 1}, {2195, -6}, {2284, 0}});
     initial.replace(50, OldFX, initialFX);
-    Declaration_Module::NQ4OBJ->Multi[128].DATA = initial;
+    Declaration_Module::NQ4OBJ->MultisToWrite()[128].DATA = initial;
     Setup_Menu_Module::HandlerPopUpEQ(Setup_Menu_Module::EQKindMulti, Setup_Menu_Module::EQReset);
     ASSERT_TRUE(waitFor([&] { return keyboardMulti().eqComp(2195) == -6; }));
     EXPECT_TRUE(sameBytes(keyboardMulti().effects(), own + initialFX.mid(Kept)));
@@ -246,7 +246,7 @@ TEST_F(MultiEQCompRoad, AMultiSavedAndLoadedKeepsItsEQ)
     TempFolders folders;
     ScriptedDialogs dialogs;
     const QString path = folders.appDir() + QStringLiteral("multis");
-    Declaration_Module::NQ4OBJ->Multi[5].DATA = edited().DATA;
+    Declaration_Module::NQ4OBJ->MultisToWrite()[5].DATA = edited().DATA;
     ASSERT_TRUE(NQ4_File_Module::Save_Bank_Obj(FileKinds::MultiBank, false, path));
     Declaration_Module::NQ4OBJ = std::make_unique<NQ4Class>();
     NQ4_File_Module::LoadTo_Bank_Setup(false, path, false);

@@ -334,7 +334,7 @@ TEST_F(MultiMenusRoad, TheFrontEndsNewAndImportedZonesReachTheKeyboard)
     emulator.putMulti(0, held);
     MultiImage stored = MultiImage::blank(true, "Emu Stack", 4);
     ASSERT_TRUE(stored.takeZone(2, MultiImage::smallZone(12, 321, 60, 72)));
-    Declaration_Module::NQ4OBJ->Multi[1030].DATA = stored.used();
+    Declaration_Module::NQ4OBJ->MultisToWrite()[1030].DATA = stored.used();
     choose(Setup_Menu_Module::PopUpMIDI, 0, Setup_Menu_Module::MIDIReceive);
     ASSERT_TRUE(waitFor([&] { return !edited().EXPORT_ZONE(4).isEmpty(); }));
 

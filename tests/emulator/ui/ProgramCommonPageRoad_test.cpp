@@ -101,7 +101,7 @@ protected:
         k.setLayerCount(0, Channel, 3);
         k.block(at(4)).data = hex("00000004 01020304");  // an info page
         // The template a new layer starts from.
-        Declaration_Module::NQ4OBJ->Program.find(999)->DATA = ProgramImageFixture::build({}).image;
+        Declaration_Module::NQ4OBJ->ProgramsToWrite().find(999)->DATA = ProgramImageFixture::build({}).image;
     }
     void TearDown() override
     {
@@ -398,7 +398,7 @@ TEST_F(ProgramCommonPageRoad, AFetchThatIsNeverAnsweredEndsByItselfAndChangesNot
 {
     const QByteArray stored = ProgramImageFixture::build({}).image;
     emulator.objects().put(138, 1030, ProgramImageFixture::build({.layers = 2}).image);
-    Declaration_Module::NQ4OBJ->Program.find(1030)->DATA = stored;
+    Declaration_Module::NQ4OBJ->ProgramsToWrite().find(1030)->DATA = stored;
     openPage();
     PrgCOMM::existing()->close();  // a late common block would have the page ask for more
     ASSERT_EQ(edited(Channel).ProgramLayerNo, 3);

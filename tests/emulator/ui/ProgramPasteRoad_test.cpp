@@ -36,7 +36,7 @@ protected:
         emulator.attach(backend);
         ProgramImageFixture::Options options;
         options.layers = 3;
-        Declaration_Module::NQ4OBJ->Program.find(5)->DATA = ProgramImageFixture::build(options).image;
+        Declaration_Module::NQ4OBJ->ProgramsToWrite().find(5)->DATA = ProgramImageFixture::build(options).image;
     }
     void TearDown() override
     {

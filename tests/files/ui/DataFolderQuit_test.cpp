@@ -154,8 +154,8 @@ TEST_F(DataFolderQuit, StayingAfterAFailedWriteKeepsTheWorkForTheNextQuit)
     const auto quit = [&] {
         // As a reception of program 1030 leaves it.
         NQ4Class& store = *Declaration_Module::NQ4OBJ;
-        store.Program[1030].DATA = store.Program[1].DATA;
-        store.Program[1030].ReName("Received Lead");
+        store.ProgramsToWrite()[1030].DATA = store.ProgramsToWrite()[1].DATA;
+        store.ProgramsToWrite()[1030].ReName("Received Lead");
         ASSERT_TRUE(underFileSizeLimit(4096, [] { App::Dispatch("FileExit"); }));
         stayed = KMAIN::existing() && KMAIN::existing()->isVisible() && !App::Exiting();
         keptTheReception = store.Program[1030].Name() == "Received Lead";

@@ -346,7 +346,7 @@ TEST_F(FileRoundTrip, TheDataFolderWrittenBackKeepsEveryRecordNotEdited)
         }
         QByteArray changed = f.layout.named ? namedImage(7, 0, f.layout.recordOpen) : algImage(9);
         changed[0] = 'E';
-        store().Entry(f.type, 128)->DATA = changed;
+        store().EntryToWrite(f.type, 128)->DATA = changed;
         QByteArray& file = expected[QLatin1String(f.file)];
         file.replace(record(f.layout, 128, imagesOf(f.layout).at(128)), record(f.layout, 128, changed));
         ASSERT_TRUE(file.contains(record(f.layout, 128, changed))) << f.file;

@@ -194,17 +194,17 @@ protected:
         s.Alg[18].CopyFrom(algImage(18));
         s.Alg[18].ROM = true;
         s.Alg[2000].CopyFrom(algImage(7));
-        s.Program[1030].DATA = ProgramRefsFixture::image(
+        s.ProgramsToWrite()[1030].DATA = ProgramRefsFixture::image(
             {.insert = 7000, .layers = {{.fxType = 1, .chain = 7001, .algorithm = 2000}}, .name = "Split Piano"});
-        s.Program[1031].DATA = ProgramRefsFixture::image({.organ = true, .name = "Drawbars"});
-        s.Program[512].DATA = ProgramRefsFixture::image({.name = "Factory"});
-        s.Program[512].ROM = true;
-        s.Program[3000].DATA = ProgramRefsFixture::image({.name = "Beyond"});
-        s.Multi[1100].CopyFrom(multiImage("Two Zones", {{.program = 1030, .high = 59}, {.program = 12, .low = 60}}, true));
-        s.Multi[1101].CopyFrom(multiImage("Second", {{.program = 1031}}, true));
-        s.Multi[1102].CopyFrom(multiImage("Third", {{.program = 1031}}, true));
-        s.Multi[512].CopyFrom(multiImage("Factory Multi", {{.program = 1}}, true));
-        s.Multi[512].ROM = true;
+        s.ProgramsToWrite()[1031].DATA = ProgramRefsFixture::image({.organ = true, .name = "Drawbars"});
+        s.ProgramsToWrite()[512].DATA = ProgramRefsFixture::image({.name = "Factory"});
+        s.ProgramsToWrite()[512].ROM = true;
+        s.ProgramsToWrite()[3000].DATA = ProgramRefsFixture::image({.name = "Beyond"});
+        s.MultisToWrite()[1100].CopyFrom(multiImage("Two Zones", {{.program = 1030, .high = 59}, {.program = 12, .low = 60}}, true));
+        s.MultisToWrite()[1101].CopyFrom(multiImage("Second", {{.program = 1031}}, true));
+        s.MultisToWrite()[1102].CopyFrom(multiImage("Third", {{.program = 1031}}, true));
+        s.MultisToWrite()[512].CopyFrom(multiImage("Factory Multi", {{.program = 1}}, true));
+        s.MultisToWrite()[512].ROM = true;
     }
 
     Panel& panel() { return *host->panel; }
@@ -311,7 +311,7 @@ TEST_F(LoadContTest, ListingTakesEachKindsUserObjectsInNumberOrderAndNothingElse
         SCOPED_TRACE(e.type);
         NQ4Class store;
         for (const auto& [number, name] : {std::pair{1, "First"}, std::pair{e.last, "Last"}, std::pair{e.last + 1, "Past"}}) {
-            if (StoredObject* object = store.Entry(e.type, number))
+            if (StoredObject* object = store.EntryToWrite(e.type, number))
                 object->CopyFrom(e.image(name));
         }
         EXPECT_EQ(text(DisplayObjElse(store, e.type)), text(e.items));
@@ -487,7 +487,7 @@ TEST_F(LoadContTest, AfterASingleSendEveryRowIsTickedAgainAndNoNewNumberIsLeft)
 TEST_F(LoadContTest, ARefusedOrUnfinishedSendNeitherSwitchesTheKeyboardNorReloadsTheProgram)
 {
     // Zone 1's program is missing from the file: its row reads "!".
-    NQ4mOBJ->Multi[1101].CopyFrom(multiImage("Broken", {{.program = 1500}}, true));
+    NQ4mOBJ->MultisToWrite()[1101].CopyFrom(multiImage("Broken", {{.program = 1500}}, true));
     pick(Multis, 1101);
     sendWithWrite();
     EXPECT_EQ(text(sent()), "");
@@ -512,7 +512,7 @@ TEST_F(LoadContTest, ARefusedOrUnfinishedSendNeitherSwitchesTheKeyboardNorReload
 TEST_F(LoadContTest, SeveralSelectedRowsGoEachToTheirOwnNumber)
 {
     // The keyboard holds multi 1101 as the file has it.
-    Declaration_Module::NQ4OBJ->Multi[1101].CopyFrom(NQ4mOBJ->Multi[1101].DATA);
+    Declaration_Module::NQ4OBJ->MultisToWrite()[1101].CopyFrom(NQ4mOBJ->MultisToWrite()[1101].DATA);
     Panel& p = panel();
     p.SelectObj->setCurrentIndex(Multis);
     p.ListObj->selectAll();
@@ -532,7 +532,7 @@ TEST_F(LoadContTest, SeveralSelectedRowsGoEachToTheirOwnNumber)
     // Programs go whatever the keyboard holds, and the grid repaints once.
     int repaints = 0;
     setStandInHook(KMAINView::Slot, this, &KMAINView::Hooks::RepaintProgramGrid, [&] { ++repaints; });
-    Declaration_Module::NQ4OBJ->Program[1031].DATA = NQ4mOBJ->Program[1031].DATA;
+    Declaration_Module::NQ4OBJ->ProgramsToWrite()[1031].DATA = NQ4mOBJ->ProgramsToWrite()[1031].DATA;
     midi.clearSent();
     p.SelectObj->setCurrentIndex(Programs);
     p.ListObj->selectAll();

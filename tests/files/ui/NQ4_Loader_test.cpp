@@ -72,9 +72,9 @@ protected:
         // A file of two user programs sharing insert chain 7000, one multi
         // playing the first, two chains and one user algorithm.
         keyboard = std::make_unique<NQ4Class>();
-        keyboard->Program[1030].DATA = programImage("Split Piano", 7000, 7001, 2000);
-        keyboard->Program[1031].DATA = programImage("Bright", 7000, 0, 12);
-        keyboard->Multi[1100].CopyFrom(multi_image::multiImage("Two Zones", {{.program = 1030}}, true));
+        keyboard->ProgramsToWrite()[1030].DATA = programImage("Split Piano", 7000, 7001, 2000);
+        keyboard->ProgramsToWrite()[1031].DATA = programImage("Bright", 7000, 0, 12);
+        keyboard->MultisToWrite()[1100].CopyFrom(multi_image::multiImage("Two Zones", {{.program = 1030}}, true));
         keyboard->FXXChain[7000].CopyFrom(chainImage("Hall Insert"));
         keyboard->FXXChain[7001].CopyFrom(chainImage("Layer Drive"));
         keyboard->Alg[2000].CopyFrom(algImage(7));
@@ -280,8 +280,8 @@ TEST_F(NQ4LoaderTest, ASecondFileMergesAndABadOneChangesNothing)
     ASSERT_TRUE(window());
     NQ4_Loader& w = *window();
     keyboard = std::make_unique<NQ4Class>();
-    keyboard->Program[1030].DATA = programImage("New Piano", 0, 0, 12);
-    keyboard->Program[1040].DATA = programImage("Added", 0, 0, 12);
+    keyboard->ProgramsToWrite()[1030].DATA = programImage("New Piano", 0, 0, 12);
+    keyboard->ProgramsToWrite()[1040].DATA = programImage("Added", 0, 0, 12);
     const QString fileB = saved(QStringLiteral("b.vrt9"));
     const QByteArray text = FileBytes::read(fileB);
     const qsizetype inside = text.indexOf("Prog*Dat*>1040") + 100;
@@ -352,7 +352,7 @@ TEST_F(NQ4LoaderTest, SaveAllDataWritesTheKeyboardsStoreAndTellsAFailedWrite)
 {
     open(fileA, SelectLoad::Custom);
     ASSERT_TRUE(window());
-    Declaration_Module::NQ4OBJ->Program[1500].DATA = programImage("On The Keyboard", 0, 0, 12);
+    Declaration_Module::NQ4OBJ->ProgramsToWrite()[1500].DATA = programImage("On The Keyboard", 0, 0, 12);
     const QString saved = folders.appDir() + QStringLiteral("saved.vrt9");
     dialogs.chosenPath = saved;
     EXPECT_TRUE(chooseItem(MenuBarNQ4Load::shared(), QStringLiteral("FileSaveNQ4Data")));

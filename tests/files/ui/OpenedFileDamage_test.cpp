@@ -308,7 +308,7 @@ protected:
     {
         auto kept = std::exchange(Declaration_Module::NQ4OBJ, std::make_unique<NQ4Class>());
         for (int n = 1; n <= 3; ++n)
-            device().Entry(type, n)->CopyFrom(imageOf("saved ", n, size));
+            device().EntryToWrite(type, n)->CopyFrom(imageOf("saved ", n, size));
         const QString path = folders.appDir() + QStringLiteral("saved-bank");
         if (fileKind == FileKinds::SampleBank)
             EXPECT_TRUE(FileBytes::write(path, NQ4_File_Module::S_Format_NQ4_Sample_Bank()));
@@ -323,7 +323,7 @@ protected:
     static std::unique_ptr<NQ4Class> holding(int type, int size)
     {
         auto store = std::make_unique<NQ4Class>();
-        store->Entry(type, 1)->CopyFrom(imageOf("held ", 1, size));
+        store->EntryToWrite(type, 1)->CopyFrom(imageOf("held ", 1, size));
         return store;
     }
 
@@ -356,16 +356,16 @@ protected:
             "an all-data file in the data-file loader",
             QStringLiteral(".vrt9"),
             [this] {
-                device().Program[1030].CopyFrom(ProgramImageFixture::named(ProgramImageFixture::oneLayer(), "Saved").image);
-                device().Multi[1030].CopyFrom(multi_image::multiImage("Saved Multi", {{.program = 1030}}, true));
+                device().ProgramsToWrite()[1030].CopyFrom(ProgramImageFixture::named(ProgramImageFixture::oneLayer(), "Saved").image);
+                device().MultisToWrite()[1030].CopyFrom(multi_image::multiImage("Saved Multi", {{.program = 1030}}, true));
                 const QByteArray text = NQ4_File_Module::Save_ALL_NQ4(QStringLiteral("SSS"));
-                device().Program[1030].DATA.clear();
-                device().Multi[1030].DATA.clear();
+                device().ProgramsToWrite()[1030].DATA.clear();
+                device().MultisToWrite()[1030].DATA.clear();
                 return text;
             },
             [this] {
                 loaderStore = std::make_unique<NQ4Class>();
-                loaderStore->Program[1040].CopyFrom(
+                loaderStore->ProgramsToWrite()[1040].CopyFrom(
                     ProgramImageFixture::named(ProgramImageFixture::oneLayer(), "Held").image);
             },
             [this] { DataFileLoader::LoadTo_ALLarr(*loaderStore, true, QString()); },
@@ -397,7 +397,7 @@ protected:
             [this] {
                 auto kept = std::exchange(Declaration_Module::NQ4OBJ, std::make_unique<NQ4Class>());
                 for (int n = 1; n <= 3; ++n)
-                    device().Multi[std::size_t(n)].CopyFrom(
+                    device().MultisToWrite()[std::size_t(n)].CopyFrom(
                         multi_image::multiImage("Saved " + QByteArray::number(n), {{.program = 1030 + n}}, true));
                 const QByteArray text = NQ4_File_Module::S_Format_NQ4_Setup_Bank();
                 Declaration_Module::NQ4OBJ = std::move(kept);
@@ -405,7 +405,7 @@ protected:
             },
             [this] {
                 Declaration_Module::NQ4OBJ = std::make_unique<NQ4Class>();
-                device().Multi[1].CopyFrom(multi_image::multiImage("Held", {{.program = 1040}}, true));
+                device().MultisToWrite()[1].CopyFrom(multi_image::multiImage("Held", {{.program = 1040}}, true));
             },
             [] { NQ4_File_Module::LoadTo_Bank_Setup(true, QString(), true); },
             [this] { return storeDigest(device()); },
@@ -428,7 +428,7 @@ protected:
             [this] {
                 auto kept = std::exchange(Declaration_Module::NQ4OBJ, std::make_unique<NQ4Class>());
                 for (int n = 1; n <= 3; ++n)
-                    device().Program[std::size_t(1024 + n)].CopyFrom(
+                    device().ProgramsToWrite()[std::size_t(1024 + n)].CopyFrom(
                         ProgramImageFixture::named(ProgramImageFixture::oneLayer(), "Saved " + QByteArray::number(n)).image);
                 const QByteArray text = NQ4_File_Module::S_Format_NQ4_Program_Bank_USER_Prg();
                 Declaration_Module::NQ4OBJ = std::move(kept);
@@ -436,7 +436,7 @@ protected:
             },
             [this] {
                 Declaration_Module::NQ4OBJ = std::make_unique<NQ4Class>();
-                device().Program[1025].CopyFrom(ProgramImageFixture::named(ProgramImageFixture::oneLayer(), "Held").image);
+                device().ProgramsToWrite()[1025].CopyFrom(ProgramImageFixture::named(ProgramImageFixture::oneLayer(), "Held").image);
             },
             [] { NQ4_File_Module::LoadTo_Bank_Program_USER(true, QString(), true); },
             [this] { return storeDigest(device()); },
@@ -591,9 +591,9 @@ protected:
     QByteArray multiArrangement(const QByteArray& name, int program)
     {
         NQ4Class store;
-        store.Program[std::size_t(program)].DATA = ProgramRefsFixture::image({.insert = 7000, .name = name});
+        store.ProgramsToWrite()[std::size_t(program)].DATA = ProgramRefsFixture::image({.insert = 7000, .name = name});
         store.FXXChain[7000].CopyFrom(imageOf("Insert", 7000, 0));
-        store.Multi[1100].CopyFrom(multi_image::multiImage(name, {{.program = program}}, true));
+        store.MultisToWrite()[1100].CopyFrom(multi_image::multiImage(name, {{.program = program}}, true));
         SetupArrangeClass multi;
         multi.Factory = factory.get();
         multi.GatherSetup(store, 1100);

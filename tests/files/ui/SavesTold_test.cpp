@@ -54,11 +54,11 @@ protected:
         Declaration_Module::NQ4OBJ = std::make_unique<NQ4Class>();
         NQ4Class& store = *Declaration_Module::NQ4OBJ;
         Preset_Module::Load_Factory_Presets(138, &store);
-        store.Program[1025].DATA = store.Program[1].DATA;
-        store.Program[1025].ReName("Warm Pad");
-        store.Program[2048].DATA = store.Program[2].DATA;
-        store.Program[2048].ReName("Last Lead");
-        store.Multi[1030].DATA = multi_image::multiImage("Split Bass", {{.program = 1025}, {.program = 2048}});
+        store.ProgramsToWrite()[1025].DATA = store.ProgramsToWrite()[1].DATA;
+        store.ProgramsToWrite()[1025].ReName("Warm Pad");
+        store.ProgramsToWrite()[2048].DATA = store.ProgramsToWrite()[2].DATA;
+        store.ProgramsToWrite()[2048].ReName("Last Lead");
+        store.MultisToWrite()[1030].DATA = multi_image::multiImage("Split Bass", {{.program = 1025}, {.program = 2048}});
         Lib_Prg_Module::Reset();
         Lib_Prg_Module::AppendCopy(store.Program[1025], 2);
         Lib_Prg_Module::LIB_PRG_On = true;

@@ -202,9 +202,9 @@ TEST_F(ArpSelectTest, EveryPickAndEveryArrowStepIsAppliedSentAndShownInTheEditor
         EXPECT_EQ(panel().aLCD->Caption[0], QString());
         EXPECT_EQ(zonePresetsSent(2).back(), 5);
         // A press below the rows of an empty list chooses nothing.
-        Declaration_Module::NQ4OBJ->Clean(168, 3);
-        Declaration_Module::NQ4OBJ->Clean(168, 7);
-        Declaration_Module::NQ4OBJ->Clean(168, 12);
+        Declaration_Module::NQ4OBJ->CleanToWrite(168, 3);
+        Declaration_Module::NQ4OBJ->CleanToWrite(168, 7);
+        Declaration_Module::NQ4OBJ->CleanToWrite(168, 12);
         w.GridShowType(0);
         backend.clearSent();
         press(w, 0);

@@ -235,8 +235,8 @@ TEST_F(LibControlTest, EachKindsFileBringsItsFirstAndLastObjectsIntoTheBuffer)
         LibControl panel;
         panel.InitializeLib(k.kind);
         auto saved = std::exchange(Declaration_Module::NQ4OBJ, std::make_unique<NQ4Class>());
-        device().Entry(k.kind, 1)->CopyFrom(k.image("First"));
-        device().Entry(k.kind, k.last)->CopyFrom(k.image("Last"));
+        device().EntryToWrite(k.kind, 1)->CopyFrom(k.image("First"));
+        device().EntryToWrite(k.kind, k.last)->CopyFrom(k.image("Last"));
         const QString path = folders.appDir() + QStringLiteral("ends");
         if (k.kind == 158)
             ASSERT_TRUE(FileBytes::write(path, NQ4_File_Module::S_Format_NQ4_Sample_Bank()));
@@ -345,8 +345,8 @@ TEST_F(LibControlTest, TheEditAndMidiButtonsActOnTheBankChoiceOfTheirKind)
     for (const auto& k : kinds) {
         SCOPED_TRACE(k.kind);
         // Entry 5 is the bank choice; entry 6, of another name, is not.
-        device().Entry(k.kind, 5)->CopyFrom(keyMap("Chosen One"));
-        device().Entry(k.kind, 6)->CopyFrom(keyMap("Its Neighbour"));
+        device().EntryToWrite(k.kind, 5)->CopyFrom(keyMap("Chosen One"));
+        device().EntryToWrite(k.kind, 6)->CopyFrom(keyMap("Its Neighbour"));
         LibControl panel;
         panel.InitializeLib(k.kind);
         panel.Cur_obj_Bn = 5;

@@ -87,7 +87,7 @@ protected:
     }
     static void store(int number, const QByteArray& name, int category = 1)
     {
-        Declaration_Module::NQ4OBJ->Program[number].DATA = imageOf(name, category);
+        Declaration_Module::NQ4OBJ->ProgramsToWrite()[number].DATA = imageOf(name, category);
     }
     static QByteArray stored(int number) { return Declaration_Module::NQ4OBJ->Program[number].DATA; }
     // The shown category holds these programs, the library grid shows them

@@ -43,7 +43,7 @@ class LibrarianCategories : public LibrarianFixture {
 protected:
     void storeProgram(int number, const char* name, int category)
     {
-        Declaration_Module::NQ4OBJ->Program[std::size_t(number)].DATA = programImage(name, category);
+        Declaration_Module::NQ4OBJ->ProgramsToWrite()[std::size_t(number)].DATA = programImage(name, category);
     }
 };
 

@@ -154,7 +154,7 @@ TEST_F(LibrarianCommands, SelectAllByMenuLeavesThePasteItemsAsTheyWere)
 
 TEST_F(LibrarianCommands, ThePropertyCodeShowsTheProgramItsArgNames)
 {
-    Declaration_Module::NQ4OBJ->Program[1030].DATA = ProgramRefsFixture::image({.name = "Bank Grand"});
+    Declaration_Module::NQ4OBJ->ProgramsToWrite()[1030].DATA = ProgramRefsFixture::image({.name = "Bank Grand"});
     Lib_Prg_Module::Cur_LPrgCat = 4;
     for (const char* name : {"Lib Organ", "Lib Pipes"})
         Lib_Prg_Module::AppendImage(ProgramRefsFixture::image({.name = name, .catM = 4}), 4);
@@ -267,8 +267,8 @@ TEST_F(LibrarianCommands, AFileTooLargeToBeABankIsRefusedBeforeItIsRead)
 TEST_F(LibrarianCommands, TheImportReadsBackTheUserBankTheEditorSaved)
 {
     NQ4Class& store = *Declaration_Module::NQ4OBJ;
-    store.Program[1025].CopyFrom(seededImage(7, 2));
-    store.Program[2048].CopyFrom(seededImage(8, 9));
+    store.ProgramsToWrite()[1025].CopyFrom(seededImage(7, 2));
+    store.ProgramsToWrite()[2048].CopyFrom(seededImage(8, 9));
     window->Bank_DisplayAllx(1);
     dialogs.chosenPath = folders.appDir() + QStringLiteral("saved user bank.t_pb");
     ASSERT_TRUE(choose("mnuBankSaveUserBank"));
@@ -298,7 +298,7 @@ TEST_F(LibrarianCommands, TheUserBankLoadLeavesTheWindowCopiesOfTheShownBank)
     }
     EXPECT_EQ(window->PATCH[1024], &store.Program[1024]) << "the ROM bank stays the store's";
     // Copies: a later change of the store is not theirs.
-    store.Program[1030].CopyFrom(seededImage(6, 3));
+    store.ProgramsToWrite()[1030].CopyFrom(seededImage(6, 3));
     EXPECT_EQ(window->PATCH[1030]->DATA, loaded);
     EXPECT_EQ(window->LibCur_objBank, 1);
 
@@ -498,9 +498,9 @@ TEST_F(LibrarianCommands, EveryItemOfTheBarActsOnTheWindowItServes)
         Lib_Prg_Module::LIB_PRG_On = true;
         NQ4Class& store = *Declaration_Module::NQ4OBJ;
         for (int n = 1025; n <= 2048; ++n)
-            store.Program[n].DATA.clear();
-        store.Program[1026].DATA = grand;
-        store.Program[1029].DATA = organ;
+            store.ProgramsToWrite()[n].DATA.clear();
+        store.ProgramsToWrite()[1026].DATA = grand;
+        store.ProgramsToWrite()[1029].DATA = organ;
         window->Bank_DisplayAllx(1);
         window->CatN_MouseDown(2);
         window->PRGGrid->Row = 1;

@@ -264,7 +264,7 @@ TEST_F(LibrarianGrid, ABankRenameStoresTheWholeProgramAndARefusedOneLeavesTheBan
             QTest::keyClick(panel, Qt::Key_Escape);
     };
     const QByteArray image = programImage("User Keys", 2);
-    Declaration_Module::NQ4OBJ->Program[1030].DATA = image;
+    Declaration_Module::NQ4OBJ->ProgramsToWrite()[1030].DATA = image;
     Prg_LIB& window = open();
 
     window.RenameCon_RenameObj(QStringLiteral("Bank"), 1030, QStringLiteral("Stage Keys"));

@@ -233,7 +233,7 @@ TEST_F(LibrarianWindow, Picture)
                  {"Tonewheel Full", 4}, {"Cathedral Pipe", 4}, {"Warm Strings", 5}, {"Glass Pad", 5},
                  {"Fat Brass", 6}, {"Choir Aahs", 7}, {"Saw Lead", 8}, {"Finger Bass", 9}, {"Studio Kit", 10}});
     for (int n = 1025; n <= 1060; ++n)
-        Declaration_Module::NQ4OBJ->Program[std::size_t(n)].DATA =
+        Declaration_Module::NQ4OBJ->ProgramsToWrite()[std::size_t(n)].DATA =
             programImage("User " + QByteArray::number(n), n % 10);
     Prg_LIB& window = open();
     window.LibCur_objBank = 1;

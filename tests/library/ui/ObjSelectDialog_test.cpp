@@ -38,7 +38,7 @@ protected:
         store.FXXChain[42].CopyFrom(ArrangementFixture::chainImage("Old Plate"));
         store.FXXChain[300].CopyFrom(ArrangementFixture::chainImage("Stored There"));
         store.Alg[7].CopyFrom(ArrangementFixture::algImage(7));
-        store.Program[1030].CopyFrom(QByteArray("Split Piano").leftJustified(600, '\0'));
+        store.ProgramsToWrite()[1030].CopyFrom(QByteArray("Split Piano").leftJustified(600, '\0'));
         Dialog::Install();
     }
     void TearDown() override

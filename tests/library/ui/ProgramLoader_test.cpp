@@ -72,12 +72,12 @@ protected:
         store().FXXChain[7000].CopyFrom(chainImage("Hall Insert"));
         store().FXXChain[7001].CopyFrom(chainImage("Layer Drive"));
         store().Alg[2000].CopyFrom(WholeImages::algorithm(7));
-        store().Program[1030].DATA = ProgramRefsFixture::image(
+        store().ProgramsToWrite()[1030].DATA = ProgramRefsFixture::image(
             {.insert = 7000,
              .layers = {{.fxType = 1, .chain = 7001, .algorithm = 2000}, {.fxType = 1, .chain = 7001}},
              .name = "Split Piano",
              .catM = 3});
-        store().Program[1040].DATA = ProgramRefsFixture::image({.organ = true, .name = "Drawbars", .catM = 2});
+        store().ProgramsToWrite()[1040].DATA = ProgramRefsFixture::image({.organ = true, .name = "Drawbars", .catM = 2});
         // Every fetch recorded and answered at once.
         setStandInHook(M_BAR_PNView::Slot, this, &M_BAR_PNView::Hooks::RunFetch,
                        [this](const M_BAR_PN::Reception& request, int type) {

@@ -38,9 +38,9 @@ protected:
         NQ4Class& store = *Declaration_Module::NQ4OBJ;
         store.FXXChain[7000].CopyFrom(ArrangementFixture::chainImage("Hall Insert", '\x21'));
         store.Alg[2000].CopyFrom(WholeImages::algorithm(5));
-        store.Program[1030].DATA = ProgramRefsFixture::image(
+        store.ProgramsToWrite()[1030].DATA = ProgramRefsFixture::image(
             {.insert = 7000, .layers = {{.algorithm = 2000}}, .name = "Split Piano"});
-        store.Multi[1100].CopyFrom(multi_image::multiImage("Two Zones", {{.program = 1030}, {.program = 12}}, true));
+        store.MultisToWrite()[1100].CopyFrom(multi_image::multiImage("Two Zones", {{.program = 1030}, {.program = 12}}, true));
         Declaration_Module::CUR_SetNo = 1100;
     }
     void TearDown() override

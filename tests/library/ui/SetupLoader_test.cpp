@@ -74,9 +74,9 @@ protected:
         store().FXXChain[7000].CopyFrom(chainImage("Hall Insert"));
         store().FXXChain[7001].CopyFrom(chainImage("Layer Drive"));
         store().Alg[2000].CopyFrom(algImage(7));
-        store().Program[1030].DATA = ProgramRefsFixture::image(
+        store().ProgramsToWrite()[1030].DATA = ProgramRefsFixture::image(
             {.insert = 7000, .layers = {{.fxType = 1, .chain = 7001, .algorithm = 2000}}, .name = "Split Piano"});
-        store().Multi[1100].CopyFrom(multi_image::multiImage("Two Zones", {{.program = 1030, .high = 59},
+        store().MultisToWrite()[1100].CopyFrom(multi_image::multiImage("Two Zones", {{.program = 1030, .high = 59},
                                                                           {.program = 12, .low = 60, .channel = 2}},
                                                              true));
     }
@@ -338,7 +338,7 @@ TEST_F(SetupLoaderTest, TheSendAnswersOpenTheWriteDialogForTheirNumberAndSendNot
     };
     // Multis 1 to 1024 all hold data: the first free one is 1025.
     for (int n = 1; n <= 1024; ++n)
-        store().Multi[std::size_t(n)].CopyFrom("x");
+        store().MultisToWrite()[std::size_t(n)].CopyFrom("x");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.answer);
         const int before = WriteSTP::Requests;
@@ -440,8 +440,8 @@ TEST_F(SetupLoaderTest, TheZoneStripsNameTheFilesProgramsAndNoneThatCouldNotBeRe
     QFile good(savedFile());
     ASSERT_TRUE(good.open(QIODevice::ReadOnly));
     const QByteArray text = good.readAll();
-    store().Program[1030].DATA = ProgramRefsFixture::image({.insert = 7000, .name = "Bank Copy"});
-    store().Program[12].DATA = ProgramRefsFixture::image({.name = "Factory Twelve"});
+    store().ProgramsToWrite()[1030].DATA = ProgramRefsFixture::image({.insert = 7000, .name = "Bank Copy"});
+    store().ProgramsToWrite()[12].DATA = ProgramRefsFixture::image({.name = "Factory Twelve"});
     const struct {
         const char* file;
         QByteArray bytes;

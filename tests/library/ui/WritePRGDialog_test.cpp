@@ -73,7 +73,7 @@ protected:
     }
     static void store(int number, const QByteArray& name, int catM = 1, int catS = 0)
     {
-        Declaration_Module::NQ4OBJ->Program[number].DATA = programImage(name, catM, catS);
+        Declaration_Module::NQ4OBJ->ProgramsToWrite()[number].DATA = programImage(name, catM, catS);
     }
     // Opens the dialog and runs inside while it is open; false when it did
     // not run.
@@ -227,7 +227,7 @@ TEST_F(WritePRGDialog, TheUsagePaneListsTheMultisThatPlayTheChosenNumber)
                            "Bright Keys", "Fat Brass", "Slow Strings", "Nylon Guitar", "Analog Bass"};
     for (int i = 0; i < 11; ++i)
         store(1025 + i, names[i], 1 + i % 4, i % 3);
-    auto& multis = Declaration_Module::NQ4OBJ->Multi;
+    auto& multis = Declaration_Module::NQ4OBJ->MultisToWrite();
     multis[1030].DATA = multiImage("Split Stage", {{.program = 7}, {.program = 9}, {.program = 1030}});
     multis[40].DATA = multiImage("Duo", {{.program = 1031}, {.program = 1030}});
     EXPECT_TRUE(open(1030, WritePRG::EditedKind, "Warm Pad", 1, [&](Window& d) {

@@ -52,7 +52,7 @@ protected:
     {
         Declaration_Module::NQ4OBJ = std::make_unique<NQ4Class>();
         for (int n = first; n <= last; ++n)
-            Declaration_Module::NQ4OBJ->Multi[std::size_t(n)].DATA = multiImage("Used " + QByteArray::number(n));
+            Declaration_Module::NQ4OBJ->MultisToWrite()[std::size_t(n)].DATA = multiImage("Used " + QByteArray::number(n));
         // As read from the keyboard, which holds no multi under the others.
         Declaration_Module::NQ4OBJ->MarkRead(TransferType::Multi);
     }

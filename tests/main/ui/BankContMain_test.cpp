@@ -197,7 +197,7 @@ TEST_F(BankContMainTest, ARenameKeepsWholeCharactersOfTheKeyboardsCharacterSet)
 {
     BankCont& browser = open();
     using namespace Declaration_Module;
-    NQ4OBJ->Program[1025].DATA = QByteArray("Old Name\0\0\0\0\0\0\0\0\0\0\0\0tail", 24);
+    NQ4OBJ->ProgramsToWrite()[1025].DATA = QByteArray("Old Name\0\0\0\0\0\0\0\0\0\0\0\0tail", 24);
     CUR_Prg[0] = 1025;
     browser.LCD_prg->SetCaption(0, "1025   Old Name", 0, 0);
     emit browser.LCD_prg->Click(0);
@@ -470,7 +470,7 @@ TEST_F(BankContMainTest, RendersBothModesWithTheStoresNames)
         QByteArray name = QByteArray(words[number % 8]) + ' ' + kinds[(number / 8) % 8] + ' ' + QByteArray::number(number);
         QByteArray data(200, '\0');
         data[30 - 20] = char(number % 10);
-        store.Program[std::size_t(number)].PUT(data, name.leftJustified(20, ' ', true));
+        store.ProgramsToWrite()[std::size_t(number)].PUT(data, name.leftJustified(20, ' ', true));
     }
     browser.PRGGrid->ChangeMode(0, {0}, 2048, QStringLiteral("Channel: 1"));
     browser.PRGGrid->SetValue(3, false);
@@ -478,7 +478,7 @@ TEST_F(BankContMainTest, RendersBothModesWithTheStoresNames)
                         QStringList{"3   " + store.Program[3].DisplayName(), "Warm", "Channel 1", "Layers: 2"}, 1, 0);
     for (int number = 1; number <= 24; ++number) {
         QByteArray name = QByteArray(words[number % 8]) + " Split " + QByteArray::number(number);
-        store.Multi[std::size_t(number)].PUT(QByteArray(200, '\0'), name.leftJustified(20, ' ', true));
+        store.MultisToWrite()[std::size_t(number)].PUT(QByteArray(200, '\0'), name.leftJustified(20, ' ', true));
     }
     browser.SpGrid->ChangeMode(0, {0}, 2048, QString());
     browser.LCD_mlt->SetCaption(0, "1   Multi Name", 0, 0);

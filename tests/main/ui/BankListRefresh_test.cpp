@@ -81,14 +81,14 @@ protected:
     // "Found" in both lists.
     void storeAndList()
     {
-        for (ObjProgramClass& p : store().Program)
+        for (ObjProgramClass& p : store().ProgramsToWrite())
             p.DATA.clear();
-        for (ObjMultiClass& m : store().Multi)
+        for (ObjMultiClass& m : store().MultisToWrite())
             m.DATA.clear();
-        store().Program[5].DATA = storedImage("Grand Piano");
-        store().Program[1030].DATA = storedImage("Warm Pad");
-        store().Multi[7].DATA = storedMulti("Split");
-        store().Multi[1030].DATA = storedMulti("Stack");
+        store().ProgramsToWrite()[5].DATA = storedImage("Grand Piano");
+        store().ProgramsToWrite()[1030].DATA = storedImage("Warm Pad");
+        store().MultisToWrite()[7].DATA = storedMulti("Split");
+        store().MultisToWrite()[1030].DATA = storedMulti("Stack");
         KMAIN_Module::BOrgClick_prg(2);
         KMAIN_Module::BOrgClick_mlt(2);
     }
@@ -452,17 +452,17 @@ TEST_F(BankListRefresh, AListIsListedAgainInTheViewTheUserChose)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         storeAndList();
-        store().Program[130].DATA = storedImage("Mid", 2);
-        store().Program[1030].DATA = storedImage("Warm Pad", 2);
+        store().ProgramsToWrite()[130].DATA = storedImage("Mid", 2);
+        store().ProgramsToWrite()[1030].DATA = storedImage("Warm Pad", 2);
         c.choose();
         QvsGridControl& grid = c.programList ? programs() : multis();
         grid.SetValue(1030, false);
         const QString heading = grid.Heading;
 
-        store().Program[130].DATA.clear();
-        store().Program[1100].DATA = storedImage("Added", 2);
-        store().Multi[7].DATA.clear();
-        store().Multi[1100].DATA = storedImage("Added");
+        store().ProgramsToWrite()[130].DATA.clear();
+        store().ProgramsToWrite()[1100].DATA = storedImage("Added", 2);
+        store().MultisToWrite()[7].DATA.clear();
+        store().MultisToWrite()[1100].DATA = storedImage("Added");
         KMAINView::ShowInBankList(c.programList ? KMAINView::BankList::Programs
                                                     : KMAINView::BankList::Multis);
         EXPECT_EQ(GridRows(grid), c.rows);
@@ -474,9 +474,9 @@ TEST_F(BankListRefresh, AListIsListedAgainInTheViewTheUserChose)
 TEST_F(BankListRefresh, TheMainWindowOpensOnThePresentProgramsAndEveryMultiNumber)
 {
     delete KMAIN::existing();
-    store().Program[5].DATA = storedImage("Grand Piano");
-    store().Program[1030].DATA = storedImage("Warm Pad");
-    store().Multi[7].DATA = storedMulti("Split");
+    store().ProgramsToWrite()[5].DATA = storedImage("Grand Piano");
+    store().ProgramsToWrite()[1030].DATA = storedImage("Warm Pad");
+    store().MultisToWrite()[7].DATA = storedMulti("Split");
     // No main window: nothing to list in, and nothing breaks.
     KMAINView::ShowInBankList(KMAINView::BankList::Programs);
 

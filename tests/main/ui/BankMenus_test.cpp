@@ -10,10 +10,13 @@
 
 #include "app/Declaration_Module.h"
 #include "app/Declaration_Module_Objects.h"
+#include "controls/ui/ButtonChanClass.h"
 #include "controls/ui/QvsGridControl.h"
 #include "device/ui/M_REC.h"
 #include "device/ui/M_TRN.h"
+#include "main/NQ4_Program_Setup_Module.h"
 #include "main/ui/BankCont.h"
+#include "main/ui/ChannelCon.h"
 #include "main/ui/Menu_Module_Windows.h"
 #include "model/NQ4Class.h"
 #include "program/ProgramInfoWindow.h"
@@ -138,9 +141,9 @@ TEST_F(BankMenus, TheRangeWindowsAlwaysOfferTheWholeUserRangeWhateverTheBank)
 
 TEST_F(BankMenus, SavingTheUserProgramBankProposesTheBanksNameAndLoadingItBringsTheProgramsBack)
 {
-    store().Program[1030].DATA = wholeProgram("Warm Pad");
-    store().Program[2048].DATA = wholeProgram("Last One");
-    store().Program[5].DATA = wholeProgram("Factory");
+    store().ProgramsToWrite()[1030].DATA = wholeProgram("Warm Pad");
+    store().ProgramsToWrite()[2048].DATA = wholeProgram("Last One");
+    store().ProgramsToWrite()[5].DATA = wholeProgram("Factory");
 
     // Only the proposed name follows the bank, a ROM bank's name included.
     for (const auto& [bank, name] : {std::pair{2, "ROM Bank 3"}, std::pair{10, "USER Bank 3"}}) {
@@ -157,7 +160,7 @@ TEST_F(BankMenus, SavingTheUserProgramBankProposesTheBanksNameAndLoadingItBrings
     ASSERT_FALSE(file.isEmpty());
 
     for (int number : {1030, 2048, 5})
-        store().Program[std::size_t(number)] = ObjProgramClass();
+        store().ProgramsToWrite()[std::size_t(number)] = ObjProgramClass();
     dialogs.chosenPath = file;
     dialogs.asked.clear();
     menu.pick = "Load User Program Data ";
@@ -172,8 +175,8 @@ TEST_F(BankMenus, SavingTheUserProgramBankProposesTheBanksNameAndLoadingItBrings
 
 TEST_F(BankMenus, SavingAndLoadingTheMultiBank)
 {
-    store().Multi[3].DATA = wholeMulti("Split Keys");
-    store().Multi[1030].DATA = wholeMulti("Stack");
+    store().MultisToWrite()[3].DATA = wholeMulti("Split Keys");
+    store().MultisToWrite()[1030].DATA = wholeMulti("Stack");
 
     dialogs.chosenPath = folders.appDir() + "multis";
     menu.pick = "Save Multi User Data";
@@ -207,7 +210,7 @@ TEST_F(BankMenus, TheArrangementItemsOpenTheArrangementWindows)
     // window closes unseen); the save gathers the multi and, its save
     // cancelled, stays shown for another try; code 8 shows the window.
     Declaration_Module::CUR_SetNo = 1031;
-    store().Multi[1031].DATA = multi_image::multiImage("Stack", {{.program = 500}}, true);
+    store().MultisToWrite()[1031].DATA = multi_image::multiImage("Stack", {{.program = 500}}, true);
     menu.pick = "Load/Write Multi Arrangement from File";
     Menu_Module::PopUpSetupFile(0, 0);
     EXPECT_EQ(dialogs.fileDialogs.value(0).section(QLatin1Char('|'), 0, 0), QStringLiteral("Load RT9 Multi Arrangement "));
@@ -226,8 +229,8 @@ TEST_F(BankMenus, TheArrangementItemsOpenTheArrangementWindows)
 
 TEST_F(BankMenus, CodesNoMenuItemCarriesDoNothing)
 {
-    store().Program[1030].DATA = image("Warm Pad");
-    store().Multi[1030].DATA = image("Stack");
+    store().ProgramsToWrite()[1030].DATA = image("Warm Pad");
+    store().MultisToWrite()[1030].DATA = image("Stack");
     for (int code : {0, 1, 100, 400, 701, 800, 901})
         Menu_Module::HandlerPopUpBank(8, code);
     for (int code : {0, 1, 4, 9, 200})
@@ -252,7 +255,7 @@ TEST_F(BankMenus, EmptyingAProgramBankTouchesOnlyItsOwnProgramsAndRepaintsTheLis
     for (int bank : {8, 0, 15, 16, -1}) {
         SCOPED_TRACE(bank);
         for (int number : numbers)
-            store().Program[std::size_t(number)].DATA = image("P" + QByteArray::number(number));
+            store().ProgramsToWrite()[std::size_t(number)].DATA = image("P" + QByteArray::number(number));
         captionsAsked = 0;
         Menu_Module::HandlerPopUpBank(bank, 700);
         const bool exists = bank >= 0 && bank <= 15;
@@ -265,13 +268,23 @@ TEST_F(BankMenus, EmptyingAProgramBankTouchesOnlyItsOwnProgramsAndRepaintsTheLis
     }
     grid.GetCaption = caption;
     expectNothingRan();
+
+    // A channel that plays an emptied number names what the store now holds
+    // there: nothing.
+    store().ProgramsToWrite()[1100].DATA = image("P1100");
+    Declaration_Module::CUR_Prg[3] = 1100;
+    NQ4_Program_Setup_Module::Show_Stored_Program(1100);
+    const QString& button = KMAIN::existing()->BankCnt->SETCHANNEL->ChanBut[3]->mCaption;
+    ASSERT_EQ(button.toStdString(), "04:  1100   P1100");
+    Menu_Module::HandlerPopUpBank(8, 700);
+    EXPECT_EQ(button.toStdString(), "04:  1100   ");
 }
 
 TEST_F(BankMenus, EmptyingTheMultiBankEmptiesEveryMultiUpTo2048AndNothingElse)
 {
     for (int number : {1, 1024, 1025, 2048, 2049})
-        store().Multi[std::size_t(number)].DATA = image("M" + QByteArray::number(number));
-    store().Program[1030].DATA = image("Warm Pad");
+        store().MultisToWrite()[std::size_t(number)].DATA = image("M" + QByteArray::number(number));
+    store().ProgramsToWrite()[1030].DATA = image("Warm Pad");
 
     Menu_Module::InitializeSetupBank();
 

@@ -169,7 +169,7 @@ TEST_F(ChannelPanel, AChannelButtonSelectsItsChannelAndThePanelStaysOpen)
 {
     BankCont& browser = open();
     using namespace Declaration_Module;
-    NQ4OBJ->Program[1025].DATA = layeredProgramImage("Grand", 1, 2, 3);
+    NQ4OBJ->ProgramsToWrite()[1025].DATA = layeredProgramImage("Grand", 1, 2, 3);
     CUR_Prg[5] = 1025;
     ChannelCon& panel = *browser.SETCHANNEL;
     panel.ShowMe();
@@ -231,7 +231,7 @@ TEST_F(ChannelPanel, TheEditMenuOnTheMainWindowActsOnTheCurrentProgramOrMulti)
     Win_Manage_Module::FRMcur = 1;
     CUR_Prg[0] = 12;
     CUR_SetNo = 1040;
-    NQ4OBJ->Program[12].DATA = layeredProgramImage("Factory", 1, 0, 1);
+    NQ4OBJ->ProgramsToWrite()[12].DATA = layeredProgramImage("Factory", 1, 0, 1);
     Copy_Module::Copy_Program[0] = Copy_Module::Format_Program_Fun(0, 12);
     const int requests = M_BAR_PN::Requests;
 
@@ -272,7 +272,7 @@ TEST_F(ChannelPanel, ProgramInfoSelectsProgramOneOnAFreshStartThenShowsTheWindow
 {
     open();
     using namespace Declaration_Module;
-    NQ4OBJ->Program[1].DATA = layeredProgramImage("First", 1, 0, 1);
+    NQ4OBJ->ProgramsToWrite()[1].DATA = layeredProgramImage("First", 1, 0, 1);
     QStringList shown;
     ProgramInfoWindow::Slot.install(this, {[&shown](int number, const ObjProgramClass& program) {
                                                shown << QString::number(number) + " " + program.DisplayName();

@@ -42,12 +42,12 @@ class ContextMenus : public MenuFixture {
 protected:
     ContextMenus()
     {
-        store().Program[5].DATA = image("Grand Piano");
-        store().Program[1024].DATA = image("Last Factory");
-        store().Program[1030].DATA = image("Warm Pad");
-        store().Program[2048].DATA = image("Top");
-        store().Multi[7].DATA = image("Split");
-        store().Multi[1030].DATA = image("Stack");
+        store().ProgramsToWrite()[5].DATA = image("Grand Piano");
+        store().ProgramsToWrite()[1024].DATA = image("Last Factory");
+        store().ProgramsToWrite()[1030].DATA = image("Warm Pad");
+        store().ProgramsToWrite()[2048].DATA = image("Top");
+        store().MultisToWrite()[7].DATA = image("Split");
+        store().MultisToWrite()[1030].DATA = image("Stack");
         Opcode_Module::Clear_ACK();
     }
     ~ContextMenus() override { Opcode_Module::Clear_ACK(); }
@@ -212,7 +212,7 @@ TEST_F(ContextMenus, ChoicesThatOpenAWindowOrFetchAProgram)
     // The load runs the arrangement file dialog (cancelled: the window
     // closes unseen), the save gathers the chosen multi and, its save
     // cancelled, leaves the window shown.
-    store().Multi[1030].DATA = multi_image::multiImage("Stack", {{.program = 500}}, true);
+    store().MultisToWrite()[1030].DATA = multi_image::multiImage("Stack", {{.program = 500}}, true);
     menu.pick = "Load/Write Multi from File";
     Menu_Module::PopUpSetupInBank(1030, 0, 0);
     EXPECT_EQ(dialogs.fileDialogs.value(0).section(QLatin1Char('|'), 0, 0), QStringLiteral("Load RT9 Multi Arrangement "));
@@ -357,7 +357,7 @@ TEST_F(Deletions, AFactoryProgramIsNeverDeletedEvenWhenAskedDirectly)
         EXPECT_TRUE(store().Program[std::size_t(number)].OK());
     }
     // Beyond the user range neither.
-    store().Program[2100].DATA = image("Far");
+    store().ProgramsToWrite()[2100].DATA = image("Far");
     Menu_Module::HandlerPopUpInBank(5, 2100, {});
     EXPECT_TRUE(dialogs.asked.isEmpty());
     EXPECT_TRUE(midi.sent().isEmpty());

@@ -212,8 +212,8 @@ TEST_F(MainWindowTest, AQuestionSilencesOnlyTheActivationThatFollowsIt)
             if (!q.question && answer != Dialogs::Yes)
                 continue;
             SCOPED_TRACE(std::string(q.what) + ", answer " + std::to_string(answer));
-            store.Program[1030].DATA = named;
-            store.Multi[1030].DATA = named;
+            store.ProgramsToWrite()[1030].DATA = named;
+            store.MultisToWrite()[1030].DATA = named;
             Copy_Module::Copy_Program[0] = Copy_Module::Format_Program_Fun(0, 1030);
             Win_Manage_Module::NQ4_Mode = 1;
             KMAIN_Module::NoDump = false;
@@ -464,7 +464,7 @@ TEST_F(MainWindowTest, RendersTheBrowserWithTheStoresNames)
         name = name.leftJustified(20, ' ', true);
         QByteArray data(200, '\0');
         data[30 - 20] = char(number % 10); // main category, image byte 30
-        store.Program[std::size_t(number)].PUT(data, name);
+        store.ProgramsToWrite()[std::size_t(number)].PUT(data, name);
     }
     midi.openOutput("RT9 Virtual In");
     KMAIN::showMe();

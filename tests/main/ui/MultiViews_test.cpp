@@ -56,11 +56,11 @@ protected:
     static void fill(const Store& multis)
     {
         for (int n = 1; n <= 2048; ++n)
-            Declaration_Module::NQ4OBJ->Multi[n].DATA.clear();
+            Declaration_Module::NQ4OBJ->MultisToWrite()[n].DATA.clear();
         for (const auto& [number, name] : multis) {
             QByteArray image(20, '\0');
             image.replace(0, qstrlen(name), name);
-            Declaration_Module::NQ4OBJ->Multi[number].DATA = image + QByteArray(8, '\x01');
+            Declaration_Module::NQ4OBJ->MultisToWrite()[number].DATA = image + QByteArray(8, '\x01');
         }
     }
 
@@ -153,7 +153,7 @@ TEST_F(MultiViewsTest, AListKeepsItsRowsUntilTheNextViewAndShowsCurrentNames)
 {
     fill(Mixed);
     BOrgClick_mlt(2);
-    Declaration_Module::NQ4OBJ->Multi[7].DATA.clear();
+    Declaration_Module::NQ4OBJ->MultisToWrite()[7].DATA.clear();
     EXPECT_EQ(rows(), (std::vector<int>{5, 7, 1030, 2048}));
     EXPECT_EQ(grid().GetCaption(7, 0), "7");
     EXPECT_EQ(grid().GetCaption(7, 1), "");

@@ -92,7 +92,7 @@ protected:
         const QByteArray text(name);
         image.replace(0, text.size(), text);
         image[30] = char(category);
-        Declaration_Module::NQ4OBJ->Program.find(number)->CopyFrom(image);
+        Declaration_Module::NQ4OBJ->ProgramsToWrite().find(number)->CopyFrom(image);
     }
 
     // An edited multi of the old layout that holds zoneCount zones.
@@ -248,7 +248,7 @@ TEST_F(ProgSelectTest, EachViewFollowsTheStore)
 {
     const auto storeChanges = [] {
         store(1100, "Added", 1);
-        Declaration_Module::NQ4OBJ->Program.find(2048)->DATA.clear();
+        Declaration_Module::NQ4OBJ->ProgramsToWrite().find(2048)->DATA.clear();
         KMAINView::ShowInBankList(KMAINView::BankList::Programs);
     };
     const struct {
@@ -268,7 +268,7 @@ TEST_F(ProgSelectTest, EachViewFollowsTheStore)
         store(5, "Zebra", 1);
         store(1030, "Mango", 1);
         store(2048, "Beta", 1);
-        Declaration_Module::NQ4OBJ->Program.find(1100)->DATA.clear();
+        Declaration_Module::NQ4OBJ->ProgramsToWrite().find(1100)->DATA.clear();
         ProgSelect& window = open("", 0);
         window.BBank3_Click();
         c.press(window);

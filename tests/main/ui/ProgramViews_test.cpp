@@ -90,7 +90,7 @@ protected:
         BankCont& bank = *KMAIN::existing()->BankCnt;
         Global_Module::Bank_USER_Prg_end = 2048;
         for (const Stored& p : Programs)
-            store().Program[std::size_t(p.number)].DATA = programImage(p.name, p.category);
+            store().ProgramsToWrite()[std::size_t(p.number)].DATA = programImage(p.name, p.category);
         KMAIN_Module::BOrgClick_prg(2);
         midi.clearSent();
         return bank;
@@ -190,13 +190,13 @@ TEST_F(ProgramViews, UserViewEndsAtTheLastUserNumberAndEmptyListsGiveEmptyGrids)
 
     Global_Module::Bank_USER_Prg_end = 2048;
     for (int n : {1025, 1030, 2048})
-        store().Program[std::size_t(n)].DATA.clear();
+        store().ProgramsToWrite()[std::size_t(n)].DATA.clear();
     KMAIN_Module::Org_User_Prg();
     EXPECT_EQ(grid().ModeX, 1);
     EXPECT_TRUE(rows().empty());
 
     for (const Stored& p : Programs)
-        store().Program[std::size_t(p.number)].DATA.clear();
+        store().ProgramsToWrite()[std::size_t(p.number)].DATA.clear();
     for (int view : {1, 2}) {
         KMAIN_Module::BOrgClick_prg(view);
         EXPECT_TRUE(rows().empty()) << view;
@@ -259,8 +259,8 @@ TEST_F(ProgramViews, SearchViewsShowAllNumbersAndPrepareTheBox)
 TEST_F(ProgramViews, SearchBoxSelectsTheRowsProgramOnTheCurrentChannel)
 {
     open();
-    store().Program[7].DATA = programImage("Twin", 1);
-    store().Program[9].DATA = programImage("Twin", 1);
+    store().ProgramsToWrite()[7].DATA = programImage("Twin", 1);
+    store().ProgramsToWrite()[9].DATA = programImage("Twin", 1);
     Declaration_Module::CUR_CHANNEL = 2;
     Speech_Module::SpeechON = true;
     int changes = 0;
@@ -617,7 +617,7 @@ TEST_F(ProgramViews, ContextClickOnTheCategoryColumnsRewritesTheMainCategory)
     const QByteArray before = store().Program[5].DATA;
     for (int column : {2, 3, 4}) {
         SCOPED_TRACE(column);
-        store().Program[5].DATA = before;
+        store().ProgramsToWrite()[5].DATA = before;
         midi.clearSent();
         ScriptedMenu menu(3);
         KMAIN_Module::PRGGridPop_prg(5, column, 100, 200);
@@ -693,8 +693,8 @@ TEST_F(ProgramViews, ContextClickOnTheNumberOrNameOpensTheProgramMenu)
 TEST_F(ProgramViews, SearchBoxInAMultiModeMakesTheMultiCurrent)
 {
     open();
-    store().Multi[1030].DATA = QByteArray("Live Set") + QByteArray(40, '\0');
-    store().Multi[7].DATA = QByteArray("Duo") + QByteArray(40, '\0');
+    store().MultisToWrite()[1030].DATA = QByteArray("Live Set") + QByteArray(40, '\0');
+    store().MultisToWrite()[7].DATA = QByteArray("Duo") + QByteArray(40, '\0');
     box().PREPARESEARCH(-1, "By Setup Number");
     EXPECT_EQ(box().ITEMZ, QStringList({"7 Duo", "1030 Live Set"}));
     box().PREPARESEARCH(-1, "By Setup Name Search");

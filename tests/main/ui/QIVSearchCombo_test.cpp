@@ -73,9 +73,9 @@ protected:
         KMAIN::showMe();
         Global_Module::Bank_USER_Prg_end = 2048;
         for (const Stored& p : Programs)
-            store().Program[std::size_t(p.number)].DATA = programImage(p.name, p.category);
-        store().Multi[12].DATA = multiImage("Split");
-        store().Multi[2000].DATA = multiImage("Layered");
+            store().ProgramsToWrite()[std::size_t(p.number)].DATA = programImage(p.name, p.category);
+        store().MultisToWrite()[12].DATA = multiImage("Split");
+        store().MultisToWrite()[2000].DATA = multiImage("Layered");
         // The front end's combo on a window of its own, on screen as the
         // front end's window is, reached by the tree through the slot.
         host.resize(400, 100);
@@ -316,7 +316,7 @@ TEST_F(SearchComboTest, AFoundMultiIsSelectedAndScrolledIntoViewAndFocusSpeaksTh
 TEST_F(SearchComboTest, APreparationOvertakenInAnyViewLeavesOnlyTheLaterOne)
 {
     for (int n = 1; n <= 2048; ++n)
-        store().Program[std::size_t(n)].DATA = programImage("P" + QByteArray::number(n), 1);
+        store().ProgramsToWrite()[std::size_t(n)].DATA = programImage("P" + QByteArray::number(n), 1);
     const QString wholeCategory = Program_Banks_Module::CategoryPrg_M.value(1);
     const struct {
         int index;
@@ -365,18 +365,18 @@ TEST_F(SearchComboTest, TheRowsFollowTheStoreAndTheFieldWhatItStillShows)
         QString field;
         QStringList said;
     } cases[] = {
-        {"the program shown deleted", "By Program Number", -1, [] { store().Program[2].DATA.clear(); }, true,
+        {"the program shown deleted", "By Program Number", -1, [] { store().ProgramsToWrite()[2].DATA.clear(); }, true,
          {"1 Piano", "3 Organ", "7 Twin", "9 TWIN", "129 Brass", "1030 Pad"}, "", {"By Program Number"}},
         {"the program shown renamed", "By Program Name Search", -1,
-         [] { store().Program[2].DATA = programImage("Cellos", 2); }, true,
+         [] { store().ProgramsToWrite()[2].DATA = programImage("Cellos", 2); }, true,
          {"Piano", "Cellos", "Organ", "Twin", "TWIN", "Brass", "Pad"}, "Cellos", {"Cellos"}},
-        {"another program deleted", "By Program Number", -1, [] { store().Program[3].DATA.clear(); }, true,
+        {"another program deleted", "By Program Number", -1, [] { store().ProgramsToWrite()[3].DATA.clear(); }, true,
          {"1 Piano", "2 Strings", "7 Twin", "9 TWIN", "129 Brass", "1030 Pad"}, "2 Strings", {}},
-        {"the bank keeps the number", "By Program Bank", 0, [] { store().Program[2].DATA.clear(); }, true,
+        {"the bank keeps the number", "By Program Bank", 0, [] { store().ProgramsToWrite()[2].DATA.clear(); }, true,
          {}, "2 ", {"2"}},
-        {"the multis changed, not the programs", "By Program Number", -1, [] { store().Program[2].DATA.clear(); },
+        {"the multis changed, not the programs", "By Program Number", -1, [] { store().ProgramsToWrite()[2].DATA.clear(); },
          false, {"1 Piano", "2 Strings", "3 Organ", "7 Twin", "9 TWIN", "129 Brass", "1030 Pad"}, "2 Strings", {}},
-        {"the multi shown deleted", "By Setup Number", -1, [] { store().Multi[2000].DATA.clear(); }, false,
+        {"the multi shown deleted", "By Setup Number", -1, [] { store().MultisToWrite()[2000].DATA.clear(); }, false,
          {"12 Split"}, "", {"By Setup Number"}},
     };
     QApplication::setActiveWindow(&host);
@@ -384,8 +384,8 @@ TEST_F(SearchComboTest, TheRowsFollowTheStoreAndTheFieldWhatItStillShows)
         SCOPED_TRACE(c.change);
         SpokenFeedback speech;
         for (const Stored& p : Programs)
-            store().Program[std::size_t(p.number)].DATA = programImage(p.name, p.category);
-        store().Multi[2000].DATA = multiImage("Layered");
+            store().ProgramsToWrite()[std::size_t(p.number)].DATA = programImage(p.name, p.category);
+        store().MultisToWrite()[2000].DATA = multiImage("Layered");
         tree().Z_SEARCH(c.index, c.view);
         // The second row shown, as an arrow step leaves it.
         combo->setCurrentIndex(1);

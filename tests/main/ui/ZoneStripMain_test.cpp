@@ -68,7 +68,7 @@ TEST_F(ZoneStripInMainWindow, AFiveZoneMultiShowsItsZonesByName)
     for (const auto& p : programs) {
         QByteArray data(200, '\0');
         data[30 - 20] = char(p.category); // main category, image byte 30
-        store.Program[std::size_t(p.number)].PUT(data, QByteArray(p.name).leftJustified(20, ' '));
+        store.ProgramsToWrite()[std::size_t(p.number)].PUT(data, QByteArray(p.name).leftJustified(20, ' '));
     }
 
     KMAIN& main = openMultiView();

@@ -102,7 +102,7 @@ protected:
     }
     void store(int number, const QByteArray& name, int category)
     {
-        ObjProgramClass& program = Declaration_Module::NQ4OBJ->Program[std::size_t(number)];
+        ObjProgramClass& program = Declaration_Module::NQ4OBJ->ProgramsToWrite()[std::size_t(number)];
         program.DATA = QByteArray(200, '\0');
         program.ReName(name);
         program.ReCatM(category);

@@ -52,7 +52,7 @@ protected:
         Declaration_Module::NQ4OBJ = std::make_unique<NQ4Class>();
         Declaration_Module::NL = QStringLiteral("\n");
         Declaration_Module::NQ4OBJ->FXXChain[7].DATA = QByteArray("Plate Verb") + QByteArray(10, '\0');
-        Declaration_Module::NQ4OBJ->Multi[12].DATA = multi_image::multiImage("Live Set", {{.program = 1025}});
+        Declaration_Module::NQ4OBJ->MultisToWrite()[12].DATA = multi_image::multiImage("Live Set", {{.program = 1025}});
         Program_Banks_Module::CategoryPrg_M = {"None", "Piano", "Organ"};
         Program_Banks_Module::CategoryPrg_S = {{"-"}, {"Grand", "Upright"}, {"A", "B", "C", "D", "E", "Pipe"}};
         Property_Module::ResetProgamInSetups = false;
@@ -88,7 +88,7 @@ protected:
     }
     ObjProgramClass& stored(int number, const Refs& refs)
     {
-        ObjProgramClass& p = Declaration_Module::NQ4OBJ->Program[std::size_t(number)];
+        ObjProgramClass& p = Declaration_Module::NQ4OBJ->ProgramsToWrite()[std::size_t(number)];
         p.DATA = ProgramRefsFixture::image(refs);
         return p;
     }
@@ -155,7 +155,7 @@ TEST_F(ProgPropWindow, RefreshSearchesAfreshAndRefillsTheOpenWindow)
     stored(1025, TwoLayers);
     duringModal = [this](ProgProp& w) {
         // A multi stored meanwhile shows only after the refresh.
-        Declaration_Module::NQ4OBJ->Multi[40].DATA = multi_image::multiImage("New Set", {{.program = 1025}});
+        Declaration_Module::NQ4OBJ->MultisToWrite()[40].DATA = multi_image::multiImage("New Set", {{.program = 1025}});
         w.show(); // the scripted modal run shows nothing, and a hidden bar draws nothing
         emit w.ResetB->Click();
         EXPECT_EQ(w.pbAR->VAlue, 128) << "the walk drew the bar to its end";
@@ -227,7 +227,7 @@ TEST_F(ProgPropWindow, ResizingMovesNothingAndEscapeCloses)
 
 TEST_F(ProgPropWindow, Picture)
 {
-    Declaration_Module::NQ4OBJ->Multi[300].DATA = multi_image::multiImage("Duo", {{.program = 7}, {.program = 1025}});
+    Declaration_Module::NQ4OBJ->MultisToWrite()[300].DATA = multi_image::multiImage("Duo", {{.program = 7}, {.program = 1025}});
     duringModal = [](ProgProp& w) {
         EXPECT_EQ(w.windowTitle(), "Properties");
         EXPECT_EQ(w.StatCap1->text(), "Used in Setups:");

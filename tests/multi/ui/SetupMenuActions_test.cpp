@@ -251,7 +251,7 @@ TEST_F(SetupMenuActions, FileAndMIDIChoices)
     // offers the save dialog; Load offers the open dialog first and,
     // cancelled, leaves no window; the code no item carries shows the window.
     Declaration_Module::CUR_SetNo = 1030;
-    Declaration_Module::NQ4OBJ->Multi[1030].CopyFrom(multiImage("Stored Split", zones(2)));
+    Declaration_Module::NQ4OBJ->MultisToWrite()[1030].CopyFrom(multiImage("Stored Split", zones(2)));
     for (int code : {Setup_Menu_Module::FileSave, Setup_Menu_Module::FileLoad, Setup_Menu_Module::FileArrangement}) {
         dialogs.fileDialogs.clear();
         AnsweringMenu menu;

@@ -60,11 +60,11 @@ protected:
         Dialogs::setBackend(&dialogs);
         Declaration_Module::NQ4OBJ = std::make_unique<NQ4Class>();
         NQ4Class& store = *Declaration_Module::NQ4OBJ;
-        store.Multi.find(30)->DATA = multiImage("Trio", Trio, true);
-        store.Multi.find(4)->DATA = multiImage("Alpha", zoneRun(16, 200), true);
-        store.Multi.find(12)->DATA = multiImage("Crowd", zoneRun(20, 300), true);
-        store.Program.find(7)->DATA = QByteArray("Strings").leftJustified(20, '\0') + QByteArray(300, '\0');
-        store.Program.find(1025)->DATA = QByteArray("Concert Grand").leftJustified(20, '\0') + QByteArray(300, '\0');
+        store.MultisToWrite().find(30)->DATA = multiImage("Trio", Trio, true);
+        store.MultisToWrite().find(4)->DATA = multiImage("Alpha", zoneRun(16, 200), true);
+        store.MultisToWrite().find(12)->DATA = multiImage("Crowd", zoneRun(20, 300), true);
+        store.ProgramsToWrite().find(7)->DATA = QByteArray("Strings").leftJustified(20, '\0') + QByteArray(300, '\0');
+        store.ProgramsToWrite().find(1025)->DATA = QByteArray("Concert Grand").leftJustified(20, '\0') + QByteArray(300, '\0');
         Program_Banks_Module::NQ4SET = std::make_unique<MultiClass>();
         edited().OBJ_Set_Multi_Data(multiImage("Edited", zoneRun(4, 100), true));
     }
@@ -117,7 +117,7 @@ TEST_F(WinCopyZoneTest, TheViewButtonCyclesFoundSortedAndAllSetups)
         {"Found:", "A...Z", {"4 Alpha", "12 Crowd", "30 Trio"}, 3},
     };
     // Sorted by name differs from by number once a name comes earlier.
-    Declaration_Module::NQ4OBJ->Multi.find(4)->DATA.replace(0, 5, "Zeta ");
+    Declaration_Module::NQ4OBJ->MultisToWrite().find(4)->DATA.replace(0, 5, "Zeta ");
     const std::vector<std::string> byName = {"12 Crowd", "30 Trio", "4 Zeta"};
     for (std::size_t v = 0; v < std::size(views); ++v) {
         const auto& view = views[v];

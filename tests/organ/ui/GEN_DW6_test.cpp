@@ -85,7 +85,7 @@ protected:
 
     static void store(int number, const QByteArray& image)
     {
-        Declaration_Module::NQ4OBJ->Program.find(number)->DATA = image;
+        Declaration_Module::NQ4OBJ->ProgramsToWrite().find(number)->DATA = image;
     }
     static QByteArray storedOrgan(int number)
     {

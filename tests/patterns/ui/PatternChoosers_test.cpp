@@ -117,7 +117,7 @@ protected:
 
     static QByteArray& stored(const Chooser& c, int n)
     {
-        return Declaration_Module::NQ4OBJ->Entry(c.kind, n)->DATA;
+        return Declaration_Module::NQ4OBJ->EntryToWrite(c.kind, n)->DATA;
     }
 
     // Opens the chooser as its caller does (after the arpeggiator editor of

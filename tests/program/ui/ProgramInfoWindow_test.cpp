@@ -84,7 +84,7 @@ protected:
         auto& store = *Declaration_Module::NQ4OBJ;
         store.FXXChain[InsertChain].CopyFrom(FXChainFixture::Chain().info(1, {{8, 1, "Ins eight"}}).image());
         for (int number : {7, 1024, 1025})
-            store.Program[number] = programOf(Info, Entries);
+            store.ProgramsToWrite()[number] = programOf(Info, Entries);
         ProgramInfoWindow::Slot.clear();
         VinfoP::Install();
         // A write only records what the write dialog would be asked to show
@@ -262,7 +262,7 @@ TEST_F(ProgramInfo, DraggingAValueSendsItAtOnceAndTheLeftEndStoresNoValue)
 // the one step a pixel of its travel is worth.
 TEST_F(ProgramInfo, ASliderGrabbedOnItsThumbMovesFromItsValue)
 {
-    Declaration_Module::NQ4OBJ->Program[7] = programOf(Info, {{1, 5, 100, 255}, {1, 6, 64, 255}, {1, 7, 1, 255}});
+    Declaration_Module::NQ4OBJ->ProgramsToWrite()[7] = programOf(Info, {{1, 5, 100, 255}, {1, 6, 64, 255}, {1, 7, 1, 255}});
     Visual_Par_Module::LoadAllControlSupport();
     ParameterControlDrawing::Install();
     New_ProgramModule::Initialize_QVSCOM();
@@ -307,7 +307,7 @@ TEST_F(ProgramInfo, ARowWithoutAnEntryIgnoresItsSlider)
 
 TEST_F(ProgramInfo, WithAnEmptyInfoTableTheSliderStillEditsAndItsReleaseEndsThePress)
 {
-    Declaration_Module::NQ4OBJ->Program[7] = programOf({}, Entries);
+    Declaration_Module::NQ4OBJ->ProgramsToWrite()[7] = programOf({}, Entries);
     VinfoP& w = open(7);
     emit w.IPT->Mouse_Down(0, PIW::Value, 60, 10);
     emit w.IPT->Mouse_Drag(0, PIW::Value, 100, 10);
@@ -332,7 +332,7 @@ TEST_F(ProgramInfo, TheControllerChooserAssignsAndSendsOnlyForRowsWithAnEntry)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Declaration_Module::NQ4OBJ->Program[7] = programOf(c.emptyInfo ? std::vector<F::InfoRecord>{} : Info, Entries);
+        Declaration_Module::NQ4OBJ->ProgramsToWrite()[7] = programOf(c.emptyInfo ? std::vector<F::InfoRecord>{} : Info, Entries);
         VinfoP& w = open(7);
         AnsweringMenu menu;
         menu.path = {"40 - 49", "CC# 44"};
@@ -467,7 +467,7 @@ TEST_F(ProgramInfo, WriteSendsARomProgramToTheEditBufferAndStoresAUserProgramInP
 
 TEST_F(ProgramInfo, EmptyTablesStillTravelWithTheirHeader)
 {
-    Declaration_Module::NQ4OBJ->Program[1025] = programOf({}, {});
+    Declaration_Module::NQ4OBJ->ProgramsToWrite()[1025] = programOf({}, {});
     VinfoP& w = open(1025);
     commonArrives(50);
     w.ButF[0]->Click();
@@ -528,7 +528,7 @@ TEST_F(ProgramInfo, PicturesForTheGallery)
         info.push_back({20 + i, 10 * i, names[i]});
         entries.push_back({i % 5, 20 + i, i == 3 ? 255 : (i == 7 ? 200 : i * 11), i % 3 == 0 ? 255 : 70 + i});
     }
-    Declaration_Module::NQ4OBJ->Program[7] = programOf(info, entries);
+    Declaration_Module::NQ4OBJ->ProgramsToWrite()[7] = programOf(info, entries);
     DrawnEntries drawn;
     VinfoP& w = open(7);
     w.IPT->SetRow(2);

@@ -74,7 +74,7 @@ protected:
         Declaration_Module::WinCopyLayer_Win = 0;
     }
 
-    static void store(int number, const QByteArray& image) { Declaration_Module::NQ4OBJ->Program.find(number)->DATA = image; }
+    static void store(int number, const QByteArray& image) { Declaration_Module::NQ4OBJ->ProgramsToWrite().find(number)->DATA = image; }
 
     static WinCopyLayer& open(const char* mode, int channel, int layer)
     {

@@ -65,8 +65,8 @@ class SpokenMenu : public MenuFixture {
 protected:
     SpokenMenu()
     {
-        store().Program[1030].DATA = image("Warm Pad");
-        store().Multi[1030].DATA = image("Stack");
+        store().ProgramsToWrite()[1030].DATA = image("Warm Pad");
+        store().MultisToWrite()[1030].DATA = image("Stack");
         using namespace Program_Banks_Module;
         if (!NQ4SET)
             NQ4SET = std::make_unique<MultiClass>();

@@ -46,12 +46,12 @@ protected:
         Menu_Module::test_PN = 209;
         auto& store = *Declaration_Module::NQ4OBJ;
         // 211 holds nothing.
-        store.Program[210] = programWith(8, "Ten");
+        store.ProgramsToWrite()[210] = programWith(8, "Ten");
         // An INFO block too short for the table to take: the table describes
         // nothing while the list reads the description.
-        store.Program[212] = programWith(9, "Twelve", "Cut");
-        store.Program[213] = programWith(7, "Thirteen");
-        store.Program[NQ4Class::LastEntry] = programWith(6, "Last");
+        store.ProgramsToWrite()[212] = programWith(9, "Twelve", "Cut");
+        store.ProgramsToWrite()[213] = programWith(7, "Thirteen");
+        store.ProgramsToWrite()[NQ4Class::LastEntry] = programWith(6, "Last");
         ProgramInfoWindow::Slot.clear();
         VinfoP::Install();
     }

@@ -78,7 +78,7 @@ protected:
     // window shows whatever it is handed.
     static void receive(int type, int number, const QByteArray& data)
     {
-        Declaration_Module::NQ4OBJ->Entry(type, number)->DATA = data;
+        Declaration_Module::NQ4OBJ->EntryToWrite(type, number)->DATA = data;
         if (type == ProgramType || type == 155 || type == 156)
             ObjectInspector::View.run(&ObjectInspector::Hooks::SetOB, data);
     }
@@ -305,7 +305,7 @@ TEST_F(DebugIOTest, TheCaptionButtonConfiguresTheDiagramFromStoredProgramOne)
 
     // Layer 0 on algorithm 2000, whose pattern joins blocks A and B; block
     // functions 2 pole lowpass (A), lowpass (C) and treble (D).
-    ObjProgramClass& program = *Declaration_Module::NQ4OBJ->Program.find(1);
+    ObjProgramClass& program = *Declaration_Module::NQ4OBJ->ProgramsToWrite().find(1);
     program.DATA = ProgramImageFixture::build({.layers = 1}).image;
     program.Change_LayAlg(0, 2000);
     const int layer = ObjProgramClass::OF_Layer(0);
