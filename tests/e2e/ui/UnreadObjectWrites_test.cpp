@@ -45,7 +45,7 @@ protected:
     }
     void TearDown() override { endProcess(); }
 
-    static StoredObject& stored(int type, int number) { return *Declaration_Module::NQ4OBJ->Entry(type, number); }
+    static const StoredObject& stored(int type, int number) { return *Declaration_Module::NQ4OBJ->Entry(type, number); }
 
     // The object write dialog opened on image, Write pressed on number; the
     // name its row showed before the write and, where the dialog stayed,
@@ -80,7 +80,7 @@ protected:
     {
         const int source = number + 10;
         emulator.objects().put(type, source, image);
-        stored(type, source).DATA = image;
+        Declaration_Module::NQ4OBJ->EntryToWrite(type, source)->DATA = image;
         dialogs.onModal = emulator_testing::runUntilClosed;
         {
             ScriptedMenu copy(0);
@@ -98,7 +98,7 @@ protected:
         LibControl panel;
         panel.resize(600, 465);
         panel.InitializeLib(type);
-        panel.LIBOBJ->Entry(type, 12)->DATA = image;
+        panel.LIBOBJ->EntryToWrite(type, 12)->DATA = image;
         panel.Cur_obj_Lb = 12;
         panel.Cur_obj_Bn = number;
         dialogs.onModal = emulator_testing::runUntilClosed;
