@@ -124,19 +124,29 @@ std::optional<NotRead> ReadBackFailure(const IOClass& engine, int type, int numb
 
 void TellNotReadBack(int type, int number, const NotRead& failure, const QString& more)
 {
+    // The keyboard now holds what was stored, not the copy the editor kept:
+    // the number is no longer read, so that a send of many asks the keyboard
+    // what it holds there instead of trusting that copy.
+    if (NQ4Class* store = Declaration_Module::NQ4OBJ.get())
+        store->MarkUnread(type, number);
     const StoredObject* entry = IOClass::StoredEntry(type, number);
     Dialogs::message(NotReadBackText(type, number, failure.reason, entry && !entry->IsEmpty()) + more);
 }
 
 bool ReadBackStored(int type, int number)
 {
-    if (!M_BAR_PN::FetchToJudge(type, number))
-        return false;
-    if (const std::optional<NotRead> failure = LastReadBackFailure(type, number)) {
+    const bool fetched = M_BAR_PN::FetchToJudge(type, number);
+    if (const std::optional<NotRead> failure = fetched ? LastReadBackFailure(type, number) : std::nullopt) {
         TellNotReadBack(type, number, *failure);
         return false;
     }
-    return M_BAR_PN::LastEnded;
+    if (fetched && M_BAR_PN::LastEnded)
+        return true;
+    // Not read back, though unasked to be told (a repeat declined, a quit):
+    // the copy under the number is still not what the keyboard holds.
+    if (NQ4Class* store = Declaration_Module::NQ4OBJ.get())
+        store->MarkUnread(type, number);
+    return false;
 }
 
 QString LastStoreRefusal()

@@ -118,7 +118,7 @@ std::optional<NotRead> ReadBackFailure(const IOClass& engine, int type, int numb
 
 // The user told, once, why the read-back did not bring the object
 // (NotReadBackText, saying whether the editor keeps a copy under the number),
-// with `more` after it.
+// with `more` after it; the number counts as not read from then on.
 void TellNotReadBack(int type, int number, const NotRead& failure, const QString& more = QString());
 
 // The read-back of a store the keyboard took: the stored object fetched into

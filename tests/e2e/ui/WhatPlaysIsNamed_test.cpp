@@ -103,6 +103,8 @@ TEST_F(WhatPlaysIsNamed, AWriteWhoseReadBackNeverComesLeavesEachChannelOnWhatWas
         ASSERT_EQ(named(held(ProgramType, 1030)), "New Tune") << "the keyboard took the store";
         EXPECT_EQ(Declaration_Module::NQ4OBJ->Program[1030].DisplayName().toStdString(), c.old)
             << "the editor's copy stays until 1030 is received again";
+        EXPECT_FALSE(Declaration_Module::NQ4OBJ->Read(ProgramType, 1030))
+            << "the copy is not what the keyboard holds: a send of many asks it first";
         EXPECT_EQ(dialogs.asked.last(), QStringLiteral("Request object ID# 1030 again?"));
         for (const int channel : {0, 15}) {
             SCOPED_TRACE(channel + 1);
