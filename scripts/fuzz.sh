@@ -18,9 +18,9 @@
 # arpeggiator editor's blocks, the intonation table chooser's picks from a
 # loaded bank, and the speech service's replies. Installs clang (and its
 # fuzzer runtime when clang lacks it), builds fuzz/ in build-fuzz with clang,
-# and runs each target for a bounded time: the stage's FUZZ_TOTAL_SECONDS
-# (default 180) shared evenly among the targets, or FUZZ_SECONDS each when
-# set. Each target prints how many inputs
+# and runs the targets side by side, one a processor, each for a bounded
+# time: the stage's FUZZ_TOTAL_SECONDS (default 180) shared evenly among the
+# targets, or FUZZ_SECONDS each when set. Each target prints how many inputs
 # it ran a second, and the stage ends with that figure for every target, so
 # a slow one shows in every log. The record and file targets write their
 # seed inputs from the factory data themselves. A failure leaves the input
@@ -75,25 +75,57 @@ mkdir -p "$crashes"
 seconds="${FUZZ_SECONDS:-$(( ${FUZZ_TOTAL_SECONDS:-180} / ${#targets[@]} ))}"
 rates=()
 
-# Runs one target over its corpus folder (created when missing, with the
-# seeds already in it), with any further libFuzzer options, and notes how
-# many inputs it ran a second.
+# Starts one target over its corpus folder (created when missing, with the
+# seeds already in it), with any further libFuzzer options, in the
+# background: the targets run side by side, one a processor, each for the
+# same bounded time, so the stage takes no longer on a machine of more
+# processors and half as long on two. A target's output goes to its log,
+# printed when all have ended.
+slots=$(nproc)
+started=()
 fuzz_target() {
   local target=$1 corpus=build-fuzz/$1-corpus log=build-fuzz/$1.log
   shift
   mkdir -p "$corpus"
-  build-fuzz/"$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
-    -artifact_prefix="$crashes/" -print_final_stats=1 "$@" "$corpus" 2>&1 | tee "$log"
-  local rate runs
-  rate=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log")
-  runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
-  rates+=("$(printf '%-20s %6s inputs a second, %8s in %s s' "$target" "${rate:-?}" "${runs:-?}" "$seconds")")
-  echo "== $target: ${rate:-?} inputs a second"
-  # A target that ran no input tested nothing: the stage fails.
-  if [ -z "$runs" ] || [ "$runs" -eq 0 ]; then
-    echo "== $target ran no input" >&2
-    exit 1
-  fi
+  rm -f "build-fuzz/$target.status"
+  while [ "$(jobs -rp | wc -l)" -ge "$slots" ]; do
+    wait -n || true
+  done
+  {
+    local status=0
+    build-fuzz/"$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+      -artifact_prefix="$crashes/" -print_final_stats=1 "$@" "$corpus" >"$log" 2>&1 || status=$?
+    echo "$status" >"build-fuzz/$target.status"
+  } &
+  started+=("$target")
+}
+
+# Waits for every target started, prints each one's output and how many
+# inputs it ran a second; a target that failed, or that ran no input (it
+# tested nothing), fails the stage once all are printed.
+fuzz_results() {
+  wait
+  local target rate runs status failed=0
+  for target in "${started[@]}"; do
+    local log=build-fuzz/$target.log
+    echo "== $target"
+    cat "$log"
+    rate=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log")
+    runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
+    status=$(cat "build-fuzz/$target.status" 2>/dev/null || echo "?")
+    rates+=("$(printf '%-20s %6s inputs a second, %8s in %s s' "$target" "${rate:-?}" "${runs:-?}" "$seconds")")
+    echo "== $target: ${rate:-?} inputs a second"
+    if [ "$status" != 0 ]; then
+      echo "== $target failed (status $status)" >&2
+      failed=1
+    elif [ -z "$runs" ] || [ "$runs" -eq 0 ]; then
+      echo "== $target ran no input" >&2
+      failed=1
+    fi
+  done
+  echo "== inputs a second, per target"
+  printf '%s\n' "${rates[@]}"
+  [ "$failed" -eq 0 ]
 }
 
 # The sorter, from a few whole messages and channel messages: the last
@@ -220,5 +252,4 @@ printf '\x04\x0fSpeech is back.\x00\x05Row 1\x02\x00\x03\x18208 OK CLIENT NAME S
   >build-fuzz/speech_fuzz-corpus/seed-return
 fuzz_target speech_fuzz
 
-echo "== inputs a second, per target"
-printf '%s\n' "${rates[@]}"
+fuzz_results
