@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QLockFile>
 #include <QSysInfo>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -127,40 +128,46 @@ TEST_F(FolderLocks, AFolderNoLockFileCanBeMadeInIsPassedOver)
 
 TEST(FolderLockText, SaysWhichFoldersWhichEditorAndWhatToDo)
 {
-    const FolderLock::Folder data{QStringLiteral("/home/ann/RT9 Editor/RT9 Data"), QStringLiteral("the data folder")};
-    const FolderLock::Folder settings{QStringLiteral("/home/ann/.config/RT9 Editor/"),
-                                      QStringLiteral("the settings folder")};
+    // The texts name the folders only: none of them is made.
+    const QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    const QString dataPath = home.path() + QStringLiteral("/RT9 Editor/RT9 Data");
+    const QString settingsPath = home.path() + QStringLiteral("/.config/RT9 Editor");
+    const FolderLock::Folder data{dataPath, QStringLiteral("the data folder")};
+    // Given with a slash at its end, named without one.
+    const FolderLock::Folder settings{settingsPath + QLatin1Char('/'), QStringLiteral("the settings folder")};
     const QString quits = QStringLiteral(
         " This one quits without reading or writing any file there, so that neither editor's work is lost: go on "
         "in the editor that runs, or quit it and start this one again.");
+    const QString remove =
+        QStringLiteral(" If no editor runs there any more, remove \"%1/.rt9-editor.lock\" and start again.").arg(dataPath);
     const struct {
         const char* name;
         QList<FolderLock::Held> held;
         QString text;
     } cases[] = {
         {"one editor on both", {{data, 812, {}, false}, {settings, 812, {}, false}},
-         QStringLiteral("Another RT9 Editor (process 812) is already running on the data folder \"/home/ann/RT9 "
-                        "Editor/RT9 Data\" and the settings folder \"/home/ann/.config/RT9 Editor\".")
+         QStringLiteral("Another RT9 Editor (process 812) is already running on the data folder \"%1\" and the "
+                        "settings folder \"%2\".")
+                 .arg(dataPath, settingsPath)
              + quits},
         {"the settings folder alone", {{settings, 812, {}, false}},
-         QStringLiteral("Another RT9 Editor (process 812) is already running on the settings folder "
-                        "\"/home/ann/.config/RT9 Editor\".")
+         QStringLiteral("Another RT9 Editor (process 812) is already running on the settings folder \"%1\".")
+                 .arg(settingsPath)
              + quits},
         {"two editors", {{data, 812, {}, false}, {settings, 907, {}, false}},
-         QStringLiteral("Other RT9 Editors are already running on the data folder \"/home/ann/RT9 Editor/RT9 Data\" "
-                        "(process 812) and the settings folder \"/home/ann/.config/RT9 Editor\" (process 907).")
+         QStringLiteral("Other RT9 Editors are already running on the data folder \"%1\" (process 812) and the "
+                        "settings folder \"%2\" (process 907).")
+                 .arg(dataPath, settingsPath)
              + quits},
         {"another computer", {{data, 812, QStringLiteral("studio-mac"), true}},
          QStringLiteral("Another RT9 Editor (process 812 on the computer \"studio-mac\") is already running on the "
-                        "data folder \"/home/ann/RT9 Editor/RT9 Data\".")
-             + quits
-             + QStringLiteral(" If no editor runs there any more, remove \"/home/ann/RT9 Editor/RT9 "
-                              "Data/.rt9-editor.lock\" and start again.")},
+                        "data folder \"%1\".")
+                 .arg(dataPath)
+             + quits + remove},
         {"a lock file that says nothing", {{data, 0, {}, false}},
-         QStringLiteral("Another RT9 Editor is already running on the data folder \"/home/ann/RT9 Editor/RT9 Data\".")
-             + quits
-             + QStringLiteral(" If no editor runs there any more, remove \"/home/ann/RT9 Editor/RT9 "
-                              "Data/.rt9-editor.lock\" and start again.")},
+         QStringLiteral("Another RT9 Editor is already running on the data folder \"%1\".").arg(dataPath) + quits
+             + remove},
     };
     for (const auto& c : cases)
         EXPECT_EQ(FolderLock::HeldText(c.held).toStdString(), c.text.toStdString()) << c.name;
