@@ -14,7 +14,6 @@
 #include "platform/Dialogs.h"
 
 #include <QDir>
-#include <QList>
 
 #include <type_traits>
 #include <utility>
@@ -219,12 +218,8 @@ bool LoadBankFile(int kind, int type, const char* refusal, bool ask, const QStri
     // Every view and copy of a program or multi the file changed follows the
     // editor's bank before anything is said; the keyboard is given it only
     // by a transmit.
-    if (type == TransferType::Program || type == TransferType::Multi) {
-        QList<StoredChange::Changed> shown;
-        for (const int number : changed)
-            shown.append({type, number, StoredChange::Change::Shown, {}});
-        StoredChange::Many(shown);
-    }
+    if (type == TransferType::Program || type == TransferType::Multi)
+        StoredChange::Shown(type, changed);
     TellRecordsLeftOut(HLQ_FileM_Module::FILEMANReadPath, leftOut);
     return true;
 }

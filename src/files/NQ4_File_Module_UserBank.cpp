@@ -232,14 +232,14 @@ bool LoadTo_Bank_Program_USER_Data(bool offer)
     // Every view and copy of each number follows the editor's bank; the
     // keyboard is given it only by the transmit offered below. What the file
     // puts there is not what the keyboard holds.
-    QList<StoredChange::Changed> changed;
+    std::vector<int> changed;
     for (const auto& [number, image] : read.images) {
         if (store->Program[number].DATA != image)
             store->MarkUnread(TransferType::Program, number);
         store->ProgramsToWrite()[number].CopyFrom(image);
-        changed.append({TransferType::Program, number, StoredChange::Change::Shown, {}});
+        changed.push_back(number);
     }
-    StoredChange::Many(changed);
+    StoredChange::Shown(TransferType::Program, changed);
 
     if (offer) {
         Declaration_Module::OKSelect = Dialogs::ask(QStringLiteral("Transmit Program Data to USER Bank ")

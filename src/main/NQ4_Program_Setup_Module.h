@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <vector>
 
 // Which of the 16 MIDI channels is current and which program each channel
 // plays, and the views that show that choice: the channel selector's
@@ -210,5 +211,8 @@ struct Changed {
 // number as Program and Multi take it, the current multi selected again at
 // most once.
 void Many(const QList<Changed>& changed);
+// Many, for numbers of one type whose editor's copies alone changed (a bank
+// file read into the store, a bank emptied): each is Shown.
+void Shown(int type, const std::vector<int>& numbers);
 
 } // namespace StoredChange

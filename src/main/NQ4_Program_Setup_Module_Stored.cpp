@@ -324,4 +324,13 @@ void Many(const QList<Changed>& changed)
         NQ4_Program_Setup_Module::Play_Stored_Multi(Declaration_Module::CUR_SetNo);
 }
 
+void Shown(int type, const std::vector<int>& numbers)
+{
+    QList<Changed> shown;
+    shown.reserve(qsizetype(numbers.size()));
+    for (const int number : numbers)
+        shown.append({type, number, Change::Shown, {}});
+    Many(shown);
+}
+
 } // namespace StoredChange

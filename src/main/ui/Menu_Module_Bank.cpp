@@ -183,12 +183,12 @@ void InitializeProgramBank(int bank)
     if (!store || bank < 0 || bank >= ProgramBanks)
         return;
     const int first = bank * ProgramsPerBank + 1;
-    QList<StoredChange::Changed> emptied;
+    std::vector<int> emptied;
     for (int number = first; number < first + ProgramsPerBank; ++number) {
         store->ProgramsToWrite()[number] = ObjProgramClass();
-        emptied.append({TransferType::Program, number, StoredChange::Change::Shown, {}});
+        emptied.push_back(number);
     }
-    StoredChange::Many(emptied);
+    StoredChange::Shown(TransferType::Program, emptied);
 }
 
 void InitializeSetupBank()
@@ -196,12 +196,12 @@ void InitializeSetupBank()
     NQ4Class* store = Declaration_Module::NQ4OBJ.get();
     if (!store)
         return;
-    QList<StoredChange::Changed> emptied;
+    std::vector<int> emptied;
     for (int number = 1; number <= LastMulti; ++number) {
         store->MultisToWrite()[number] = ObjMultiClass();
-        emptied.append({TransferType::Multi, number, StoredChange::Change::Shown, {}});
+        emptied.push_back(number);
     }
-    StoredChange::Many(emptied);
+    StoredChange::Shown(TransferType::Multi, emptied);
 }
 
 } // namespace Menu_Module
