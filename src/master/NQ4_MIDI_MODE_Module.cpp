@@ -23,28 +23,6 @@ constexpr Word SwitchFunctions[] = {{-1, "None"},        {0, "Sustain"},      {1
                                     {3, "Data Inc"},     {4, "Data Dec"},     {5, "Favorite Inc"},
                                     {6, "Favorite Dec"}, {7, "Arp On/Off"},   {8, "Arp Latch"}};
 
-// The label formats of the master table's global settings.
-enum Format : int {
-    VelocityMap = 204,
-    BankMode = 211,
-    LocalChannel = 212,
-    ClockSource = 216,
-    Tune = 221,
-    Intonation = 222,
-    Key = 223,
-    FXMode = 225,
-    AutoPowerOff = 232,
-    PowerOffTime = 233,
-    SwitchFunction = 240,
-    DW6Rotary = 241,
-    MultiChange = 242,
-    ShowParameter = 244,
-    LCDContrast = 245,
-    Tempo = 250,
-    OutClock = 280,
-    Level = 287,
-};
-
 QString decimal(int value) { return QString::number(value); }
 
 QString onOff(bool on) { return on ? QStringLiteral("ON") : QStringLiteral("OFF"); }
@@ -55,7 +33,9 @@ QString Let_MASTER_Label(int format, int value)
 {
     switch (format) {
     case VelocityMap: return NQ4_Labels_Module::MSF_VeloMap(value);
+    case PressureMap: return NQ4_Labels_Module::MSF_PressMap(value);
     case BankMode: return wordFor(BankModes, value);
+    case Destination: return NQ4_Labels_Module::MSF_Destin(value);
     case LocalChannel: return value == 0 ? QStringLiteral("NONE") : QStringLiteral("Chn: ") + decimal(value);
     case ClockSource: return wordFor(ClockSources, value);
     case Tune: return decimal(value) + QStringLiteral(" ct");

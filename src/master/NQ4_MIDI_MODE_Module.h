@@ -5,6 +5,32 @@
 // The value texts of the keyboard's global settings and their value menu.
 namespace NQ4_MIDI_MODE_Module {
 
+// The label formats of the master table's global settings. The pressure map
+// and the MIDI destination, which only the speaking front end's master pages
+// show, take the master's own words for their values.
+enum Format : int {
+    VelocityMap = 204,
+    PressureMap = 205,
+    BankMode = 211,
+    LocalChannel = 212,
+    Destination = 213,
+    ClockSource = 216,
+    Tune = 221,
+    Intonation = 222,
+    Key = 223,
+    FXMode = 225,
+    AutoPowerOff = 232,
+    PowerOffTime = 233,
+    SwitchFunction = 240,
+    DW6Rotary = 241,
+    MultiChange = 242,
+    ShowParameter = 244,
+    LCDContrast = 245,
+    Tempo = 250,
+    OutClock = 280,
+    Level = 287,
+};
+
 // The display text of one master value by its label format number (the
 // entry's Param). An empty text means the value has none: a control shows no
 // value label for it and the value menu leaves it out. A format without a

@@ -90,6 +90,7 @@ void Initialize_MSTPAR()
                                     QStringLiteral("Default Sequence"));
     MSTPAR[MasterMultiId].Setup(MasterMultiId, ParameterFamily::Master, MainSettings, 1, 2048, QStringLiteral("Multi"));
     Initialize_MSTPAR_RT9();
+    Initialize_MSTFrontEndSettings();
     Initialize_QVSMSTeffect();
     Initialize_MSTeqcomp();
     Initialize_MSTAudioInput();

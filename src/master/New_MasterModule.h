@@ -77,6 +77,12 @@ inline constexpr int TempoHundredthsId = 401;
 void Initialize_MSTPAR_RT9();
 // The ids it sets up, in set-up order.
 const std::vector<int>& GlobalSettingsIds();
+// Sets up the two settings only the speaking front end's master pages show,
+// with the values the master's words name: the pressure map among the
+// common settings, the MIDI destination among the MIDI settings.
+inline constexpr int PressureMapId = 10;
+inline constexpr int DestinationId = 43;
+void Initialize_MSTFrontEndSettings();
 // The per-channel effect entries and the Aux chain settings.
 void Initialize_QVSMSTeffect();
 // The master EQ, compressor and EQ bar entries.

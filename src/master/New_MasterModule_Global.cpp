@@ -1,6 +1,7 @@
 #include "master/New_MasterModule.h"
 
 #include "controls/ParameterFamily.h"
+#include "master/NQ4_MIDI_MODE_Module.h"
 
 #include <QString>
 
@@ -61,6 +62,15 @@ constexpr std::array<GlobalEntry, 23> GlobalEntries{{
      220},
     {87, "Level", -87, 10, 287, 34, -200, 68, 60, ControlKind::Knob, 60, false, 80, 2, 0, 0},
     {112, "Show Parameter", 0, 1, 244, 31, 520, 28, 140, ControlKind::ValueBox, 40},
+}};
+
+// Shown by the front end's parameter display as the page's value boxes are;
+// no page of the global settings window hosts them.
+constexpr std::array<GlobalEntry, 2> FrontEndEntries{{
+    {PressureMapId, "Pressure Map", 1, 7, NQ4_MIDI_MODE_Module::PressureMap, MasterGroup::SettingLists, 0, 0, 190,
+     ControlKind::ValueBox, 90},
+    {DestinationId, "Destination", 0, 7, NQ4_MIDI_MODE_Module::Destination, MasterGroup::MainSettings, 0, 0, 190,
+     ControlKind::ValueBox, 90},
 }};
 
 // The master family does not read Domain; these ids carry 1.
@@ -124,6 +134,15 @@ void Initialize_MSTPAR_RT9()
         for (const auto& step : {bounds, params, appearance})
             for (std::size_t k = i; k < i + 4; ++k)
                 step(GlobalEntries[k]);
+    }
+}
+
+void Initialize_MSTFrontEndSettings()
+{
+    for (const GlobalEntry& e : FrontEndEntries) {
+        bounds(e);
+        params(e);
+        appearance(e);
     }
 }
 

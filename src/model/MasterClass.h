@@ -73,6 +73,9 @@ public:
     // The value of master parameter id (this model's reading); 0 for an id
     // it does not know.
     int read_Master(int id) const;
+    // Whether this model's reading holds a global setting under id (an
+    // effects value or an unknown id does not count).
+    bool HoldsGlobal(int id) const;
     // Stores one master parameter by id (this model's writing); sends nothing.
     void write_Master(int id, int value);
     // Sends one global setting as its parameter message; stores nothing.

@@ -113,6 +113,13 @@ int MasterClass::read_Master_RT9(int id) const
     return known ? value : r_MASTER_FX(id);
 }
 
+bool MasterClass::HoldsGlobal(int id) const
+{
+    bool known = false;
+    readGlobal(Layout::RT9, id, known);
+    return known;
+}
+
 int MasterClass::read_Master_TZE(int id) const
 {
     bool known = false;

@@ -132,10 +132,12 @@ public:
     // said as SpokenRow says it), a blank and the value the chooser the
     // preference picks shows (the list's text with its minus made audible).
     // A parameter whose held value the chooser lists no row for is said with
-    // that value's text, or its number when it has none; a caption with no
-    // parameter behind it is said alone.
+    // that value's text, or its number when it has none; a global setting
+    // the master holds but no control shows, with the number held; a caption
+    // with nothing behind it is said alone.
     QString SpokenParameter(const QString& caption) const;
-    // The value part of it; empty while no parameter is shown.
+    // The value part of it; empty while no parameter or held setting is
+    // shown.
     QString SpokenValue() const;
     // What the front end says of a row of list (a column, or
     // QIVSView::ParameterList): the row's text; an empty row, which would be
@@ -381,6 +383,11 @@ private:
     int (*ShownEntry)(int id) = nullptr;
     // The control the parameter display shows, none while it shows nothing.
     QvSVirPRGCont* ShownControl = nullptr;
+    // Whether the page shown holds global settings (left by the last Z_PAR),
+    // and the one of them said with the value the master holds, though no
+    // control shows it (-1 for none).
+    bool ShownHeldByMaster = false;
+    int ShownHeldId = -1;
     // A zone or layer step's answer: the new member's row of column, then
     // where the step left the focus (not the parameter's value while the
     // step waits for its zone).

@@ -1,11 +1,13 @@
 #include "speech_front_end/QivClass.h"
 
 #include "app/Declaration_Module.h"
+#include "app/Declaration_Module_Objects.h"
 #include "app/Speech_Module.h"
 #include "controls/ControlPreferences.h"
 #include "controls/QvSVirPRGCont.h"
 #include "main/SearchViews.h"
 #include "master/New_MasterModule.h"
+#include "model/MasterClass.h"
 #include "multi/New_SetupModule.h"
 #include "multi/SetupRows.h"
 #include "program/New_ProgramModule.h"
@@ -30,7 +32,9 @@ using TableOf = Table& (*)();
 // return keeps it), the page's caption map, the family code and the table
 // the map's ids index; for a page whose parameters two tables hold, the
 // table of the ids the first leaves blank; for a page whose ids are not the
-// table's, the entry each id stands for.
+// table's, the entry each id stands for; for a page of global settings,
+// true: a caption whose id the table gives no entry is said with the value
+// the master holds under it, where it holds one.
 struct DispatchRow {
     QStringList titles;
     CaptionMap map;
@@ -38,6 +42,7 @@ struct DispatchRow {
     TableOf table;
     TableOf blanksIn = nullptr;
     int (*entry)(int id) = nullptr;
+    bool heldByMaster = false;
 };
 
 Table& masterTable() { return New_MasterModule::MSTPAR; }
@@ -72,11 +77,11 @@ const std::vector<DispatchRow>& dispatchRows()
 {
     static const std::vector<DispatchRow> rows{
         {{"Edit Master Table Parameter"}, [](QivClass& t, const QString& c) { return t.CHG_MASTER_TAB(c); },
-         Family::MasterTable, masterTable},
+         Family::MasterTable, masterTable, nullptr, nullptr, true},
         {{"Edit MIDI Receive Parameter"}, [](QivClass& t, const QString& c) { return t.CHG_MIDI_RECV(c); },
-         Family::MasterMidi, masterTable},
+         Family::MasterMidi, masterTable, nullptr, nullptr, true},
         {{"Edit MIDI Transmit Parameter"}, [](QivClass& t, const QString& c) { return t.CHG_MIDI_TRNT(c); },
-         Family::MasterMidi, masterTable},
+         Family::MasterMidi, masterTable, nullptr, nullptr, true},
         {{"Master Allocate FX Per Channel Parameter", "Master AUX 1 Override Parameter",
           "Master AUX 1 Send Level Parameter", "Master AUX 1 Send Output Parameter", "Master AUX 2 Override Parameter",
           "Master AUX 2 Send Level Parameter", "Master AUX 2 Send Output Parameter"},
@@ -168,6 +173,7 @@ int QivClass::Z_PAR(const QString& caption)
     EditType.clear();
     ShownTable = nullptr;
     ShownEntry = nullptr;
+    ShownHeldByMaster = false;
     if (caption.isEmpty())
         return -1;
     int id = -1;
@@ -185,6 +191,7 @@ int QivClass::Z_PAR(const QString& caption)
             EditType = row.family;
             ShownTable = &row.table();
             ShownEntry = row.entry;
+            ShownHeldByMaster = row.heldByMaster;
             id = row.map(*this, caption);
             if (row.blanksIn && !entryOf(*ShownTable, id))
                 ShownTable = &row.blanksIn();
@@ -201,7 +208,13 @@ void QivClass::PARAM_DISPLAY(const QString& name)
     const int entry = ShownEntry && id >= 0 ? ShownEntry(id) : id;
     QvSVirPRGCont* control = ShownTable ? entryOf(*ShownTable, entry) : nullptr;
     ShownControl = control;
+    ShownHeldId = -1;
     if (!control) {
+        // A global setting the master holds but the master table offers no
+        // range for is said with the value held; nothing can change it.
+        const MasterClass* master = Declaration_Module::NQ4MASTER.get();
+        if (ShownHeldByMaster && master && master->HoldsGlobal(id))
+            ShownHeldId = id;
         // A caption that names no parameter of the page, or an empty row:
         // the last parameter is no longer shown, offered or spoken (the
         // choosers hidden let go of it), so no choice made now can change
@@ -246,13 +259,17 @@ QString QivClass::SpokenParameter(const QString& caption) const
                                                                                           QIVSView::ParameterList),
                                                        caption)
                                            : caption;
-    return ShownControl ? name + QLatin1Char(' ') + SpokenValue() : name;
+    return ShownControl || ShownHeldId >= 0 ? name + QLatin1Char(' ') + SpokenValue() : name;
 }
 
 QString QivClass::SpokenValue() const
 {
-    if (!ShownControl)
-        return QString();
+    if (!ShownControl) {
+        // Read as it is said: the master block asked for as the page opened
+        // may have come in since.
+        const MasterClass* master = Declaration_Module::NQ4MASTER.get();
+        return ShownHeldId >= 0 && master ? QString::number(master->read_Master(ShownHeldId)) : QString();
+    }
     QString value = ControlPreferences::ValueListPreferred()
                         ? Speech_Module::Filter_Talk(QIVSView::Read(&Hooks::ValueListText, QString()))
                         : QIVSView::Read(&Hooks::ValueComboText, QString());

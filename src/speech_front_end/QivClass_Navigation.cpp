@@ -450,6 +450,7 @@ void QivClass::ResetBoxes(int column)
 {
     // The display and the choosers go: no parameter is shown any more.
     ShownControl = nullptr;
+    ShownHeldId = -1;
     QIVSView::Slot.run(&Hooks::SetVisible, QIVSView::ParameterList, false);
     QIVSView::Slot.run(&Hooks::SetParameterStatus, NoParameterStatus);
     QIVSView::Slot.run(&Hooks::SetBoxVisible, QIVSView::Box::ParameterDisplay, false);

@@ -321,7 +321,7 @@ TEST_F(EmulatorAlone, OrganAndVirtualParameterMessagesLandInTheirBlocks)
     }
 }
 
-TEST_F(EmulatorAlone, PatternAndIntonationNumbersLandWhereTheKeyboardKeepsThem)
+TEST_F(EmulatorAlone, PatternNumbersAndMasterSettingsLandWhereTheKeyboardKeepsThem)
 {
     KeyboardState& k = emulator.keyboard();
     const wire::Address arp{2, 0, 3, 6, 0};
@@ -347,7 +347,13 @@ TEST_F(EmulatorAlone, PatternAndIntonationNumbersLandWhereTheKeyboardKeepsThem)
         {"the master intonation (page 14, segment 0, parameter 5)",
          {"b3 6e 0e", "b3 70 00", "b3 72 05", "b3 76 4f", "b3 77 7f"}, false, 15, hex("07ff")},
         {"the master tune below zero (parameter 1)", {"b3 72 01", "b3 76 3f", "b3 77 7d"}, false, 3, hex("fffd")},
+        {"the master pressure map (parameter 4)", {"b3 72 04", "b3 76 40", "b3 77 05"}, false, 14, hex("05")},
         {"a common setting kept nowhere (parameter 6)", {"b3 72 06", "b3 76 40", "b3 77 05"}, false, -1, {}},
+        {"the MIDI destination (segment 1, parameter 1)", {"b3 70 01", "b3 72 01", "b3 76 40", "b3 77 06"}, false, 47,
+         hex("06")},
+        {"a MIDI setting kept nowhere (parameter 9)", {"b3 72 09", "b3 76 40", "b3 77 02"}, false, -1, {}},
+        {"the MIDI segment's parameter 4 is not the pressure map", {"b3 72 04", "b3 76 40", "b3 77 03"}, false, -1,
+         {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

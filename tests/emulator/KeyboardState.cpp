@@ -786,21 +786,33 @@ void KeyboardState::applyOrganParameter(int channel, int segment, int parameter,
 
 void KeyboardState::applyGlobalParameter(int segment, int instance, int parameter, int value)
 {
-    // The common settings kept in the MIDI and main block (type 4, part 0),
-    // by their parameter in common segment 0: the master tune (signed) and
-    // the intonation table number, 16 bits each, high byte first.
-    constexpr int CommonSegment = 0;
-    static const QMap<int, int> wideAt{{1, 3}, {5, 15}};
-    if (segment != CommonSegment || instance != 0 || !wideAt.contains(parameter))
+    // The settings kept in the MIDI and main block (type 4, part 0), by
+    // their parameter in the common segment (0) or the MIDI segment (1): the
+    // master tune (signed) and the intonation table number, 16 bits each,
+    // high byte first; the pressure map and the MIDI destination, a byte
+    // each.
+    struct Kept {
+        int segment, parameter, at;
+        bool wide;
+    };
+    static constexpr Kept kept[] = {
+        {0, 1, 3, true}, {0, 4, 14, false}, {0, 5, 15, true}, {1, 1, 47, false},
+    };
+    if (instance != 0)
         return;
-    const int at = wideAt.value(parameter);
     const wire::Address main{4, 0, 0, 0, 0};
-    if (!contains(main))
+    for (const Kept& k : kept) {
+        if (k.segment != segment || k.parameter != parameter || !contains(main))
+            continue;
+        QByteArray& data = block(main).data;
+        if (data.size() < k.at + (k.wide ? 2 : 1))
+            return;
+        if (k.wide)
+            putWide(data, k.at, value);
+        else
+            data[k.at] = char(value & 0xFF);
         return;
-    QByteArray& data = block(main).data;
-    if (data.size() < at + 2)
-        return;
-    putWide(data, at, value);
+    }
 }
 
 void KeyboardState::applyArpeggiatorParameter(int channel, int instance, int parameter, int value)

@@ -351,18 +351,39 @@ TEST_F(QivMasterPages, ACaptionArmsTheEntryOfItsFamilysTable)
 }
 
 // A master table or MIDI id the master table holds no parameter for names
-// nothing there: the last parameter is disarmed and no value offered.
+// nothing there: the last parameter is disarmed and no value offered. Where
+// the master holds a value under the id, the caption is said with that
+// number, read as it is said (a master block that came in since is heard);
+// where it holds none, the caption is said alone.
 TEST_F(QivMasterPages, AMasterIdWithoutAnEntryShowsAndChangesNothing)
 {
+    // The MIDI block's transpose (bytes 7 and 8, signed), drum remap (24)
+    // and program change mode (57), and the bytes of the rows with no
+    // reader's ids, all distinct.
+    QByteArray block(200, '\0');
+    block[7] = char(0xFF);
+    block[8] = char(0xFD);
+    block[24] = 2;
+    block[57] = 1;
+    block[21] = 9;
+    block[55] = 8;
+    block[48] = 7;
+    master().SetMM(MIDI_codec_Module::Data_Pack(block));
     const struct {
         const char* item;
         const char* caption;
         int id;
+        const char* said;
+        int byte;        // where a later block changes the value, -1 for none
+        const char* saidAfter;
     } cases[] = {
-        {"Master Config", "Transpose", 6},
-        {"Master Config", "Tempo", 21},
-        {"MIDI Receive", "Velocity Map", 55},
-        {"MIDI Transmit", "Destination", 43},
+        {"Master Config", "Transpose", 6, "Transpose -3", 8, "Transpose -11"},
+        {"Master Config", "Drum Remap", 20, "Drum Remap 2", 24, "Drum Remap 0"},
+        {"MIDI Receive", "Program Change Mode", 53, "Program Change Mode 1", 57, "Program Change Mode 0"},
+        {"Master Config", "Tempo", 21, "Tempo", -1, ""},
+        {"Master Config", "Numeric Entry", 2, "Numeric Entry", -1, ""},
+        {"MIDI Receive", "Velocity Map", 55, "Velocity Map", -1, ""},
+        {"MIDI Transmit", "Prog Change", 48, "Prog Change", -1, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.caption);
@@ -376,9 +397,23 @@ TEST_F(QivMasterPages, AMasterIdWithoutAnEntryShowsAndChangesNothing)
         EXPECT_EQ(status, "Parameter: " + Declaration_Module::NL + c.caption);
         EXPECT_EQ(New_ProgramModule::QVSACT, nullptr);
         EXPECT_EQ(offered.control, nullptr);
+        EXPECT_EQ(tree.SpokenParameter(c.caption), QString(c.said));
+        if (c.byte >= 0) {
+            QByteArray later = block;
+            later[c.byte] = char(c.byte == 8 ? 0xF5 : 0);
+            master().SetMM(MIDI_codec_Module::Data_Pack(later));
+            EXPECT_EQ(tree.SpokenParameter(c.caption), QString(c.saidAfter));
+            master().SetMM(MIDI_codec_Module::Data_Pack(block));
+        }
         EXPECT_TRUE(keyboard.sent().isEmpty());
         EXPECT_EQ(tree.Z_PAR(c.caption), c.id);
     }
+    // Another page's caption says nothing held from before.
+    tree.Z_TREE(1, "Master Config");
+    tree.PARAM_DISPLAY("Transpose");
+    tree.Z_TREE(1, "MIDI Transmit");
+    tree.PARAM_DISPLAY("Prog Change");
+    EXPECT_EQ(tree.SpokenParameter("Prog Change"), QString("Prog Change"));
 }
 
 // A value chosen in the value list reaches the keyboard as that master
@@ -395,6 +430,10 @@ TEST_F(QivMasterPages, AChosenMasterValueReachesTheKeyboardAsThatParameter)
         {"Master Config", "Tune", -5, full(0, 14, 0, 0, 0, 1, -5), 4},
         {"Master Config", "Velocity Map", 3, full(0, 14, 0, 0, 0, 3, 3), 8},
         {"MIDI Receive", "Local Keyboard", 5, full(0, 14, 0, 1, 0, 14, 5), 60},
+        // The pressure map among the common settings, the MIDI destination
+        // among the MIDI settings.
+        {"Master Config", "Pressure Map", 6, full(0, 14, 0, 0, 0, 4, 6), 10},
+        {"MIDI Transmit", "Destination", 7, full(0, 14, 0, 1, 0, 1, 7), 43},
         {"Master AUX 1 Send Levels", "Master Aux 1 Send Level 6", 80, full(0, 15, 0, 1, 5, 2, 80), 3305},
         {"Master AUX 2 Override", "Master AUX 2 Override Chain ", 2, full(0, 15, 0, 0, 0, 3, 2), 3169},
         {"Master Compressor Output", "Crossover 1", 5, full(0, 15, 0, 5, 0, 8, 5), 241},

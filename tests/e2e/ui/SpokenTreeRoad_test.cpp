@@ -142,7 +142,11 @@ TEST_F(SpokenTreeRoad, EveryTopNodeLeadsToItsPagesAndMovingSendsNothing)
             const QString second = window->ParList->SelectedText().trimmed();
             ASSERT_FALSE(next.isEmpty());
             const QString value = Speech_Module::Filter_Talk(window->QIVValL->SelectedText()).trimmed();
-            if (window->QIVValL->isHidden())
+            // The master table page's second row, the transpose, is held
+            // by the master with no range: said with the keyboard's number.
+            if (p.mode == Qt::Key_F7)
+                EXPECT_EQ(next.last(), QStringLiteral("Transpose 0"));
+            else if (window->QIVValL->isHidden())
                 EXPECT_EQ(next.last(), second);
             else if (!value.isEmpty())
                 EXPECT_EQ(next.last(), second + ' ' + value);
@@ -182,6 +186,92 @@ TEST_F(SpokenTreeRoad, AValueChosenOnAPageReachesTheKeyboardAsThatParameter)
     // A master table value.
     std::tie(level, sent) = chooseNextValue(Qt::Key_F7, {}, "Tune");
     EXPECT_EQ(sent, (QMap<Address, int>{{Address{0, 14, 0, 0, 0, 1}, level}}));
+}
+
+// The pressure map among the master's common settings and the MIDI
+// destination among its MIDI settings: the next value chosen by keys reaches
+// the keyboard at its place on the global page, the keyboard keeps it in its
+// MIDI block, and the page opened again says the value the keyboard now
+// sends back, in the master's words.
+TEST_F(SpokenTreeRoad, APressureMapOrDestinationChosenIsKeptByTheKeyboardAndSaidOnTheWayBack)
+{
+    using Address = rt9emu::KeyboardState::ParameterAddress;
+    QByteArray& midiBlock = emulator.keyboard().block({4, 0, 0, 0, 0}).data;
+    ASSERT_GT(midiBlock.size(), 47);
+    midiBlock[14] = 2;  // "Easy"
+    midiBlock[47] = 4;  // "USB"
+    const struct {
+        Qt::Key mode;
+        QStringList path;
+        const char* caption;
+        Address address;
+        int at;
+        const char* saidBack;
+    } settings[] = {
+        {Qt::Key_F7, {}, "Pressure Map", {0, 14, 0, 0, 0, 4}, 14, "Pressure Map Easier"},
+        {Qt::Key_F8, {"MIDI Transmit"}, "Destination", {0, 14, 0, 1, 0, 1}, 47, "Destination USB +LOCAL"},
+    };
+    for (const auto& s : settings) {
+        SCOPED_TRACE(s.caption);
+        const auto [value, sent] = chooseNextValue(s.mode, s.path, s.caption);
+        EXPECT_EQ(sent, (QMap<Address, int>{{s.address, value}}));
+        EXPECT_EQ(int(midiBlock[s.at]), value);
+        qsizetype from = 0;
+        walkPath(s.mode, s.path, from);
+        const QStringList said = chooseByDown(s.caption);
+        ASSERT_FALSE(said.isEmpty());
+        EXPECT_EQ(said.last(), QString(s.saidBack));
+    }
+}
+
+// The transpose, the drum remap and the program change mode, which the
+// master holds but the master table gives no range: each is said with the
+// number the keyboard sends, and with the value the keyboard sends once
+// changed there when the page opens again; Tab finds no value to change,
+// stays on the row and says it again, and nothing reaches the keyboard.
+TEST_F(SpokenTreeRoad, AHeldMasterSettingIsSaidWithTheKeyboardsValueAndKeysChangeNothing)
+{
+    QByteArray& midiBlock = emulator.keyboard().block({4, 0, 0, 0, 0}).data;
+    ASSERT_GT(midiBlock.size(), 57);
+    midiBlock[7] = char(0xFF);
+    midiBlock[8] = char(0xFD);
+    midiBlock[24] = 2;
+    midiBlock[57] = 1;
+    const struct {
+        Qt::Key mode;
+        QStringList path;
+        const char* caption;
+        const char* said;
+        int at;
+        char later;
+        const char* saidLater;
+    } settings[] = {
+        {Qt::Key_F7, {}, "Transpose", "Transpose -3", 8, char(0xF4), "Transpose -12"},
+        {Qt::Key_F7, {}, "Drum Remap", "Drum Remap 2", 24, 1, "Drum Remap 1"},
+        {Qt::Key_F8, {"MIDI Receive"}, "Program Change Mode", "Program Change Mode 1", 57, 0, "Program Change Mode 0"},
+    };
+    for (const auto& s : settings) {
+        SCOPED_TRACE(s.caption);
+        qsizetype from = 0;
+        walkPath(s.mode, s.path, from);
+        QStringList said = chooseByDown(s.caption);
+        ASSERT_FALSE(said.isEmpty());
+        EXPECT_EQ(said.last(), QString(s.said));
+        EXPECT_TRUE(window->QIVValL->isHidden());
+        EXPECT_TRUE(window->QIVValC->isHidden());
+        EXPECT_EQ(New_ProgramModule::QVSACT, nullptr);
+        const QByteArray before = midiBlock;
+        EXPECT_EQ(walk({Qt::Key_Tab}), QStringList{s.said});
+        EXPECT_EQ(QApplication::focusWidget(), window->ParList);
+        EXPECT_EQ(parameterMessagesSince(from), 0) << "a held setting sent a parameter";
+        EXPECT_EQ(midiBlock, before);
+
+        midiBlock[s.at] = s.later;
+        walkPath(s.mode, s.path, from);
+        said = chooseByDown(s.caption);
+        ASSERT_FALSE(said.isEmpty());
+        EXPECT_EQ(said.last(), QString(s.saidLater));
+    }
 }
 
 // The parameter display draws the parameter with the value just chosen:

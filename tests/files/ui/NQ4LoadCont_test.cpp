@@ -357,6 +357,25 @@ TEST_F(LoadContTest, ThePanelIsLaidOutColouredAndResizedAsDesigned)
     EXPECT_EQ(Panel::ListTextColour(1, false), QColor(QRgb(0xF2F2F2)));
     EXPECT_EQ(Panel::ListTextColour(2, false), QColor(QRgb(0xF5BB32)));
     EXPECT_EQ(Panel::ListTextColour(1, true), QColor(Qt::black));
+    // The drawn buttons' words are #DDDDDD, and painted so on their dark
+    // faces: the brightest pixel is that grey where the small letters cover
+    // it nearly whole, never white, never the face alone.
+    p.ButtonO->show();
+    for (Button_Class* button : {p.ButtonC, p.ButtonO}) {
+        SCOPED_TRACE(button->objectName().toStdString());
+        EXPECT_EQ(button->TextColor.name().toStdString(), "#dddddd");
+        const QImage face = button->grab().toImage();
+        QRgb brightest = 0;
+        for (int y = 0; y < face.height(); ++y)
+            for (int x = 0; x < face.width(); ++x)
+                if (qGray(face.pixel(x, y)) > qGray(brightest))
+                    brightest = face.pixel(x, y);
+        for (const int channel : {qRed(brightest), qGreen(brightest), qBlue(brightest)}) {
+            EXPECT_GE(channel, 0xC0) << std::hex << brightest;
+            EXPECT_LE(channel, 0xDD) << std::hex << brightest;
+        }
+    }
+    p.ButtonO->hide();
 
     // The window at 1200 x 600 gives the panel 1200 x 560.
     p.resize(1200, 560);

@@ -281,19 +281,35 @@ TEST_F(ProgSelectTest, EachViewFollowsTheStore)
 }
 
 // A store that changes while a view's walk yields: the view lists the store
-// as it is once the walk is over, not what the walk read before.
+// as it is once the walk is over, not what the walk read before. The change
+// comes at the walk's first yield, once the walk has read the first user
+// number: a program stored there is one the walk has passed, and only a walk
+// given up and a list made again from the store show it.
 TEST_F(ProgSelectTest, AStoreChangeDuringAViewsWalkShowsInTheView)
 {
-    store(1030, "Mango", 1);
-    ProgSelect& window = open("", 0);
-    QTimer::singleShot(0, [] {
-        store(1100, "Added", 1);
-        KMAINView::ShowInBankList(KMAINView::BankList::Programs);
-    });
-    window.Sel_User_Prg();
-    QCoreApplication::processEvents();
-    EXPECT_EQ(window.PRGSGrid->ModeX, 1);
-    EXPECT_EQ(rows(*window.PRGSGrid), (std::vector<int>{1030, 1100}));
+    const struct {
+        const char* where;
+        int stored;
+        std::vector<int> listed;
+    } cases[] = {
+        {"ahead of the walk", 1100, {1030, 1100}},
+        {"where the walk has passed", Win_Manage_Module::FirstUserNumber, {1025, 1030}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        for (int n = Win_Manage_Module::FirstUserNumber; n <= 1100; ++n)
+            Declaration_Module::NQ4OBJ->ProgramsToWrite().find(n)->DATA.clear();
+        store(1030, "Mango", 1);
+        ProgSelect& window = open("", 0);
+        QTimer::singleShot(0, [number = c.stored] {
+            store(number, "Added", 1);
+            KMAINView::ShowInBankList(KMAINView::BankList::Programs);
+        });
+        window.Sel_User_Prg();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(window.PRGSGrid->ModeX, 1);
+        EXPECT_EQ(rows(*window.PRGSGrid), c.listed);
+    }
 }
 
 // The search entries, while shown, follow the store too, keeping what the

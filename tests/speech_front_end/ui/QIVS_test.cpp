@@ -8,6 +8,7 @@
 #include "support/SpokenFeedback.h"
 
 #include "app/Declaration_Module.h"
+#include "app/Declaration_Module_Objects.h"
 #include "app/MacModule.h"
 #include "app/Speech_Module.h"
 #include "app/ui/App.h"
@@ -18,6 +19,8 @@
 #include "program/New_ProgramModule.h"
 #include "controls/ui/DrawnControlTesting.h"
 #include "main/ui/QIVSearchCombo.h"
+#include "midi/MIDI_codec_Module.h"
+#include "model/MasterClass.h"
 #include "speech_front_end/QIVSView.h"
 #include "speech_front_end/QivClass.h"
 #include "speech_front_end/ui/MenuBarAppQIV.h"
@@ -31,6 +34,8 @@
 #include <QApplication>
 #include <QLabel>
 #include <QTest>
+
+#include <map>
 
 namespace {
 
@@ -143,12 +148,22 @@ TEST_F(FrontEndWindow, AParameterChoiceSpeaksItsNameAndValueTheListsMinusSpokenO
 
 // Captions with no parameter behind them, page by page, each reached while
 // the value chooser shows another parameter (the zone's program): the
-// caption is spoken alone (an empty row not at all), and both choosers are
-// hidden and empty, so no value of that parameter is heard or can be changed.
+// caption is spoken alone (an empty row not at all), or, for a global
+// setting the master holds but the master table gives no range, with the
+// number held; and both choosers are hidden and empty, so no value of that
+// parameter can be changed.
 TEST_F(FrontEndWindow, ACaptionWithNoParameterIsSpokenAloneAndOffersNoValue)
 {
     SpokenFeedback speech;
     startUp();
+    // The MIDI block's transpose (-2), drum remap (1) and program change
+    // mode (3).
+    QByteArray block(200, '\0');
+    block[7] = char(0xFF);
+    block[8] = char(0xFE);
+    block[24] = 1;
+    block[57] = 3;
+    Declaration_Module::NQ4MASTER->SetMM(MIDI_codec_Module::Data_Pack(block));
     QIVS& window = open();
     QivClass& tree = *QIVS_Module::QIVC;
     using Page = QStringList (*)(QivClass&);
@@ -156,28 +171,30 @@ TEST_F(FrontEndWindow, ACaptionWithNoParameterIsSpokenAloneAndOffersNoValue)
         Page page;
         const char* opening;
         QStringList withoutParameter;
+        std::map<QString, QString> held; // what is said of a held setting
     } pages[] = {
         // The arpeggiator zone page has the multi editor's arpeggiator
         // settings, which have no glissando.
-        {[](QivClass& t) { return t.EDIT_ZON_ARP(); }, "Arp Zone", {"Glissando"}},
-        // The master table gives a range to three receive settings and one
-        // transmit setting alone.
+        {[](QivClass& t) { return t.EDIT_ZON_ARP(); }, "Arp Zone", {"Glissando"}, {}},
+        // The master table gives a range to three receive settings and two
+        // transmit settings alone.
         {[](QivClass& t) { return t.EDIT_MIDI_RECV(); },
          "MIDI Receive",
-         {"MIDI Mode", "All Notes Off", "Program Change Mode", "Velocity Map", "Pressure Map"}},
+         {"MIDI Mode", "All Notes Off", "Program Change Mode", "Velocity Map", "Pressure Map"},
+         {{"Program Change Mode", "Program Change Mode 3"}}},
         {[](QivClass& t) { return t.EDIT_MIDI_TRNT(); },
          "MIDI Transmit",
-         {"Destination", "Prog Change", "Transpose", "Velocity Map", "Pressure Map", "Change Multis",
-          "Receive/Transmit Channel"}},
-        {[](QivClass& t) { return t.EDIT_SETUP_COMMONSET(); }, "Common Set", {""}},
-        // The master table gives a range to six of the master table page's
+         {"Prog Change", "Transpose", "Velocity Map", "Pressure Map", "Change Multis", "Receive/Transmit Channel"},
+         {}},
+        {[](QivClass& t) { return t.EDIT_SETUP_COMMONSET(); }, "Common Set", {""}, {}},
+        // The master table gives a range to seven of the master table page's
         // settings, and the front end lists the songs for the default
         // sequence.
         {[](QivClass& t) { return t.EDIT_MASTER_TAB(); },
          "Master Config",
          {"Transpose", "Buttons Mode", "Drum Remap", "Tempo", "Output Clock", "Digital Output",
-          "Digital Output Volume", "AUX Out Pair Mode", "Demo Button", "Pressure Map", "Numeric Entry",
-          "Master Table Lock"}},
+          "Digital Output Volume", "AUX Out Pair Mode", "Demo Button", "Numeric Entry", "Master Table Lock"},
+         {{"Transpose", "Transpose -2"}, {"Drum Remap", "Drum Remap 1"}}},
     };
     const auto chooserHidden = [&] {
         return window.QIVValL->isHidden() && window.QIVValL->count() == 0 && window.QIVValC->isHidden() &&
@@ -207,9 +224,13 @@ TEST_F(FrontEndWindow, ACaptionWithNoParameterIsSpokenAloneAndOffersNoValue)
                 if (!gallery.isEmpty() && captions[row] == "All Notes Off")
                     EXPECT_TRUE(window.grab().save(gallery + QStringLiteral("/speaking-front-end-no-value.png")));
                 const QString caption = captions[row].trimmed();
+                const auto held = p.held.find(caption);
                 // The one empty row, the multi common page's fifth, says
                 // what it is.
-                EXPECT_EQ(speech.voice.said, caption.isEmpty() ? QStringList{"Empty row 5"} : QStringList{caption});
+                const QString said = caption.isEmpty()          ? QStringLiteral("Empty row 5")
+                                     : held != p.held.end() ? held->second
+                                                            : caption;
+                EXPECT_EQ(speech.voice.said, QStringList{said});
                 if (!caption.isEmpty())
                     EXPECT_EQ(New_ProgramModule::QVSACT, nullptr) << caption.toStdString();
             }
