@@ -890,3 +890,47 @@ TEST_F(SpokenFrontEndRoad, AModeKeyAfterAMultiFoundBySearchKeepsThatMultiPlaying
     EXPECT_EQ(Declaration_Module::CUR_SetNo, 1031);
     EXPECT_TRUE(dialogs.asked.isEmpty()) << dialogs.asked.join('\n').toStdString();
 }
+
+// In the search by number a number typed is answered once the typing rests,
+// before Return: the combo says the program the number finds, which Return
+// then plays, or that it names none; the keyboard plays nothing until Return.
+TEST_F(SpokenFrontEndRoad, ANumberTypedInTheSearchIsSaidOnceTheTypingRests)
+{
+    ASSERT_NO_FATAL_FAILURE(startEditor());
+    for (int number = 1025; number <= 1030; ++number)
+        Declaration_Module::NQ4OBJ->ProgramsToWrite()[std::size_t(number)].DATA =
+            programImage("Test Prog " + QByteArray::number(number), 60, number);
+    QIVS* opened = openFrontEnd();
+    ASSERT_NE(opened, nullptr);
+    QIVS& window = *opened;
+    QTest::keyClick(&window, Qt::Key_F5);
+    settle();
+    walk({Qt::Key_Down, Qt::Key_Tab, Qt::Key_Down});
+    ASSERT_TRUE(waitFor([&] { return window.SearC->isVisible() && window.SearC->FindSelected("1027 Test Prog 1027") >= 0; }));
+    press(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), window.SearC);
+    ASSERT_EQ(window.SearC->SearchMode, QStringLiteral("By Program Number"));
+    const struct {
+        const char* typed;
+        const char* said;
+        QList<int> played;  // by Return
+    } rows[] = {
+        {"1027", "1027 Test Prog 1027", {1027}},
+        {"1099", "1099 not listed", {}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.typed);
+        QTest::keyClick(window.SearC, Qt::Key_A, Qt::ControlModifier);
+        settle();
+        heard();
+        const qsizetype from = emulator.received.size();
+        QTest::keyClicks(window.SearC, QLatin1String(row.typed));
+        EXPECT_TRUE(waitFor([&] { return speech.voice.said.contains(QLatin1String(row.said)); }))
+            << speech.voice.said.join(" | ").toStdString();
+        EXPECT_EQ(heard(), QStringList{QLatin1String(row.said)});
+        EXPECT_TRUE(programChanges(emulator.received, from).isEmpty()) << "played before Return";
+        press(Qt::Key_Return);
+        settle();
+        EXPECT_EQ(programChanges(emulator.received, from), row.played);
+    }
+}
