@@ -46,21 +46,33 @@ public:
         if (!watched->isWidgetType())
             return false;
         auto* window = static_cast<QWidget*>(watched);
-        if (!window->isWindow() || seamWindow(*window))
+        if (!window->isWindow())
             return false;
-        switch (event->type()) {
-        case QEvent::WindowActivate:
+        if (event->type() == QEvent::WindowActivate) {
+            const QPointer<QWidget> before = lastActive_;
+            lastActive_ = window;
+            if (seamWindow(*window))
+                return false;
             note(window);
             if (window == inFront_)
                 inFront_ = nullptr;
-            sayName(*window);
-            break;
+            // Back from a modal window that has gone (a box, a progress
+            // panel): the user stayed where they were.
+            const bool backFromModal = before && before != window && before->isModal() && !before->isVisible();
+            if (!backFromModal)
+                sayName(*window);
+            return false;
+        }
+        if (seamWindow(*window))
+            return false;
+        switch (event->type()) {
         case QEvent::Show:
             if (dynamic_cast<const SpokenOpening*>(window) && !openingSpoken_.contains(window))
                 openingSpoken_.append(window);
             break;
         case QEvent::Hide:
             openingSpoken_.removeAll(window);
+            named_.removeAll(window);
             break;
         default:
             break;
@@ -128,7 +140,7 @@ public:
         if (place == Place::Said)
             sayPlaceOnceSettled(target);
         else if (place == Place::Unsaid && owed)
-            Speech_Module::SpeakNowAgain(target->windowTitle());
+            sayTitle(*target);
     }
 
     void placeAfterOutcome()
@@ -161,9 +173,17 @@ private:
         if (openingSpoken_.removeAll(&window) > 0 || dynamic_cast<const SpokenPlaceOwner*>(&window))
             return;
         if (const QWidget* modal = QApplication::activeModalWidget(); modal && modal != &window) {
-            nameOwed_ = &window;
+            if (!named_.contains(&window))
+                nameOwed_ = &window;
             return;
         }
+        sayTitle(window);
+    }
+
+    void sayTitle(QWidget& window)
+    {
+        if (!named_.contains(&window))
+            named_.append(&window);
         Speech_Module::SpeakNowAgain(window.windowTitle());
     }
 
@@ -241,6 +261,10 @@ private:
     QPointer<QWidget> givenBack_;
     // Its name not said yet: a modal window was up as it became active.
     QPointer<QWidget> nameOwed_;
+    // Named since they were last shown.
+    QList<QPointer<QWidget>> named_;
+    // The window that became active last, a box among them.
+    QPointer<QWidget> lastActive_;
     // A question answered Yes owes the place (Place::Owed).
     bool placeOwed_ = false;
 };
