@@ -14,6 +14,8 @@ PACKAGES=(
   # The tests meet the speech service on a sound server of their own and give
   # the editor's keys through an X server, as a user's desktop does.
   pulseaudio pulseaudio-utils xdotool
+  # Alt+Tab between the editor's windows is a window manager's key.
+  openbox
   # The file-saving tests watch a save's system calls.
   strace
 )

@@ -73,6 +73,12 @@ inline QString StoreRefusedText(const QString& kind, int number, const QString& 
     return QStringLiteral("The keyboard did not store %1 %2%3: the edited %1 is still in its edit buffer.")
         .arg(kind, QString::number(number), why);
 }
+// Said once the keyboard holds what a write dialog stored, the dialog then
+// closing: the Yes or Write that sent it took.
+inline QString StoredText(const QString& kind, int number)
+{
+    return QStringLiteral("Stored %1 %2").arg(kind, QString::number(number));
+}
 inline QString StoreUnsettledText(const QString& kind, int number)
 {
     return QStringLiteral("The keyboard did not answer the store of %1 %2, nor say what it holds there: it may have "

@@ -41,8 +41,12 @@ void IOClass::Delete_Answered(bool accepted)
 
 void IOClass::Delete_Answered(int type, int number, bool accepted)
 {
-    if (takeOwed(*this, type, number) && accepted)
+    if (!takeOwed(*this, type, number))
+        return;
+    if (accepted)
         Master_Module::COM_Delete_OBJ_Done(type, number);
+    else
+        Dialogs::placeAfterOutcome();
 }
 
 void IOClass::Delete_Refused(int type, int number, int code)

@@ -65,12 +65,15 @@ void emptyAndRefresh(const DeleteKind& kind, int number)
     auto& store = Declaration_Module::NQ4OBJ;
     // Named as the question named it, before the entry empties.
     const QString named = DeleteKinds::Named(&kind, number);
-    if (!store || !DeleteKinds::Empty(*store, kind, number))
+    if (!store || !DeleteKinds::Empty(*store, kind, number)) {
+        Dialogs::placeAfterOutcome();
         return;
+    }
     showDeleted(kind, number);
     // Someone working by ear hears that the Yes they gave took: the
-    // keyboard has deleted the object.
+    // keyboard has deleted the object; then where the keys are.
     Speech_Module::SpeakNow(QStringLiteral("Deleted ") + named);
+    Dialogs::placeAfterOutcome();
 }
 
 // What a settled delete does once the keyboard was found to have deleted
@@ -81,10 +84,12 @@ std::function<void(bool)> tookDelete(const DeleteKind* known, int number)
     return [known, number](bool filled) {
         if (!known)
             return;
-        if (filled)
+        if (filled) {
             showDeleted(*known, number);
-        else
+            Dialogs::placeAfterOutcome();
+        } else {
             emptyAndRefresh(*known, number);
+        }
     };
 }
 
@@ -384,6 +389,9 @@ void COM_Delete_OBJ(int type, int number)
     // question closes comes after this returns, and it is that activation
     // that clears the flag instead of repeating the mode command.
     KMAIN_Module::NoDump = true;
+    // Where the keys are is said once the keyboard has taken the delete,
+    // after the words that it did.
+    const Dialogs::PlaceAfterOutcome placeAfterDelete;
     OKSelect = Dialogs::ask(QStringLiteral("Delete ") + label + QLatin1Char('?'), Dialogs::Buttons::YesCancel);
     if (OKSelect != Dialogs::Yes)
         return;

@@ -36,6 +36,8 @@ bool g_holding = false;
 // Pop-up menus up now (Dialogs::MenuUp).
 int g_menusUp = 0;
 bool g_systemQuit = false;
+// PlaceAfterOutcome objects alive.
+int g_placesHeld = 0;
 
 struct Held {
     QString text;
@@ -104,6 +106,12 @@ void beginSystemQuit()
 }
 
 bool systemQuitting() { return g_systemQuit; }
+
+PlaceAfterOutcome::PlaceAfterOutcome() { ++g_placesHeld; }
+PlaceAfterOutcome::~PlaceAfterOutcome() { --g_placesHeld; }
+bool PlaceAfterOutcome::Held() { return g_placesHeld > 0; }
+
+void placeAfterOutcome() { g_backend->placeAfterOutcome(); }
 
 void resetSystemQuit() { g_systemQuit = false; }
 

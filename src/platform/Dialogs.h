@@ -66,7 +66,29 @@ public:
     // Closes every question, message and modal window open now, each as if
     // it had been dismissed without a button.
     virtual void closeAll() {}
+    // A question answered Yes while a PlaceAfterOutcome lived said no place
+    // (see there): its place is said now, where it is still owed; and
+    // whether it is.
+    virtual void placeAfterOutcome() {}
+    virtual bool placeOwed() const { return false; }
 };
+
+// Once a box is answered, the desktop's side says where the keys are. A
+// question whose Yes sets off an outcome told later (a delete, told once the
+// keyboard has taken it) is asked while one of these lives: answered Yes, the
+// place is owed and said after the outcome's words (placeAfterOutcome), or by
+// the next box; any other answer says it at once.
+class PlaceAfterOutcome {
+public:
+    PlaceAfterOutcome();
+    ~PlaceAfterOutcome();
+    PlaceAfterOutcome(const PlaceAfterOutcome&) = delete;
+    PlaceAfterOutcome& operator=(const PlaceAfterOutcome&) = delete;
+    // Whether one lives now: the back end asks as a question is answered.
+    static bool Held();
+};
+// The outcome a question answered Yes set off has been told.
+void placeAfterOutcome();
 
 // The installed backend; during a quit the system asked for, the one that
 // opens nothing (beginSystemQuit).

@@ -16,9 +16,11 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QFileDialog>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
@@ -41,13 +43,39 @@ class UserWindowTrail final : public QObject {
 public:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::WindowActivate && watched->isWidgetType()) {
-            auto* window = static_cast<QWidget*>(watched);
-            if (window->isWindow() && !seamWindow(*window)) {
-                note(window);
-                if (window == inFront_)
-                    inFront_ = nullptr;
-            }
+        if (!watched->isWidgetType())
+            return false;
+        auto* window = static_cast<QWidget*>(watched);
+        if (!window->isWindow())
+            return false;
+        if (event->type() == QEvent::WindowActivate) {
+            const QPointer<QWidget> before = lastActive_;
+            lastActive_ = window;
+            if (seamWindow(*window))
+                return false;
+            note(window);
+            if (window == inFront_)
+                inFront_ = nullptr;
+            // Back from a modal window that has gone (a box, a progress
+            // panel): the user stayed where they were.
+            const bool backFromModal = before && before != window && before->isModal() && !before->isVisible();
+            if (!backFromModal)
+                sayName(*window);
+            return false;
+        }
+        if (seamWindow(*window))
+            return false;
+        switch (event->type()) {
+        case QEvent::Show:
+            if (dynamic_cast<const SpokenOpening*>(window) && !openingSpoken_.contains(window))
+                openingSpoken_.append(window);
+            break;
+        case QEvent::Hide:
+            openingSpoken_.removeAll(window);
+            named_.removeAll(window);
+            break;
+        default:
+            break;
         }
         return false;
     }
@@ -86,23 +114,108 @@ public:
     // so it is not taken for the user's. With Place::Said, where the keys are
     // now is said after the answer: someone working by ear would otherwise
     // not know that they are back, nor where.
-    enum class Place { Said, Unsaid };
+    // Owed: the place is said after the outcome the answer set off
+    // (Dialogs::PlaceAfterOutcome), or by the next box.
+    enum class Place { Said, Unsaid, Owed };
     void giveBack(Place place)
     {
         if (Dialogs::systemQuitting())
             return;
+        if (place != Place::Unsaid)
+            placeOwed_ = place == Place::Owed;
         QWidget* target = QApplication::activeModalWidget();
         if (!target || !target->isVisible())
             target = windowOfTheUser();
         if (!target)
             return;
+        // Its activation says nothing more: the place is said here, or the
+        // caller tells what happened. A name owed since a modal window
+        // took its first activation is said now, where nothing else is.
+        if (!target->isActiveWindow())
+            givenBack_ = target;
+        const bool owed = target == nameOwed_;
+        nameOwed_ = nullptr;
         target->raise();
         target->activateWindow();
         if (place == Place::Said)
-            Speech_Module::SpeakNowAgain(SpokenFocus::WindowPlace(*target));
+            sayPlaceOnceSettled(target);
+        else if (place == Place::Unsaid && owed)
+            sayTitle(*target);
     }
 
+    void placeAfterOutcome()
+    {
+        if (!placeOwed_)
+            return;
+        placeOwed_ = false;
+        sayPlaceOnceSettled(nullptr);
+    }
+    bool placeOwed() const { return placeOwed_; }
+
 private:
+    // A window the user comes to says its name, so that someone working by
+    // ear knows which window the keys are in: as it opens in front and as
+    // it comes to the front again (Alt+Tab). Not where other words say it:
+    // a window of its own words says where its keys are as its focus comes
+    // back; the first activation of a window whose opener says what it is
+    // for; the activation a box gave back (the box says the place); and
+    // while a modal window other than it is up (a file dialog or a progress
+    // panel its opener runs at once), which says its own; the name is then
+    // owed until that modal window is gone.
+    void sayName(QWidget& window)
+    {
+        if (window.isHidden() || Dialogs::systemQuitting())
+            return;
+        if (&window == givenBack_) {
+            givenBack_ = nullptr;
+            return;
+        }
+        if (openingSpoken_.removeAll(&window) > 0 || dynamic_cast<const SpokenPlaceOwner*>(&window))
+            return;
+        if (const QWidget* modal = QApplication::activeModalWidget(); modal && modal != &window) {
+            if (!named_.contains(&window))
+                nameOwed_ = &window;
+            return;
+        }
+        sayTitle(window);
+    }
+
+    void sayTitle(QWidget& window)
+    {
+        if (!named_.contains(&window))
+            named_.append(&window);
+        Speech_Module::SpeakNowAgain(window.windowTitle());
+    }
+
+    // Once the code that asked the box has gone on with the answer (it may
+    // move the focus, as a sending moves it onto Stop, or close the window),
+    // the window the keys are in then says where they are: not where a box
+    // or file dialog is up again, which says its own words, nor where those
+    // very words were said since (the speaking front end says its place as
+    // a spoken menu's entry hands it back).
+    void sayPlaceOnceSettled(QWidget* asked)
+    {
+        QMetaObject::invokeMethod(
+            this,
+            [this, asked = QPointer<QWidget>(asked), saidBefore = Speech_Module::Texttospeech] {
+                if (Dialogs::systemQuitting())
+                    return;
+                QWidget* modal = QApplication::activeModalWidget();
+                if (modal && modal->isVisible() && seamWindow(*modal))
+                    return;
+                QWidget* target = modal && modal->isVisible() ? modal : windowOfTheUser();
+                if (!target && asked && asked->isVisible())
+                    target = asked;
+                if (!target)
+                    return;
+                const QString place = SpokenFocus::WindowPlace(*target).trimmed();
+                if (Speech_Module::Texttospeech != saidBefore && Speech_Module::Texttospeech == place)
+                    return;
+                Speech_Module::SpeakNowAgain(place);
+            },
+            Qt::QueuedConnection);
+    }
+
     static bool seamWindow(const QWidget& window)
     {
         const Qt::WindowType type = window.windowType();
@@ -142,6 +255,18 @@ private:
     QList<QPointer<QWidget>> trail_;
     // Shown in front and not activated by the window system yet.
     QPointer<QWidget> inFront_;
+    // Shown, with words of their opener, and not active since.
+    QList<QPointer<QWidget>> openingSpoken_;
+    // Given the activation back by a box, whose words said the place.
+    QPointer<QWidget> givenBack_;
+    // Its name not said yet: a modal window was up as it became active.
+    QPointer<QWidget> nameOwed_;
+    // Named since they were last shown.
+    QList<QPointer<QWidget>> named_;
+    // The window that became active last, a box among them.
+    QPointer<QWidget> lastActive_;
+    // A question answered Yes owes the place (Place::Owed).
+    bool placeOwed_ = false;
 };
 
 // Installed with the other seams (they reach it from the boxes they open),
@@ -262,7 +387,8 @@ int question(const QString& text, Dialogs::Buttons buttons, Dialogs::Answer defa
     // Someone working by ear hears what the keys now wait for.
     Speech_Module::SpeakNowAlone(text);
     const int answer = askOver(g_userWindows->windowToStandOver(), text, buttons, defaultButton, withdrawal);
-    g_userWindows->giveBack(UserWindowTrail::Place::Said);
+    const bool owed = answer == Dialogs::Yes && Dialogs::PlaceAfterOutcome::Held();
+    g_userWindows->giveBack(owed ? UserWindowTrail::Place::Owed : UserWindowTrail::Place::Said);
     return answer;
 }
 
@@ -291,6 +417,23 @@ void showMessage(const QString& text, Bell bell)
     g_userWindows->giveBack(UserWindowTrail::Place::Said);
 }
 
+// The toolkit's file dialog shows the labels of its folder and file-type
+// boxes beside them without making them the boxes' labels: made so, each box
+// is said with its label as Tab reaches it ("Look in: /home/musician").
+void nameChoiceBoxes(QFileDialog& dialog)
+{
+    const struct {
+        const char* label;
+        const char* box;
+    } pairs[] = {{"lookInLabel", "lookInCombo"}, {"fileTypeLabel", "fileTypeCombo"}};
+    for (const auto& pair : pairs) {
+        auto* label = dialog.findChild<QLabel*>(QLatin1String(pair.label));
+        auto* box = dialog.findChild<QComboBox*>(QLatin1String(pair.box));
+        if (label && box && !label->buddy())
+            label->setBuddy(box);
+    }
+}
+
 // A file dialog over the window the user was in: it says its caption as it
 // opens, and each button or field that Tab reaches says itself, as a box
 // does; cancelled, it gives that window the activation back and says where
@@ -301,6 +444,7 @@ QString fileDialog(const QString& caption, const QString& proposedName, const QS
     QFileDialog dialog(g_userWindows->windowToStandOver(), caption, proposedName, filter);
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    nameChoiceBoxes(dialog);
     SpokenFocus spokenPlaces(dialog);
     Speech_Module::SpeakNowAlone(caption);
     const bool chosen = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
@@ -336,6 +480,9 @@ public:
         showMessage(text, Bell::Rung);
     }
 
+    void placeAfterOutcome() override { g_userWindows->placeAfterOutcome(); }
+    bool placeOwed() const override { return g_userWindows->placeOwed(); }
+
     void closeAll() override
     {
         // Innermost first does not matter: each closed window's run ends as
@@ -366,6 +513,9 @@ public:
         auto* dialog = qobject_cast<QDialog*>(window);
         if (!dialog)
             return 0;
+        // Each button, field, box or list that Tab reaches says itself, as
+        // in a box.
+        const SpokenFocus spokenPlaces(*dialog);
         const int result = dialog->exec();
         // As after a box: the window system gives the activation to the
         // dialog's owner or to nothing, which leaves the keys of someone

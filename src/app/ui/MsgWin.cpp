@@ -32,20 +32,22 @@ MsgWin::MsgWin() : ViewWindow<QDialog>(nullptr, Qt::Dialog | Qt::CustomizeWindow
         auto* button = new QPushButton(QLatin1String(b.caption), this);
         button->setObjectName(QStringLiteral("PushB%1").arg(b.index));
         button->setGeometry(b.left, 54, 80, 20);
-        button->setAutoDefault(false);
+        // Return presses the button with the focus, which says itself as
+        // Tab reaches it: what is heard is what Return gives, as in the
+        // desktop's own questions.
+        button->setAutoDefault(true);
         const int index = b.index;
         connect(button, &QPushButton::clicked, this, [this, index] { PushB_Action(index); });
         PushB[b.index] = button;
     }
-    // Return presses "Cancel".
+    // Return presses "Cancel" where the focus is on no button.
     PushB[0]->setDefault(true);
 }
 
 void MsgWin::PushB_Action(int index)
 {
-    // The answer is said as it is given: Return presses the default button
-    // wherever the focus is, and someone working by ear hears which answer
-    // went.
+    // The answer is said as it is given: someone working by ear hears which
+    // answer went, also for a click.
     Speech_Module::SpeakNowAgain(SpokenFocus::SpokenPlace(*PushB[std::size_t(index)]));
     Declaration_Module::OKSelect = index;
     done(index);

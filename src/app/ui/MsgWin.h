@@ -26,8 +26,8 @@ public:
     static void Ask(const QString& text);
 
     // Runs the window itself modally: the desktop's answer to a question.
-    // Return presses defaultButton ("Cancel" unless a caller names another
-    // shown button).
+    // The focus starts on defaultButton ("Cancel" unless a caller names
+    // another shown button); Return presses the button with the focus.
     // With a withdrawal, the question closes answering Cancel when it is
     // taken back. beforeShow gets the window before it shows (where it
     // stands).

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ui/SharedWindow.h"
+#include "app/ui/SpokenFocus.h"
 #include "app/ui/ViewWindow.h"
 
 #include <QByteArray>
@@ -20,7 +21,7 @@ class QPushButton;
 // it names and the name it holds: "Program 1030 name: Road Pad"), each
 // character typed or removed, and how it ended ("Program 1030 renamed: Road
 // Lead", or the name kept).
-class RenWin : public ViewWindow<QWidget>, public SharedWindow<RenWin> {
+class RenWin : public ViewWindow<QWidget>, public SharedWindow<RenWin>, public SpokenOpening {
     Q_OBJECT
 public:
     RenWin();

@@ -3,7 +3,9 @@
 #include "app/Speech_Module.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -25,6 +27,27 @@ QString withoutShortcutMark(const QString& text)
     return plain;
 }
 
+// The text of the label that names the place (its buddy), without the
+// shortcut mark; empty where none does.
+QString labelOf(const QWidget& place)
+{
+    const QList<QLabel*> labels = place.window()->findChildren<QLabel*>();
+    for (const QLabel* label : labels) {
+        if (label->buddy() == &place)
+            return withoutShortcutMark(label->text());
+    }
+    return QString();
+}
+
+// A name, a blank and what the place holds; either alone where the other is
+// empty.
+QString namedHolding(const QString& name, const QString& holding)
+{
+    if (name.isEmpty() || holding.isEmpty())
+        return name + holding;
+    return name + QLatin1Char(' ') + holding;
+}
+
 } // namespace
 
 SpokenFocus::SpokenFocus(QWidget& window) : window_(&window) { qApp->installEventFilter(this); }
@@ -33,15 +56,22 @@ SpokenFocus::~SpokenFocus() = default;
 
 QString SpokenFocus::SpokenPlace(const QWidget& place)
 {
-    if (const auto* button = qobject_cast<const QAbstractButton*>(&place))
-        return withoutShortcutMark(button->text());
-    if (const auto* field = qobject_cast<const QLineEdit*>(&place)) {
-        const QList<QLabel*> labels = place.window()->findChildren<QLabel*>();
-        for (const QLabel* label : labels) {
-            if (label->buddy() == &place)
-                return withoutShortcutMark(label->text()) + QLatin1Char(' ') + field->text();
-        }
-        return field->text();
+    if (const auto* button = qobject_cast<const QAbstractButton*>(&place)) {
+        // A button that shows a picture alone is read by its name, or by the
+        // tip a pointer over it shows.
+        if (const QString text = withoutShortcutMark(button->text()); !text.isEmpty())
+            return text;
+        return place.accessibleName().isEmpty() ? place.toolTip() : place.accessibleName();
+    }
+    if (const auto* field = qobject_cast<const QLineEdit*>(&place))
+        return namedHolding(labelOf(place), field->text());
+    if (const auto* box = qobject_cast<const QComboBox*>(&place))
+        return namedHolding(labelOf(place), box->currentText());
+    if (const auto* list = qobject_cast<const QAbstractItemView*>(&place)) {
+        const QString name = labelOf(place);
+        const QModelIndex on = list->currentIndex();
+        return namedHolding(name.isEmpty() ? place.accessibleName() : name,
+                            on.isValid() ? on.data(Qt::DisplayRole).toString() : QString());
     }
     return QString();
 }

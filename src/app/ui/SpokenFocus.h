@@ -16,6 +16,15 @@ protected:
     ~SpokenPlaceOwner() = default;
 };
 
+// A window whose opener says what it is for as it opens (a range window its
+// range, the rename field the name it edits, the spoken menu its menu): the
+// desktop does not say the window's name over those words as it first
+// becomes active after it was shown.
+class SpokenOpening {
+protected:
+    ~SpokenOpening() = default;
+};
+
 // While it lives, a button or field of the window that a key moves the focus
 // onto (Tab, Shift+Tab, a button's shortcut) says what it is, so that someone
 // working by ear knows what Space or typing now acts on. The focus a window
@@ -26,9 +35,13 @@ public:
     explicit SpokenFocus(QWidget& window);
     ~SpokenFocus() override;
 
-    // A button: its text without the shortcut mark ("Yes" for "&Yes"). A
-    // field: the text of the label that names it, a blank and what the
-    // field holds ("From 1025"). Anything else: nothing.
+    // A button: its text without the shortcut mark ("Yes" for "&Yes"), or
+    // for a button of a picture alone its name, else its tip ("Parent
+    // Directory"). A field or a choice box: the text of the label that names
+    // it, a blank and what it holds ("From 1025", "Files of type: RT9
+    // Program Arrangement (*.tprg)"). A list: its name (its label's text,
+    // else the name it was given: "Files") and the item it is on. Anything
+    // else: nothing.
     static QString SpokenPlace(const QWidget& place);
     // Where the keys of a window are: its own words for a SpokenPlaceOwner
     // (while it has a place to name), else what the place holding its focus

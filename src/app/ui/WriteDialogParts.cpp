@@ -1,5 +1,6 @@
 #include "app/ui/WriteDialogParts.h"
 
+#include "app/Speech_Module.h"
 #include "app/WriteDestination.h"
 #include "app/ui/NameTyping.h"
 #include "controls/ui/DrawingHelpers.h"
@@ -87,6 +88,9 @@ void Destination::BuildDestination(QDialog& dialog, const Layout& layout, const 
 
     d.NameCap = Caption(&dialog, "NameCap", QStringLiteral("Name:"), layout.nameCap);
     d.NameText = Field(&dialog, "NameText", layout.nameText);
+    // The captions name their fields, which say them as Tab reaches them.
+    d.DestCap->setBuddy(d.EFT);
+    d.NameCap->setBuddy(d.NameText);
     QFont nameFont = d.NameText->font();
     nameFont.setPointSize(12);
     d.NameText->setFont(nameFont);
@@ -221,6 +225,10 @@ void StoreWait::finish(StoreSettle::Outcome outcome)
         Dialogs::message(WriteDestination::StoreUnsettledText(steps_.kind, number_));
         return;
     }
+    // Someone working by ear hears that the write took, before the closing
+    // gives the window behind the keys back.
+    if (!Dialogs::systemQuitting())
+        Speech_Module::SpeakNow(WriteDestination::StoredText(steps_.kind, number_));
     // The read-back ran a window of its own, which a quit may have ended
     // together with the dialog.
     if (dialog)

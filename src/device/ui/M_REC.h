@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ui/SharedWindow.h"
+#include "app/ui/SpokenFocus.h"
 #include "app/ui/ViewWindow.h"
 #include "device/TransferKinds.h"
 
@@ -10,7 +11,6 @@
 
 class IOClass;
 class ProgressBar;
-class SpokenFocus;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
@@ -28,7 +28,7 @@ class StaticText;
 // With speech on, someone working by ear hears the dialog as it opens (what
 // it receives and the range it proposes), each field and button Tab reaches,
 // the reception's start, and at its end how many objects came.
-class M_REC : public ViewWindow<QDialog>, public SharedWindow<M_REC> {
+class M_REC : public ViewWindow<QDialog>, public SharedWindow<M_REC>, public SpokenOpening {
     Q_OBJECT
 public:
     // Prepares the shared instance for the kind (extra1 and extra2 are not

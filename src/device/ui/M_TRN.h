@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ui/SharedWindow.h"
+#include "app/ui/SpokenFocus.h"
 #include "app/ui/ViewWindow.h"
 
 #include <QDialog>
@@ -13,7 +14,6 @@ class QLineEdit;
 class QProgressBar;
 class QPushButton;
 class ProgressBar;
-class SpokenFocus;
 class SpoolClass;
 class StaticText;
 
@@ -27,7 +27,7 @@ class StaticText;
 // it sends and the range it proposes), each field and button Tab reaches,
 // the start of a range's sending, what Stop holds, and at the end how many
 // objects the keyboard took.
-class M_TRN : public ViewWindow<QDialog>, public SharedWindow<M_TRN> {
+class M_TRN : public ViewWindow<QDialog>, public SharedWindow<M_TRN>, public SpokenOpening {
     Q_OBJECT
 public:
     M_TRN();

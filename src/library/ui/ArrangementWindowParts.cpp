@@ -2,6 +2,7 @@
 
 #include "controls/ui/Button_Class.h"
 
+#include <QAbstractItemView>
 #include <QLabel>
 #include <QPalette>
 #include <QWidget>
@@ -37,9 +38,10 @@ Button_Class* FunctionButton(QWidget* parent, const QString& name, const QString
     return button;
 }
 
-QLabel* ListLabel(QWidget* parent, const QString& text, const QRect& place)
+QLabel* ListLabel(QWidget* parent, const QString& text, const QRect& place, QAbstractItemView& list)
 {
     auto* label = new QLabel(text, parent);
+    label->setBuddy(&list);
     label->setObjectName(QStringLiteral("SetLab"));
     label->setGeometry(place);
     QFont font = label->font();

@@ -7,6 +7,7 @@
 class Button_Class;
 class QLabel;
 class QWidget;
+class QAbstractItemView;
 
 // What the two arrangement windows ("Multi Loader", "Program Loader") are
 // made of alike: their frame, their row of function buttons and the label
@@ -26,7 +27,8 @@ void Frame(QWidget& window, const QString& name, const QString& title);
 // the given face.
 Button_Class* FunctionButton(QWidget* parent, const QString& name, const QString& caption, int left,
                              const QColor& face = QColor(35, 35, 35));
-// The label over the list, 12-pixel light grey text.
-QLabel* ListLabel(QWidget* parent, const QString& text, const QRect& place);
+// The label over the list, 12-pixel light grey text: the list's name, which
+// the list says with the row it is on as Tab reaches it.
+QLabel* ListLabel(QWidget* parent, const QString& text, const QRect& place, QAbstractItemView& list);
 
 } // namespace ArrangementWindowParts

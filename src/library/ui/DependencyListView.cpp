@@ -39,6 +39,10 @@ FixedColumnsView::FixedColumnsView(QWidget* parent) : QTableView(parent)
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSortingEnabled(false);
     setWordWrap(false);
+    // Tab goes on to the window's next control, the arrow keys move within
+    // the list: a list that kept Tab for its cells would leave the buttons
+    // after it out of reach of the keys.
+    setTabKeyNavigation(false);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     verticalHeader()->hide();

@@ -34,7 +34,7 @@ private:
 
 // A list of fixed columns that a click on a heading never sorts or selects:
 // rows keep the order their model gives, which the arrangement and the
-// chooser read numbers by. Row height 20, the vertical scroll bar only when
+// chooser read numbers by. Tab leaves it for the next control. Row height 20, the vertical scroll bar only when
 // needed, never a horizontal one, black text on white whatever the desktop's
 // colours, one row selected at a time, nothing edited in place. A click
 // reports its cell; what it does is the host's.

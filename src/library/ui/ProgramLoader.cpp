@@ -1,6 +1,7 @@
 #include "library/ui/ProgramLoader.h"
 
 #include "app/Declaration_Module.h"
+#include "app/ui/SpokenFocus.h"
 #include "controls/ui/Button_Class.h"
 #include "controls/ui/LCDClass.h"
 #include "device/ProtocolNumbers.h"
@@ -61,11 +62,12 @@ ProgramLoader::ProgramLoader() : ViewWindow<QWidget>(nullptr, Qt::Window)
         ButtF[at] = button;
     }
 
-    SetLab = ListLabel(this, QStringLiteral("Program object dependencies:"), QRect(373, 6, 245, 18));
+    SetLab = ListLabel(this, QStringLiteral("Program object dependencies:"), QRect(373, 6, 245, 18), *ArrPrgC->DepList);
 
     ButtonO = FunctionButton(this, QStringLiteral("ButtonO"), QStringLiteral("Options"), ProgramLoaderOptionsLeft);
     connect(ButtonO, &Button_Class::Click, this, &ProgramLoader::ButtonO_Click);
     ButtonO->hide();
+    spokenFocus_ = std::make_unique<SpokenFocus>(*this);
 
     bindMenuBar(MenuBarPrgLoad::shared());
     // Lower than the panel's display, the window scrolls; down to there the

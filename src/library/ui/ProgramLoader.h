@@ -7,10 +7,12 @@
 #include <QWidget>
 
 #include <array>
+#include <memory>
 
 class Button_Class;
 class QAction;
 class QLabel;
+class SpokenFocus;
 
 namespace ProgCont {
 class Panel;
@@ -83,4 +85,7 @@ protected:
 private:
     void showArrangement();
     void ButtonO_Click();
+
+    // Each control Tab reaches says itself.
+    std::unique_ptr<SpokenFocus> spokenFocus_;
 };

@@ -23,6 +23,9 @@ Panel::Panel(QWidget* parent) : QWidget(parent)
     strips_->setObjectName(QStringLiteral("ZoneStrips"));
     strips_->setFrameShape(QFrame::NoFrame);
     strips_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // A picture of the zones, which the dependency list lists too: no place
+    // for the keys, which Tab passes by to the list and the buttons.
+    strips_->setFocusPolicy(Qt::NoFocus);
     auto* column = new QWidget;
     column->setFixedSize(ZoneSumClass::StripWidth, ZTop + StripSpacing * SetupArrangeClass::Zones);
     for (int i = 0; i < SetupArrangeClass::Zones; ++i) {

@@ -2,6 +2,7 @@
 
 #include "app/Declaration_Module.h"
 #include "app/Declaration_Module_Objects.h"
+#include "app/ui/SpokenFocus.h"
 #include "controls/Global_Module.h"
 #include "controls/ui/Button_Class.h"
 #include "device/IOClass.h"
@@ -15,9 +16,11 @@
 #include "library/ui/ArrangementWindowParts.h"
 #include "library/ui/MenuBarSetLoad.h"
 #include "library/ui/SetProgContPanel.h"
+#include "main/ui/WindowKeys.h"
 #include "model/NQ4Class.h"
 #include "platform/Dialogs.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
 
@@ -55,11 +58,13 @@ SetupLoader::SetupLoader() : ViewWindow<QWidget>(nullptr, Qt::Window)
     ButtF[3]->GC = 20;
     ButtF[3]->BC = 50;
 
-    SetLab = ListLabel(this, QStringLiteral("Object dependencies:"), QRect(SetLabLeft, ButtonTop, 200, ButtonHeight));
+    SetLab = ListLabel(this, QStringLiteral("Object dependencies:"), QRect(SetLabLeft, ButtonTop, 200, ButtonHeight),
+                       *SetPrgC->DepList);
 
     ButtonO = FunctionButton(this, QStringLiteral("ButtonO"), QStringLiteral("Options"), SetupLoaderOptionsLeft);
     connect(ButtonO, &Button_Class::Click, this, &SetupLoader::ButtonO_Click);
     ButtonO->hide();
+    spokenFocus_ = std::make_unique<SpokenFocus>(*this);
 
     bindMenuBar(MenuBarSetLoad::shared());
     // Lower than the panel's heading over one zone strip, the window
@@ -99,6 +104,14 @@ void SetupLoader::changeEvent(QEvent* event)
     ViewWindow<QWidget>::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
         setFocus();
+}
+
+void SetupLoader::keyPressEvent(QKeyEvent* event)
+{
+    // The keys of the editor windows, as in the Program Loader: Escape
+    // closes the window.
+    if (!Win_Manage_Module::Win_Key_Down(this, 0, Declaration_Module::CUR_Zone, *event))
+        ViewWindow<QWidget>::keyPressEvent(event);
 }
 
 void SetupLoader::showArrangement()

@@ -7,10 +7,12 @@
 #include <QWidget>
 
 #include <array>
+#include <memory>
 
 class Button_Class;
 class QAction;
 class QLabel;
+class SpokenFocus;
 
 namespace SetProgCont {
 class Panel;
@@ -80,8 +82,12 @@ public:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void showArrangement();
     void ButtonO_Click();
+
+    // Each control Tab reaches says itself.
+    std::unique_ptr<SpokenFocus> spokenFocus_;
 };

@@ -86,6 +86,9 @@ void deleteProgram(int number)
         label.chop(1);
     // Left set whatever the answer, as for the multi delete.
     KMAIN_Module::NoDump = true;
+    // Where the keys are is said once the keyboard has taken the delete,
+    // after the words that it did.
+    const Dialogs::PlaceAfterOutcome placeAfterDelete;
     OKSelect = Dialogs::ask(QStringLiteral("Delete ") + label + QLatin1Char('?'), Dialogs::Buttons::YesCancel);
     if (OKSelect == Dialogs::Yes)
         Master_Module::COM_Delete(DumpType::Program, number);

@@ -20,6 +20,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
+#include <QTimer>
 #include <QWindow>
 
 namespace {
@@ -47,8 +48,14 @@ QIVSearchCombo::QIVSearchCombo(QWidget* parent)
     // fills in the rest of a row's name: a completion not yet accepted is no
     // typed match, or every letter of a name would switch the keyboard to
     // the first row that begins like it.
-    if (QLineEdit* edit = lineEdit())
+    typingPause_ = new QTimer(this);
+    typingPause_->setSingleShot(true);
+    typingPause_->setInterval(TypingPauseMs);
+    connect(typingPause_, &QTimer::timeout, this, &QIVSearchCombo::typingRests);
+    if (QLineEdit* edit = lineEdit()) {
+        connect(edit, &QLineEdit::textEdited, typingPause_, qOverload<>(&QTimer::start));
         connect(edit, &QLineEdit::textEdited, this, &QIVSearchCombo::TextTyped);
+    }
 }
 
 QIVSearchCombo::~QIVSearchCombo() = default;
@@ -207,6 +214,7 @@ void QIVSearchCombo::keyPressEvent(QKeyEvent* event)
 {
     const int key = event->key();
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        typingPause_->stop();
         // Handled here, not by the combo box, which would look the text up
         // itself and report it as a pick. Return acts on the row the field
         // shows (a completion shown is accepted), never on a row the field
@@ -286,6 +294,7 @@ bool QIVSearchCombo::event(QEvent* event)
 
 void QIVSearchCombo::focusOutEvent(QFocusEvent* event)
 {
+    typingPause_->stop();
     keepWhatPlays();
     QComboBox::focusOutEvent(event);
 }
@@ -406,6 +415,7 @@ void QIVSearchCombo::act(int row, bool speak)
     if (row < 0 || row > ListUBound || row >= ITEMZ.size() || SearchMode.isEmpty())
         return;
     const QString text = ITEMZ[row];
+    typingPause_->stop();
     QPointer<QIVSearchCombo> self(this);
     SEARCH(row);
     if (!self)
@@ -423,4 +433,17 @@ void QIVSearchCombo::picked(int row)
         return;
     lastTyped_ = -1;
     act(row, true);
+}
+
+void QIVSearchCombo::typingRests()
+{
+    const bool focused = hasFocus() || (lineEdit() && lineEdit()->hasFocus());
+    const QString text = currentText();
+    if (!focused || text.isEmpty() || SearchMode.isEmpty())
+        return;
+    // A number or the start of a name is heard as what it finds, before
+    // Return plays it; the row just said as the typing acted on it is not
+    // said twice.
+    const int row = RowShown();
+    Speech_Module::SpeakNow(row >= 0 ? ITEMZ.value(row) : text + QStringLiteral(" not listed"));
 }

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 class QKeyEvent;
+class QTimer;
 
 // The speaking search combo box of the bank browser's list views and of the
 // speaking front end: it is prepared with a view text (SearchViews) that
@@ -22,7 +23,10 @@ class QKeyEvent;
 // pressed or the box loses the focus, and typed text that then names no row
 // gives way to the row the keyboard plays: no row is acted on by it, and
 // what the field says, what Return plays again and the row an arrow key
-// steps from are what the keyboard plays.
+// steps from are what the keyboard plays. Typed text that acts on no row is
+// answered once the typing rests (TypingPauseMs): the box says the row its
+// field shows, which Return plays ("1027 Test Prog 1027" for "1027"), or that
+// the text names none.
 class QIVSearchCombo : public QComboBox {
     Q_OBJECT
 public:
@@ -31,6 +35,8 @@ public:
 
     // The highest row index the box holds (2561 rows).
     static constexpr int LastRow = 2560;
+    // How long typing rests before the box says what Return would play.
+    static constexpr int TypingPauseMs = 400;
 
     // The list the box was last prepared for; empty before that, and while
     // empty the box searches nothing.
@@ -113,10 +119,15 @@ private:
     // SEARCH, CHANGED, and speech when speak.
     void act(int row, bool speak);
     void picked(int row);
+    // The typing rests: what Return would play, said.
+    void typingRests();
 
     // Counts preparations, so a walk still yielding can tell it was overtaken.
     int preparations_ = 0;
     // The row the last typed text matched, -1 when none: repeated matches of
     // the same row while typing act once.
     int lastTyped_ = -1;
+    // Started by each typed change; a row acted on, Return or the focus
+    // leaving stops it.
+    QTimer* typingPause_ = nullptr;
 };

@@ -87,7 +87,9 @@ QString qivMenuClippedName(const QByteArray& entry) { return QString::fromLatin1
 // before anything the keyboard answers later leads them on (the place's own
 // words as it gets the focus back then repeat it, and are not heard). A box
 // the entry asked has said the place as it was answered: given the text
-// spoken last before the entry ran, the place is not said a second time.
+// spoken last before the entry ran, the place is not said a second time;
+// nor is it said where the box's Yes set off an outcome told later (a
+// delete), after whose words it is said.
 void qivMenuFrontEndBack(const QString* spokenBeforeEntry = nullptr)
 {
     QIVS* frontEnd = QIVS::existing();
@@ -95,6 +97,8 @@ void qivMenuFrontEndBack(const QString* spokenBeforeEntry = nullptr)
         return;
     frontEnd->raise();
     frontEnd->activateWindow();
+    if (Dialogs::backend().placeOwed())
+        return;
     const QString place = frontEnd->SpokenPlace();
     const bool saidByABox = spokenBeforeEntry && Speech_Module::Texttospeech != *spokenBeforeEntry
                             && Speech_Module::Texttospeech == place.trimmed();

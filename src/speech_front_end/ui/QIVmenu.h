@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ui/SharedWindow.h"
+#include "app/ui/SpokenFocus.h"
 #include "app/ui/ViewWindow.h"
 #include "speech_front_end/ui/QIVListBox.h"
 
@@ -28,7 +29,7 @@ class QTimer;
 //
 // Nothing outside the window reaches it but the front end's menu commands,
 // which call ShowMenu on the shared instance.
-class QIVmenu : public ViewWindow<QWidget>, public SharedWindow<QIVmenu> {
+class QIVmenu : public ViewWindow<QWidget>, public SharedWindow<QIVmenu>, public SpokenOpening {
     Q_OBJECT
 public:
     QIVmenu();

@@ -20,6 +20,9 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
+#include <QPushButton>
+#include <QTemporaryDir>
 #include <QEvent>
 #include <QTest>
 #include <QTimer>
@@ -188,11 +191,205 @@ TEST(DesktopSeams, AfterABoxTheWindowTheUserWasInSaysWhereTheKeysAre)
                       QString());
             break;
         }
-        EXPECT_TRUE(SpokenFeedback::waitUntilAllSaid());
+        // The place comes once the code that asked has gone on.
+        const qsizetype words = QString(row.heard).count(QStringLiteral(" | ")) + 1;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return speech.voice.said.size() >= words; }));
         EXPECT_EQ(speech.voice.said.join(" | ").toStdString(), row.heard);
         EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == user.get(); }))
             << "the keys are not back in the window the user was in";
     }
+    Dialogs::setBackend(nullptr);
+    Speech::setVoice(nullptr);
+    PopUpMenu::setPresenter(nullptr);
+}
+
+// A window of the opener's words, as the range windows are.
+class OpenerWords : public QWidget, public SpokenOpening {};
+
+// Each window the user comes to says its name: as it opens in front and as
+// it comes to the front again, the main window among them. A window of its
+// own words says nothing (its focus says where the keys are); one whose
+// opener said what it is says nothing the first time, and its name when it
+// comes back; one that a modal window took the first activation from says
+// its name once that window has gone; the window a box gave the keys back
+// to says its place alone.
+TEST(DesktopSeams, AWindowTheUserComesToSaysItsName)
+{
+    DesktopSeams::install();
+    SpokenFeedback speech;
+    const auto cameTo = [&](QWidget& window) {
+        window.show();
+        window.raise();
+        window.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window)) << window.windowTitle().toStdString();
+        SpokenFeedback::speakPending();
+        const QString said = speech.voice.said.join(QStringLiteral(" | "));
+        speech.voice.said.clear();
+        return said.toStdString();
+    };
+    QWidget main;
+    main.setWindowTitle(QStringLiteral("RT9 Editor"));
+    QWidget common;
+    common.setWindowTitle(QStringLiteral("Program Common"));
+    QWidget multi;
+    multi.setWindowTitle(QStringLiteral("Multi"));
+    OwnPlaceWindow frontEnd;
+    frontEnd.setWindowTitle(QStringLiteral("NQ4 for QIV"));
+    frontEnd.place = QStringLiteral("Channel 2");
+    OpenerWords receive;
+    receive.setWindowTitle(QStringLiteral("Receive"));
+
+    EXPECT_EQ(cameTo(main), "RT9 Editor");
+    EXPECT_EQ(cameTo(common), "Program Common");
+    EXPECT_EQ(cameTo(multi), "Multi");
+    // Round again, as Alt+Tab goes.
+    EXPECT_EQ(cameTo(main), "RT9 Editor");
+    EXPECT_EQ(cameTo(common), "Program Common");
+    EXPECT_EQ(cameTo(frontEnd), "");
+    EXPECT_EQ(cameTo(receive), "");
+    EXPECT_EQ(cameTo(main), "RT9 Editor");
+    EXPECT_EQ(cameTo(receive), "Receive") << "back to the front";
+    receive.hide();
+    EXPECT_EQ(cameTo(receive), "") << "opened again";
+
+    // Shown in front while its opener runs a modal window at once.
+    QWidget loader;
+    loader.setWindowTitle(QStringLiteral("Program Loader"));
+    QDialog progress;
+    QTimer::singleShot(0, &progress, [&] {
+        loader.show();
+        loader.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&loader));
+        SpokenFeedback::speakPending();
+        EXPECT_EQ(speech.voice.said.join(" | ").toStdString(), "") << "said over the modal window";
+        progress.accept();
+    });
+    Dialogs::backend().runModal(&progress);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &loader; }));
+    SpokenFeedback::speakPending();
+    EXPECT_EQ(speech.voice.said.join(" | ").toStdString(), "Program Loader");
+    speech.voice.said.clear();
+
+    // A message over the main window: its place, not its name again.
+    EXPECT_EQ(cameTo(main), "RT9 Editor");
+    whenModalHeard([](QWidget& box) { QTest::keyClick(&box, Qt::Key_Return); });
+    Dialogs::message(QStringLiteral("Wrong Range!"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return speech.voice.said.size() >= 3; }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &main; }));
+    QTest::qWait(0);
+    SpokenFeedback::speakPending();
+    EXPECT_EQ(speech.voice.said.join(" | ").toStdString(), "Wrong Range! | OK | RT9 Editor");
+    Dialogs::setBackend(nullptr);
+    Speech::setVoice(nullptr);
+    PopUpMenu::setPresenter(nullptr);
+}
+
+// The place after an answer is where the keys are once the code that asked
+// has gone on: a Yes that starts a sending, which moves the focus onto Stop,
+// is followed by "Stop", not by the field the focus was in. A question whose
+// Yes sets off an outcome told later (a delete) says its place only once the
+// outcome is told; Cancel says it at once.
+TEST(DesktopSeams, ThePlaceAfterAnAnswerIsWhereTheKeysAreOnceTheAnswerWasActedOn)
+{
+    DesktopSeams::install();
+    QWidget window;
+    window.setWindowTitle(QStringLiteral("Transmit"));
+    auto* label = new QLabel(QStringLiteral("From"), &window);
+    auto* from = new QLineEdit(QStringLiteral("1025"), &window);
+    label->setBuddy(from);
+    auto* stop = new QPushButton(QStringLiteral("Stop"), &window);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    from->setFocus();
+    SpokenFeedback speech;
+    const auto answered = [&](Qt::Key key) {
+        whenModalHeard([key](QWidget&) {
+            if (key == Qt::Key_Tab) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                SpokenFeedback::speakPending();
+            }
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        });
+        return Dialogs::ask(QStringLiteral("Replace 3 programs?"), Dialogs::Buttons::YesCancel);
+    };
+    const auto heard = [&](qsizetype words) {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return speech.voice.said.size() >= words; }));
+        SpokenFeedback::speakPending();
+        const std::string said = speech.voice.said.join(" | ").toStdString();
+        speech.voice.said.clear();
+        return said;
+    };
+
+    ASSERT_EQ(answered(Qt::Key_Tab), Dialogs::Yes);
+    stop->setFocus(Qt::OtherFocusReason);
+    Speech_Module::SpeakNow(QStringLiteral("Sending Programs 1025 to 1030"));
+    EXPECT_EQ(heard(6), "Replace 3 programs? | Cancel | Yes | Yes | Sending Programs 1025 to 1030 | Stop");
+
+    from->setFocus();
+    for (const bool yes : {true, false}) {
+        SCOPED_TRACE(yes ? "Yes" : "Cancel");
+        {
+            const Dialogs::PlaceAfterOutcome placeAfterDelete;
+            ASSERT_EQ(answered(yes ? Qt::Key_Tab : Qt::Key_Return), yes ? Dialogs::Yes : Dialogs::Cancel);
+        }
+        QTest::qWait(0);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(heard(4), yes ? "Replace 3 programs? | Cancel | Yes | Yes"
+                                          : "Replace 3 programs? | Cancel | Cancel | From 1025");
+        if (yes) {
+            Speech_Module::SpeakNow(QStringLiteral("Deleted Program: 1030   Road Pad"));
+            Dialogs::placeAfterOutcome();
+            EXPECT_EQ(heard(2), "Deleted Program: 1030   Road Pad | From 1025");
+        }
+    }
+    Dialogs::setBackend(nullptr);
+    Speech::setVoice(nullptr);
+    PopUpMenu::setPresenter(nullptr);
+}
+
+// Every place of the file dialog that Tab reaches says itself: its fields
+// and boxes with their labels, its picture buttons by name, its lists by name
+// with the item they are on.
+TEST(DesktopSeams, EveryPlaceOfTheFileDialogThatTabReachesSaysItself)
+{
+    DesktopSeams::install();
+    SpokenFeedback speech;
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QMap<QString, QString> said;
+    whenModalHeard([&](QWidget& dialog) {
+        // Round once: the dialog's history may have switched on its back
+        // and forward buttons too.
+        const QWidget* first = QApplication::focusWidget();
+        for (int tab = 0; tab < 20 && (tab == 0 || QApplication::focusWidget() != first); ++tab) {
+            speech.voice.said.clear();
+            QWidget* place = QApplication::focusWidget();
+            QTest::keyClick(place, Qt::Key_Tab);
+            SpokenFeedback::speakPending();
+            QWidget* reached = QApplication::focusWidget();
+            const QString words = speech.voice.said.join(QStringLiteral(" + "));
+            // The dialog's own buttons bear no name: their words stand for it.
+            said.insert(reached && !reached->objectName().isEmpty() ? reached->objectName() : words, words);
+        }
+        static_cast<QDialog&>(dialog).reject();
+    });
+    Dialogs::backend().saveFile(QStringLiteral("Save RT9 Program Arrangement As..."), folder.path() + "/Organ",
+                                QStringLiteral("RT9 Program Arrangement (*.tprg)"));
+    EXPECT_GE(said.size(), 11) << QStringList(said.keys()).join(", ").toStdString();
+    EXPECT_EQ(said.value("fileNameEdit"), "File name: Organ");
+    EXPECT_EQ(said.value("Save"), "Save");
+    EXPECT_EQ(said.value("Cancel"), "Cancel");
+    EXPECT_EQ(said.value("fileTypeCombo"), "Files of type: RT9 Program Arrangement (*.tprg)");
+    EXPECT_EQ(said.value("lookInCombo"), "Look in: " + folder.path());
+    EXPECT_EQ(said.value("toParentButton"), "Parent Directory");
+    EXPECT_EQ(said.value("newFolderButton"), "Create New Folder");
+    EXPECT_EQ(said.value("listModeButton"), "List View");
+    EXPECT_EQ(said.value("detailModeButton"), "Detail View");
+    EXPECT_TRUE(said.value("sidebar").startsWith("Sidebar")) << said.value("sidebar").toStdString();
+    EXPECT_TRUE(said.value("treeView").startsWith("Files")) << said.value("treeView").toStdString();
+    for (auto place = said.cbegin(); place != said.cend(); ++place)
+        EXPECT_FALSE(place.value().isEmpty()) << place.key().toStdString() << " said nothing";
     Dialogs::setBackend(nullptr);
     Speech::setVoice(nullptr);
     PopUpMenu::setPresenter(nullptr);

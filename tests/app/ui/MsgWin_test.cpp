@@ -52,6 +52,32 @@ TEST(MsgWin, ReturnAnswersCancelAndEscapePressesNothing)
     EXPECT_EQ(answer, Dialogs::Cancel);
 }
 
+// Return presses the button the focus is on, which Tab and Shift+Tab move:
+// Cancel where the question puts the focus, the one reached otherwise.
+TEST(MsgWin, ReturnPressesTheButtonTheFocusIsOn)
+{
+    const struct {
+        const char* name;
+        bool withNo;
+        QList<Qt::Key> moves;
+        int answer;
+    } rows[] = {
+        {"where the focus starts", false, {}, Dialogs::Cancel},
+        {"Tab to Yes", false, {Qt::Key_Tab}, Dialogs::Yes},
+        {"Tab to Yes and back", false, {Qt::Key_Tab, Qt::Key_Backtab}, Dialogs::Cancel},
+        {"Shift+Tab to Yes then No", true, {Qt::Key_Backtab, Qt::Key_Backtab}, Dialogs::No},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const int answer = runWith("Delete Program: 1030   Road Pad?", row.withNo, [&](MsgWin* w) {
+            for (const Qt::Key key : row.moves)
+                QTest::keyClick(w->focusWidget(), key, key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+            QTest::keyClick(w->focusWidget(), Qt::Key_Return);
+        });
+        EXPECT_EQ(answer, row.answer);
+    }
+}
+
 TEST(MsgWin, AskOffersYesAndCancelAndShowsTheText)
 {
     bool noShown = true;

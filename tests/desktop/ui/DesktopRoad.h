@@ -152,6 +152,7 @@ protected:
             editor.waitForFinished(5000);
         }
         recording.stop();
+        windowManager.stop();
         // The speech service goes as its last client has gone; it is not
         // waited for. One that does not end is not left to answer the next
         // test's editor from a sound server that has gone.
@@ -203,6 +204,24 @@ protected:
             << displayState() << "; written: " << output().toStdString();
         ASSERT_EQ(editor.state(), QProcess::Running) << output().toStdString();
         frontEnd = focusedWindowId();
+    }
+
+    // A window manager on the test's X server, as a user's desktop runs
+    // one: Alt+Tab goes from window to window. Started before the editor;
+    // the roads without it give the keys to the windows the editor
+    // activates, with nothing else choosing.
+    void startWindowManager()
+    {
+        if (const QString lacking = missing({"openbox"}); !lacking.isEmpty())
+            GTEST_SKIP() << lacking.toStdString();
+        windowManager.process.setStandardErrorFile(folder.path() + QStringLiteral("/window-manager.log"));
+        windowManager.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")}, environment);
+        ASSERT_TRUE(windowManager.process.waitForStarted(BoundMs));
+        // Running once it has given the keys to a window of its own.
+        ASSERT_TRUE(waitUntil([&] {
+            return windowManager.process.state() != QProcess::Running || focusedWindow() == QLatin1String("Openbox");
+        }));
+        ASSERT_EQ(windowManager.process.state(), QProcess::Running);
     }
 
     // Speech on (Ctrl+T), heard from then on.
@@ -329,6 +348,7 @@ protected:
     Server sound;
     Server display;
     Server recording;
+    Server windowManager;
     QProcess editor;
     // The front end's window, as the X server names it.
     QString frontEnd;

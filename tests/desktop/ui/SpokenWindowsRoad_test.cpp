@@ -137,3 +137,36 @@ TEST_F(SpokenWindowsRoad, AWrongRangeAnsweredIsFollowedByWhereTheKeysAre)
     editor.terminate();
     expectCleanEnd();
 }
+
+// The README's road to the writes, on a desktop with a window manager: from
+// the front end, Alt+Tab to the main window, which is heard as it comes to
+// the front; Ctrl+F5 opens the program's editor, heard as it opens; Alt+Tab
+// back to the main window is heard again, and Ctrl+F6 opens the multi editor,
+// heard too. A box the keyboard's silence brings meanwhile is answered.
+TEST_F(SpokenWindowsRoad, TheMainWindowAndTheEditorsItsShortcutsOpenAreHeardAsTheyComeToTheFront)
+{
+    ASSERT_NO_FATAL_FAILURE(startWindowManager());
+    ASSERT_NO_FATAL_FAILURE(startEditor());
+    ASSERT_NO_FATAL_FAILURE(speechOn());
+    const auto toMainWindow = [&] {
+        EXPECT_TRUE(heardAfter({"alt+Tab"})) << "the main window said nothing as it came to the front";
+        keysGoTo(QStringLiteral("RT9 Editor"));
+    };
+    toMainWindow();
+    const QString main = focusedWindowId();
+    EXPECT_TRUE(heardAfter({"ctrl+F5"})) << "the program's editor said nothing as it opened";
+    ASSERT_TRUE(waitUntil([&] { return focusedWindowId() != main; })) << "no editor opened";
+    const QString programEditor = focusedWindow();
+    toMainWindow();
+    EXPECT_TRUE(heardAfter({"ctrl+F6"})) << "the multi editor said nothing as it opened";
+    // The editor fetches what it shows, which no keyboard answers here: a
+    // box may say so; answered, the keys are back in the multi editor.
+    ASSERT_TRUE(waitUntil([&] {
+        const QString now = focusedWindow();
+        if (now == QLatin1String("RT9 Editor") && focusedWindowId() != main)
+            key("Return");
+        return now == QLatin1String("Multi");
+    })) << "the keys went to " << focusedWindow().toStdString() << " after " << programEditor.toStdString();
+    editor.terminate();
+    expectCleanEnd();
+}

@@ -249,14 +249,13 @@ TEST_F(SpokenFrontEndRoad, AMessageAnsweredFromTheSearchComboLeavesTheFrontEndIn
 
 // The spoken program menu's Delete asks in the desktop's own box, which says
 // the question, each button as Tab or Shift+Tab reaches it, and the answer a
-// key gives: Return answers Cancel wherever the focus is, also on "Yes", and
-// the program stays; the user hears "Yes" before pressing it with Space, and
-// again as it answers, and the program leaves the keyboard.
+// key gives: Return presses the button the focus is on, Cancel where the box
+// puts it, and the program stays; "Yes" reached by Tab and then Return, or
+// Space, deletes it. Once the keyboard has taken the delete, that it did is
+// said, and then, once, where the keys are.
 TEST_F(SpokenFrontEndRoad, TheDeleteQuestionSaysEachButtonTheFocusKeysReachAndTheAnswerGiven)
 {
     ASSERT_NO_FATAL_FAILURE(startEditor());
-    ASSERT_TRUE(emulator.keyboard().store({2, 1030, 0, 0, 0}, QByteArray("Road Pad").leftJustified(18, '\0')));
-    Declaration_Module::NQ4OBJ->ProgramsToWrite()[1030].DATA = programImage("Road Pad", 60, 3);
     Declaration_Module::CUR_CHANNEL = 2;
     Declaration_Module::CUR_Prg[2] = 1030;
     // The desktop's boxes from the start: they know the front end as the
@@ -276,13 +275,15 @@ TEST_F(SpokenFrontEndRoad, TheDeleteQuestionSaysEachButtonTheFocusKeysReachAndTh
         // The focus starts on Cancel, which Return presses, and the box says
         // it as it opens.
         {"Return where the box puts the focus", {}, Qt::Key_Return, {"Cancel", "Cancel"}, false},
-        {"Return on Yes", {Qt::Key_Tab}, Qt::Key_Return, {"Cancel", "Yes", "Cancel"}, false},
-        // Last: the program goes.
+        {"Return on Yes", {Qt::Key_Tab}, Qt::Key_Return, {"Cancel", "Yes", "Yes"}, true},
         {"Space on Yes", {Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Backtab}, Qt::Key_Space,
          {"Cancel", "Yes", "Cancel", "Yes", "Yes"}, true},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.keys);
+        ASSERT_TRUE(emulator.keyboard().store({2, 1030, 0, 0, 0}, QByteArray("Road Pad").leftJustified(18, '\0')));
+        Declaration_Module::NQ4OBJ->ProgramsToWrite()[1030].DATA = programImage("Road Pad", 60, 3);
+        emulator.received.clear();
         ASSERT_EQ(walkMenu("MenusProgramMenu", 6).value(5), QStringLiteral("Delete (1030)  Road Pad"));
         QStringList said;
         whenModalHeard([&](QWidget&) {
@@ -299,10 +300,14 @@ TEST_F(SpokenFrontEndRoad, TheDeleteQuestionSaysEachButtonTheFocusKeysReachAndTh
         EXPECT_TRUE(waitFor([] { return QIVmenu::existing() == nullptr; })) << "the menu closes after its entry ran";
         if (row.deleted)
             EXPECT_TRUE(waitFor([] { return !Declaration_Module::NQ4OBJ->Program[1030].OK(); })) << "kept";
+        // Where the keys are, once (the front end before a mode names
+        // itself): at once after Cancel, after the words that the delete
+        // took after Yes.
+        const QStringList after = row.deleted ? QStringList{"Deleted Program: 1030   Road Pad", "NQ4 for QIV"}
+                                              : QStringList{"NQ4 for QIV"};
+        EXPECT_TRUE(waitFor([&] { return speech.voice.said.size() >= after.size(); }));
         settle();
-        // Once the keyboard has taken the delete, that it took is said.
-        const QStringList back = heard();
-        EXPECT_EQ(back.contains("Deleted Program: 1030   Road Pad"), row.deleted) << back.join(" | ").toStdString();
+        EXPECT_EQ(heard().join(" | ").toStdString(), after.join(" | ").toStdString());
         EXPECT_EQ(Declaration_Module::NQ4OBJ->Program[1030].OK(), !row.deleted);
         EXPECT_EQ(emulator.received.contains(delete1030), row.deleted);
         EXPECT_EQ(emulator.keyboard().isUserObject(2, 1030), !row.deleted);
@@ -410,7 +415,8 @@ TEST_F(SpokenFrontEndRoad, AWrongRangeBoxAnsweredSaysWhereTheKeysAreInTheReceive
             QTest::keyClick(&box, Qt::Key_Return);
         });
         QTest::keyClick(receive->E_To, Qt::Key_Return);
-        SpokenFeedback::speakPending();
+        // The place is said once the Start that asked has gone on.
+        EXPECT_TRUE(waitFor([&] { return speech.voice.said.contains(QStringLiteral("To 1100")); }));
         said << heard();
         EXPECT_TRUE(waitFor([&] { return QApplication::focusWidget() == receive->E_To; }))
             << "the receive window does not have the keys again";
@@ -883,4 +889,48 @@ TEST_F(SpokenFrontEndRoad, AModeKeyAfterAMultiFoundBySearchKeepsThatMultiPlaying
     EXPECT_EQ(emulator.keyboard().currentMulti, 1031) << "the mode key put another multi in its place";
     EXPECT_EQ(Declaration_Module::CUR_SetNo, 1031);
     EXPECT_TRUE(dialogs.asked.isEmpty()) << dialogs.asked.join('\n').toStdString();
+}
+
+// In the search by number a number typed is answered once the typing rests,
+// before Return: the combo says the program the number finds, which Return
+// then plays, or that it names none; the keyboard plays nothing until Return.
+TEST_F(SpokenFrontEndRoad, ANumberTypedInTheSearchIsSaidOnceTheTypingRests)
+{
+    ASSERT_NO_FATAL_FAILURE(startEditor());
+    for (int number = 1025; number <= 1030; ++number)
+        Declaration_Module::NQ4OBJ->ProgramsToWrite()[std::size_t(number)].DATA =
+            programImage("Test Prog " + QByteArray::number(number), 60, number);
+    QIVS* opened = openFrontEnd();
+    ASSERT_NE(opened, nullptr);
+    QIVS& window = *opened;
+    QTest::keyClick(&window, Qt::Key_F5);
+    settle();
+    walk({Qt::Key_Down, Qt::Key_Tab, Qt::Key_Down});
+    ASSERT_TRUE(waitFor([&] { return window.SearC->isVisible() && window.SearC->FindSelected("1027 Test Prog 1027") >= 0; }));
+    press(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), window.SearC);
+    ASSERT_EQ(window.SearC->SearchMode, QStringLiteral("By Program Number"));
+    const struct {
+        const char* typed;
+        const char* said;
+        QList<int> played;  // by Return
+    } rows[] = {
+        {"1027", "1027 Test Prog 1027", {1027}},
+        {"1099", "1099 not listed", {}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.typed);
+        QTest::keyClick(window.SearC, Qt::Key_A, Qt::ControlModifier);
+        settle();
+        heard();
+        const qsizetype from = emulator.received.size();
+        QTest::keyClicks(window.SearC, QLatin1String(row.typed));
+        EXPECT_TRUE(waitFor([&] { return speech.voice.said.contains(QLatin1String(row.said)); }))
+            << speech.voice.said.join(" | ").toStdString();
+        EXPECT_EQ(heard(), QStringList{QLatin1String(row.said)});
+        EXPECT_TRUE(programChanges(emulator.received, from).isEmpty()) << "played before Return";
+        press(Qt::Key_Return);
+        settle();
+        EXPECT_EQ(programChanges(emulator.received, from), row.played);
+    }
 }

@@ -8,6 +8,7 @@
 #include "support/BarCommands.h"
 #include "support/FileBytes.h"
 #include "support/LoadModeAnswer.h"
+#include "support/SpokenFeedback.h"
 #include "support/ShellFixture.h"
 #include "support/StandInHooks.h"
 
@@ -45,6 +46,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QApplication>
 #include <QTest>
 
 namespace program_loader_test {
@@ -590,6 +592,29 @@ TEST_F(ProgramLoaderTest, TheOptionsPopUpOpensUnderItsButtonAndNumbersTheObjects
     menu.code = ProgCont::DeselectAll;
     QTest::mouseClick(window().ButtonO, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
     EXPECT_FALSE(list().At(0).send);
+}
+
+} // namespace program_loader_test
+
+namespace program_loader_test {
+
+// The first place Tab reaches is the list, said by its heading; Tab goes on
+// from it to the function buttons.
+TEST_F(ProgramLoaderTest, TabSaysTheListByItsHeadingAndGoesOnToTheButtons)
+{
+    SpokenFeedback speech;
+    ProgramLoader::ShowMeX(Channel, 1030);
+    ProgramLoader& w = window();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    QStringList said;
+    for (int tab = 0; tab < 3; ++tab) {
+        speech.voice.said.clear();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        SpokenFeedback::speakPending();
+        said << speech.voice.said.join(QStringLiteral(" + "));
+    }
+    EXPECT_EQ(said, (QStringList{"Program object dependencies:", "Import", "Load"}));
 }
 
 } // namespace program_loader_test

@@ -10,6 +10,7 @@
 #include "support/FileBytes.h"
 #include "support/LoadModeAnswer.h"
 #include "support/ShellFixture.h"
+#include "support/SpokenFeedback.h"
 #include "support/StandInHooks.h"
 
 #include "app/Declaration_Module.h"
@@ -47,6 +48,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTableView>
+#include <QApplication>
 #include <QTest>
 
 namespace setup_loader_test {
@@ -605,6 +607,33 @@ TEST_F(SetupLoaderTest, TheListsColumnsAnswerClicksByWhereTheArrangementCameFrom
     EXPECT_EQ(choosers, (QStringList{"7000    Hall Insert", "7042    Hall Insert"}));
     EXPECT_EQ(list().Text(1, DependencyList::NewId), QStringLiteral("7042"));
     EXPECT_EQ(SetProgCont::SA->nIDP_Ins[0], 7042);
+}
+
+} // namespace setup_loader_test
+
+namespace setup_loader_test {
+
+// By keys and ear, as the Program Loader: each place Tab reaches says
+// itself (the list by its heading, then the function buttons), and Escape
+// closes the window.
+TEST_F(SetupLoaderTest, TabSaysEachPlaceAndEscapeClosesTheWindow)
+{
+    SpokenFeedback speech;
+    SetupLoader::ShowMeX(1100);
+    SetupLoader& w = window();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    QStringList said;
+    for (int tab = 0; tab < 5; ++tab) {
+        speech.voice.said.clear();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        SpokenFeedback::speakPending();
+        said << speech.voice.said.join(QStringLiteral(" + "));
+    }
+    EXPECT_EQ(said, (QStringList{"Object dependencies:", "Import", "Load", "Save", "Send"}));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    settle();
+    EXPECT_EQ(SetupLoader::existing(), nullptr) << "Escape left the window open";
 }
 
 } // namespace setup_loader_test
