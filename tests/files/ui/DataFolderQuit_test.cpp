@@ -123,9 +123,10 @@ public:
     QList<bool> mainShown;
 };
 
-// "RT9 Data" a file: the factory data loads and cannot be written back. The
-// question comes while the main window is up; Yes ends the editor, and what
-// it was told already is not told again as it ends.
+// "RT9 Data" a file: the factory data loads and cannot be written back, and
+// the start says that the folder's lock could not be taken. The question
+// comes while the main window is up; Yes ends the editor, and what it was
+// told already is not told again as it ends.
 TEST_F(DataFolderQuit, AMenuQuitAsksWhileTheEditorIsThereAndYesQuitsAnyway)
 {
     ASSERT_TRUE(FileBytes::write(folders.appDir() + "RT9 Data", "a file"));
