@@ -10,6 +10,7 @@
 #include "performance/Key_Piano_Module.h"
 #include "platform/Dialogs.h"
 #include "platform/FileReplace.h"
+#include "platform/FolderLock.h"
 #include "platform/Folders.h"
 #include "program/GEN_StrLayer_Module.h"
 
@@ -387,6 +388,13 @@ bool Save_File(const QString& path, const QByteArray& data, QString* why)
     constexpr QFile::Permissions anyoneWrites = QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
     if (file.exists() && (!file.isWritable() || !(file.permissions() & anyoneWrites)))
         return failed(NoOverwritePermission);
+    // A folder of this run whose lock this editor could not take: another
+    // editor may run there unnoticed, so it is written once the lock is held.
+    if (QString unheld; !FolderLock::MayWrite(target, &unheld)) {
+        if (why)
+            *why = unheld;
+        return false;
+    }
     const char* const refused = folder.isWritable() ? WriteRefused : NoWritePermission;
     RemoveLeftoverSaves(target);
     QFile temporary;
@@ -493,6 +501,9 @@ void RemoveLeftoverSaves(const QString& path)
     const QFileInfo target(savedPath(path));
     const QString name = target.fileName();
     if (name.isEmpty() || !target.isAbsolute())
+        return;
+    // What another editor's save may still be writing is left alone.
+    if (!FolderLock::MayWrite(target.absoluteFilePath()))
         return;
     const QString start = name + QLatin1String(TemporaryMarker);
     static const QRegularExpression letters(QStringLiteral("^[A-Za-z]{%1}$").arg(TemporaryLetters));

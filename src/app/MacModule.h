@@ -50,9 +50,11 @@ void MidStr(QByteArray& text, int position, int length, const QByteArray& replac
 // where the process may, its owner and group. A file whose mode gives no
 // one write permission is never written over, whoever runs the editor (root
 // may write any file, but a musician who took the write permission away
-// meant it to stay as it is). False on any failure, with why it failed in
-// why when asked: one of the texts below, which finish "... could not be
-// written: ".
+// meant it to stay as it is). Nothing is written in a folder of this run
+// whose lock the editor could not take until it holds it
+// (FolderLock::MayWrite). False on any failure, with why it failed in why
+// when asked: one of the texts below, or the lock's, which finish "...
+// could not be written: ".
 bool Save_File(const QString& path, const QByteArray& data, QString* why = nullptr);
 inline constexpr char NoFolder[] = "its folder does not exist";
 inline constexpr char FileInFolderPlace[] = "a file stands where its folder should be";
@@ -110,7 +112,8 @@ inline constexpr int TemporaryLetters = 6;
 // temporary file beside the file it was writing. Removes those of the file
 // at path (a link followed, as Save_File follows it): the plain files named
 // as the editor names its temporary files, and nothing else, neither a
-// folder, a link nor a file of any other name.
+// folder, a link nor a file of any other name; none in a folder of this
+// run whose lock the editor does not hold and cannot take.
 void RemoveLeftoverSaves(const QString& path);
 
 // Text-file helpers of the line-based files. Latin-1 keeps every byte as it was

@@ -7,9 +7,16 @@
 // banks, and whichever quits last writes its own over the other's work; so
 // a running editor holds a lock file in each folder it keeps its files in,
 // and an editor that finds one held by another running editor stays out of
-// that folder. The lock is the toolkit's lock file: one left by an editor
-// that ended without letting it go (killed, crashed) is taken over, however
-// old it is; one held by a running editor is never taken, however old.
+// that folder. The lock is the toolkit's lock file, which a running editor
+// keeps locked as well as named: one left by an editor that ended without
+// letting it go (killed, crashed), whoever ran it, is taken over however old
+// it is; one held by a running editor is never taken, however old.
+//
+// An editor that cannot make its lock file in a folder (a full disk, a
+// folder it may not write in) runs without it, but writes nothing there
+// until it holds the lock: every save there tries to take it first
+// (MayWrite), and writes only once no other editor holds it and nothing in
+// the folder changed since this editor started.
 namespace FolderLock {
 
 // The lock file in each locked folder: a name no data or settings file has,
@@ -23,24 +30,58 @@ struct Folder {
     QString words;
 };
 
-// A folder another editor holds, and what its lock file says of that
-// editor: its process and, when it runs on another machine, that machine's
-// name. A lock file that says nothing readable gives 0 and an empty host.
+// Why a folder's lock is not this editor's.
+enum class Kind {
+    // Another editor runs on the folder: its process runs on this machine,
+    // or the lock is another machine's, which this one cannot check.
+    Running,
+    // A lock file that names no editor: empty, damaged, not a plain file,
+    // or one this user may not read.
+    Unreadable,
+    // Left by an editor that no longer runs, and this user may not remove
+    // it (another user's lock in a folder this one may not write in).
+    Stuck,
+    // No lock file could be made: a full disk, a folder this user may not
+    // write in or that cannot be made.
+    NotMade,
+};
+
+// A folder whose lock this editor does not hold, and what its lock file
+// says of the editor that holds it: its process and, when it runs on
+// another machine, that machine's name. why says what stands in the way,
+// in the user's words, for every kind but Running.
 struct Held {
     Folder folder;
     qint64 process = 0;
     QString host;
     bool otherMachine = false;
+    Kind kind = Kind::Running;
+    QString why;
+};
+
+struct Outcome {
+    // The folders this editor stays out of: another editor runs on them,
+    // or their lock file cannot be read. This editor then holds none of the
+    // folders, and they are as they were.
+    QList<Held> others;
+    // The folders it runs on without their lock (Stuck, NotMade).
+    QList<Held> notHeld;
 };
 
 // Takes the locks of the folders for this run, making a folder that is
-// missing. A folder this process holds already keeps its lock; what it held
-// of folders no longer asked for is let go. A folder whose lock file cannot
-// be made (a folder that may not be written in or made) is passed over:
-// nothing can be saved there either, so no work of another editor is at
-// stake. Returns the folders another editor holds; then this process holds
-// none of the folders, and they are as they were.
-QList<Held> Take(const QList<Folder>& folders);
+// missing. The locks are taken in one order, whatever the order asked in
+// (by path), and the first folder another editor holds ends the taking:
+// two editors started at once on the same folders never each hold one of
+// them, so one of them runs. A folder this process holds already keeps its
+// lock; what it held of folders no longer asked for is let go.
+Outcome Take(const QList<Folder>& folders);
+
+// Whether this editor may write the file at path. True outside the folders
+// of Outcome::notHeld. In one of those it first tries to take the lock, and
+// holds it from then on; false, with why, while it cannot, while another
+// editor holds it, and for good once the folder changed since the start
+// (another editor or program wrote there meanwhile).
+bool MayWrite(const QString& path, QString* why = nullptr);
 
 // Lets every lock go, its lock file removed.
 void Release();
@@ -48,9 +89,14 @@ void Release();
 // The path of the lock file in a folder.
 QString LockFilePath(const QString& folder);
 
-// What the user is told when other editors hold folders: which folders,
-// which editor, that this one ends without reading or writing them, and
-// what to do.
+// What the user is told when folders are held (Outcome::others): which
+// folders, which editor or which lock file, that this one ends without
+// reading or writing them, and what to do.
 QString HeldText(const QList<Held>& held);
+
+// What the user is told at the start when the editor runs without a
+// folder's lock (Outcome::notHeld): which folders and why, that it saves
+// nothing there until it holds the lock, and when it tries again.
+QString NotHeldText(const QList<Held>& notHeld);
 
 } // namespace FolderLock

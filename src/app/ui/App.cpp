@@ -182,19 +182,24 @@ UnwrittenAtQuit g_quitWithout;
 // work: the folders are locked for this run before any of their files is
 // touched. An editor that finds them held says so, above every window and
 // on standard error, and ends without reading, writing or clearing away
-// anything there. False then.
+// anything there: false then. One that could not take a folder's lock (a
+// full disk, a lock of another user it may not remove) runs, says so, and
+// saves nothing there until it holds the lock (FolderLock::MayWrite).
 bool lockFolders()
 {
-    const QList<FolderLock::Held> held = FolderLock::Take(
+    const FolderLock::Outcome locks = FolderLock::Take(
         {{MacModule::app_App_Path.isEmpty() ? QString() : MacModule::app_App_Path + QLatin1String(MacModule::DataFolderName),
           QStringLiteral("the data folder")},
          {MacModule::app_pref_path, QStringLiteral("the settings folder")}});
-    if (held.isEmpty())
+    if (locks.others.isEmpty()) {
+        if (!locks.notHeld.isEmpty())
+            Dialogs::message(FolderLock::NotHeldText(locks.notHeld));
         return true;
+    }
     g_foldersHeld = true;
     // No main window will open for held messages to wait for.
     Dialogs::releaseMessages();
-    Dialogs::alert(FolderLock::HeldText(held));
+    Dialogs::alert(FolderLock::HeldText(locks.others));
     StartUpOrder::RequestQuit();
     return false;
 }

@@ -63,6 +63,14 @@ protected:
         dialogs.answers = {Dialogs::Yes};
         return stay;
     }
+    // What the start says of a data folder that a file stands in the place of.
+    QString dataFolderNotLocked() const
+    {
+        return "The editor could not take the lock of the data folder \"" + QDir::toNativeSeparators(folders.appDir())
+            + "RT9 Data\": a file stands where the folder should be. Another RT9 Editor could start on that folder "
+              "without being told of this one, so this one saves nothing there until it holds the lock: it tries to "
+              "take it again before each save there and at the quit.";
+    }
 
     // Launches the editor, quits it once the main window is up, and runs the
     // event loop until it has quit; false when only a long watchdog could
@@ -115,9 +123,10 @@ public:
     QList<bool> mainShown;
 };
 
-// "RT9 Data" a file: the factory data loads and cannot be written back. The
-// question comes while the main window is up; Yes ends the editor, and what
-// it was told already is not told again as it ends.
+// "RT9 Data" a file: the factory data loads and cannot be written back, and
+// the start says that the folder's lock could not be taken. The question
+// comes while the main window is up; Yes ends the editor, and what it was
+// told already is not told again as it ends.
 TEST_F(DataFolderQuit, AMenuQuitAsksWhileTheEditorIsThereAndYesQuitsAnyway)
 {
     ASSERT_TRUE(FileBytes::write(folders.appDir() + "RT9 Data", "a file"));
@@ -129,7 +138,7 @@ TEST_F(DataFolderQuit, AMenuQuitAsksWhileTheEditorIsThereAndYesQuitsAnyway)
     EXPECT_EQ(watching.buttons.value(1), Dialogs::Buttons::YesNo);
     EXPECT_EQ(watching.defaults.value(1), Dialogs::No) << "Return keeps the editor";
     EXPECT_EQ(watching.mainShown, (QList<bool>{true, true}));
-    EXPECT_TRUE(watching.messages.isEmpty()) << watching.messages.join('|').toStdString();
+    EXPECT_EQ(watching.messages, QStringList{dataFolderNotLocked()}) << "told at the start";
     EXPECT_EQ(errors.find("could not be written"), std::string::npos) << errors;
     EXPECT_EQ(FileBytes::read(folders.appDir() + "RT9 Data"), "a file");
 }
@@ -319,7 +328,7 @@ TEST_F(DataFolderQuit, ASystemQuitTellsStandardErrorWhatTheExitSaveCouldNotWrite
     std::string errors;
     ASSERT_TRUE(runAndQuit(&StartUpOrder::RequestQuit, errors)) << "the editor did not end";
     EXPECT_TRUE(dialogs.asked.isEmpty());
-    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('|').toStdString();
+    EXPECT_EQ(dialogs.messages, QStringList{dataFolderNotLocked()}) << "told at the start";
     EXPECT_NE(errors.find(std::string(Failed) + "\n"), std::string::npos) << errors;
     EXPECT_EQ(FileBytes::read(folders.appDir() + "RT9 Data"), "a file");
 }
