@@ -69,10 +69,12 @@ inline int MIDIPORT_IN_COUNT = 0;
 inline int MIDIPORT_OUT_COUNT = 0;
 // What the MIDI set-up window's status line shows about the connection.
 inline QString ConnectionStatus;
-// The status line itself, while the set-up window (MIDI_IO; no open flag, no
-// Edit-menu code of its own) exists.
+// The status line itself, and the port lists, while the set-up window
+// (MIDI_IO; no open flag, no Edit-menu code of its own) exists.
 struct StatusHooks {
     std::function<void(const QString&)> Show;
+    // The listing changed (a port came or went): the lists show it.
+    std::function<void()> ShowPorts;
 };
 inline ViewSlot<StatusHooks> StatusLine;
 // Keeps the text and shows it on the status line.
