@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <optional>
 
 namespace {
 
@@ -189,9 +190,13 @@ bool takesSettingsLine(int line)
     return line >= 2 && line <= 41 && line != 8 && line != 9 && line != 32 && line != 40;
 }
 
+// The port numbers the settings file held as start-up read it.
+std::optional<MIDI_Module::PortNumbers> g_portNumbersRead;
+
 void readSettings(const QString& path)
 {
     using namespace Declaration_Module;
+    g_portNumbersRead.reset();
     QStringList lines;
     QList<int> unread;
     // One line more than the buffer holds is enough to tell a file too long.
@@ -219,6 +224,8 @@ void readSettings(const QString& path)
     take(2, MIDI_Module::MIDI_IN_NUMBER);
     take(3, MIDI_Module::MIDI_OUT_NUMBER);
     take(4, MIDI_Module::MIDI_KBD_NUMBER);
+    g_portNumbersRead = MIDI_Module::PortNumbers{MIDI_Module::MIDI_IN_NUMBER, MIDI_Module::MIDI_OUT_NUMBER,
+                                                 MIDI_Module::MIDI_KBD_NUMBER};
     take(5, MIDIVolume);
     take(6, NQ4_MIDI_Module::GLOBAL_CHANNEL);
     take(7, Key_Piano_Module::MIDI_CH);
@@ -247,9 +254,10 @@ bool writeSettings(const QString& path, QString* why)
     out.reserve(SettingsLines);
     auto add = [&out](int value) { out << QString::number(value); };
     out << sss[0] << sss[1];
-    add(MIDI_Module::MIDI_IN_NUMBER);
-    add(MIDI_Module::MIDI_OUT_NUMBER);
-    add(MIDI_Module::MIDI_KBD_NUMBER);
+    const MIDI_Module::PortNumbers ports = MIDI_Module::NumbersToWrite(g_portNumbersRead);
+    add(ports.in);
+    add(ports.out);
+    add(ports.kbd);
     add(MIDIVolume);
     add(NQ4_MIDI_Module::GLOBAL_CHANNEL);
     add(Key_Piano_Module::MIDI_CH);
