@@ -389,6 +389,9 @@ bool Save_File(const QString& path, const QByteArray& data, QString* why)
         return failed(NoFolder);
     if (!folder.isDir())
         return failed(FileInFolderPlace);
+    // No permission would help there: said as it is, not as one missing.
+    if (FileReplace::ReadOnlyFileSystem(folder.absoluteFilePath()))
+        return failed(ReadOnlyDisk);
     // A file there that may not be written keeps its bytes, though its
     // folder would let a new file take its place. Its own mode says so for
     // root too, to whom the system grants every write.

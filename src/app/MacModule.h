@@ -58,6 +58,7 @@ inline constexpr char NoFolder[] = "its folder does not exist";
 inline constexpr char FileInFolderPlace[] = "a file stands where its folder should be";
 inline constexpr char NoWritePermission[] = "there is no permission to write in its folder";
 inline constexpr char NoOverwritePermission[] = "there is no permission to write over the file there";
+inline constexpr char ReadOnlyDisk[] = "the disk it is on is read-only (mounted for reading only)";
 inline constexpr char FolderInItsPlace[] = "a folder stands in its place";
 inline constexpr char WriteShort[] = "the write ended short (the disk may be full)";
 inline constexpr char WriteRefused[] = "the system refused to write it";
