@@ -651,11 +651,25 @@ QString UnreadableSettingsText()
     return text;
 }
 
+QString SettingsFolderText()
+{
+    if (app_pref_path.isEmpty())
+        return QString();
+    const QFileInfo folder(QDir::cleanPath(app_pref_path));
+    if (!folder.exists() || folder.isDir())
+        return QString();
+    return QStringLiteral("A file stands where the settings folder \"%1\" should be. The editor starts with its "
+                          "default settings, and nothing it keeps there (the settings, the MIDI settings, the "
+                          "program library) can be saved until that file is moved away.")
+        .arg(QDir::toNativeSeparators(folder.absoluteFilePath()));
+}
+
 void TellUnreadableSettings()
 {
-    const QString text = UnreadableSettingsText();
-    if (!text.isEmpty())
-        Dialogs::message(text);
+    for (const QString& text : {SettingsFolderText(), UnreadableSettingsText()}) {
+        if (!text.isEmpty())
+            Dialogs::message(text);
+    }
 }
 
 void ForgetUnreadableSettings() { g_unusableSettings.clear(); }

@@ -168,10 +168,15 @@ bool ReadSettingsLines(const QString& path, QStringList& lines, QList<int>& unre
 // kept, is not written (true: start-up told of it).
 bool WriteSettingsLines(const QString& path, const QStringList& lines, Encoding encoding, QString* why = nullptr);
 // Shows the one message naming each settings file start-up could not use,
-// and why; nothing for none.
+// and why; nothing for none. A file standing where the settings folder
+// should be is told the same way (SettingsFolderText), at the start rather
+// than only when the quit cannot write there.
 void TellUnreadableSettings();
 // The text of that message; empty for none.
 QString UnreadableSettingsText();
+// What the user is told of a file in the settings folder's place; empty
+// while there is none.
+QString SettingsFolderText();
 // Forgets which settings files could not be used (a fresh process's state).
 void ForgetUnreadableSettings();
 
