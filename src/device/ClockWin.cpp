@@ -204,7 +204,7 @@ void ClockWin::TimerRR_Action()
     // It looks at the lists itself, as the port watch does each second, so
     // that the ports are connected again before its request goes, never
     // under it (opened again then, they could lose the answer).
-    if (engine->AsksAgain && (PortWatch::PortsGone() || engine->Waiting_For_Ports)) {
+    if (engine->Receive_ON && engine->AsksAgain && (PortWatch::PortsGone() || engine->Waiting_For_Ports)) {
         PortWatch::Watch();
         if (PortWatch::PortsGone()) {
             engine->Wait_For_Ports();
