@@ -25,6 +25,7 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <optional>
 
 namespace {
 
@@ -190,9 +191,13 @@ bool takesSettingsLine(int line)
     return line >= 2 && line <= 41 && line != 8 && line != 9 && line != 32 && line != 40;
 }
 
+// The port numbers the settings file held as start-up read it.
+std::optional<MIDI_Module::PortNumbers> g_portNumbersRead;
+
 void readSettings(const QString& path)
 {
     using namespace Declaration_Module;
+    g_portNumbersRead.reset();
     QStringList lines;
     QList<int> unread;
     // One line more than the buffer holds is enough to tell a file too long.
@@ -220,6 +225,8 @@ void readSettings(const QString& path)
     take(2, MIDI_Module::MIDI_IN_NUMBER);
     take(3, MIDI_Module::MIDI_OUT_NUMBER);
     take(4, MIDI_Module::MIDI_KBD_NUMBER);
+    g_portNumbersRead = MIDI_Module::PortNumbers{MIDI_Module::MIDI_IN_NUMBER, MIDI_Module::MIDI_OUT_NUMBER,
+                                                 MIDI_Module::MIDI_KBD_NUMBER};
     take(5, MIDIVolume);
     take(6, NQ4_MIDI_Module::GLOBAL_CHANNEL);
     take(7, Key_Piano_Module::MIDI_CH);
@@ -248,9 +255,10 @@ bool writeSettings(const QString& path, QString* why)
     out.reserve(SettingsLines);
     auto add = [&out](int value) { out << QString::number(value); };
     out << sss[0] << sss[1];
-    add(MIDI_Module::MIDI_IN_NUMBER);
-    add(MIDI_Module::MIDI_OUT_NUMBER);
-    add(MIDI_Module::MIDI_KBD_NUMBER);
+    const MIDI_Module::PortNumbers ports = MIDI_Module::NumbersToWrite(g_portNumbersRead);
+    add(ports.in);
+    add(ports.out);
+    add(ports.kbd);
     add(MIDIVolume);
     add(NQ4_MIDI_Module::GLOBAL_CHANNEL);
     add(Key_Piano_Module::MIDI_CH);
@@ -382,6 +390,9 @@ bool Save_File(const QString& path, const QByteArray& data, QString* why)
         return failed(NoFolder);
     if (!folder.isDir())
         return failed(FileInFolderPlace);
+    // No permission would help there: said as it is, not as one missing.
+    if (FileReplace::ReadOnlyFileSystem(folder.absoluteFilePath()))
+        return failed(ReadOnlyDisk);
     // A file there that may not be written keeps its bytes, though its
     // folder would let a new file take its place. Its own mode says so for
     // root too, to whom the system grants every write.
@@ -651,11 +662,25 @@ QString UnreadableSettingsText()
     return text;
 }
 
+QString SettingsFolderText()
+{
+    if (app_pref_path.isEmpty())
+        return QString();
+    const QFileInfo folder(QDir::cleanPath(app_pref_path));
+    if (!folder.exists() || folder.isDir())
+        return QString();
+    return QStringLiteral("A file stands where the settings folder \"%1\" should be. The editor starts with its "
+                          "default settings, and nothing it keeps there (the settings, the MIDI settings, the "
+                          "program library) can be saved until that file is moved away.")
+        .arg(QDir::toNativeSeparators(folder.absoluteFilePath()));
+}
+
 void TellUnreadableSettings()
 {
-    const QString text = UnreadableSettingsText();
-    if (!text.isEmpty())
-        Dialogs::message(text);
+    for (const QString& text : {SettingsFolderText(), UnreadableSettingsText()}) {
+        if (!text.isEmpty())
+            Dialogs::message(text);
+    }
 }
 
 void ForgetUnreadableSettings() { g_unusableSettings.clear(); }

@@ -60,6 +60,7 @@ inline constexpr char NoFolder[] = "its folder does not exist";
 inline constexpr char FileInFolderPlace[] = "a file stands where its folder should be";
 inline constexpr char NoWritePermission[] = "there is no permission to write in its folder";
 inline constexpr char NoOverwritePermission[] = "there is no permission to write over the file there";
+inline constexpr char ReadOnlyDisk[] = "the disk it is on is read-only (mounted for reading only)";
 inline constexpr char FolderInItsPlace[] = "a folder stands in its place";
 inline constexpr char WriteShort[] = "the write ended short (the disk may be full)";
 inline constexpr char WriteRefused[] = "the system refused to write it";
@@ -170,10 +171,15 @@ bool ReadSettingsLines(const QString& path, QStringList& lines, QList<int>& unre
 // kept, is not written (true: start-up told of it).
 bool WriteSettingsLines(const QString& path, const QStringList& lines, Encoding encoding, QString* why = nullptr);
 // Shows the one message naming each settings file start-up could not use,
-// and why; nothing for none.
+// and why; nothing for none. A file standing where the settings folder
+// should be is told the same way (SettingsFolderText), at the start rather
+// than only when the quit cannot write there.
 void TellUnreadableSettings();
 // The text of that message; empty for none.
 QString UnreadableSettingsText();
+// What the user is told of a file in the settings folder's place; empty
+// while there is none.
+QString SettingsFolderText();
 // Forgets which settings files could not be used (a fresh process's state).
 void ForgetUnreadableSettings();
 

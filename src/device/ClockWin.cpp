@@ -198,6 +198,25 @@ void ClockWin::TimerRR_Action()
     const std::shared_ptr<IOClass> engine = ObjectModule::I_O_I;
     if (!engine || !engine->RepeatReq)
         return;
+    // A reception the user asked for waits while the keyboard's ports are
+    // gone, and once they are back asks again by itself: the question is for
+    // a keyboard that stays silent, not for one switched off or unplugged.
+    // It looks at the lists itself, as the port watch does each second, so
+    // that the ports are connected again before its request goes, never
+    // under it (opened again then, they could lose the answer).
+    if (engine->Receive_ON && engine->AsksAgain && (PortWatch::PortsGone() || engine->Waiting_For_Ports)) {
+        PortWatch::Watch();
+        if (PortWatch::PortsGone()) {
+            engine->Wait_For_Ports();
+            restartRepeat();
+            return;
+        }
+        // A fresh request: the object's repeats are counted anew.
+        nOb_Type = 0;
+        nOb_ID = 0;
+        engine->Ports_Back();
+        return;
+    }
     const int type = engine->mOb_Type;
     const int id = engine->mOb_ID;
     // The reception decides from what it has heard: the first repeat of a

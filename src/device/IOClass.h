@@ -360,6 +360,18 @@ public:
     // store, for a type it does not keep and for a number it has no entry for.
     static const StoredObject* StoredEntry(int type, int number);
 
+    // The keyboard's ports are gone (PortWatch::PortsGone) while the
+    // reception waits on an answer: nothing is asked of the keyboard and its
+    // silence is not counted; the status line says that the reception waits
+    // for the ports (PortWatch::WaitingForPorts).
+    void Wait_For_Ports();
+    bool Waiting_For_Ports = false;
+    // They are back: the status line shows what it showed before, and what
+    // the reception waits on is asked for afresh from its open, without a
+    // question and with its repeats counted anew. A keyboard switched off or
+    // restarted has forgotten what it was asked: nothing of it is owed.
+    void Ports_Back();
+
     // The repeat request: an unanswered open is sent again once the repeat
     // timer fires. Arming is dropped while RepeatReqCancel is set.
     void RepeatReqest();
@@ -381,6 +393,8 @@ private:
     // (the repeat is disarmed); an answer that was the last one a held
     // number waited for asks for that number.
     bool Taken(TransferRequests::Answer answer);
+    // What the status line showed when the wait for the ports began.
+    QString shownBeforePorts_;
     // A type or number travels as two 7-bit bytes: nothing above this fits.
     static constexpr int HighestField = 16383;
     // Every reception starts here: range, type, what it is for, first open.

@@ -3,6 +3,7 @@
 #include "app/ObjectNumbers.h"
 #include "device/ClockWin.h"
 #include "midi/MIDI_Module.h"
+#include "midi/MIDI_OSX_Module.h"
 
 QByteArray IOClass::OpenMessage(int type, int number)
 {
@@ -55,6 +56,7 @@ void IOClass::Start_Reception(int action, int type, int first, int last, int off
     // reception's requests.
     Requests.Clear();
     Held_Open = false;
+    Waiting_For_Ports = false;
     // A question about an earlier reception asks about nothing any more.
     if (ClockWin* clock = ClockWin::existing())
         clock->Withdraw_Question();
@@ -108,6 +110,7 @@ void IOClass::STOP_RECEIVE()
     Receive_ON = false;
     Requests.Clear();
     Held_Open = false;
+    Waiting_For_Ports = false;
     if (ClockWin* clock = ClockWin::existing()) {
         clock->TimerRR->stop();
         clock->Withdraw_Question();
@@ -138,6 +141,34 @@ void IOClass::Decline()
     Declined = true;
     Action_Type = 0;
     STOP_RECEIVE();
+}
+
+void IOClass::Wait_For_Ports()
+{
+    if (!Receive_ON || Waiting_For_Ports)
+        return;
+    Waiting_For_Ports = true;
+    if (Controls_ON && StatLab) {
+        shownBeforePorts_ = StatLab->Caption();
+        StatLab->SetCaption(QLatin1String(PortWatch::WaitingForPorts));
+    }
+}
+
+void IOClass::Ports_Back()
+{
+    if (!Waiting_For_Ports)
+        return;
+    Waiting_For_Ports = false;
+    if (Controls_ON && StatLab)
+        StatLab->SetCaption(shownBeforePorts_);
+    if (!Receive_ON)
+        return;
+    // Nothing asked before is answered now, and a number held back for a
+    // refusal's second answer waits for nothing any more.
+    Requests.Clear();
+    Held_Open = false;
+    RepeatReqest();
+    MES = Open_Object(Ob_Type, cur_ID);
 }
 
 void IOClass::Show_Progress(int number, const QString& status)

@@ -101,11 +101,13 @@ HLQ_FileM_Module::Saved Save_All_As(bool ask, const QString& name)
 void SaveAllDataAs()
 {
     // A cancelled dialog is the user's own answer and says nothing; a save
-    // says that it was written, as an arrangement's does, and a write that
-    // failed says why, the file that was there still whole.
+    // says that it was written and where, as every other save does, and a
+    // write that failed says why, the file that was there still whole.
     switch (Save_All_As(true, QStringLiteral("Untitled"))) {
     case HLQ_FileM_Module::Saved::Cancelled: break;
-    case HLQ_FileM_Module::Saved::Written: Dialogs::message(QStringLiteral("RT9 All Data saved!")); break;
+    case HLQ_FileM_Module::Saved::Written:
+        Dialogs::message(HLQ_FileM_Module::SavedText(QStringLiteral("RT9 All Data"), HLQ_FileM_Module::FILEMANSavedPath));
+        break;
     case HLQ_FileM_Module::Saved::Failed:
         Dialogs::message(HLQ_FileM_Module::NotWrittenText(QStringLiteral("data"), HLQ_FileM_Module::FILEMANSavedPath,
                                                           HLQ_FileM_Module::FILEMANWriteWhy));

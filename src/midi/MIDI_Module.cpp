@@ -29,6 +29,14 @@ bool* const switches[] = {
     &MIDI_Module::MC_SysexOn,  &MIDI_Module::VFO_MIDIINOn, &MIDI_Module::VF_Update,
 };
 
+// What the MIDI settings file held as start-up read it: the port names
+// (instrument input, controller keyboard, output) and its own numbers.
+struct PortsRead {
+    QString in, kbd, out;
+    MIDI_Module::PortNumbers numbers;
+};
+std::optional<PortsRead> g_read;
+
 } // namespace
 
 namespace MIDI_Module {
@@ -41,6 +49,7 @@ bool ReadWriteMIDI(const QString& mode, QString* why)
 {
     const QString path = MacModule::app_pref_path + QLatin1String(MidiSettingsFileName);
     if (MacModule::isMode(mode, "R")) {
+        g_read.reset();
         QStringList lines;
         QList<int> unread;
         if (!MacModule::ReadSettingsLines(path, lines, unread, MacModule::Encoding::Utf8, MacModule::MaxTextLines,
@@ -68,16 +77,35 @@ bool ReadWriteMIDI(const QString& mode, QString* why)
                 return (i == 1) ? text != QLatin1String("off") : text == QLatin1String("on");
             });
         }
+        g_read = PortsRead{MIDI_IN_STRING, MIDI_KBD_STRING, MIDI_OUT_STRING,
+                           {MIDI_IN_NUMBER, MIDI_OUT_NUMBER, MIDI_KBD_NUMBER}};
     } else if (MacModule::isMode(mode, "W")) {
-        QStringList lines{QString::number(MIDI_IN_NUMBER), QString::number(MIDI_OUT_NUMBER),
-                          QString::number(MIDI_KBD_NUMBER), MIDI_IN_STRING, MIDI_KBD_STRING,
-                          MIDI_OUT_STRING};
+        const PortNumbers numbers = NumbersToWrite(g_read ? std::optional(g_read->numbers) : std::nullopt);
+        QStringList lines{QString::number(numbers.in), QString::number(numbers.out), QString::number(numbers.kbd),
+                          MIDI_IN_STRING, MIDI_KBD_STRING, MIDI_OUT_STRING};
         for (bool* s : switches)
             lines << QLatin1String(*s ? "on" : "off");
         return MacModule::WriteSettingsLines(path, lines, MacModule::Encoding::Utf8, why);
     }
     return true;
 }
+
+PortNumbers NumbersToWrite(const std::optional<PortNumbers>& read)
+{
+    PortNumbers now{MIDI_IN_NUMBER, MIDI_OUT_NUMBER, MIDI_KBD_NUMBER};
+    if (!read || !g_read)
+        return now;
+    const auto keep = [](int& number, const QString& name, const QString& atStart, int numberRead) {
+        if (!name.isEmpty() && name == atStart)
+            number = numberRead;
+    };
+    keep(now.in, MIDI_IN_STRING, g_read->in, read->in);
+    keep(now.out, MIDI_OUT_STRING, g_read->out, read->out);
+    keep(now.kbd, MIDI_KBD_STRING, g_read->kbd, read->kbd);
+    return now;
+}
+
+void ForgetPortsRead() { g_read.reset(); }
 
 QByteArray SYSEX_HEADER()
 {

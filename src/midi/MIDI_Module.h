@@ -7,6 +7,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
 class MidiBackend;
 
@@ -69,16 +70,37 @@ inline int MIDIPORT_IN_COUNT = 0;
 inline int MIDIPORT_OUT_COUNT = 0;
 // What the MIDI set-up window's status line shows about the connection.
 inline QString ConnectionStatus;
-// The status line itself, while the set-up window (MIDI_IO; no open flag, no
-// Edit-menu code of its own) exists.
+// The status line itself, and the port lists, while the set-up window
+// (MIDI_IO; no open flag, no Edit-menu code of its own) exists.
 struct StatusHooks {
     std::function<void(const QString&)> Show;
+    // The listing changed (a port came or went): the lists show it.
+    std::function<void()> ShowPorts;
 };
 inline ViewSlot<StatusHooks> StatusLine;
 // Keeps the text and shows it on the status line.
 void SetConnectionStatus(const QString& text);
 
 inline const char* NotConnected = "Not Connected";
+
+// The three port numbers as a settings file holds them.
+struct PortNumbers {
+    int in = 0;
+    int out = 0;
+    int kbd = 0;
+    bool operator==(const PortNumbers&) const = default;
+};
+// The numbers a settings file that start-up read (read: what it held) is
+// written with. A port is found by its name at every start, and its number
+// says only where this run's lists put it, in an order the MIDI service may
+// change from run to run (JACK lists ports in the order their programs
+// made them). So a port whose name is still the one the MIDI settings gave
+// at start-up keeps the number its file held, and a start and quit that
+// changed nothing leave both files as they were; a port chosen since, and
+// every port of a file that was not read, is written under its number now.
+PortNumbers NumbersToWrite(const std::optional<PortNumbers>& read);
+// Forgets what start-up read of the ports (a fresh process's state).
+void ForgetPortsRead();
 
 // "R" reads the MIDI settings file, "W" writes it; any other mode does nothing.
 // False only when a write did not reach the file, with why in why when

@@ -132,6 +132,27 @@ void GetDeviceNamesOSX()
     MSBSetupSources();
 }
 
+bool ListingChanged()
+{
+    MidiBackend* midi = client();
+    const QStringList sources = midi ? midi->sourceNames().mid(0, MaxPorts) : QStringList();
+    const QStringList destinations = midi ? midi->destinationNames().mid(0, MaxPorts) : QStringList();
+    return sources != realSources || destinations != realDestinations;
+}
+
+void ListAgain()
+{
+    using namespace MIDI_Module;
+    GetDeviceNamesOSX();
+    const auto find = [](const std::array<QString, 65>& names, int count, int& number, const QString& name) {
+        if (!name.isEmpty())
+            number = savedPosition(names, count, name);
+    };
+    find(MIDIPORT_IN_NAME, MIDIPORT_IN_COUNT, MIDI_IN_NUMBER, MIDI_IN_STRING);
+    find(MIDIPORT_IN_NAME, MIDIPORT_IN_COUNT, MIDI_KBD_NUMBER, MIDI_KBD_STRING);
+    find(MIDIPORT_OUT_NAME, MIDIPORT_OUT_COUNT, MIDI_OUT_NUMBER, MIDI_OUT_STRING);
+}
+
 void MSBSetupDestinations()
 {
     MidiBackend* midi = client();

@@ -48,6 +48,14 @@ bool KillMIDI_OSX(QString* why = nullptr);
 void GetDeviceNamesOSX();
 void MSBSetupDestinations();
 void MSBSetupSources();
+// Whether the client's lists now differ from the last listing.
+bool ListingChanged();
+// Lists the ports again and finds the chosen ones there by name (of equal
+// names the last), as start-up does: their numbers follow the new lists, so
+// that the set-up window's rows still name them; a chosen port not listed
+// has none (-1). The controller keyboard switched off keeps its number.
+// Connects nothing.
+void ListAgain();
 
 // Make destination MIDI_OUT_NUMBER current, or connect source MIDI_IN_NUMBER
 // or MIDI_KBD_NUMBER to its input port (-1: none), and keep its display name
@@ -107,6 +115,11 @@ inline const char* Connected = "Connected:";
 // The keyboard's saved ports, gone from the lists or back in them.
 QString PortsGone(const QStringList& ports);
 QString PortsBack(const QStringList& ports);
+// The check waited in vain while saved ports are not listed (a keyboard
+// switched off, unplugged): choosing ports would not help, the ones chosen
+// are connected once they come.
+QString PortsAbsent(const QStringList& ports);
+inline const char* PortsAbsentSetup = "Not Connected: the saved ports are not there; connected once they are";
 
 // The connection check asked the keyboard for its identity: the wait for
 // its answer starts again.
@@ -123,7 +136,8 @@ void Remember();
 // One look at the lists. A saved port (output, instrument input, controller
 // keyboard) that has gone is closed and told; one that is back is opened
 // again and told, and when the output or the instrument input came back the
-// connection check runs.
+// connection check runs. Lists that changed are taken as the listing, the
+// chosen ports found in them by name, and shown by the MIDI set-up window.
 void Watch();
 
 // Whether what is sent reaches a port: an output is open and its port is

@@ -104,6 +104,11 @@ QString PortsGone(const QStringList& ports)
 
 QString PortsBack(const QStringList& ports) { return named("Keyboard ports back, connected again: ", ports); }
 
+QString PortsAbsent(const QStringList& ports)
+{
+    return named("Saved keyboard ports not there, connected once they are: ", ports);
+}
+
 void Asked() { MidiSetupTimers::instance().AnswerWait.start(); }
 
 void Answered(const QString& status)
@@ -116,9 +121,25 @@ void Answered(const QString& status)
 
 void AnswerWaitEnded()
 {
-    const bool service = watchedClient() != nullptr;
-    MIDI_Module::SetConnectionStatus(QLatin1String(service ? NoAnswerSetup : NoServiceSetup));
-    showMain(QLatin1String(service ? NoAnswer : NoService));
+    const MidiBackend* midi = watchedClient();
+    if (!midi) {
+        MIDI_Module::SetConnectionStatus(QLatin1String(NoServiceSetup));
+        showMain(QLatin1String(NoService));
+        return;
+    }
+    if (PortsGone()) {
+        QStringList absent;
+        for (int kind = 0; kind < Kinds; ++kind) {
+            const QString& name = savedName(Kind(kind));
+            if (!name.isEmpty() && !listedNow(*midi, Kind(kind), name))
+                absent << name;
+        }
+        MIDI_Module::SetConnectionStatus(QLatin1String(PortsAbsentSetup));
+        showMain(PortsAbsent(absent));
+        return;
+    }
+    MIDI_Module::SetConnectionStatus(QLatin1String(NoAnswerSetup));
+    showMain(QLatin1String(NoAnswer));
 }
 
 void Remember()
@@ -135,6 +156,7 @@ void Watch()
     MidiBackend* midi = watchedClient();
     if (!midi)
         return;
+    const bool relisted = MIDI_OSX_Module::ListingChanged();
     QStringList gone;
     QStringList back;
     bool checkAgain = false;
@@ -177,6 +199,12 @@ void Watch()
     if (checkAgain) {
         OpenAgain();
         MIDI_Module::POLL();
+    }
+    // An open MIDI set-up window lists a port as it comes, not only when it
+    // is opened again.
+    if (relisted) {
+        MIDI_OSX_Module::ListAgain();
+        MIDI_Module::StatusLine.run(&MIDI_Module::StatusHooks::ShowPorts);
     }
 }
 

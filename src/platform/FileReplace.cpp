@@ -18,6 +18,7 @@
 #include <fcntl.h>
 #include <grp.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 #endif
 
@@ -101,6 +102,19 @@ bool StillNamed(QFile& file)
     struct stat named {};
     return ::fstat(file.handle(), &opened) == 0 && ::lstat(QFile::encodeName(file.fileName()).constData(), &named) == 0
         && opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
+#endif
+}
+
+bool ReadOnlyFileSystem(const QString& folder)
+{
+#ifdef Q_OS_WIN
+    // A read-only medium refuses the temporary file, which is told as a
+    // refused write.
+    Q_UNUSED(folder);
+    return false;
+#else
+    struct statvfs system {};
+    return ::statvfs(QFile::encodeName(folder).constData(), &system) == 0 && (system.f_flag & ST_RDONLY) != 0;
 #endif
 }
 

@@ -37,6 +37,11 @@ bool FlushToDisk(QFile& file);
 // under its name.
 bool StillNamed(QFile& file);
 
+// Whether the file system the folder is on takes no writes (mounted
+// read-only), which binds root as well: nothing can be written there, whatever
+// the files' and the folder's permissions say.
+bool ReadOnlyFileSystem(const QString& folder);
+
 enum class Replaced {
     Done,
     // The system refused; nothing changed.

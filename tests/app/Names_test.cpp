@@ -2,6 +2,7 @@
 // helpers of the text files.
 #include "support/FileSizeLimit.h"
 #include "support/ReadOnlyFolder.h"
+#include "support/ReadOnlyMount.h"
 #include "support/Unprivileged.h"
 #include "support/TempFolders.h"
 
@@ -186,6 +187,40 @@ TEST_F(FileSaving, SaveFileSaysWhyAWriteFailed)
     EXPECT_FALSE(QFileInfo::exists(folders.prefDir() + QStringLiteral("nowhere")));
     EXPECT_TRUE(QDir(locked).isEmpty());
 }
+
+#ifdef Q_OS_LINUX
+// A disk mounted read-only takes no write, root's included: the reason says
+// so, not that a permission is missing (a file whose mode lets it be written
+// and a new file in a folder anyone may write in), and the file keeps its
+// bytes. A save of the bytes a file already holds writes nothing and fails
+// nothing, so a quit with nothing changed says nothing there.
+TEST_F(FileSaving, OnAReadOnlyDiskAWriteSaysSo)
+{
+    const QString folder = folders.prefDir() + QStringLiteral("mounted");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    std::string whyNot;
+    const std::optional<QByteArray> told = RunOnReadOnlyMount(
+        folder, {{QStringLiteral("vsrt9mc.ini"), "kept\n"}},
+        [&folder] {
+            QStringList said;
+            for (const char* name : {"vsrt9mc.ini", "vnq4med.ini"}) {
+                QString why;
+                said << (MacModule::Save_File(folder + '/' + name, "written\n", &why) ? QStringLiteral("written") : why);
+            }
+            said << (MacModule::SaveFileUnlessSame(folder + QStringLiteral("/vsrt9mc.ini"), "kept\n")
+                         ? QStringLiteral("left as it was")
+                         : QStringLiteral("failed"));
+            said << QString::fromLatin1(readFile(folder + QStringLiteral("/vsrt9mc.ini")));
+            return said.join('|').toUtf8();
+        },
+        whyNot);
+    if (!told)
+        GTEST_SKIP() << "No read-only file system can be made here: " << whyNot;
+    EXPECT_EQ(told->toStdString(), "the disk it is on is read-only (mounted for reading only)|"
+                                   "the disk it is on is read-only (mounted for reading only)|left as it was|kept\n");
+    EXPECT_TRUE(QDir(folder).isEmpty()) << "the mount stayed in the child";
+}
+#endif
 
 #ifdef Q_OS_UNIX
 // A write that fails half-way (here: the file-size limit, which binds root as

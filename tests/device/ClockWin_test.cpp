@@ -13,7 +13,9 @@
 #include "device/IOClass.h"
 #include "device/ObjectModule.h"
 #include "main/Program_Banks_Module_Edited.h"
+#include "device/ReceptionControls.h"
 #include "midi/MIDI_Module.h"
+#include "midi/MidiSetupTimers.h"
 #include "model/NQ4ProgClass.h"
 
 #include <QCoreApplication>
@@ -346,15 +348,26 @@ TEST_F(RepeatRequest, TheObjectRepeatedLastIsAskedAboutInTheNextReceptionWithout
 }
 
 // A keyboard whose ports have gone (switched off, unplugged, restarted) is
-// not asked for anything again: the question waits until its ports are
-// back, and its Yes then reaches the keyboard through its port opened again
-// under the name the MIDI settings keep. So does a Yes after ports that went
-// and came back between two looks at the lists, which the connection made
-// to the old ones no longer reaches.
-TEST_F(RepeatRequest, TheQuestionWaitsWhileTheKeyboardsPortsAreGoneAndItsYesReachesThePortOpenedAgain)
+// asked for nothing while they are away, and no question comes: the
+// reception waits, its status line saying so, and once its ports are back
+// it asks again by itself, after the connection check, through the ports
+// connected again under the names the MIDI settings keep, and with its
+// repeats counted afresh. Ports that went and came back between two looks
+// at the lists, which the connections made to the old ones no longer reach,
+// are opened again for the repeat and for the Yes that follows a silence.
+TEST_F(RepeatRequest, AReceptionWaitsWhileTheKeyboardsPortsAreGoneAndAsksAgainByItselfOnceTheyAreBack)
 {
     MIDI_Module::MIDI_OUT_STRING = QStringLiteral("RT9 Virtual In");
-    const auto unsaved = qScopeGuard([] { MIDI_Module::MIDI_OUT_STRING.clear(); });
+    const auto unsaved = qScopeGuard([] {
+        MIDI_Module::MIDI_OUT_STRING.clear();
+        MidiSetupTimers::instance().AnswerWait.stop();
+    });
+    IOClass& engine = *ObjectModule::I_O_I;
+    StaticText status;
+    ProgressBar bar;
+    QTimer done;
+    engine.PREPARE_CONTROLS(&bar, &status, &done);
+    status.SetCaption(QStringLiteral("Checking... 0041"));
     repeat();
     backend.clearSent();
     backend.setPorts({}, {});
@@ -364,10 +377,20 @@ TEST_F(RepeatRequest, TheQuestionWaitsWhileTheKeyboardsPortsAreGoneAndItsYesReac
         ASSERT_TRUE(clock->TimerRR->isActive()) << "the reception waits, period " << period;
     }
     EXPECT_TRUE(dialogs.asked.isEmpty());
+    EXPECT_TRUE(backend.sent().isEmpty());
+    EXPECT_EQ(status.Caption(), QStringLiteral("Keyboard ports gone: waiting for them"));
+    EXPECT_TRUE(backend.openOutputName().isEmpty()) << "the gone port is closed";
 
     backend.setPorts({QStringLiteral("RT9 Virtual Out")}, {QStringLiteral("RT9 Virtual In")});
     repeat();
-    EXPECT_EQ(dialogs.asked, QStringList{QStringLiteral("Request object ID# 42 again?")});
+    EXPECT_TRUE(dialogs.asked.isEmpty());
+    EXPECT_EQ(backend.sent(), (QList<QByteArray>{hex("f07e7f0601f7"), open42}));
+    EXPECT_EQ(backend.openOutputName(), QStringLiteral("RT9 Virtual In"));
+    EXPECT_EQ(status.Caption(), QStringLiteral("Checking... 0041"));
+    // Unanswered again: repeated once unasked, as a first request is.
+    backend.clearSent();
+    repeat();
+    EXPECT_TRUE(dialogs.asked.isEmpty());
     EXPECT_EQ(backend.sent(), QList<QByteArray>{open42});
 
     backend.clearSent();
@@ -375,8 +398,9 @@ TEST_F(RepeatRequest, TheQuestionWaitsWhileTheKeyboardsPortsAreGoneAndItsYesReac
     dialogs.answers = {Dialogs::Yes};
     for (int period = 0; period < ClockWin::QuietPeriodsBeforeAsking; ++period)
         repeat();
-    EXPECT_EQ(dialogs.asked.size(), 2);
+    EXPECT_EQ(dialogs.asked, QStringList{QStringLiteral("Request object ID# 42 again?")});
     EXPECT_EQ(backend.sent(), QList<QByteArray>{open42});
+    EXPECT_TRUE(engine.Receive_ON);
 }
 
 } // namespace

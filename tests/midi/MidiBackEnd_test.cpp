@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 class RecordingDialogs : public Dialogs::Backend {
@@ -49,6 +51,7 @@ void resetBackEndState()
     MIDI_OSX_Module::MIDIOSXPortKbd.reset();
     NQ4_MIDI_Module::MIDImex.clear();
     NQ4_MIDI_Declarations_Module::FIFO.reset();
+    MIDI_Module::ForgetPortsRead();
     Declaration_Module::NL = QStringLiteral("\n");
 }
 
@@ -123,7 +126,8 @@ TEST_F(MidiBackEnd, NamesNotFoundConnectNothingAndAreSavedAgainAtQuit)
     EXPECT_TRUE(midi.openInstrumentInputName().isEmpty());
     EXPECT_TRUE(midi.openOutputName().isEmpty());
 
-    // A device that is away keeps its name for the next start.
+    // A device that is away keeps its name for the next start, and its
+    // number as the file held it.
     writeMidiSettings("Unplugged In", "", "Unplugged Out");
     MIDI_OSX_Module::Initialize_MIDI_OSX();
     EXPECT_EQ(MIDI_Module::MIDI_IN_NUMBER, -1);
@@ -132,7 +136,7 @@ TEST_F(MidiBackEnd, NamesNotFoundConnectNothingAndAreSavedAgainAtQuit)
     MIDI_OSX_Module::KillMIDI_OSX();
     QStringList lines;
     ASSERT_TRUE(MacModule::ReadTextLines(MacModule::app_pref_path + "vnq4med.ini", lines));
-    EXPECT_EQ(lines.mid(0, 6), QStringList({"-1", "-1", "-1", "Unplugged In", "", "Unplugged Out"}));
+    EXPECT_EQ(lines.mid(0, 6), QStringList({"7", "7", "-1", "Unplugged In", "", "Unplugged Out"}));
     EXPECT_TRUE(dialogs.messages.isEmpty());
 }
 
@@ -188,7 +192,7 @@ TEST_F(MidiBackEnd, QuitWritesTheSettingsBeforeItClosesThePorts)
 
     MIDI_OSX_Module::KillMIDI_OSX();
     EXPECT_TRUE(watched.fileAtClose);
-    EXPECT_EQ(watched.linesAtClose.mid(0, 6), QStringList({"0", "0", "-1", "Keys:In", "", "Synth"}));
+    EXPECT_EQ(watched.linesAtClose.mid(0, 6), QStringList({"7", "7", "-1", "Keys:In", "", "Synth"}));
     EXPECT_TRUE(watched.openInstrumentInputName().isEmpty());
     EXPECT_TRUE(watched.openOutputName().isEmpty());
     EXPECT_FALSE(MIDI_OSX_Module::currentSource.has_value());
@@ -200,6 +204,87 @@ TEST_F(MidiBackEnd, QuitWritesTheSettingsBeforeItClosesThePorts)
     EXPECT_EQ(watched.openInstrumentInputName(), "Keys:In");
     EXPECT_EQ(watched.openOutputName(), "Synth");
     EXPECT_TRUE(MIDI_OSX_Module::MIDIOSXPortKbd->VMIDIMes.isEmpty());
+}
+
+// The port numbers both settings files keep say only where the lists of the
+// run that wrote them put the ports; every start finds the ports by name.
+// A start whose lists come in another order, or without the keyboard, and a
+// quit with nothing changed, leave both files byte for byte as they were;
+// a port chosen or switched off in the run is written under its number now.
+TEST_F(MidiBackEnd, BothSettingsFilesKeepTheirPortNumbersWhileThePortsKeepTheirNames)
+{
+    MacModule::INI_FILE = QStringLiteral("vsrt9mc.ini");
+    const QString midiFile = MacModule::app_pref_path + "vnq4med.ini";
+    const QString iniFile = MacModule::app_pref_path + "vsrt9mc.ini";
+    // As the quit of a run whose lists held the keyboard's ports second.
+    midi.setPorts({"Keys:In", "RT9 Out"}, {"Synth", "RT9 In"});
+    QStringList saved{"1", "1", "0", "RT9 Out", "Keys:In", "RT9 In"};
+    for (int i = 0; i < 18; ++i)
+        saved << "off";
+    ASSERT_TRUE(MacModule::WriteTextLines(midiFile, saved));
+    MacModule::ReadWriteIni("R");
+    MIDI_OSX_Module::Initialize_MIDI_OSX();
+    MIDI_OSX_Module::KillMIDI_OSX();
+    ASSERT_TRUE(MacModule::ReadWriteIni("W"));
+    QStringList midiBefore;
+    QStringList iniBefore;
+    ASSERT_TRUE(MacModule::ReadTextLines(midiFile, midiBefore));
+    ASSERT_TRUE(MacModule::ReadTextLines(iniFile, iniBefore));
+    ASSERT_EQ(midiBefore.mid(0, 3), QStringList({"1", "1", "0"}));
+    ASSERT_EQ(iniBefore.mid(2, 3), QStringList({"1", "1", "0"}));
+
+    const struct {
+        const char* name;
+        QStringList sources, destinations;
+        std::function<void()> use;
+        QStringList numbers;      // in, out, controller keyboard, as both files hold them after the quit
+        QString controller, output; // the names the MIDI settings keep
+    } cases[] = {
+        {"the same lists", {"Keys:In", "RT9 Out"}, {"Synth", "RT9 In"}, {}, {"1", "1", "0"}, "Keys:In", "RT9 In"},
+        {"the lists in another order", {"RT9 Out", "Other", "Keys:In"}, {"RT9 In", "Synth"}, {}, {"1", "1", "0"},
+         "Keys:In", "RT9 In"},
+        {"the keyboard switched off", {"Keys:In"}, {"Synth"}, {}, {"1", "1", "0"}, "Keys:In", "RT9 In"},
+        {"another output chosen", {"RT9 Out", "Keys:In"}, {"Synth", "Other", "RT9 In"},
+         [] {
+             MIDI_Module::MIDI_OUT_NUMBER = 0;
+             MIDI_OSX_Module::MIDI_OUT_OSX_ACTIVATE();
+         },
+         {"1", "0", "0"}, "Keys:In", "Synth"},
+        {"the output chosen again where it now is", {"RT9 Out", "Keys:In"}, {"Synth", "Other", "RT9 In"},
+         [] {
+             MIDI_Module::MIDI_OUT_NUMBER = 2;
+             MIDI_OSX_Module::MIDI_OUT_OSX_ACTIVATE();
+         },
+         {"1", "1", "0"}, "Keys:In", "RT9 In"},
+        {"the controller keyboard switched off", {"RT9 Out", "Keys:In"}, {"RT9 In", "Synth"},
+         [] { MIDI_Module::MIDI_KBD_STRING.clear(); }, {"1", "1", "1"}, "", "RT9 In"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(MacModule::WriteTextLines(midiFile, midiBefore));
+        ASSERT_TRUE(MacModule::WriteTextLines(iniFile, iniBefore, MacModule::Encoding::Bytes));
+        midi.setPorts(c.sources, c.destinations);
+        MacModule::ReadWriteIni("R");
+        MIDI_OSX_Module::Initialize_MIDI_OSX();
+        if (c.use)
+            c.use();
+        MIDI_OSX_Module::KillMIDI_OSX();
+        ASSERT_TRUE(MacModule::ReadWriteIni("W"));
+
+        QStringList midiAfter = midiBefore;
+        QStringList iniAfter = iniBefore;
+        for (int i = 0; i < 3; ++i) {
+            midiAfter[i] = c.numbers.at(i);
+            iniAfter[2 + i] = c.numbers.at(i);
+        }
+        midiAfter[4] = c.controller;
+        midiAfter[5] = c.output;
+        QStringList lines;
+        ASSERT_TRUE(MacModule::ReadTextLines(midiFile, lines));
+        EXPECT_EQ(lines, midiAfter);
+        ASSERT_TRUE(MacModule::ReadTextLines(iniFile, lines));
+        EXPECT_EQ(lines, iniAfter);
+    }
 }
 
 TEST_F(MidiBackEnd, SwitchingPortsAsTheSetUpWindowDoes)

@@ -45,6 +45,7 @@ void resetMidiSettings()
     MIDI_Module::MIDI_OUT_STRING.clear();
     for (bool* s : Switches)
         *s = false;
+    MIDI_Module::ForgetPortsRead();
     Declaration_Module::NL = QStringLiteral("\n");
 }
 

@@ -15,6 +15,8 @@
 #include "midi/NQ4_MIDI_Declarations_Module.h"
 #include "platform/VirtualMidiBackend.h"
 
+#include <QScopeGuard>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -186,6 +188,82 @@ TEST_F(WatchedPorts, TheCheckSaysWhenNoKeyboardAnswersAndWhichOneAnswered)
     EXPECT_FALSE(wait.isActive());
     EXPECT_EQ(shown, QStringList{"Connected: Zaltrove RT9 OS Software version: 1.05"});
     EXPECT_EQ(MIDI_Module::ConnectionStatus, " Zaltrove RT9 OS Software version: 1.05");
+}
+
+// The check waits in vain: with saved ports that are not listed (the
+// keyboard switched off or unplugged) no choice would help, and the status
+// lines say that the saved ports are not there and are connected once they
+// are; only where the saved ports are listed, or none are saved, is the
+// user told to choose them.
+TEST_F(WatchedPorts, TheCheckWithoutAnAnswerSaysWhetherTheSavedPortsAreThere)
+{
+    const QString choose = "No keyboard answers: choose its ports in MIDI > MIDI Setup (MIDI IN PORT and MIDI OUT PORT)";
+    const QString chooseSetup = "Not Connected: choose the keyboard under MIDI IN PORT and MIDI OUT PORT";
+    const QString absentSetup = "Not Connected: the saved ports are not there; connected once they are";
+    const struct {
+        const char* name;
+        QString in, out, controller;
+        QStringList sources, destinations;
+        QString status, setupStatus;
+    } cases[] = {
+        {"nothing saved", "", "", "", {"RT9 Out"}, {"RT9 In"}, choose, chooseSetup},
+        {"saved and listed, but silent", "RT9 Out", "RT9 In", "", {"RT9 Out"}, {"RT9 In"}, choose, chooseSetup},
+        {"only the controller keyboard away", "RT9 Out", "RT9 In", "Pads", {"RT9 Out"}, {"RT9 In"}, choose,
+         chooseSetup},
+        {"the output away", "RT9 Out", "RT9 In", "", {"RT9 Out"}, {"Other In"},
+         "Saved keyboard ports not there, connected once they are: RT9 In", absentSetup},
+        {"the instrument input away", "RT9 Out", "RT9 In", "", {"Other Out"}, {"RT9 In"},
+         "Saved keyboard ports not there, connected once they are: RT9 Out", absentSetup},
+        {"the keyboard switched off, the controller keyboard too", "RT9 Out", "RT9 In", "Pads", {}, {},
+         "Saved keyboard ports not there, connected once they are: RT9 In, RT9 Out, Pads", absentSetup},
+    };
+    QTimer& wait = MidiSetupTimers::instance().AnswerWait;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        shown.clear();
+        startWith(c.in, c.out, c.controller, c.sources, c.destinations);
+        MIDI_Module::POLL();
+        ASSERT_TRUE(wait.isActive());
+        wait.stop();
+        emit wait.timeout({});
+        EXPECT_EQ(shown, QStringList{c.status});
+        EXPECT_EQ(MIDI_Module::ConnectionStatus, c.setupStatus);
+    }
+}
+
+// An open MIDI set-up window lists the ports as they come and go, and the
+// chosen ones keep their rows there: their numbers follow them in the new
+// lists. A look that finds the lists as they were lists nothing again.
+TEST_F(WatchedPorts, TheSetUpWindowIsToldOfEveryChangeOfTheListsAndTheChosenPortsKeepTheirRows)
+{
+    int listedAgain = 0;
+    MIDI_Module::StatusLine.install(this, {[](const QString&) {}, [&listedAgain] { ++listedAgain; }});
+    const auto removed = qScopeGuard([this] { MIDI_Module::StatusLine.remove(this); });
+    startWith("Other Out", "RT9 In", "", {"Other Out"}, {"RT9 In"});
+    const struct {
+        const char* step;
+        QStringList sources, destinations;
+        int told; // how often the lists were shown again so far
+        int in, out;
+    } steps[] = {
+        {"as they were", {"Other Out"}, {"RT9 In"}, 0, 0, 0},
+        {"a keyboard switched on, listed first", {"New Out", "Other Out"}, {"New In", "RT9 In"}, 1, 1, 1},
+        {"looked at again", {"New Out", "Other Out"}, {"New In", "RT9 In"}, 1, 1, 1},
+        {"the chosen output gone", {"New Out", "Other Out"}, {"New In"}, 2, 1, -1},
+        {"back, last", {"New Out", "Other Out"}, {"New In", "Synth", "RT9 In"}, 3, 1, 2},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.step);
+        midi.setPorts(s.sources, s.destinations);
+        PortWatch::Watch();
+        EXPECT_EQ(listedAgain, s.told);
+        EXPECT_EQ(MIDI_OSX_Module::realSources, s.sources);
+        EXPECT_EQ(MIDI_OSX_Module::realDestinations, s.destinations);
+        EXPECT_EQ(MIDI_Module::MIDI_IN_NUMBER, s.in);
+        EXPECT_EQ(MIDI_Module::MIDI_OUT_NUMBER, s.out);
+    }
+    EXPECT_EQ(MIDI_Module::MIDI_OUT_STRING, "RT9 In") << "a gone port stays chosen by its name";
+    EXPECT_EQ(midi.openOutputName(), "RT9 In");
 }
 
 // Without a MIDI client there are no ports to choose: the check says what is

@@ -15,6 +15,8 @@
 // and effective ids, so both are changed; capabilities alone would not do:
 // access() as root takes the permitted capabilities as its own.
 
+#include "support/ForkedChild.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -70,36 +72,17 @@ public:
     {
         if (::geteuid() == 0)
             openToOthers(reachable);
-        int pipeEnds[2];
-        if (::pipe(pipeEnds) != 0)
-            return std::nullopt;
-        const pid_t child = ::fork();
-        if (child == 0) {
-            ::close(pipeEnds[0]);
+        const std::optional<forked_child::Ended> ended = forked_child::Run([&](int output) {
             if (::geteuid() == 0
                 && (::setgroups(groups.size(), groups.data()) != 0 || ::setgid(Nobody) != 0 || ::setuid(Nobody) != 0))
-                ::_exit(2);
+                return 2;
             if (::geteuid() == 0 || ::setuid(0) == 0)
-                ::_exit(3);
-            const QByteArray result = work();
-            for (qsizetype at = 0; at < result.size();) {
-                const ssize_t wrote = ::write(pipeEnds[1], result.constData() + at, size_t(result.size() - at));
-                if (wrote <= 0)
-                    ::_exit(4);
-                at += wrote;
-            }
-            ::_exit(0);
-        }
-        ::close(pipeEnds[1]);
-        QByteArray result;
-        char buffer[4096];
-        for (ssize_t got; child > 0 && (got = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0;)
-            result.append(buffer, got);
-        ::close(pipeEnds[0]);
-        int status = 0;
-        if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+                return 3;
+            return forked_child::WriteAll(output, work()) ? 0 : 4;
+        });
+        if (!ended || ended->status != 0)
             return std::nullopt;
-        return result;
+        return ended->output;
     }
 
 private:

@@ -392,6 +392,7 @@ void Reset()
     g_foldersHeld = false;
     g_quitWithout = {};
     MacModule::ForgetUnreadableSettings();
+    MIDI_Module::ForgetPortsRead();
     GEN_StrLayer_Module::ForgetFavorites();
     g_launchOptions = {};
     StartUpOrder::Reset();

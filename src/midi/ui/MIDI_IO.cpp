@@ -185,7 +185,8 @@ MIDI_IO::MIDI_IO()
     buildSizes(page[3]);
     TabP->setCurrentIndex(0);
 
-    bindView(MIDI_Module::StatusLine, MIDI_Module::StatusHooks{[this](const QString& text) { Stat->setText(text); }});
+    bindView(MIDI_Module::StatusLine, MIDI_Module::StatusHooks{[this](const QString& text) { Stat->setText(text); },
+                                                               [this] { DisplayDevices(); }});
     M_Open();
 }
 

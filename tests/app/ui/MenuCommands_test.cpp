@@ -179,7 +179,7 @@ TEST_F(MenuCommands, SaveAllDataAlwaysAsksProposingUntitled)
     EXPECT_TRUE(QFile::exists(path));
 }
 
-// A save says it was written, as an arrangement's save does; a write that
+// A save says it was written and where, as every other save does; a write that
 // failed says why; a cancelled dialog says nothing.
 TEST_F(MenuCommands, SaveAllDataTellsASaveAndAFailedWriteButNotACancel)
 {
@@ -190,7 +190,8 @@ TEST_F(MenuCommands, SaveAllDataTellsASaveAndAFailedWriteButNotACancel)
         QStringList told;
     } cases[] = {
         {"cancelled", QString(), {}},
-        {"written", folders.prefDir() + "all.vrt9", {"RT9 All Data saved!"}},
+        {"written", folders.prefDir() + "all.vrt9",
+         {"RT9 All Data saved!\n" + QDir::toNativeSeparators(folders.prefDir() + "all.vrt9")}},
         {"a folder that is not there", missing,
          {"The data could not be written to \"" + QDir::toNativeSeparators(missing)
           + "\": its folder does not exist. A file that was there is kept as it was."}},

@@ -29,6 +29,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <stdexcept>
 
@@ -193,6 +194,37 @@ TEST_F(StartUp, WithoutAMidiClientItSaysSoAndGoesOn)
     startUp();
     EXPECT_EQ(dialogs.messages, QStringList({"Couldn't create a MIDI Client..."}));
     EXPECT_NE(New_SetupModule::MLT_RIFF.size(), 0u);
+}
+
+// A file where the settings folder should be: told as the editor starts,
+// when the user can still move it away, not only by the quit, which then
+// still cannot write there; the file is left as it is.
+TEST_F(StartUp, AFileInTheSettingsFoldersPlaceIsToldAtTheStart)
+{
+    const QString folder = QDir::cleanPath(folders.prefDir());
+    ASSERT_TRUE(QDir(folder).removeRecursively());
+    QFile file(folder);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write("a file") == 6);
+    file.close();
+    startUp();
+    EXPECT_EQ(dialogs.messages,
+              QStringList{"A file stands where the settings folder \"" + QDir::toNativeSeparators(folder)
+                          + "\" should be. The editor starts with its default settings, and nothing it keeps there "
+                            "(the settings, the MIDI settings, the program library) can be saved until that file is "
+                            "moved away."});
+
+    dialogs.messages.clear();
+    App::Close_Editor();
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages.first().contains("vsrt9mc.ini: a file stands where its folder should be"))
+        << dialogs.messages.first().toStdString();
+    EXPECT_TRUE(QFileInfo(folder).isFile());
+}
+
+TEST_F(StartUp, NoMessageTellsOfASettingsFolderThatIsThere)
+{
+    startUp();
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('|').toStdString();
 }
 
 using ShutDown = ShellFixture;

@@ -43,6 +43,17 @@ public:
             process_.kill();
     }
 
+    // Ended as the system ends a program (SIGTERM), as a keyboard switched
+    // off ends its ports.
+    void terminate()
+    {
+        if (!running())
+            return;
+        process_.terminate();
+        if (!process_.waitForFinished(5000))
+            process_.kill();
+    }
+
     QString in() const { return name_ + QStringLiteral(" In:from editor"); }
     QString out() const { return name_ + QStringLiteral(" Out:to editor"); }
     // The MIDI settings file with its ports as the instrument's: the output

@@ -82,13 +82,16 @@ protected:
     // A reception of stored objects in a fresh object-transfer engine, run as
     // a receive window runs it: with the window's controls lent, inside the
     // nested event loop of a modal window, which the reception's end closes
-    // (or, at the latest, a minute). `request` starts it on the engine.
-    static IOClass& receiveAsAWindowDoes(const std::function<void(IOClass&)>& request)
+    // (or, at the latest, a minute). `request` starts it on the engine; the
+    // status line lent is the caller's `shown` when given, for the caller's
+    // own timers to read while the reception runs.
+    static IOClass& receiveAsAWindowDoes(const std::function<void(IOClass&)>& request, StaticText* shown = nullptr)
     {
         ObjectModule::I_O_I = std::make_shared<IOClass>();
         IOClass& engine = *ObjectModule::I_O_I;
         ProgressBar bar;
-        StaticText status;
+        StaticText own;
+        StaticText& status = shown ? *shown : own;
         QTimer done;
         engine.PREPARE_CONTROLS(&bar, &status, &done);
         QEventLoop modal;

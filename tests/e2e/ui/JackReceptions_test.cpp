@@ -9,7 +9,12 @@
 // JACK drops what passes in a cycle it misses on a busy machine: a reception
 // during which it reported one is received again, and only a reception it
 // carried whole counts.
+//
+// A reception across the keyboard switched off and on again goes on by
+// itself once its ports are back.
 #include "JackEmulatorRoad.h"
+
+#include "support/ScriptedSeams.h"
 
 #include "app/Declaration_Module.h"
 #include "device/ClockWin.h"
@@ -19,6 +24,7 @@
 
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
 
@@ -96,6 +102,90 @@ TEST_F(JackReceptions, EveryAnswerIsActedOnAsItComes)
             return;
     }
     EXPECT_GE(whole, 1) << "JACK missed cycles in every reception";
+#endif
+}
+
+// The keyboard switched off while a reception runs (its emulator ended by
+// SIGTERM just as the editor asks for program 1029) and on again (started
+// anew, its ports new ones under the old names): while the ports are gone
+// the reception says that it waits for them and sends nothing, however often
+// its repeat timer runs out; once they are back it connects them again itself
+// (no port watch ticks here), asks for 1029 again without a question and
+// ends with every program. JACK drops what passes in a cycle it misses: a
+// request lost so is asked about (and answered Yes), so the question counts
+// only in a run JACK carried whole.
+TEST_F(JackReceptions, AReceptionAcrossAKeyboardSwitchedOffAndOnGoesOnByItself)
+{
+#if RT9_TEST_JACK
+    constexpr int Cut = 1029;
+    ScriptedDialogs dialogs;
+    dialogs.answers = QList<int>(5, Dialogs::Yes);
+    const QByteArray openCut = IOClass::OpenMessage(138, Cut);
+    QList<QByteArray> sent;
+    TrafficLog::Hooks hooks;
+    hooks.TrnSysex = [&sent](const QByteArray& m) { sent << m; };
+    TrafficLog::Monitor.install(this, hooks);
+    // The keyboard answers within milliseconds: a short repeat period
+    // keeps the wait while the ports are gone short.
+    QTimer& repeatTimer = *ClockWin::instance().TimerRR;
+    const int repeatPeriod = repeatTimer.interval();
+    repeatTimer.setInterval(250);
+    const auto restored = qScopeGuard([&] { repeatTimer.setInterval(repeatPeriod); });
+    int periods = 0;
+    QObject counting;
+    QObject::connect(&repeatTimer, &QTimer::timeout, &counting, [&periods] { ++periods; });
+
+    StaticText status;
+    enum class Step { Asking, SwitchedOff, Gone, On } step = Step::Asking;
+    int periodsGone = 0;
+    qsizetype sentGone = 0;
+    QString shownGone;
+    const int xruns = watch.xruns();
+    QTimer steps;
+    QObject::connect(&steps, &QTimer::timeout, [&] {
+        switch (step) {
+        case Step::Asking:
+            if (sent.contains(openCut)) {
+                step = Step::SwitchedOff;
+                emulator().terminate();
+            }
+            break;
+        case Step::SwitchedOff:
+            if (portsAre(false)) {
+                step = Step::Gone;
+                periodsGone = periods;
+                sentGone = sent.size();
+            }
+            break;
+        case Step::Gone:
+            if (periods > periodsGone + 3 * ClockWin::QuietPeriodsBeforeAsking) {
+                step = Step::On;
+                shownGone = status.Caption();
+                sentGone = sent.size() - sentGone;
+                steps.stop();
+                // A keyboard that could not start again leaves the reception
+                // waiting, until the road's minute is over.
+                switchOn();
+            }
+            break;
+        case Step::On:
+            break;
+        }
+    });
+    steps.start(20);
+    const IOClass& engine = receiveAsAWindowDoes(
+        [](IOClass& engine) { engine.REQUEST_ROM_BANK(138, 1025, 1032, 0, 0); }, &status);
+
+    ASSERT_EQ(step, Step::On) << "the keyboard was not switched off and on";
+    EXPECT_EQ(shownGone.toStdString(), "Keyboard ports gone: waiting for them");
+    EXPECT_EQ(sentGone, 0) << "nothing sent while the ports were gone";
+    EXPECT_FALSE(engine.Receive_ON) << "the reception ends";
+    for (int n = 1025; n <= 1032; ++n)
+        EXPECT_TRUE(Declaration_Module::NQ4OBJ->Program[n].OK()) << n;
+    EXPECT_TRUE(emulator().taken().contains(openCut)) << "1029 asked for again of the keyboard switched on";
+    EXPECT_TRUE(connectedBothWays());
+    if (watch.xruns() == xruns)
+        EXPECT_TRUE(dialogs.asked.isEmpty()) << dialogs.asked.join('|').toStdString();
 #endif
 }
 

@@ -3,9 +3,10 @@
 // emulator: every write, the check before one and every transmission says so
 // at once, in one message, and sends and changes nothing, the dialog staying
 // for another try; a transmission whose ports go while it runs waits for
-// them without spending its repeats and goes on once they are back; and a
-// keyboard that went and came back between two looks of the port watch is
-// reached again by the repeat, through its ports opened again.
+// them without spending its repeats and goes on once they are back, as a
+// reception does, asking no question; and a keyboard that went and came back
+// between two looks of the port watch is reached again by the repeat,
+// through its ports opened again.
 #include "e2e/ui/EmulatedKeyboard.h"
 
 #include "emulator/StoredImages.h"
@@ -16,6 +17,9 @@
 #include "app/ui/WriteDialogParts.h"
 #include "device/ProtocolNumbers.h"
 #include "device/SpoolClass.h"
+#include "device/ClockWin.h"
+#include "device/IOClass.h"
+#include "device/ui/M_REC.h"
 #include "device/ui/M_TRN.h"
 #include "library/Copy_Module.h"
 #include "library/WriteDialogs.h"
@@ -24,6 +28,7 @@
 #include "library/WriteSTP.h"
 #include "main/Win_Manage_Module.h"
 #include "midi/MIDI_OSX_Module.h"
+#include "midi/MidiSetupTimers.h"
 #include "model/NQ4Class.h"
 #include "tools/TrafficLog.h"
 
@@ -31,6 +36,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
 
@@ -301,6 +307,74 @@ TEST_F(KeyboardPortsGone, ATransmissionWaitsForItsPortsAndGoesOnOnceTheyAreBack)
         PortWatch::Watch();
         settle();
     }
+}
+
+// MIDI > Receive Data > Programs, and the keyboard switched off just as the
+// editor asks for the fifth program, whose answer never comes: the Receive
+// window says that it waits for the ports, and however often its repeat
+// timer runs out nothing is sent and no "Request object ID# ... again?"
+// comes; switched on again, the port watch connects the ports, the fifth
+// program is asked for again by itself, once, and the reception ends with
+// every program the keyboard holds, the window's status line as it was
+// before the wait.
+TEST_F(KeyboardPortsGone, AReceptionWaitsForItsPortsAndGoesOnByItselfOnceTheyAreBack)
+{
+    constexpr int First = 1041;
+    constexpr int Last = 1048;
+    constexpr int Cut = 1045;
+    for (int n = First; n <= Last; ++n)
+        emulator.objects().put(ProgramType, n, programImage("Flap " + QByteArray::number(n), 300 + n % 7, n));
+    QTimer& repeatTimer = *ClockWin::instance().TimerRR;
+    QTimer& watchTimer = MidiSetupTimers::instance().WatchSavedPorts;
+    const int watchPeriod = watchTimer.interval();
+    repeatTimer.setInterval(100);
+    watchTimer.setInterval(100);
+    const auto restored = qScopeGuard([&] { watchTimer.setInterval(watchPeriod); });
+
+    const QByteArray openCut = IOClass::OpenMessage(ProgramType, Cut);
+    bool cut = false;
+    QObject fault;
+    QObject::connect(&midi, &VirtualMidiBackend::messageSent, &fault, [&](const QByteArray& m) {
+        if (!cut && m == openCut) {
+            cut = true;
+            unplug();
+        }
+    });
+    QPointer<M_REC> receive;
+    QString shownBeforeTheCut;
+    dialogs.onModal = [&](QObject* window) {
+        receive = qobject_cast<M_REC*>(window);
+        ASSERT_TRUE(receive);
+        receive->show();
+        receive->E_From->setText(QString::number(First));
+        receive->E_To->setText(QString::number(Last));
+        QTest::mouseClick(receive->StartCom, Qt::LeftButton);
+    };
+    runCommand("ReceiveProgramBank");
+    dialogs.onModal = nullptr;
+    ASSERT_TRUE(waitFor([&] { return cut; })) << "the fifth program was never asked for";
+    ASSERT_TRUE(receive);
+
+    int periods = 0;
+    QObject counting;
+    QObject::connect(&repeatTimer, &QTimer::timeout, &counting, [&periods] { ++periods; });
+    const qsizetype sentBefore = editorSent.size();
+    ASSERT_TRUE(waitFor([&] { return periods > 3 * ClockWin::QuietPeriodsBeforeAsking; }, 30000));
+    EXPECT_EQ(receive->Stat->text().toStdString(), "Keyboard ports gone: waiting for them");
+    EXPECT_EQ(PortWatch::MainStatusText.toStdString(),
+              "Keyboard ports gone, connected again when back: RT9 Emulator, RT9 Emulator");
+    EXPECT_EQ(editorSent.size(), sentBefore) << "nothing sent while the ports were gone";
+    EXPECT_TRUE(dialogs.asked.isEmpty()) << dialogs.asked.join('|').toStdString();
+
+    plugIn();
+    ASSERT_TRUE(waitFor([&] { return receive.isNull(); }, 30000)) << "the reception never ended";
+    settle();
+    EXPECT_TRUE(dialogs.asked.isEmpty()) << dialogs.asked.join('|').toStdString();
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('|').toStdString();
+    for (int n = First; n <= Last; ++n)
+        EXPECT_EQ(Declaration_Module::NQ4OBJ->Program[std::size_t(n)].DATA, emulator.objects().get(ProgramType, n)) << n;
+    EXPECT_EQ(editorSent.count(openCut), 2) << "asked for again once, after the ports were back";
+    EXPECT_TRUE(PortWatch::MainStatusText.startsWith(QLatin1String("Connected:"))) << PortWatch::MainStatusText.toStdString();
 }
 
 } // namespace

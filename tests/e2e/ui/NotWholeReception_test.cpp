@@ -17,6 +17,8 @@
 #include "files/NQ4_File_Module.h"
 #include "main/ui/BankCont.h"
 
+#include <QDir>
+
 namespace not_whole_reception {
 
 using namespace e2e;
@@ -93,7 +95,8 @@ TEST_P(NotWholeReception, IsNamedOnceAndTheEditorsCopyStaysInTheBankTheListTheFi
     dialogs.messages.clear();
     App::Dispatch(QStringLiteral("FileSaveNQ4as"));
     settle();
-    EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("RT9 All Data saved!")});
+    EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("RT9 All Data saved!\n")
+                                            + QDir::toNativeSeparators(folders.appDir() + QStringLiteral("backup.vrt9"))});
     const QByteArray allData = FileBytes::read(dialogs.chosenPath + QStringLiteral(".vrt9"));
     EXPECT_TRUE(allData.contains(kind.own));
     EXPECT_FALSE(allData.contains(ObjectServer::dataOf(kind.type, notWhole)));

@@ -33,6 +33,7 @@
 #include "main/ui/KMAIN_Module_PrgViews.h"
 #include "main/ui/BankCont.h"
 
+#include <QDir>
 #include <QTableWidget>
 
 namespace object_loader_road {
@@ -122,10 +123,11 @@ protected:
         dialogs.messages.clear();
         App::Dispatch(QStringLiteral("FileSaveNQ4as"));
         settle();
-        // A save says so, and nothing else.
-        EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("RT9 All Data saved!")});
+        // A save says so and where, and nothing else.
+        const QString saved = dialogs.chosenPath + QStringLiteral(".vrt9");
+        EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("RT9 All Data saved!\n") + QDir::toNativeSeparators(saved)});
         dialogs.messages.clear();
-        return dialogs.chosenPath + QStringLiteral(".vrt9");
+        return saved;
     }
     void openDataFile(const QString& path, int button)
     {

@@ -64,6 +64,9 @@ struct Use {
     std::function<std::vector<Step>(ScriptedDialogs&)> steps;
     // The files its quit writes again; every other one is left.
     QStringList rewritten;
+    // The ports the second run lists, as sources and as destinations; none:
+    // those of the first.
+    QStringList ports = {};
 };
 
 std::ostream& operator<<(std::ostream& out, const Use& use) { return out << use.name; }
@@ -130,6 +133,8 @@ TEST_P(QuitRewrites, WritesAgainOnlyWhatChanged)
         ASSERT_TRUE(file.setFileTime(Untouched, QFileDevice::FileModificationTime)) << path.toStdString();
     }
 
+    if (!use.ports.isEmpty())
+        midi.setPorts(use.ports, use.ports);
     std::vector<Step> steps = openWindowsThatKeepFiles();
     for (Step& step : use.steps(dialogs))
         steps.push_back(std::move(step));
@@ -184,7 +189,11 @@ INSTANTIATE_TEST_SUITE_P(
                                                         [] { App::Dispatch(QStringLiteral("OptionsSpeechEnable")); }}};
                           },
                           {"vsrt9mc.ini"}},
-                      Use{"ProgramsReceived", receiveTwoPrograms, {"Program Data.dat"}}),
+                      Use{"ProgramsReceived", receiveTwoPrograms, {"Program Data.dat"}},
+                      // The MIDI service lists the keyboard's ports after
+                      // others this time: found by name, as always.
+                      Use{"PortsListedInAnotherOrder", [](ScriptedDialogs&) { return std::vector<Step>{}; },
+                          {}, {"Other Keyboard", "Through", "RT9 Emulator"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace quit_rewrites

@@ -333,7 +333,9 @@ TEST_F(FileRoundTrip, TheDataFolderWrittenBackKeepsEveryRecordNotEdited)
     dialogs.chosenPath = path("all.t_all");
     App::Dispatch(QStringLiteral("FileSaveNQ4as"));
     EXPECT_EQ(difference(read(HLQ_FileM_Module::FILEMANFileName), allData), "");
-    EXPECT_EQ(dialogs.messages, QStringList{"RT9 All Data saved!"});
+    EXPECT_EQ(dialogs.messages,
+              QStringList{"RT9 All Data saved!\n" + QDir::toNativeSeparators(HLQ_FileM_Module::FILEMANFileName)});
+    EXPECT_TRUE(HLQ_FileM_Module::FILEMANFileName.startsWith(path("all.t_all")));
     dialogs.messages.clear();
 
     // Every bank written back: an exit file after one object changed (an

@@ -29,6 +29,7 @@
 #include "model/NQ4Class.h"
 
 #include <QAction>
+#include <QDir>
 #include <QComboBox>
 #include <QFile>
 #include <QHeaderView>
@@ -361,7 +362,7 @@ TEST_F(NQ4LoaderTest, SaveAllDataWritesTheKeyboardsStoreAndTellsAFailedWrite)
     EXPECT_TRUE(text.contains("Prog*Dat*>1500"));
     EXPECT_FALSE(text.contains("Split Piano")) << "the loaded file is not what is saved";
     EXPECT_TRUE(text.contains("On The Keyboard"));
-    EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("RT9 All Data saved!")});
+    EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("RT9 All Data saved!\n") + QDir::toNativeSeparators(saved)});
 
     dialogs.messages.clear();
     dialogs.chosenPath = folders.appDir() + QStringLiteral("no/such/folder.vrt9");

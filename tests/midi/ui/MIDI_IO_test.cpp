@@ -203,6 +203,38 @@ TEST_F(SetupWindow, ActivationListsThePortsSelectsTheCurrentOnesAndChecksTheConn
     EXPECT_EQ(midi.sent(), QList<QByteArray>({Identity}));
 }
 
+// A keyboard switched on while the window is open: the port watch's next
+// look shows its ports in the lists, the chosen ports still selected in
+// their new rows, and a click on a new row connects the port that row names.
+TEST_F(SetupWindow, AnOpenWindowListsPortsThatComeWhileItIsOpen)
+{
+    list({"In A"}, {"Out X"});
+    // Connected as start-up connects the saved ports.
+    MIDI_Module::MIDI_IN_NUMBER = 0;
+    MIDI_OSX_Module::MIDI_IN_OSX_ACTIVATE();
+    MIDI_Module::MIDI_OUT_NUMBER = 0;
+    MIDI_OSX_Module::MIDI_OUT_OSX_ACTIVATE();
+    MIDI_IO& window = MIDI_IO::instance();
+    window.show();
+    window.M_Activate();
+    midi.clearSent();
+
+    midi.setPorts({"RT9 Out", "In A"}, {"RT9 In", "Out X"});
+    PortWatch::Watch();
+    EXPECT_EQ(rows(window.cbi), QStringList({"1|RT9 Out", "2|In A"}));
+    EXPECT_EQ(rows(window.cbk), QStringList({"1|RT9 Out", "2|In A"}));
+    EXPECT_EQ(rows(window.Cbo), QStringList({"1|RT9 In", "2|Out X"}));
+    EXPECT_EQ(selected(window.cbi), 1);
+    EXPECT_EQ(selected(window.Cbo), 1);
+    EXPECT_TRUE(midi.sent().isEmpty()) << "a listing connects and checks nothing";
+
+    choose(window.Cbo, 0);
+    choose(window.cbi, 0);
+    EXPECT_EQ(midi.openOutputName(), "RT9 In");
+    EXPECT_EQ(midi.openInstrumentInputName(), "RT9 Out");
+    EXPECT_EQ(MIDI_Module::MIDI_OUT_STRING, "RT9 In");
+}
+
 TEST_F(SetupWindow, ChoosingAPortConnectsItAndChecksExceptWhileCodeFillsTheLists)
 {
     list({"In A", "In B"}, {"Out X", "Out Y"});
