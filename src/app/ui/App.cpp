@@ -192,8 +192,15 @@ bool lockFolders()
           QStringLiteral("the data folder")},
          {MacModule::app_pref_path, QStringLiteral("the settings folder")}});
     if (locks.others.isEmpty()) {
-        if (!locks.notHeld.isEmpty())
-            Dialogs::message(FolderLock::NotHeldText(locks.notHeld));
+        // A file in the settings folder's place is told once, with the
+        // settings it keeps from being saved, not again as a lock not taken.
+        QList<FolderLock::Held> untold = locks.notHeld;
+        if (!MacModule::SettingsFolderText().isEmpty())
+            untold.removeIf([](const FolderLock::Held& lock) {
+                return QDir::cleanPath(lock.folder.path) == QDir::cleanPath(MacModule::app_pref_path);
+            });
+        if (!untold.isEmpty())
+            Dialogs::message(FolderLock::NotHeldText(untold));
         return true;
     }
     g_foldersHeld = true;
