@@ -97,4 +97,13 @@ inline int TypedRow(const QString& text, int first, int last)
     return number >= first && number <= last ? number - first : -1;
 }
 
+// What "Write" tells where the number field holds a text that chooses no
+// listed number (first to last): the number chosen before is no longer the
+// one the field shows, so nothing is written anywhere.
+inline QString TypedNumberRefusedText(const QString& typed, int first, int last)
+{
+    return QStringLiteral("Nothing was written: \"%1\" is no number in the list. Type or choose one from %2 to %3.")
+        .arg(typed.trimmed(), QString::number(first), QString::number(last));
+}
+
 } // namespace WriteDestination

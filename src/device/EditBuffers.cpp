@@ -75,10 +75,10 @@ void Loaded(int channel)
 
 bool Edited(int channel) { return validChannel(channel) && edited[std::size_t(channel)]; }
 
-void PlaysOwnCopy(int channel)
+void PlaysOwnCopy(int channel, bool own)
 {
     if (validChannel(channel))
-        ownCopy[std::size_t(channel)] = true;
+        ownCopy[std::size_t(channel)] = own;
 }
 
 bool OwnCopy(int channel) { return validChannel(channel) && ownCopy[std::size_t(channel)]; }

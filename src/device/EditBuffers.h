@@ -28,11 +28,15 @@ bool Edited(int channel);
 
 // The channel plays a copy of its own under its number, not what the
 // editor's store holds there: its unwritten edits were kept when another
-// program was written under the number, or the program it wrote there was
-// never read back into the store. Its button and the program display name
-// that copy, marked as not the stored one. A program change on the channel
-// (Loaded) ends it.
-void PlaysOwnCopy(int channel);
+// program was written under the number, the program it wrote there was
+// never read back into the store, the program it played was deleted, or its
+// edited program bears another name than the store's program there
+// (NQ4_Program_Setup_Module::Show_Edited_Program). Its button and the
+// program display name that copy, marked as not the stored one. A program
+// change on the channel (Loaded) ends it, and so does `own` false: the
+// channel's edited program, shown anew, bears the name the store holds under
+// its number.
+void PlaysOwnCopy(int channel, bool own = true);
 bool OwnCopy(int channel);
 
 // Makes sends while it lives no edit of the user's: the editor itself gives

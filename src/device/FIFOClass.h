@@ -257,7 +257,16 @@ public:
     static void Selecting_Multi(int number);
 
 private:
+    // The base of the multi being selected: the keyboard plays that multi,
+    // whose base the edited multi takes (Take_Setup_Base), so that the
+    // multi display names what is played also where the editor's store
+    // holds no copy of it (a first multi mode) or an older one.
+    static void Selected_Multi_Base(int number, const QByteArray& block);
     static void Multi_Answered(int number);
+    // The edited multi takes a base block the keyboard sent of the multi it
+    // plays, and the multi display, an open multi editor and an open Write
+    // Multi name it; a block of another size than a base's is not taken.
+    static bool Take_Setup_Base(const QByteArray& block);
     bool Multi_Refused(const QByteArray& block);
     // An algorithm reply, edited or stored, is 41 message bytes: its block is 40.
     static constexpr qsizetype AlgorithmBlock = 40;

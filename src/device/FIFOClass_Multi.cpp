@@ -69,6 +69,19 @@ void showSummary(const QList<QList<int>>& zones, int last, bool edited)
     EditFollowers::NavigationTree.run(&EditFollowers::Hooks::ZoneSummaryArrived, names, last);
 }
 
+bool wholeBase(const QByteArray& block) { return block.size() == ShortBase || block.size() == LongBase; }
+
+// The edited multi takes the base of the multi the keyboard plays, which
+// the views that name it show.
+void showEditedBase(const QByteArray& payload)
+{
+    if (auto& multi = Program_Banks_Module::NQ4SET) {
+        multi->Unpack_Base(payload);
+        multi->Display_Base();
+        WriteSTPView::Slot.run(&WriteSTPView::Hooks::EditMultiNamed, multi->MultiName());
+    }
+}
+
 // The lowest channel no zone plays on; 0 when every channel is taken.
 int spareChannel(const QList<QList<int>>& zones)
 {
@@ -88,7 +101,7 @@ void FIFOClass::ReceiveBUFR_Setup(const QByteArray& block, int source, int type,
     const auto& multi = Program_Banks_Module::NQ4SET;
     switch (part) {
     case MultiPart::Base:
-        if (size != ShortBase && size != LongBase) {
+        if (!wholeBase(block)) {
             SendAgain(number, type, part, index, status, int(size), int(ShortBase));
             return;
         }
@@ -145,11 +158,15 @@ void FIFOClass::Receive_Edit_Setup_Base(const QByteArray& payload)
     // came back holds back no later one.
     ZoneAfterFill = -1;
     ++MultiBaseBlocks;
-    if (auto& multi = Program_Banks_Module::NQ4SET) {
-        multi->Unpack_Base(payload);
-        multi->Display_Base();
-        WriteSTPView::Slot.run(&WriteSTPView::Hooks::EditMultiNamed, multi->MultiName());
-    }
+    showEditedBase(payload);
+}
+
+bool FIFOClass::Take_Setup_Base(const QByteArray& block)
+{
+    if (!wholeBase(block))
+        return false;
+    showEditedBase(ReplyBlock::Payload(block));
+    return true;
 }
 
 void FIFOClass::Receive_Edit_Setup_FX(const QByteArray& payload)
@@ -217,7 +234,7 @@ void FIFOClass::ReceiveFUN_Multi(const QByteArray& block, int source, int type, 
     const qsizetype size = block.size();
     switch (part) {
     case MultiPart::Base:
-        if (size != ShortBase && size != LongBase) {
+        if (!wholeBase(block)) {
             SendAgain(number, type, part, index, status, int(size), int(ShortBase));
             return;
         }

@@ -48,6 +48,13 @@ void FIFOClass::Selecting_Multi(int number)
                             edited ? edited->DATA : QByteArray()};
 }
 
+void FIFOClass::Selected_Multi_Base(int number, const QByteArray& block)
+{
+    // The select loaded the multi into the keyboard's edit multi.
+    if (multiBeingSelected().number == number && number == Declaration_Module::CUR_SetNo)
+        Take_Setup_Base(block);
+}
+
 void FIFOClass::Multi_Answered(int number)
 {
     if (multiBeingSelected().number == number)

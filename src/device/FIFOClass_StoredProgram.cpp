@@ -83,6 +83,8 @@ void FIFOClass::ReceiveROMCur(const QByteArray& block, int number, int type, int
         }
         break;
     case DumpType::Multi:
+        if (part == MultiPart::Base)
+            Selected_Multi_Base(number, block);
         Multi_Answered(number);
         if (part == MultiPart::ZoneSummary)
             Receive_ROM_SetupSumary(number, payload);

@@ -43,12 +43,13 @@ void showDeleted(const DeleteKind& kind, int number)
     // (the main window's lists, the displays, the channel buttons, the zone
     // strip, the librarian) shows what the store now holds there, a delete
     // settled by asking the keyboard having no answer of its own that would
-    // show it. Every other kind is listed by its own window while it is
-    // open, which is while its slot holds hooks.
+    // show it; a channel that plays a deleted program is named by what its
+    // edit buffer still holds. Every other kind is listed by its own window
+    // while it is open, which is while its slot holds hooks.
     if (kind.objectType == TransferType::Program)
-        StoredChange::Program(number, StoredChange::Change::Shown);
+        StoredChange::Program(number, StoredChange::Change::Deleted);
     else if (kind.objectType == TransferType::Multi)
-        StoredChange::Multi(number, StoredChange::Change::Shown);
+        StoredChange::Multi(number, StoredChange::Change::Deleted);
     else if (kind.objectType == TransferType::Song)
         SongSelectView::Slot.run(&SongSelectView::Hooks::ShowAllByName);
     else if (kind.objectType == TransferType::FXChain)

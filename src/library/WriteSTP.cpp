@@ -10,16 +10,19 @@
 #include "library/SetProgCont.h"
 #include "library/SetupArrangeClass.h"
 #include "main/KMAINView.h"
+#include "main/NQ4_Program_Setup_Module.h"
 #include "model/NQ4Class.h"
 
 namespace WriteSTP {
 
 namespace {
 
-// The browser lists the multis again and its grid selects the number.
-void showInBrowser(int number)
+// The keyboard plays the edit multi it stored under number: every view of
+// the number follows, the multi display names it by its new number and
+// name, and the browser's grid selects the number.
+void showWritten(int number)
 {
-    KMAINView::ShowInBankList(KMAINView::BankList::Multis);
+    StoredChange::EditMultiWritten(number, Write_Module::LastStore.name);
     // After the list is filled again, so that the refill keeps the row.
     KMAINView::Slot.run(&KMAINView::Hooks::SelectMultiRow, number);
 }
@@ -90,13 +93,13 @@ void Stored(int number)
     // the multi being edited.
     Master_Module::COM_SelectSetup(number);
     StoreSettle::ReadBackStored(TransferType::Multi, number);
-    showInBrowser(number);
+    showWritten(number);
 }
 
 void Held(int number)
 {
     Master_Module::COM_SelectSetup(number);
-    showInBrowser(number);
+    showWritten(number);
 }
 
 QString NameNotSentText()

@@ -73,8 +73,10 @@ Outcome Write_Action(int kind, int number, const QString& name);
 // Kind 11 once the keyboard has accepted the store: the select of that
 // multi and the read-back of the stored multi (returning when its window has
 // closed; one that does not bring the multi is told,
-// StoreSettle::ReadBackStored); the main window's browser lists the multis again and its multi
-// grid selects the number and scrolls to it. Held: the same without the
+// StoreSettle::ReadBackStored); then every view of the number follows and
+// the multi display names the multi played by its new number and the name
+// written (StoredChange::EditMultiWritten), and the main window's multi grid
+// selects the number and scrolls to it. Held: the same without the
 // read-back, for a store settled by the keyboard found holding it, whose
 // fetch has read it.
 void Stored(int number);

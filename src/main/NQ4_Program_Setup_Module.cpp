@@ -227,6 +227,23 @@ void Show_Channel_Program(int channel, int number)
     captionChannel(channel, number);
 }
 
+void Show_Edited_Program(int channel)
+{
+    const NQ4ProgClass* edited = Program_Banks_Module::EditedProgram(channel);
+    if (!validChannel(channel) || !edited)
+        return;
+    const int number = Declaration_Module::CUR_Prg[std::size_t(channel)];
+    // Decided anew each time the edited program is shown: what the editor
+    // showed of a channel before the keyboard's block came (a program chosen
+    // on the keyboard itself) is put right by the block.
+    if (edited->HoldsName()) {
+        const ObjProgramClass* stored = storedProgram(number);
+        const QString storedName = stored ? stored->DisplayName() : QString();
+        EditBuffers::PlaysOwnCopy(channel, QString::fromLatin1(edited->ProgramName()) != storedName);
+    }
+    Show_Channel_Program(channel, number);
+}
+
 void Play_Stored_Multi(int number)
 {
     using namespace Declaration_Module;
@@ -254,16 +271,22 @@ void Play_Stored_Multi(int number)
 
 bool Show_Stored_Multi(int number)
 {
-    using namespace Declaration_Module;
-    MultiClass* edited = Program_Banks_Module::NQ4SET.get();
-    if (number < 1 || number != CUR_SetNo || !edited)
-        return false;
     // The multi display and the multi editor name the edited multi, which
     // the keyboard plays and Write Multi stores under its number: it goes by
     // the name the number now holds, so that no view keeps a name the store
     // no longer has.
-    const ObjMultiClass* stored = NQ4OBJ ? NQ4OBJ->Multi.find(number) : nullptr;
-    edited->pName = stored ? stored->DisplayName().toLatin1() : QByteArray();
+    const auto& store = Declaration_Module::NQ4OBJ;
+    const ObjMultiClass* stored = store ? store->Multi.find(number) : nullptr;
+    return Show_Edited_Multi(number, stored ? stored->DisplayName().toLatin1() : QByteArray());
+}
+
+bool Show_Edited_Multi(int number, const QByteArray& name)
+{
+    MultiClass* edited = Program_Banks_Module::NQ4SET.get();
+    if (number < 1 || number != Declaration_Module::CUR_SetNo || !edited)
+        return false;
+    const qsizetype zero = name.indexOf('\0');
+    edited->pName = zero < 0 ? name : name.left(zero);
     edited->Display_Base();
     return true;
 }

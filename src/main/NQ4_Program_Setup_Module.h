@@ -83,6 +83,14 @@ void Select_Prg_Channel(int channel, bool spoken = true);
 void Show_Stored_Program(int number);
 // The same for one channel that plays number.
 void Show_Channel_Program(int channel, int number);
+// The same for a channel whose edited program changed (a block of its edit
+// buffer the keyboard sent or the editor sent there, a program brought into
+// it), under the number it plays: where the edited program bears another
+// name than the store's program there (the store's copy was never read, is
+// older than what the keyboard plays, or is none), the channel plays a copy
+// of its own (EditBuffers::OwnCopy), which its views name; where it bears
+// the store's name, the store's program.
+void Show_Edited_Program(int channel);
 
 // The same for a multi taken into its number: in multi mode, where number is
 // the current multi, the keyboard is given it again (it goes on playing the
@@ -100,6 +108,9 @@ void Play_Stored_Multi(int number);
 // Nothing else of the edited multi changes, nothing is sent, and any other
 // number does nothing (false).
 bool Show_Stored_Multi(int number);
+// The same with the name the edited multi takes given: the name the keyboard
+// stored its edit multi under, where the store may not hold it yet.
+bool Show_Edited_Multi(int number, const QByteArray& name);
 
 // After the master's volume and pan block set every channel's program: each
 // channel's button and speaking front end entry take the program's caption,
@@ -149,6 +160,11 @@ enum class Change {
     // but the bank browser's list, which a bank reception lists once at its
     // end, is left to the reception.
     Received,
+    // The keyboard deleted what the number held: as Shown. A delete loads
+    // nothing into the channels that play a deleted program: their edit
+    // buffers still hold it, a copy of their own (EditBuffers::OwnCopy),
+    // which their views name.
+    Deleted,
 };
 
 // What Written leaves as it was: the channels whose edits are kept, the
@@ -188,6 +204,14 @@ void Program(int number, Change change, const Kept& kept = {});
 // multi), a multi the keyboard took there (Written: the current multi is
 // selected again, unless its edits are kept) or one received (views only).
 void Multi(int number, Change change, const Kept& kept = {});
+
+// After the keyboard stored its edit multi under `number` as `name` (Write
+// Multi) and was told to play that number: the edited multi is the multi
+// stored there, under its new number and name, whether or not the read-back
+// brought it into the store. Every view of the number shows the store's
+// copy, and the multi display and an open multi editor the edited multi;
+// nothing is selected again, the keyboard playing what it stored.
+void EditMultiWritten(int number, const QByteArray& name);
 
 // After the keyboard stored the program `channel` edits under `number` as
 // `name`, and the read-back that was to bring it into the store never did:

@@ -106,6 +106,17 @@ void keepCopies(int number, const Kept& kept)
             EditBuffers::PlaysOwnCopy(channel);
 }
 
+// In program mode the channels that play a deleted program go on playing
+// it: their edit buffers hold it still, no longer what the number holds.
+void keepDeleted(int number)
+{
+    if (!programMode())
+        return;
+    for (int channel = 0; channel < Channels; ++channel)
+        if (plays(channel, number))
+            EditBuffers::PlaysOwnCopy(channel);
+}
+
 // In program mode the channels that play number, but those kept, are given
 // it again, and `bring` gives each channel's edited program what it now
 // plays. True where, in multi mode, the current multi plays number and is
@@ -141,6 +152,8 @@ bool programChanged(int number, Change change, const Kept& kept, bool listed)
         return false;
     if (change == Change::Written)
         keepCopies(number, kept);
+    else if (change == Change::Deleted)
+        keepDeleted(number);
     showProgram(number, listed);
     if (change == Change::Renamed)
         renameChannels(number);
@@ -160,7 +173,8 @@ bool multiChanged(int number, Change change, const Kept& kept, bool listed)
     WriteSTPView::Slot.run(&WriteSTPView::Hooks::ShowStored, number);
     switch (change) {
     case Change::Written: return !kept.multi && number == Declaration_Module::CUR_SetNo;
-    case Change::Shown: NQ4_Program_Setup_Module::Show_Stored_Multi(number); break;
+    case Change::Shown:
+    case Change::Deleted: NQ4_Program_Setup_Module::Show_Stored_Multi(number); break;
     case Change::Renamed: {
         // The current multi is the keyboard's edit multi, which the multi
         // editor shows and Write Multi stores back under the number: it takes
@@ -272,6 +286,15 @@ void Multi(int number, Change change, const Kept& kept)
 {
     if (multiChanged(number, change, kept, change != Change::Received))
         NQ4_Program_Setup_Module::Play_Stored_Multi(number);
+}
+
+void EditMultiWritten(int number, const QByteArray& name)
+{
+    // Kept: the current multi is not selected again.
+    Kept kept;
+    kept.multi = true;
+    multiChanged(number, Change::Written, kept, true);
+    NQ4_Program_Setup_Module::Show_Edited_Multi(number, name);
 }
 
 void WrittenNotReadBack(int number, int channel, const QByteArray& name, const Kept& kept)

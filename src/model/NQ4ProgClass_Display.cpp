@@ -236,13 +236,9 @@ void NQ4ProgClass::Display_Common(int channel) const
     using namespace Declaration_Module;
     if (!validChannel(channel))
         return;
-    // A channel that plays a copy of its own names it as not the stored one.
-    const QString name = QString::fromLatin1(ProgramName())
-        + (EditBuffers::OwnCopy(channel) ? NQ4_Program_Setup_Module::OwnCopyMark : QString());
-    const QString label = NQ4_Program_Setup_Module::BANKNOPROGNO(CUR_Prg[std::size_t(channel)]) + name;
-    EditFollowers::NavigationTree.run(&EditFollowers::Hooks::ChannelProgramNamed, channel, label);
-    KMAINView::Slot.run(&KMAINView::Hooks::SetChannelCaption, 
-            channel, QStringLiteral("%1:  ").arg(channel + 1, 2, 10, QLatin1Char('0')) + label);
+    // The channel's button, its speaking front end entry and the program
+    // display name what the channel now plays.
+    NQ4_Program_Setup_Module::Show_Edited_Program(channel);
 
     DW6_MODE[std::size_t(channel)] = DW6on;
     New_ProgramModule::APL_PrgCom(channel, CMN_E);

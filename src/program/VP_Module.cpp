@@ -16,8 +16,6 @@ using BlockBytes::u16At;
 constexpr int HeadLength = 4;
 constexpr int VPEntryLength = 4;
 constexpr int RecordHead = 8;
-// Shorter blocks carry no entry the decoders read.
-constexpr int LeastInfoBlock = 20;
 constexpr int LeastVPBlock = 6;
 // A text may end in one byte below this, which is not part of the text.
 constexpr int TextEndMark = 15;
@@ -53,12 +51,14 @@ struct InfoTable {
 };
 
 // Reads the records that lie whole within the block, at most the tables'
-// entries; returns false for a block too short to hold one.
+// entries; returns false for a block too short to hold its version and
+// count. A block holding its head is read however short: one description of
+// a single character makes a block of 13 bytes.
 bool decodeInfo(const QByteArray& block, InfoTable table)
 {
     table.copy = block;
     table.count = 0;
-    if (block.size() < LeastInfoBlock)
+    if (block.size() < HeadLength)
         return false;
     table.version = u16At(block, 0);
     const int declared = std::min(u16At(block, 2), PVP_Class::Entries);
@@ -103,8 +103,11 @@ void VPTClass::Decode_IP(const QByteArray& block)
 
 void VPTClass::Decode_FX_INS(const QByteArray& block)
 {
+    // The subsystem is the first record's reserved pair: a block without a
+    // record leaves it as it was.
     if (decodeInfo(block, {Data_FX_INS, fx_ins_Cnt_No, fx_ins_Cnt_Val, fx_ins_String, PVP.Item_Count_FX_ins,
-                           PVP.Version_FX_ins}))
+                           PVP.Version_FX_ins})
+        && BlockBytes::fits(block, HeadLength, 2))
         PVP.Subsystem_ins = u16At(block, HeadLength);
 }
 

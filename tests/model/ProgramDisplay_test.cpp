@@ -3,10 +3,13 @@
 // value writer (exact bytes on the virtual back end) and the displays.
 #include "algorithm/AlgControl.h"
 #include "device/DeviceWire.h"
+#include "device/EditBuffers.h"
 #include "device/EditedProgramFixture.h"
 #include "device/NRPN_Module_Organ.h"
 #include "main/KMAINView.h"
 #include "main/NQ4_Program_Setup_Module.h"
+#include "model/NQ4Class.h"
+#include "model/ProgramImageFixture.h"
 #include "program/ModToVP_module.h"
 #include "program/New_ProgramModule.h"
 #include "speech_front_end/QivClass.h"
@@ -249,6 +252,9 @@ protected:
         Program_Banks_Module::CategoryPrg_S = {{"Grand", "Upright"}, {"Tonewheel"}};
         Declaration_Module::CUR_CHANNEL = 3;
         Declaration_Module::CUR_Prg[3] = 17;
+        // The store holds the program the channel plays.
+        Declaration_Module::NQ4OBJ = std::make_unique<NQ4Class>();
+        storeAt17("Bright");
         setStandInHook(KMAINView::Slot, this, &KMAINView::Hooks::SetChannelCaption, [this](int ch, const QString& caption) {
             log << QStringLiteral("button %1 ").arg(ch) + caption;
         });
@@ -256,6 +262,7 @@ protected:
     void TearDown() override
     {
         KMAINView::Slot.remove(this);
+        Declaration_Module::NQ4OBJ.reset();
         QIVS_Module::QIVC.reset();
         Alg_Fun_Module::AlgCnt.reset();
         Program_Banks_Module::CategoryPrg_M.clear();
@@ -267,6 +274,13 @@ protected:
         DW6_MODE = {};
         New_ProgramModule::PRG_COM = {};
         EditedProgram::Fixture::TearDown();
+    }
+
+    // The store's program 17 under that name; an empty name: none.
+    static void storeAt17(const QByteArray& name)
+    {
+        Declaration_Module::NQ4OBJ->ProgramsToWrite()[17].DATA =
+            name.isEmpty() ? QByteArray() : ProgramImageFixture::named(ProgramImageFixture::build(), name).image;
     }
 
     void install(int channel, std::initializer_list<std::pair<int, int>> bytes)
@@ -309,6 +323,31 @@ TEST_F(Display, CommonOfAnOrganProgramAsksForTheOrganBlock)
     EXPECT_EQ(log, QStringList{"button 3 04:  17   Bright"});
     EXPECT_TRUE(Declaration_Module::DW6_MODE[3]);
     EXPECT_EQ(requests(), QList<QByteArray>{request(3, 2, 0)});
+}
+
+// The channel plays what its edited program holds: named otherwise than the
+// store's program under its number, that is a copy of its own, and its button
+// and front end entry say so; decided anew each time the program is shown.
+TEST_F(Display, CommonNamedOtherwiseThanTheStoresProgramIsShownAsACopyOfItsOwn)
+{
+    const struct {
+        const char* store; // what the store holds under 17
+        bool own;
+        const char* button;
+    } rows[] = {{"Dark", true, "button 3 04:  17   Bright *"},
+                {"", true, "button 3 04:  17   Bright *"},
+                {"Bright", false, "button 3 04:  17   Bright"},
+                {"Dark", true, "button 3 04:  17   Bright *"}};
+    install(3, {{5, 0}, {6, 1}, {35, 3}});
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.store);
+        storeAt17(row.store);
+        log.clear();
+        program(3).Display_Common(3);
+        EXPECT_EQ(EditBuffers::OwnCopy(3), row.own);
+        EXPECT_EQ(log, QStringList{QLatin1String(row.button)});
+        EXPECT_EQ(QIVS_Module::QIVC->ChanName[3], QString::fromLatin1(row.button).mid(14));
+    }
 }
 
 TEST_F(Display, CommonCaptionsNameTheProgramItsCategoriesAndTheLayerCountWhenGiven)

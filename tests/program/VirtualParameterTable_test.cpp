@@ -81,8 +81,11 @@ TEST_F(VirtualParameterTable, InfoBlocksDecodeTheirRecordsWithinTheBlock)
          block(1, 3, {record(4, 5, QByteArray("ab\0", 3)), record(5, 5, "cd\x0e"), record(6, 5, "ef\x0f")}), 1,
          {{4, 5, "ab"}, {5, 5, "cd"}, {6, 5, "ef\x0f"}}},
         {"a 16-bit control number", block(1, 1, {record(300, 5, "wide" + pad)}), 1, {{300, 5, "wide" + pad}}},
-        {"19 bytes hold nothing", block(1, 1, {record(1, 5, "abcdefg")}), 0, {}},
-        {"20 bytes hold one", block(3, 1, {record(1, 5, "abcdefgh")}), 3, {{1, 5, "abcdefgh"}}},
+        // A block of its head and more is read, however short: a one-character
+        // description is a block of 13 bytes.
+        {"a description of one character", block(3, 1, {record(74, 0, "X")}), 3, {{74, 0, "X"}}},
+        {"a head alone", block(2, 0, {}), 2, {}},
+        {"shorter than a head", hex("000201"), 0, {}},
         // Counts from the keyboard or a file are not trusted.
         {"a count past the records", block(1, 9, {record(1, 5, "abcdefgh"), record(2, 6, "x")}), 1,
          {{1, 5, "abcdefgh"}, {2, 6, "x"}}},
@@ -137,9 +140,16 @@ TEST_F(VirtualParameterTable, TheFxInfoBlocksFillTheirOwnTables)
     EXPECT_EQ(table.Data_FX_INS, chain);
     EXPECT_EQ(p.Item_Count_IP, 0) << "the program's own entries stay as they were";
 
-    table.Decode_FX_INS(chain.left(19));
-    EXPECT_EQ(p.Item_Count_FX_ins, 0);
-    EXPECT_EQ(p.Subsystem_ins, 4);
+    // Short blocks are read as far as they hold records; a head alone names
+    // no subsystem, and one shorter than its head holds nothing.
+    const QByteArray oneRecord = block(7, 1, {record(18, 1, "M", 5)});
+    table.Decode_FX_INS(oneRecord);
+    EXPECT_EQ((std::vector<int>{p.Version_FX_ins, p.Item_Count_FX_ins, p.Subsystem_ins}), (std::vector<int>{7, 1, 5}));
+    EXPECT_EQ(table.fx_ins_String[0], "M");
+    table.Decode_FX_INS(block(8, 0, {}));
+    EXPECT_EQ((std::vector<int>{p.Version_FX_ins, p.Item_Count_FX_ins, p.Subsystem_ins}), (std::vector<int>{8, 0, 5}));
+    table.Decode_FX_INS(chain.left(3));
+    EXPECT_EQ((std::vector<int>{p.Version_FX_ins, p.Item_Count_FX_ins, p.Subsystem_ins}), (std::vector<int>{8, 0, 5}));
 }
 
 TEST_F(VirtualParameterTable, VpBlocksDecodeWholeEntriesOnly)
@@ -239,6 +249,7 @@ TEST_F(VirtualParameterTable, DecodedBlocksEncodeIntoTheSameBytes)
     const QByteArray blocks[] = {
         block(2, 3, {record(1, 0x7F, "Brightness"), record(255, 0xFFFF, QByteArray(128, 'w')), record(7, 0, "")}),
         block(0, 2, {record(22, 64, "Drawbar"), record(23, 1, "x")}),
+        block(3, 1, {record(74, 0, "X")}),
     };
     for (const QByteArray& b : blocks) {
         VPTClass t;

@@ -141,6 +141,23 @@ bool SelectTypedRow(QTreeWidget& list, int row, bool& gonX)
     return true;
 }
 
+bool ChooseTyped(const Destination& destination, int row, bool& gonX)
+{
+    if (SelectTypedRow(*destination.BankList, row, gonX))
+        return true;
+    destination.BankList->setCurrentItem(nullptr);
+    destination.BankList->clearSelection();
+    destination.DestID->setText(WriteDestination::DestText(-1));
+    return false;
+}
+
+void TellNoNumberChosen(const Destination& destination, int first, int last)
+{
+    const QString typed = destination.EFT->text();
+    if (!typed.trimmed().isEmpty())
+        Dialogs::message(WriteDestination::TypedNumberRefusedText(typed, first, last));
+}
+
 bool MayStoreInto(QDialog& dialog, const bool& finished, int type, int number,
                   const std::function<void(int number)>& showRow)
 {

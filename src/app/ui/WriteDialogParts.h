@@ -123,6 +123,16 @@ void ShowChosen(const Destination& destination, int number, bool gonX);
 // while it is, so that the selection handling leaves the field as typed.
 // False, and nothing selected, for a row the list does not have.
 bool SelectTypedRow(QTreeWidget& list, int row, bool& gonX);
+// The same for a dialog's number field, true where the row is chosen. A
+// text that chooses no row chooses no number either: the list selects none
+// and the display shows "As ID# -1", so that "Write" never goes to a number
+// the field no longer shows; the dialog then holds no chosen number.
+bool ChooseTyped(const Destination& destination, int row, bool& gonX);
+// "Write" with no number chosen: where the number field holds a text that
+// chose none, one message (shown and said) tells that nothing was written
+// and which numbers, first to last, the list takes. An empty field, before
+// any number is known, tells nothing: "Write" waits for a row to be picked.
+void TellNoNumberChosen(const Destination& destination, int first, int last);
 
 // Before a write dialog stores into number: whether it may
 // (StoreSettle::MayStoreInto, which asks the keyboard what a number the list

@@ -48,7 +48,8 @@ public:
     }
     void EFT_TextChange(const QString& text)
     {
-        WriteDialogParts::SelectTypedRow(*BankList, self().RowForTyped(text), gonX);
+        if (!WriteDialogParts::ChooseTyped(*this, self().RowForTyped(text), gonX))
+            self().Chosen() = -1;
     }
     void Write_Action()
     {
@@ -66,6 +67,10 @@ public:
         // A number the list shows empty may hold an object the editor never
         // read: the keyboard is asked first, and what it holds is listed.
         const int number = self().Chosen();
+        if (number < WriteDestination::FirstUser || number > self().LastUser()) {
+            WriteDialogParts::TellNoNumberChosen(*this, WriteDestination::FirstUser, self().LastUser());
+            return;
+        }
         if (WriteDialogParts::MayStoreInto(*this, finished_, Self::ObjectType(), number,
                                            [this](int n) { ShowStored(n); })
             && self().Write(number, NameText->text()) && alive)

@@ -219,7 +219,10 @@ void Window::BankList_Change(int row)
 
 void Window::EFT_TextChange(const QString& text)
 {
-    WriteDialogParts::SelectTypedRow(*BankList, RowForTyped(text, BankList->topLevelItemCount()), gonX);
+    if (WriteDialogParts::ChooseTyped(*this, RowForTyped(text, BankList->topLevelItemCount()), gonX))
+        return;
+    C_PrgNo = -1;
+    DisplayProp(C_PrgNo);
 }
 
 void Window::CatMainMenu_Change(int entry)
@@ -284,32 +287,34 @@ void Window::WriteB_Action()
 {
     if (Answer->Busy() || Names->Waiting() || finished_)
         return;
+    if (!Writable(C_PrgNo)) {
+        WriteDialogParts::TellNoNumberChosen(*this, FirstUser, FirstUser + BankList->topLevelItemCount() - 1);
+        return;
+    }
     // The store carries the name in the field: one that only stands empty
     // because the keyboard's block has not come yet would store the program
     // without its name. Through ports that are gone it cannot come: the
     // write below says so at once.
-    if (TypeX == EditedKind && Writable(C_PrgNo) && !PortWatch::PortsGone() && !Names->Ready())
+    if (TypeX == EditedKind && !PortWatch::PortsGone() && !Names->Ready())
         return;
-    if (Writable(C_PrgNo)) {
-        // A number the list shows empty may hold a program the editor never
-        // read: the keyboard is asked first, and what it holds is listed.
-        const QPointer<Window> self(this);
-        const int number = C_PrgNo;
-        if (!WriteDialogParts::MayStoreInto(*this, finished_, TransferType::Program, number,
-                                            [this](int n) { ShowStored(n); }))
-            return;
-        // The other channels that play the number are given what is written
-        // there; those with edits of their own that were never written may
-        // keep them.
-        std::optional<StoredChange::Kept> kept;
-        if (TypeX == EditedKind)
-            kept = StoredChange::Ask(number, Declaration_Module::CUR_CHANNEL);
-        // A quit that came while the question stood stores nothing.
-        if (!self || finished_ || (TypeX == EditedKind && !kept))
-            return;
-        if (kept)
-            kept_ = *kept;
-    }
+    // A number the list shows empty may hold a program the editor never
+    // read: the keyboard is asked first, and what it holds is listed.
+    const QPointer<Window> self(this);
+    const int number = C_PrgNo;
+    if (!WriteDialogParts::MayStoreInto(*this, finished_, TransferType::Program, number,
+                                        [this](int n) { ShowStored(n); }))
+        return;
+    // The other channels that play the number are given what is written
+    // there; those with edits of their own that were never written may keep
+    // them.
+    std::optional<StoredChange::Kept> kept;
+    if (TypeX == EditedKind)
+        kept = StoredChange::Ask(number, Declaration_Module::CUR_CHANNEL);
+    // A quit that came while the question stood stores nothing.
+    if (!self || finished_ || (TypeX == EditedKind && !kept))
+        return;
+    if (kept)
+        kept_ = *kept;
     switch (Write_Action(TypeX, C_PrgNo, NameText->text())) {
     case Outcome::Nothing:
         break;

@@ -1,7 +1,8 @@
 // The destination the write dialogs share, as a user types into it: the
-// number field chooses its row without being written back, a picked row
-// shows its number, and a limited name field refuses typing past its limit
-// but keeps a longer name it was given.
+// number field chooses its row without being written back, or no number at
+// all where it holds no listed one, a picked row shows its number, and a
+// limited name field refuses typing past its limit but keeps a longer name
+// it was given.
 #include "app/WriteDestination.h"
 #include "app/ui/WriteDialogParts.h"
 
@@ -34,8 +35,9 @@ struct UserNumbers : QDialog, WriteDialogParts::Destination {
                               WriteDialogParts::ShowChosen(*this, chosen, gonX);
                           },
                           [this](const QString& text) {
-                              WriteDialogParts::SelectTypedRow(*BankList, WriteDestination::TypedRow(text, First, Last),
-                                                               gonX);
+                              if (!WriteDialogParts::ChooseTyped(*this, WriteDestination::TypedRow(text, First, Last),
+                                                                 gonX))
+                                  chosen = -1;
                           },
                           {}});
         WriteDialogParts::FillRows(*BankList, First, Last, [](int n) {
@@ -53,14 +55,21 @@ TEST(WriteDialogParts, TheTypedNumberChoosesItsRowAndAPickedRowShowsItsNumber)
     EXPECT_EQ(dialog.DestID->text(), QStringLiteral("-"));
     EXPECT_TRUE(dialog.WriteB->isDefault());
 
+    // A text that is no listed number chooses no number, whatever was
+    // chosen before: the list selects none.
     const struct {
         const char* typed;
         int chosen;
-    } typed[] = {{"1030", 1030}, {"1031", 1030}, {"1024", 1030}, {"abc", 1030}, {" 1027x", 1027}, {"1025", 1025}};
+    } typed[] = {{"1030", 1030}, {"1031", -1}, {"1026", 1026}, {"1024", -1}, {"1027", 1027}, {"abc", -1},
+                 {" 1027x", 1027}, {"", -1}, {"1025", 1025}};
     for (const auto& t : typed) {
         dialog.EFT->setText(QLatin1String(t.typed));
         EXPECT_EQ(dialog.chosen, t.chosen) << t.typed;
         EXPECT_EQ(dialog.DestID->text(), QStringLiteral("As ID# %1").arg(t.chosen)) << t.typed;
+        const QList<QTreeWidgetItem*> selected = dialog.BankList->selectedItems();
+        EXPECT_EQ(selected.isEmpty() ? -1 : UserNumbers::First + dialog.BankList->indexOfTopLevelItem(selected[0]),
+                  t.chosen)
+            << t.typed;
         EXPECT_EQ(dialog.EFT->text(), QLatin1String(t.typed)) << "the field keeps what was typed";
     }
     dialog.BankList->setCurrentItem(dialog.BankList->topLevelItem(3));

@@ -12,10 +12,12 @@
 #include "emulator/StoredImages.h"
 
 #include "app/Declaration_Module.h"
+#include "controls/ui/ButtonChanClass.h"
 #include "controls/ui/Button_Class.h"
 #include "controls/ui/LCDClass.h"
 #include "controls/ui/QvsGridControl.h"
 #include "main/ui/BankCont.h"
+#include "main/ui/ChannelCon.h"
 #include "organ/ui/DW6Win.h"
 #include "program/ui/PrgCOMM.h"
 
@@ -199,9 +201,10 @@ TEST_F(EditButtonShowsProgram, TheEditorOpenedShowsWhatTheMainWindowShows)
     }
 }
 
-// The main window shows the editor's own copy of the program; the editor
-// shows the keyboard's edit buffer, which is what the keyboard plays and
-// what every edit changes, also where the two differ.
+// The editor and the main window show the keyboard's edit buffer, which is
+// what the keyboard plays and what every edit changes, also where it differs
+// from the editor's copy of the program: the main window marks it as not
+// that copy.
 TEST_F(EditButtonShowsProgram, TheEditorShowsTheKeyboardsEditBufferWhereTheCopiesDiffer)
 {
     keyboardPlays(Plain);
@@ -217,8 +220,9 @@ TEST_F(EditButtonShowsProgram, TheEditorShowsTheKeyboardsEditBufferWhereTheCopie
     ASSERT_NO_FATAL_FAILURE(clickEdit());
     const Shown edited{"Grand Edited", "PIANO", "Japanese", "Layers:3"};
     static_cast<void>(waitFor([&] { return editorShows() == std::optional<Shown>(edited); }));
-    EXPECT_EQ(mainWindowShows(), (Shown{"Grand Stage", "PIANO", "Japanese", "Layers:2"}));
     EXPECT_EQ(editorShows(), edited);
+    EXPECT_EQ(mainWindowShows(), (Shown{"Grand Edited *", "PIANO", "Japanese", "Layers:3"}));
+    EXPECT_EQ(KMAIN::existing()->BankCnt->SETCHANNEL->ChanBut[0]->Caption(), "01:  1025   Grand Edited *");
 }
 
 } // namespace edit_button_shows_program

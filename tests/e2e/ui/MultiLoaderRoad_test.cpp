@@ -327,7 +327,7 @@ TEST_F(MultiLoaderRoad, AMultiSentOverTheOnePlayedIsSelectedAgainAndShownAsItPla
     const QString file = savedFile();
     const QByteArray old = multi_image::multiImage(
         "Old Stack", {{.program = 12}, {.program = 13, .channel = 2}, {.program = 14, .channel = 3}}, true);
-    emulator.objects().put(MultiType, Multi, old);
+    emulator.putMulti(Multi, rt9emu::MultiImage(old));
     store().MultisToWrite()[Multi].CopyFrom(old);
     Declaration_Module::CUR_MULTI = Multi;
     toMultiMode();

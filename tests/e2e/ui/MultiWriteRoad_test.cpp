@@ -7,6 +7,7 @@
 // was and the dialog open, with one message; a read-back whose answer never
 // comes leaves the editor's store as it was, after its question.
 #include "e2e/ui/EmulatedKeyboard.h"
+#include "e2e/ui/RefusedDestination.h"
 
 #include "emulator/MultiImage.h"
 #include "emulator/ui/ModalRuns.h"
@@ -160,6 +161,28 @@ TEST_F(MultiWriteRoad, TheDialogClosesAsTheKeyboardAnswersTheStoreWithinItsWait)
     EXPECT_EQ(Declaration_Module::NQ4OBJ->Multi[1027].DATA, emulator.objects().get(MultiType, 1027))
         << "read back";
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(QLatin1Char('|')).toStdString();
+}
+
+// A number typed that the list does not hold, over the proposed 1030: Return
+// stores nothing anywhere, the dialog says why and stays; the number typed
+// over it then writes there.
+TEST_F(MultiWriteRoad, ATypedNumberTheListDoesNotHoldWritesNothingUntilOneItHoldsIsTyped)
+{
+    QStringList told;
+    QList<QByteArray> sentMeanwhile;
+    write([&](WriteSTP::Dialog& dialog) {
+        ASSERT_EQ(dialog.DestID->text(), QStringLiteral("As ID# 1030"));
+        sentMeanwhile = typeRefusedNumbers(dialog, emulator);
+        told = dialogs.messages;
+        if (!dialog.isVisible())
+            return;
+        typeAndWrite(dialog, "1031", "My Split");
+    });
+    EXPECT_EQ(told, refusedNumbersTold());
+    EXPECT_EQ(sentMeanwhile, QList<QByteArray>{}) << "nothing went to the keyboard";
+    EXPECT_TRUE(sentIndexes(QByteArray::fromHex("0b0806")).isEmpty()) << "nothing stored into 1030";
+    EXPECT_EQ(emulator.keyboard().multi(1031).name(), QByteArray("My Split").leftJustified(20, '\0'));
+    EXPECT_EQ(dialogs.messages, told) << "the write into 1031 is told nothing more";
 }
 
 // Multi 1 edited, written over 1027 (which holds a multi) or into an empty

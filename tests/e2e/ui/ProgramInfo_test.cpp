@@ -208,3 +208,49 @@ TEST_F(ProgramInfo, TheKeyboardsTablesAreShownEditedAndWrittenBack)
     EXPECT_EQ(held(stored(1024, VirtualParameters)), romVps);
     EXPECT_EQ(emulator.keyboard().block(stored(1024, Common)).data, romBefore);
 }
+
+// A description of a single character added to a program that has none, for
+// the control of its one virtual parameter: the info block that holds it is
+// 13 bytes long. It reaches the keyboard's edit
+// buffer as the addition sends it, stays in the table once the keyboard's
+// blocks have come back, is stored by "Write" into the keyboard's 1025, and
+// the info page opened on 1025 again shows it.
+TEST_F(ProgramInfo, AOneCharacterDescriptionIsKeptThroughItsSendWriteAndReadBack)
+{
+    ASSERT_NO_FATAL_FAILURE(startEditor());
+    const int channel = Declaration_Module::CUR_CHANNEL;
+    images::Program plain = images::storedProgram(1);
+    plain.info = images::infoBlock(1, {});
+    plain.vps = images::virtualParameterBlock(3, {{Synth, 7, 64, 74}});
+    ASSERT_EQ(receiveRange("ReceiveProgramBank", 1, [&](int) { emulator.putProgram(1025, "Grand", plain); }, 1025),
+              1025);
+    const QByteArray described = images::infoBlock(1, {{7, 0, "X"}});
+    ASSERT_EQ(described.size(), 13);
+
+    VinfoP* window = openInfoPage(1025);
+    ASSERT_NE(window, nullptr);
+    click(window->ButF[4]);
+    VPaddCont* add = window->VPadd;
+    QTest::keyClicks(add->EditF, QStringLiteral("X"));
+    add->CntGrid->SetValue(int(add->AvailCont.indexOf(7)) + 1, true);
+    click(add->ExitOK);
+    ASSERT_TRUE(waitFor([&] { return held(editBuffer(channel, Info)) == described; }))
+        << "the addition is sent to the edit buffer";
+    // The keyboard's answers to the requests that follow the addition.
+    settle();
+    QTest::qWait(200);
+    settle();
+    EXPECT_EQ(ProgramInfoWindow::Table().PVP.Item_Count_IP, 1);
+    EXPECT_EQ(ProgramInfoWindow::Caption(0, ProgramInfoWindow::Description), "X");
+
+    click(window->ButF[0]);
+    ASSERT_TRUE(waitFor([&] { return held(stored(1025, Info)) == described; })) << "Write stores the description";
+    click(window->ExitC);
+    ASSERT_TRUE(waitFor([] { return !VinfoP::existing() || !VinfoP::existing()->isVisible(); }));
+
+    window = openInfoPage(1025);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(ProgramInfoWindow::Table().PVP.Item_Count_IP, 1);
+    EXPECT_EQ(ProgramInfoWindow::Caption(0, ProgramInfoWindow::Description), "X");
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
+}

@@ -7,6 +7,7 @@
 // message, and a read-back the keyboard never answers with its question;
 // both leave the store and the browser as they were.
 #include "e2e/ui/EmulatedKeyboard.h"
+#include "e2e/ui/RefusedDestination.h"
 
 #include "emulator/KeyboardState.h"
 #include "emulator/ReplyGate.h"
@@ -207,6 +208,31 @@ TEST_F(ProgramWrite, ANameTypedWithCharactersTheKeyboardCannotHoldIsStoredAsShow
     EXPECT_EQ(emulator.keyboard().nameOf({ProgramDumpType, Written, wire::StoredSource, ProgramCommonPart, 0}),
               "Grn ");
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
+}
+
+// 1030 chosen, then a number typed over it that the list does not hold:
+// Return stores nothing anywhere. The dialog says why, shows no number
+// chosen and stays open; the number typed over it then writes there.
+TEST_F(ProgramWrite, ATypedNumberTheListDoesNotHoldWritesNothingUntilOneItHoldsIsTyped)
+{
+    QStringList told;
+    QList<QByteArray> sentMeanwhile;
+    write([&](WritePRG::Window& dialog) {
+        ASSERT_EQ(dialog.DestID->text(), QStringLiteral("As ID# 1030"));
+        sentMeanwhile = typeRefusedNumbers(dialog, emulator);
+        told = dialogs.messages;
+        if (!dialog.isVisible())
+            return;
+        dialog.EFT->clear();
+        QTest::keyClicks(dialog.EFT, QStringLiteral("1030"));
+        QTest::keyClick(dialog.EFT, Qt::Key_Return);
+    });
+    EXPECT_EQ(told, refusedNumbersTold());
+    EXPECT_EQ(sentMeanwhile, QList<QByteArray>{}) << "nothing went to the keyboard";
+    EXPECT_EQ(std::count(emulator.received.begin(), emulator.received.end(), Store), 1);
+    EXPECT_EQ(emulator.keyboard().nameOf({ProgramDumpType, Written, wire::StoredSource, ProgramCommonPart, 0}),
+              "My Piano");
+    EXPECT_EQ(dialogs.messages, told) << "the write into 1030 is told nothing more";
 }
 
 // (A store whose answer is lost or late is settled by asking the keyboard:

@@ -431,9 +431,11 @@ TEST_F(StoredNumberRoads, ChannelsThatPlayANumberTheLibrarianWritesPlayWhatTheir
 }
 
 // Every command that changes what 1039 holds, walked one after the other
-// with channels 1 (current) and 16 playing it: afterwards the program
-// display, the channel buttons and the librarian's bank name what the store
-// holds there, and what the keyboard holds.
+// with channels 1 (current) and 16 playing it: afterwards the librarian's
+// bank names what the store holds there, and what the keyboard holds, and
+// the program display and the channel buttons what the channels play: that
+// too, but after the delete, which leaves in their edit buffers the program
+// written last, a copy of their own.
 TEST_F(StoredNumberRoads, EveryCommandThatChangesAStoredNumberLeavesItsViewsNamingWhatItHolds)
 {
     ASSERT_NO_FATAL_FAILURE(startEditor());
@@ -446,6 +448,7 @@ TEST_F(StoredNumberRoads, EveryCommandThatChangesAStoredNumberLeavesItsViewsNami
         const char* command;
         std::function<void()> run;
         std::string holds;  // the name 1039 holds afterwards; empty: nothing
+        std::string plays = holds; // what channels 1 and 16 play then
     } commands[] = {
         {"rename",
          [this] {
@@ -489,7 +492,7 @@ TEST_F(StoredNumberRoads, EveryCommandThatChangesAStoredNumberLeavesItsViewsNami
              Menu_Module::DeleteProgram(1039);
              EXPECT_TRUE(waitFor([] { return Declaration_Module::NQ4OBJ->Program[1039].IsEmpty(); }));
          },
-         ""},
+         "", "Written 39 *"},
     };
     for (const auto& c : commands) {
         SCOPED_TRACE(c.command);
@@ -497,9 +500,9 @@ TEST_F(StoredNumberRoads, EveryCommandThatChangesAStoredNumberLeavesItsViewsNami
         settle();
         EXPECT_EQ(named(held(ProgramType, 1039)), c.holds);
         EXPECT_EQ(Declaration_Module::NQ4OBJ->Program[1039].DisplayName().toStdString(), c.holds);
-        EXPECT_EQ(programDisplay()[0].toStdString(), "1039   " + c.holds);
-        EXPECT_EQ(channelButton(0), "01:  1039   " + c.holds);
-        EXPECT_EQ(channelButton(15), "16:  1039   " + c.holds);
+        EXPECT_EQ(programDisplay()[0].toStdString(), "1039   " + c.plays);
+        EXPECT_EQ(channelButton(0), "01:  1039   " + c.plays);
+        EXPECT_EQ(channelButton(15), "16:  1039   " + c.plays);
         EXPECT_EQ(librarian.PRGGrid_GetCaption(1039, 1).toStdString(), c.holds);
     }
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(QLatin1Char('|')).toStdString();

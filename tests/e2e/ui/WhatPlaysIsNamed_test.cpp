@@ -4,7 +4,9 @@
 // came leaves every channel on the number playing and editing what was
 // written; the Program Loader's send gives every channel that plays the
 // number what it stored; a multi the editor never received is selected
-// again when a program its zones play is written. What the keyboard plays is
+// again when a program its zones play is written; Write Multi, a delete, a
+// first multi mode and an edit buffer the keyboard sends leave the displays
+// and the channel buttons naming what is played. What the keyboard plays is
 // read from its own edit buffers and from the messages it was given.
 #include "e2e/ui/StoredNumberRoad.h"
 
@@ -19,14 +21,18 @@
 #include "library/Copy_Module.h"
 #include "library/ui/ProgramLoader.h"
 #include "library/ui/SelectLoadDialog.h"
+#include "library/ui/WriteSTPDialog.h"
+#include "main/ui/Menu_Module.h"
 #include "main/Program_Banks_Module_Edited.h"
 #include "main/Win_Manage_Module.h"
 #include "model/MultiClass.h"
 #include "model/NQ4ProgClass.h"
 #include "multi/New_SetupModule.h"
 #include "multi/ZoneArrayCont.h"
+#include "multi/ui/SetupWin.h"
 #include "program/Program_Menu_Module.h"
 
+#include <QLabel>
 #include <QLineEdit>
 
 namespace what_plays_is_named {
@@ -255,6 +261,162 @@ TEST_F(WhatPlaysIsNamed, AMultiNeverReceivedIsSelectedAgainUnlessItsEditsAreKept
         EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(QLatin1Char('|')).toStdString();
         TearDown();
     }
+}
+
+// MULTI in a fresh editor, whose store holds no multi 1 or an older copy
+// of it: the keyboard selects its multi 1 "Stack One" (two zones), and the
+// multi display names it by its number and name, as the multi editor opened
+// then does.
+TEST_F(WhatPlaysIsNamed, AFirstMultiModeNamesTheMultiTheKeyboardPlays)
+{
+    const struct {
+        const char* store;
+        bool olderCopy;
+    } cases[] = {{"no multi 1", false}, {"an older multi 1", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.store);
+        ASSERT_NO_FATAL_FAILURE(startEditor());
+        emulator.putMulti(1, rt9emu::MultiImage::blank(true, "Stack One", 2));
+        if (c.olderCopy)
+            Declaration_Module::NQ4OBJ->MultisToWrite()[1].DATA =
+                rt9emu::MultiImage::blank(true, "Old Stack", 3).used();
+        click(browser().ButMLT);
+        settle();
+        ASSERT_EQ(emulator.keyboard().currentMulti, 1);
+        EXPECT_EQ(browser().LCD_mlt->Caption[0], QStringLiteral("1   Stack One"));
+        EXPECT_EQ(browser().LCD_mlt->Caption[2], QStringLiteral("Zones: 2"));
+        if (const QString folder = qEnvironmentVariable("RT9_CONTROL_GALLERY"); !folder.isEmpty() && !c.olderCopy)
+            EXPECT_TRUE(KMAIN::existing()->grab().save(folder + QStringLiteral("/first-multi-mode.png")));
+        CommandModule::Edit_Setup(true);
+        ASSERT_TRUE(waitFor([] { return SetupWin::existing() && SetupWin::existing()->isVisible(); }));
+        EXPECT_TRUE(waitFor([] { return SetupWin::existing()->LCD->Caption[0] == QStringLiteral("1   Stack One"); }))
+            << SetupWin::existing()->LCD->Caption[0].toStdString();
+        EXPECT_EQ(browser().LCD_mlt->Caption[0], SetupWin::existing()->LCD->Caption[0]);
+        EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(QLatin1Char('|')).toStdString();
+        TearDown();
+    }
+}
+
+// Multi mode on the keyboard's multi 1; WRITE > Write Multi into 1026 as
+// "My Split": the keyboard plays 1026, and the multi display names it by its
+// new number and name, whether the read-back brings it into the store or
+// never comes (the store then keeps what it held there).
+TEST_F(WhatPlaysIsNamed, WriteMultiLeavesTheMultiDisplayNamingTheMultiWritten)
+{
+    const struct {
+        const char* readBack;
+        bool lost;
+    } cases[] = {{"read back", false}, {"never read back", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.readBack);
+        ASSERT_NO_FATAL_FAILURE(startEditor());
+        emulator.putMulti(1, rt9emu::MultiImage::blank(true, "Stack One", 2));
+        emulator.putMulti(0, rt9emu::MultiImage::blank(true, "Stack One", 2));
+        keyboardHoldsMulti(1026, "Old Split", 3);
+        click(browser().ButMLT);
+        settle();
+        emulator.objects().faults.silent = c.lost;
+        dialogs.answers = {Dialogs::No};
+        dialogs.onModal = [&](QObject* window) {
+            if (auto* dialog = qobject_cast<WriteSTP::Dialog*>(window)) {
+                const QPointer<WriteSTP::Dialog> open(dialog);
+                dialog->show();
+                dialog->EFT->clear();
+                QTest::keyClicks(dialog->EFT, QStringLiteral("1026"));
+                dialog->NameText->clear();
+                QTest::keyClicks(dialog->NameText, QStringLiteral("My Split"));
+                QTest::mouseClick(dialog->WriteB, Qt::LeftButton);
+                EXPECT_TRUE(waitFor([&] { return !open || !open->isVisible(); }, 15000)) << "the dialog closes";
+                return;
+            }
+            emulator_testing::runUntilClosed(window);
+        };
+        click(browser().mButWRITE);
+        ASSERT_TRUE(waitFor([] { return !Win_Manage_Module::Write_Set_ON; }, 15000));
+        settle();
+        dialogs.onModal = [](QObject* window) { emulator_testing::runUntilClosed(window); };
+        emulator.objects().faults.silent = false;
+
+        ASSERT_EQ(emulator.keyboard().currentMulti, 1026);
+        EXPECT_EQ(emulator.keyboard().multi(1026).name(), QByteArray("My Split").leftJustified(20, '\0'));
+        EXPECT_EQ(Declaration_Module::NQ4OBJ->Multi[1026].DisplayName(),
+                  c.lost ? QStringLiteral("Old Split") : QStringLiteral("My Split"));
+        EXPECT_EQ(Declaration_Module::CUR_SetNo, 1026);
+        EXPECT_EQ(browser().LCD_mlt->Caption[0], QStringLiteral("1026   My Split"));
+        EXPECT_EQ(browser().LCD_mlt->Caption[2], QStringLiteral("Zones: 2"));
+        EXPECT_EQ(dialogs.asked, c.lost ? QStringList{QStringLiteral("Request object ID# 1026 again?")} : QStringList{});
+        EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(QLatin1Char('|')).toStdString();
+        TearDown();
+    }
+}
+
+// Channels 1 and 16 play 1031, channel 2 plays 1030; 1031 is deleted from
+// the program list. The keyboard loads nothing into the channels, whose edit
+// buffers still hold "Test Prog 1031": their buttons and the program display
+// name it, as the copy of their own it now is, while the list holds nothing
+// there; channel 2 is as it was.
+TEST_F(WhatPlaysIsNamed, ChannelsPlayingADeletedProgramAreNamedByWhatTheirEditBuffersHold)
+{
+    ASSERT_NO_FATAL_FAILURE(startEditor());
+    keyboardHoldsPrograms({{1030, 1}, {1031, 2}});
+    ASSERT_NO_FATAL_FAILURE(playOn(1, 1030));
+    ASSERT_NO_FATAL_FAILURE(playOn(15, 1031));
+    ASSERT_NO_FATAL_FAILURE(playOn(0, 1031));
+    emulator.received.clear();
+    dialogs.answers = {Dialogs::Yes};
+    Menu_Module::DeleteProgram(1031);
+    ASSERT_TRUE(waitFor([] { return Declaration_Module::NQ4OBJ->Program[1031].IsEmpty(); }));
+    settle();
+
+    EXPECT_TRUE(held(ProgramType, 1031).isEmpty()) << "the keyboard deleted it";
+    for (const int channel : {0, 15}) {
+        SCOPED_TRACE(channel + 1);
+        EXPECT_EQ(channelPlays(channel), (std::pair<std::string, int>{"Test Prog 1031", 2}));
+        EXPECT_EQ(programChangesTo(channel, 1031), 0);
+    }
+    EXPECT_EQ(channelButton(0), "01:  1031   Test Prog 1031 *");
+    EXPECT_EQ(channelButton(15), "16:  1031   Test Prog 1031 *");
+    EXPECT_EQ(channelButton(1), "02:  1030   Test Prog 1030");
+    EXPECT_EQ(programDisplay()[0].toStdString(), "1031   Test Prog 1031 *");
+    EXPECT_EQ(programDisplay()[3].toStdString(), "Layers: 2");
+    EXPECT_EQ(browser().PRGGrid->GetCaption(1031, 1), QString()) << "the list holds nothing there";
+    if (const QString folder = qEnvironmentVariable("RT9_CONTROL_GALLERY"); !folder.isEmpty()) {
+        click(browser().ButCHN);
+        settle();
+        EXPECT_TRUE(KMAIN::existing()->grab().save(folder + QStringLiteral("/deleted-program-played.png")));
+    }
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(QLatin1Char('|')).toStdString();
+}
+
+// A fresh start: the editor's copy of program 1 is the factory set's organ
+// program "Organ", which the display names with its organ mark, while the
+// keyboard's channel 1 plays "Test Prog 0001", two layers. Once the keyboard
+// has sent channel 1's edit buffer, the display and the channel's button
+// name what it holds, marked as not the copy the editor lists under 1.
+TEST_F(WhatPlaysIsNamed, AnEditBufferTheKeyboardSendsIsWhatTheDisplayNames)
+{
+    auto& common = emulator.keyboard().block({ProgramDumpType, 0, 0, ProgramCommonPart, 0});
+    common.name = QByteArray("Test Prog 0001").leftJustified(20, '\0');
+    common.data[5] = 1;
+    common.data[6] = 2;
+    common.data[35] = 2;
+    emulator.keyboard().setLayerCount(0, 0, 2);
+    ASSERT_NO_FATAL_FAILURE(startEditor());
+    ASSERT_EQ(programDisplay()[0].toStdString(), "1   Organ");
+    ASSERT_EQ(programDisplay()[3].toStdString(), "-DW6-");
+
+    ASSERT_NO_FATAL_FAILURE(fetchProgram(0, 0));
+    EXPECT_EQ(programDisplay()[0].toStdString(), "1   Test Prog 0001 *");
+    EXPECT_EQ(programDisplay()[1].toStdString(), "PIANO");
+    EXPECT_EQ(programDisplay()[3].toStdString(), "Layers: 2");
+    click(browser().ButCHN);
+    settle();
+    EXPECT_EQ(channelButton(0), "01:   1   Test Prog 0001 *");
+    EXPECT_EQ(Declaration_Module::NQ4OBJ->Program[1].DisplayName(), QStringLiteral("Organ"))
+        << "the editor's copy is not taken for the keyboard's";
+    if (const QString folder = qEnvironmentVariable("RT9_CONTROL_GALLERY"); !folder.isEmpty())
+        EXPECT_TRUE(KMAIN::existing()->grab().save(folder + QStringLiteral("/edit-buffer-named.png")));
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(QLatin1Char('|')).toStdString();
 }
 
 } // namespace what_plays_is_named

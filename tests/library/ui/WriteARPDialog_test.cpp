@@ -107,36 +107,44 @@ TEST_F(WriteARPDialogTest, ListsTheUserNumbersAndATypedNumberChoosesOneAsItIsTyp
         if (const QString folder = qEnvironmentVariable("RT9_CONTROL_GALLERY"); !folder.isEmpty())
             dialog.grab().save(QDir(folder).filePath(QStringLiteral("WriteARP.png")));
 
-        // Typed key by key from 1028: 1, 10 and 103 choose nothing, 1030 its row.
+        // Typed key by key over 1028: 1, 10 and 103 choose no number, 1030
+        // its row.
         dialog.BankList->setCurrentItem(dialog.BankList->topLevelItem(3));
         dialog.EFT->clear();
         const struct {
             const char* key;
             int row;
-        } keys[] = {{"1", 3}, {"0", 3}, {"3", 3}, {"0", 5}};
+        } keys[] = {{"1", -1}, {"0", -1}, {"3", -1}, {"0", 5}};
         QString typed;
         for (const auto& k : keys) {
             QTest::keyClicks(dialog.EFT, QLatin1String(k.key));
             typed += QLatin1String(k.key);
             EXPECT_EQ(selectedRow(dialog), k.row) << typed.toStdString();
-            EXPECT_EQ(dialog.DestID->text(), QStringLiteral("As ID# %1").arg(1025 + k.row)) << typed.toStdString();
+            EXPECT_EQ(dialog.DestID->text(), QStringLiteral("As ID# %1").arg(k.row < 0 ? -1 : 1025 + k.row))
+                << typed.toStdString();
             EXPECT_EQ(dialog.EFT->text(), typed) << "the field keeps what was typed";
         }
         for (const char* other : {"999", "2049", "abc", "1024"}) {
             dialog.EFT->setText(QLatin1String(other));
-            EXPECT_EQ(selectedRow(dialog), 5) << other;
-            EXPECT_EQ(dialog.C_ArpNo, 1030) << other;
+            EXPECT_EQ(selectedRow(dialog), -1) << other;
+            EXPECT_EQ(dialog.C_ArpNo, -1) << other;
         }
         dialog.BankList->setCurrentItem(dialog.BankList->topLevelItem(9));
         EXPECT_EQ(dialog.EFT->text(), QStringLiteral("1034")) << "a picked row shows its number";
-        dialog.EFT->setText(QStringLiteral("letters"));
 
         dialog.NameText->clear();
         QTest::keyClicks(dialog.NameText, QStringLiteral("Twenty Letters Long!"));
         EXPECT_EQ(dialog.NameText->text(), QStringLiteral("Twenty Letters L")) << "16 characters can be typed";
+        // Letters over the number chosen: Write stores nothing, here or
+        // there, and says so; the row picked again is written.
+        dialog.EFT->setText(QStringLiteral("letters"));
+        QTest::mouseClick(dialog.WriteB, Qt::LeftButton);
+        EXPECT_TRUE(stores().isEmpty());
+        EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("Nothing was written: \"letters\" is no number in the "
+                                                               "list. Type or choose one from 1025 to 2048.")});
+        dialog.BankList->setCurrentItem(dialog.BankList->topLevelItem(9));
         QTest::mouseClick(dialog.WriteB, Qt::LeftButton);
     });
-    // Written to the row chosen before the letters.
     EXPECT_EQ(stores(), QList<QByteArray>{Header + hex("06 080a 000000 11") + QByteArray("Twenty Letters L")
                                           + QByteArray(2, '\0') + hex("f7")});
 }

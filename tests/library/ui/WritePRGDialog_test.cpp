@@ -159,7 +159,7 @@ TEST_F(WritePRGDialog, WithEveryUserNumberTakenNothingIsChosenAndWriteDoesNothin
     }));
 }
 
-TEST_F(WritePRGDialog, TypedNumbersSelectTheirRowAndOtherTextStaysAsTyped)
+TEST_F(WritePRGDialog, TypedNumbersSelectTheirRowAndOtherTextStaysAsTypedChoosingNoNumber)
 {
     EXPECT_TRUE(open(1100, WritePRG::EditedKind, "", 1, [&](Window& d) {
         d.EFT->clear();
@@ -170,8 +170,9 @@ TEST_F(WritePRGDialog, TypedNumbersSelectTheirRowAndOtherTextStaysAsTyped)
             d.EFT->clear();
             QTest::keyClicks(d.EFT, QLatin1String(typed));
             EXPECT_EQ(d.EFT->text(), QLatin1String(typed)) << typed;
-            EXPECT_EQ(selectedRow(d), 275) << typed << " selects nothing";
-            EXPECT_EQ(d.C_PrgNo, 1300) << typed;
+            EXPECT_EQ(selectedRow(d), -1) << typed << " selects nothing";
+            EXPECT_EQ(d.C_PrgNo, -1) << typed;
+            EXPECT_EQ(d.DestID->text(), "As ID# -1") << typed;
         }
     }));
 }

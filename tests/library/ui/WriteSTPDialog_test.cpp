@@ -103,8 +103,8 @@ TEST_F(WriteSTPDialogTest, ListsTheUserMultisAndTheNumberFieldChoosesOne)
             const char* typed;
             int row;
             const char* destination;
-        } typed[] = {{"1100 ", 75, "As ID# 1100"}, {"1024", 75, "As ID# 1100"}, {"0", 75, "As ID# 1100"},
-                     {"2049", 75, "As ID# 1100"}, {"2048", 1023, "As ID# 2048"}, {"1025", 0, "As ID# 1025"}};
+        } typed[] = {{"1100 ", 75, "As ID# 1100"}, {"1024", -1, "As ID# -1"}, {"0", -1, "As ID# -1"},
+                     {"2049", -1, "As ID# -1"}, {"2048", 1023, "As ID# 2048"}, {"1025", 0, "As ID# 1025"}};
         for (const auto& t : typed) {
             dialog.EFT->setText(QLatin1String(t.typed));
             EXPECT_EQ(selectedRow(dialog), t.row) << t.typed;

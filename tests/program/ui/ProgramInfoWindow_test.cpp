@@ -473,7 +473,8 @@ TEST_F(ProgramInfo, EmptyTablesStillTravelWithTheirHeader)
     w.ButF[0]->Click();
     const QList<Sent> sent = blocks(sysex());
     ASSERT_EQ(sent.size(), 3);
-    EXPECT_EQ(sent[0].data.toHex(), withHeader(hex("00000000")).toHex());
+    // Each with the version the program's own block gave it.
+    EXPECT_EQ(sent[0].data.toHex(), withHeader(hex("01020000")).toHex());
     EXPECT_EQ(sent[1].data.toHex(), withHeader(hex("00030000")).toHex());
 }
 

@@ -47,8 +47,8 @@ protected:
         auto& store = *Declaration_Module::NQ4OBJ;
         // 211 holds nothing.
         store.ProgramsToWrite()[210] = programWith(8, "Ten");
-        // An INFO block too short for the table to take: the table describes
-        // nothing while the list reads the description.
+        // A short INFO block (one description of three letters), which the
+        // table takes as the list does.
         store.ProgramsToWrite()[212] = programWith(9, "Twelve", "Cut");
         store.ProgramsToWrite()[213] = programWith(7, "Thirteen");
         store.ProgramsToWrite()[NQ4Class::LastEntry] = programWith(6, "Last");
@@ -102,7 +102,7 @@ TEST_F(DebNewVPTest, StepsListEachProgramWithDataAndTheInfoWindowFollowsIt)
     window.Timer1_Action();
     EXPECT_EQ(Menu_Module::test_PN, 212);
     EXPECT_EQ(TreeRows(*window.LIST), (Rows{"1|5|Cut||Synth|11|64", "2|9|||Prg Insert|255|255"}));
-    EXPECT_EQ(window.windowTitle().toStdString(), "BAD  212 0");
+    EXPECT_EQ(window.windowTitle().toStdString(), "OK 212") << "the short block is described alike";
     ASSERT_NE(VinfoP::existing(), nullptr);
     EXPECT_EQ(VinfoP::existing()->windowTitle().toStdString(), "Vitrual Parameter Table:  (0212 Twelve)");
 }
