@@ -421,9 +421,16 @@ TEST_F(ObjectLoaderRoad, AMultiGivenFreeNumbersLandsWithWhatItUsesAndItsReferenc
     const int freeChain = firstFree(store().FXXChain, 1);
     const int freeAlg = firstFree(store().Alg, 2);
     NQ4LoadCont::RunOption(NQ4LoadCont::AssignUnused);
+    dialogs.answers = {Dialogs::Yes};
     QTest::mouseClick(list.ButtonC, Qt::LeftButton, {}, QPoint(5, 5));
     settle();
     EXPECT_FALSE(refused);
+    // Asked first what the multi's send stores, beside the multi itself.
+    ASSERT_EQ(dialogs.asked.size(), 1);
+    EXPECT_TRUE(dialogs.asked[0].startsWith(QStringLiteral("This stores in the keyboard 1 Multi (%1), 2 Programs (%2, ")
+                                                .arg(NewMulti)
+                                                .arg(freeProgram)))
+        << dialogs.asked[0].toStdString();
 
     const QByteArray multi = held(MultiType, NewMulti);
     ASSERT_FALSE(multi.isEmpty()) << "the multi went to the number the write dialog was given";
