@@ -87,23 +87,32 @@ QString label(const Target& target, const QString& name)
     return name.isEmpty() ? object : object + QStringLiteral(" \"") + name + QLatin1Char('"');
 }
 
-// The name an image carries, as a list shows it; none for an algorithm.
-QString nameOf(int type, const QByteArray& image)
-{
-    if (type == TransferType::Algorithm)
-        return QString();
-    StoredObject named;
-    named.DATA = image;
-    return named.DisplayName().trimmed();
-}
-
+// What the keyboard said it holds under the target's number.
 Occupant found(const Target& target, const QByteArray& held)
 {
     if (held.isEmpty())
         return {Holds::Nothing, {}};
     if (held == target.image)
         return {Holds::Same, {}};
-    return {Holds::Unseen, nameOf(target.type, held)};
+    return {Holds::Other, StoreSettle::NameOf(target.type, held)};
+}
+
+// What the editor's copy lists under the target's number, as last read.
+Occupant listedThere(const Target& target)
+{
+    const StoredObject* entry = IOClass::StoredEntry(target.type, target.number);
+    if (!entry || !entry->OK())
+        return {Holds::ListedNothing, {}};
+    if (entry->DATA == target.image)
+        return {Holds::ListedSame, {}};
+    return {Holds::Listed, StoreSettle::NameOf(target.type, entry->DATA)};
+}
+
+// "Program 1025 "Kbd Piano", Program 1026 "Old""; every name where all are
+// to be named, the first few and a count otherwise.
+QString namesText(const QStringList& names, bool all)
+{
+    return all ? names.join(QStringLiteral(", ")) : listed(names);
 }
 
 } // namespace
@@ -131,77 +140,80 @@ std::vector<Occupant> Occupants(const std::vector<Target>& plan)
 {
     std::vector<Occupant> occupants(plan.size());
     const NQ4Class* store = Declaration_Module::NQ4OBJ.get();
-    std::vector<std::size_t> unread;
-    for (std::size_t i = 0; i < plan.size(); ++i) {
-        const Target& target = plan[i];
-        const StoredObject* entry = IOClass::StoredEntry(target.type, target.number);
-        if (!store || !store->Read(target.type, target.number)) {
-            unread.push_back(i);
-            continue;
-        }
-        if (!entry || !entry->OK())
-            occupants[i] = {Holds::Nothing, {}};
-        else if (entry->DATA == target.image)
-            occupants[i] = {Holds::Same, {}};
-        else
-            occupants[i] = {Holds::Listed, nameOf(target.type, entry->DATA)};
-    }
+    const auto read = [store](const Target& target) { return store && store->Read(target.type, target.number); };
+    const std::size_t unread
+        = std::size_t(std::count_if(plan.begin(), plan.end(), [&](const Target& target) { return !read(target); }));
+    const bool askAll = plan.size() <= std::size_t(AskedAtMost);
+    const bool askUnread = askAll || unread <= std::size_t(AskedAtMost);
     // One number after another, each its own fetch: a keyboard that leaves
     // one unanswered is silent, and the rest is not asked.
-    const bool ask = int(unread.size()) <= AskedAtMost;
     bool silent = false;
-    for (const std::size_t i : unread) {
+    for (std::size_t i = 0; i < plan.size(); ++i) {
         const Target& target = plan[i];
-        if (!ask || StoreSettle::Quitting()) {
-            occupants[i] = {Holds::NotAsked, {}};
-            continue;
-        }
-        if (silent) {
-            occupants[i] = {Holds::NoAnswer, {}};
-            continue;
-        }
-        const StoreSettle::Checked checked = StoreSettle::CheckKeepingCopy(target.type, target.number);
-        if (!checked.asked) {
-            occupants[i] = {Holds::NotAsked, {}};
-        } else if (!checked.held) {
-            occupants[i] = {Holds::NoAnswer, {}};
-            silent = true;
-        } else {
+        const bool wasRead = read(target);
+        const bool ask = (askAll || (!wasRead && askUnread)) && !silent && !StoreSettle::Quitting();
+        const StoreSettle::Checked checked = ask ? StoreSettle::CheckKeepingCopy(target.type, target.number)
+                                                 : StoreSettle::Checked{};
+        if (checked.asked && checked.held)
             occupants[i] = found(target, *checked.held);
-        }
+        else if (checked.asked)
+            occupants[i] = {Holds::NoAnswer, {}};
+        else if (wasRead)
+            occupants[i] = listedThere(target);
+        else
+            occupants[i] = {silent ? Holds::NoAnswer : Holds::NotAsked, {}};
+        if (checked.asked && !checked.held)
+            silent = true;
     }
     return occupants;
 }
 
 QString Question(const std::vector<Target>& plan, const std::vector<Occupant>& occupants)
 {
-    QStringList unseen, listedThere;
-    int same = 0, notAsked = 0, noAnswer = 0;
+    QStringList others, listedOthers;
+    int same = 0, listedSame = 0, listedNothing = 0, notAsked = 0, noAnswer = 0, answered = 0;
     for (std::size_t i = 0; i < plan.size() && i < occupants.size(); ++i) {
         switch (occupants[i].holds) {
-        case Holds::Nothing: break;
-        case Holds::Listed: listedThere << label(plan[i], occupants[i].name); break;
-        case Holds::Same: ++same; break;
-        case Holds::Unseen: unseen << label(plan[i], occupants[i].name); break;
-        case Holds::NotAsked: ++notAsked; break;
+        case Holds::Nothing: ++answered; break;
+        case Holds::Same: ++same; ++answered; break;
+        case Holds::Other: others << label(plan[i], occupants[i].name); break;
         case Holds::NoAnswer: ++noAnswer; break;
+        case Holds::ListedNothing: ++listedNothing; break;
+        case Holds::ListedSame: ++listedSame; break;
+        case Holds::Listed: listedOthers << label(plan[i], occupants[i].name); break;
+        case Holds::NotAsked: ++notAsked; break;
         }
     }
+    const int listedCount = listedNothing + listedSame + int(listedOthers.size());
     QStringList lines{QStringLiteral("This stores in the keyboard %1.").arg(kindsText(plan))};
-    if (!unseen.isEmpty())
-        lines << (unseen.size() == 1
-                      ? QStringLiteral("Under 1 of these numbers the keyboard holds an object the editor had never "
-                                       "read, which it replaces: %1.")
-                            .arg(unseen[0])
-                      : QStringLiteral("Under %1 of these numbers the keyboard holds objects the editor had never "
-                                       "read, which it replaces: %2.")
-                            .arg(unseen.size())
-                            .arg(listed(unseen)));
-    if (!listedThere.isEmpty())
-        lines << QStringLiteral("It %1replaces %2 the editor lists there: %3.")
-                     .arg(unseen.isEmpty() ? QString() : QStringLiteral("also "))
-                     .arg(listedThere.size())
-                     .arg(listed(listedThere));
+    // What the keyboard said is named whole: it was asked about few numbers.
+    if (!others.isEmpty())
+        lines << (others.size() == 1
+                      ? QStringLiteral("Under 1 of these numbers the keyboard holds another object, which it "
+                                       "replaces: %1.")
+                            .arg(others[0])
+                      : QStringLiteral("Under %1 of these numbers the keyboard holds other objects, which it "
+                                       "replaces: %2.")
+                            .arg(others.size())
+                            .arg(namesText(others, true)));
+    if (same > 0)
+        lines << QStringLiteral("Under %1 of these numbers the keyboard already holds what is stored there.").arg(same);
+    if (!listedOthers.isEmpty())
+        lines << (listedOthers.size() == 1
+                      ? QStringLiteral("Under 1 of these numbers the editor lists another object, as last read: %1.")
+                            .arg(listedOthers[0])
+                      : QStringLiteral("Under %1 of these numbers the editor lists other objects, as last read: %2.")
+                            .arg(listedOthers.size())
+                            .arg(namesText(listedOthers, false)));
+    if (listedSame > 0)
+        lines << QStringLiteral("Under %1 of these numbers the editor lists what is stored there, as last read.")
+                     .arg(listedSame);
+    if (listedNothing > 0)
+        lines << QStringLiteral("Under %1 of these numbers the editor lists nothing, as last read.").arg(listedNothing);
+    if (listedCount > 0)
+        lines << QStringLiteral("The keyboard was not asked about the %1 numbers the editor read: whatever it holds "
+                                "there now is replaced.")
+                     .arg(listedCount);
     if (notAsked > 0)
         lines << QStringLiteral("The editor never read %1 of these numbers, and the keyboard was not asked what it "
                                 "holds there: whatever that is, is replaced unseen.")
@@ -210,9 +222,7 @@ QString Question(const std::vector<Target>& plan, const std::vector<Occupant>& o
         lines << QStringLiteral("The keyboard did not say what it holds under %1 of these numbers: whatever that is, "
                                 "is replaced unseen.")
                      .arg(noAnswer);
-    if (same > 0)
-        lines << QStringLiteral("Under %1 of these numbers the keyboard already holds what is stored there.").arg(same);
-    if (unseen.isEmpty() && listedThere.isEmpty() && notAsked == 0 && noAnswer == 0)
+    if (answered == int(plan.size()))
         lines << QStringLiteral("Nothing the keyboard holds is replaced.");
     lines << QStringLiteral("Store them?");
     return lines.join(QLatin1Char('\n'));

@@ -15,13 +15,16 @@
 // the send would replace unseen.
 //
 // So before anything goes the user is told what the road will store, by kind
-// and number, and what it replaces there: what the editor lists, and above
-// all what the keyboard holds under the numbers the editor never read,
-// asked of the keyboard first where they are few (as a single write's check
-// asks, keeping the editor's copy) and named by their count where they are
-// many. No sends nothing. At the end the user is told what was stored, or
-// that the transmission stopped and how much of it the keyboard took, unless
-// the send queue said so already (a refusal, answers that did not come).
+// and number, and what it replaces there, saying only what is known: what
+// the keyboard holds where it was asked while the question was drawn up (as
+// a single write's check asks, keeping the editor's copy), and what the
+// editor lists, as last read, where it was not. Where the numbers are few
+// every one is asked, read or not, for the keyboard is edited from its own
+// panel too; where they are many, only those the editor never read, while
+// they are few; the others are named by their count. No sends nothing. At
+// the end the user is told what was stored, or that the transmission stopped
+// and how much of it the keyboard took, unless the send queue said so
+// already (a refusal, answers that did not come).
 namespace BulkStore {
 
 // One object a road would store.
@@ -38,35 +41,42 @@ struct Target {
 // place stays.
 std::vector<Target> Plan(const std::function<void()>& fill);
 
-// What the keyboard holds under a target's number, as the editor knows it or
-// the keyboard said when asked.
+// What is known of a target's number: what the keyboard said when asked
+// while the question was drawn up, or what the editor's copy lists there.
 enum class Holds {
-    Nothing,  // nothing
-    Listed,   // an object the editor lists there, read from the keyboard
-    Same,     // what the road stores there, already
-    Unseen,   // an object the editor had never read; the keyboard named it now
-    NotAsked, // never read, and not asked: too many, or a kind it cannot be asked for
-    NoAnswer, // never read, and the keyboard did not say
+    // The keyboard, asked:
+    Nothing,   // holds nothing there
+    Same,      // holds what the road stores there, already
+    Other,     // holds another object (named)
+    NoAnswer,  // did not say
+    // Not asked, the editor having read the number; as last read, it lists:
+    ListedNothing,  // nothing
+    ListedSame,     // what the road stores there
+    Listed,         // another object (named)
+    // Not asked, never read: too many, or a kind it cannot be asked for.
+    NotAsked,
 };
 struct Occupant {
     Holds holds = Holds::Nothing;
     QString name;
 };
 
-// How many numbers the editor never read are asked of the keyboard, one after
-// another, before the question; beyond that none is, and the question gives
-// their count.
+// How many numbers are asked of the keyboard, one after another, before the
+// question: every planned number where there are this many or fewer;
+// otherwise those the editor never read, where they are this many or fewer;
+// otherwise none, and the question gives their count.
 inline constexpr int AskedAtMost = 32;
 
-// What the keyboard holds under each target's number: what the editor's copy
-// holds where the number is read; the keyboard asked for the others where
-// they are AskedAtMost or fewer (StoreSettle::CheckKeepingCopy), until one
-// goes unanswered. Nothing is asked during a quit.
+// What is known under each target's number (StoreSettle::CheckKeepingCopy
+// for those asked, AskedAtMost), until one goes unanswered; then the others
+// are taken from the editor's copy where it read them. Nothing is asked
+// during a quit.
 std::vector<Occupant> Occupants(const std::vector<Target>& plan);
 
 // The question before the send, targets and occupants side by side: what is
-// stored, by kind and number; the objects the editor had never read that it
-// replaces, then those the editor lists; how many numbers the keyboard was
+// stored, by kind and number; every object the keyboard said it holds that
+// the send replaces; what the editor lists, as last read, where the keyboard
+// was not asked; how many numbers the editor never read and the keyboard was
 // not asked about, or did not answer for; "Store them?".
 QString Question(const std::vector<Target>& plan, const std::vector<Occupant>& occupants);
 // "The keyboard stored 18 Programs (1025 to 1042)."

@@ -235,7 +235,7 @@ bool FetchToCheck(int type, int number)
 
 QString CheckingText(int number)
 {
-    return QStringLiteral("The editor has nothing under %1: asking the keyboard what it holds there").arg(number);
+    return QStringLiteral("Asking the keyboard what %1 holds").arg(number);
 }
 
 QString CheckingCaption(int number) { return QStringLiteral("Asking what %1 holds").arg(number); }

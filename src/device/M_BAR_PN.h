@@ -146,11 +146,12 @@ bool FetchToJudge(int type, int number);
 // and the panel's status line shows it in the few words it has room for
 // (SettlingCaption).
 bool FetchToSettle(int type, int number, const QString& unanswered);
-// The same, asking nothing, for a write about to store into a number under
-// which the editor's copy holds nothing: the keyboard may hold an object
-// there that the editor never read (CheckingText, CheckingCaption).
+// The same, asking nothing, for a write about to store into a number whose
+// copy the editor never read, or holds nothing under: the keyboard may hold
+// an object there that the editor does not list (CheckingText,
+// CheckingCaption).
 bool FetchToCheck(int type, int number);
-// "The editor has nothing under 1025: asking the keyboard what it holds there"
+// "Asking the keyboard what 1025 holds"
 QString CheckingText(int number);
 // "Asking what 1025 holds"
 QString CheckingCaption(int number);

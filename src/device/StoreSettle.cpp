@@ -223,6 +223,10 @@ Checked CheckKeepingCopy(int type, int number)
     const StoredObject* filed = IOClass::StoredEntry(type, number);
     if (own.isEmpty() || !filed || Declaration_Module::NQ4OBJ.get() != store)
         return checked;
+    // The keyboard holds the very object of the copy: that copy is its own,
+    // as after any reception.
+    if (checked.held && *checked.held == own)
+        return checked;
     giveBack(type, number, own);
     Declaration_Module::NQ4OBJ->MarkUnread(type, number);
     return checked;

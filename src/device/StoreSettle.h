@@ -159,20 +159,32 @@ Holds ReadBack(int dumpType, int number, const std::optional<QByteArray>& held);
 //
 // Before a write stores into a number the user chose from the editor's copy
 // of the keyboard's memory. The copy may never have been filled (nothing
-// received, no data file) or may be older than the keyboard's own edits, so
-// an entry it holds nothing under says nothing sure: the keyboard itself is
-// asked what it holds there before anything is written over it.
+// received, no data file), may hold what the keyboard never gave (the
+// factory set, a bank file opened into the editor, a stale copy after a
+// store whose read-back never came) or may be older than the keyboard's own
+// edits, so an entry it holds nothing under, or one it never read, says
+// nothing sure: the keyboard itself is asked what it holds there before
+// anything is written over it.
 
 // Words the user is asked with, given what the keyboard holds under the
-// number (its name, as the editor's copy now lists it).
+// number (its name, as the keyboard's image carries it).
 using Question = std::function<QString(const QString& name)>;
+
+// How the check before a store ended.
+enum class Cleared {
+    No,       // nothing may be stored
+    Unasked,  // the store may go ahead; the user was asked nothing
+    Asked,    // the user was asked about what the keyboard holds, and said Yes
+};
 
 // Whether a store of an object of `type` (an object-transfer type) into
 // `number` may go ahead. A number under which the editor's copy names an
-// object goes ahead unasked: the list showed its occupant. Otherwise the
-// keyboard is asked what it holds there (M_BAR_PN::FetchToCheck, which
-// files what it sends in the editor's copy, so every view then names it).
-// Nothing there, and the store goes ahead; an object there, and the user is
+// object it read from the keyboard (NQ4Class::Read) goes ahead unasked: the
+// list showed its occupant. Otherwise the keyboard is asked what it holds
+// there (CheckKeepingCopy: what it sends is filed in the editor's copy
+// where that held nothing, so every view then names it; an object the copy
+// held stays, the number not read). Nothing there, or the very object the
+// copy holds, and the store goes ahead; an object there, and the user is
 // asked, naming it (`question`, or OccupiedQuestion); an answer the editor
 // could not take (refused, damaged, not laid out whole), and the user is
 // asked whether to write all the same, told why (NotReadQuestion); no
@@ -180,6 +192,8 @@ using Question = std::function<QString(const QString& name)>;
 // keyboard cannot be asked for goes ahead; during a quit nothing is stored.
 // While the keyboard's ports are gone nothing is stored into any number, and
 // the user is told so at once (PortWatch::RefuseWhileGone).
+Cleared CheckBeforeStore(int type, int number, const Question& question = {});
+// The same, for a write that only needs to know whether it may go ahead.
 bool MayStoreInto(int type, int number, const Question& question = {});
 
 // What the keyboard was found to hold under a number (CheckKeepingCopy).
@@ -192,14 +206,21 @@ struct Checked {
 // does (M_BAR_PN::FetchToCheck, which files it in the editor's copy), for a
 // write that stores many objects at once. Where the editor's copy held an
 // object, that comes back, as SettleSent keeps the copy it sent: it may be
-// what the write is about to send, and its only copy; the number then
-// counts as not read, the copy not being the keyboard's. Nothing is asked
-// during a quit, nor for a kind the progress panel does not fetch.
+// what the write is about to send, and its only copy; unless the keyboard
+// holds that very object, the number then counts as not read, the copy not
+// being the keyboard's. Nothing is asked during a quit, nor for a kind the
+// progress panel does not fetch.
 Checked CheckKeepingCopy(int type, int number);
 
+// The name an object's image carries, as a list shows it; none for an
+// algorithm, which has no name.
+QString NameOf(int type, const QByteArray& image);
+
 // "Program 1025 "Grand Piano" is stored in the keyboard, where the editor
-// had nothing listed. Replace it?"
-QString OccupiedQuestion(int type, int number, const QString& name);
+// had nothing listed. Replace it?"; where the editor's copy lists an object
+// it never read there (`listed`), "Program 1025 "Grand Piano" is stored in
+// the keyboard, where the editor lists "Old Tune" (not read). Replace it?"
+QString OccupiedQuestion(int type, int number, const QString& name, const QString& listed = QString());
 // "The keyboard did not say what it holds under Program 1025. Write there
 // all the same?"
 QString UnknownQuestion(int type, int number);
@@ -210,9 +231,17 @@ QString UnknownQuestion(int type, int number);
 // all the same?". The reason is IOClass::RefusalReason's words.
 QString NotReadQuestion(int type, int number, const QString& name, const QString& reason);
 
-// A write dialog's name cell for a number: the stored name, or where there
-// is none and the editor's copy under that number is not the keyboard's own
-// (NQ4Class::Read: the number may hold an object), "(not read)".
+// A write dialog's name cell for a number: the stored name where the
+// editor's copy under that number is the keyboard's own (ReadFromKeyboard);
+// otherwise the number may hold another object, and the cell says so
+// (NotReadName). A kind the keyboard cannot be asked for says so only of an
+// empty number, as its write never asks.
 QString ListedName(int type, int number, const QString& name);
+// "(not read)" for a number the copy holds nothing under, "Dry (not read)"
+// beside the name of the object it holds.
+QString NotReadName(const QString& name);
+// Whether the editor's copy under the number is the keyboard's own
+// (NQ4Class::Read).
+bool ReadFromKeyboard(int type, int number);
 
 } // namespace StoreSettle

@@ -5,6 +5,7 @@
 #include "app/Declaration_Module_Objects.h"
 #include "device/IOClass.h"
 #include "device/M_BAR_PN.h"
+#include "device/ProtocolNumbers.h"
 #include "midi/MIDI_OSX_Module.h"
 #include "model/NQ4Class.h"
 #include "model/StoredObject.h"
@@ -14,43 +15,66 @@
 
 namespace StoreSettle {
 
-bool MayStoreInto(int type, int number, const Question& question)
+Cleared CheckBeforeStore(int type, int number, const Question& question)
 {
     // Every write comes this way, whatever the number holds: into ports that
     // are gone it stores nothing and says so before anything else.
     if (!Quitting() && PortWatch::RefuseWhileGone())
-        return false;
+        return Cleared::No;
     const StoredObject* entry = IOClass::StoredEntry(type, number);
-    if (!entry || entry->OK())
-        return true;
+    if (!entry)
+        return Cleared::Unasked;
+    if (entry->OK() && ReadFromKeyboard(type, number))
+        return Cleared::Unasked;
     if (Quitting())
-        return false;
-    if (!M_BAR_PN::FetchToCheck(type, number))
-        return true;
+        return Cleared::No;
+    // What the list showed: the check may file the keyboard's object over an
+    // empty entry, never over an object.
+    const QByteArray own = entry->OK() ? entry->DATA : QByteArray();
+    const QString listed = own.isEmpty() ? QString() : NameOf(type, own);
+    const Checked checked = CheckKeepingCopy(type, number);
+    if (!checked.asked)
+        return Cleared::Unasked;
     if (Quitting())
-        return false;
-    const std::optional<QByteArray> held = LastFetchHeld(type, number);
-    if (held && held->isEmpty())
-        return true;
+        return Cleared::No;
+    const std::optional<QByteArray>& held = checked.held;
+    if (held && (held->isEmpty() || *held == own))
+        return Cleared::Unasked;
     QString asked;
     if (held) {
-        const StoredObject* filed = IOClass::StoredEntry(type, number);
-        const QString name = filed ? filed->DisplayName().trimmed() : QString();
-        asked = question ? question(name) : OccupiedQuestion(type, number, name);
+        const QString name = NameOf(type, *held);
+        asked = question ? question(name) : OccupiedQuestion(type, number, name, listed);
     } else if (!M_BAR_PN::LastNotReadReason.isEmpty()) {
         asked = NotReadQuestion(type, number, M_BAR_PN::LastNotReadName, M_BAR_PN::LastNotReadReason);
     } else {
         asked = UnknownQuestion(type, number);
     }
-    return Dialogs::ask(asked, Dialogs::Buttons::YesNo) == Dialogs::Yes;
+    return Dialogs::ask(asked, Dialogs::Buttons::YesNo) == Dialogs::Yes ? Cleared::Asked : Cleared::No;
 }
 
-QString OccupiedQuestion(int type, int number, const QString& name)
+bool MayStoreInto(int type, int number, const Question& question)
+{
+    return CheckBeforeStore(type, number, question) != Cleared::No;
+}
+
+QString NameOf(int type, const QByteArray& image)
+{
+    if (type == TransferType::Algorithm)
+        return QString();
+    StoredObject named;
+    named.DATA = image;
+    return named.DisplayName().trimmed();
+}
+
+QString OccupiedQuestion(int type, int number, const QString& name, const QString& listed)
 {
     // An algorithm has no name to give.
     const QString named = name.isEmpty() ? QString() : QStringLiteral(" \"") + name + QLatin1Char('"');
-    return QStringLiteral("%1%2 is stored in the keyboard, where the editor had nothing listed. Replace it?")
-        .arg(IOClass::ObjectLabel(type, number), named);
+    const QString there = listed.isEmpty()
+        ? QStringLiteral("where the editor had nothing listed")
+        : QStringLiteral("where the editor lists \"%1\" (not read)").arg(listed);
+    return QStringLiteral("%1%2 is stored in the keyboard, %3. Replace it?")
+        .arg(IOClass::ObjectLabel(type, number), named, there);
 }
 
 QString UnknownQuestion(int type, int number)
@@ -68,12 +92,25 @@ QString NotReadQuestion(int type, int number, const QString& name, const QString
         .arg(name, object, reason);
 }
 
+bool ReadFromKeyboard(int type, int number)
+{
+    const NQ4Class* store = Declaration_Module::NQ4OBJ.get();
+    return store && store->Read(type, number);
+}
+
 QString ListedName(int type, int number, const QString& name)
 {
-    if (!name.isEmpty())
+    if (ReadFromKeyboard(type, number))
         return name;
-    const NQ4Class* store = Declaration_Module::NQ4OBJ.get();
-    return store && store->Read(type, number) ? name : QStringLiteral("(not read)");
+    // A kind whose write never asks the keyboard: its listed objects stand.
+    if (!name.isEmpty() && M_BAR_PN::FetchCodeFor(type) == 0)
+        return name;
+    return NotReadName(name);
+}
+
+QString NotReadName(const QString& name)
+{
+    return name.isEmpty() ? QStringLiteral("(not read)") : name + QStringLiteral(" (not read)");
 }
 
 } // namespace StoreSettle

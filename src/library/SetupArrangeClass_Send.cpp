@@ -6,6 +6,7 @@
 
 #include "app/Declaration_Module.h"
 #include "controls/Global_Module.h"
+#include "device/BulkStore.h"
 #include "device/DumpReq_Module.h"
 #include "device/Off_Line_Module.h"
 #include "device/ProtocolNumbers.h"
@@ -22,6 +23,7 @@
 #include <QPair>
 #include <QSet>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 
@@ -128,6 +130,20 @@ void queueDependencies(const SetupArrangeClass& a, const QList<int>& zones, int 
     }
 }
 
+// The write dialog asked the keyboard about the arrangement's own number
+// only; where the send stores more (a zone's program at its new number, the
+// chains and algorithms carried with a program), every object it stores goes
+// through the question of every send of many, whatever the keyboard holds
+// there. Nothing is queued while it is asked.
+bool mayStoreAll(int type, int number, const std::function<void()>& fill)
+{
+    const std::vector<BulkStore::Target> plan = BulkStore::Plan(fill);
+    const bool alone = std::all_of(plan.begin(), plan.end(), [&](const BulkStore::Target& target) {
+        return target.type == type && target.number == number;
+    });
+    return alone || BulkStore::MayStore(plan);
+}
+
 QList<int> allZones()
 {
     QList<int> zones;
@@ -202,6 +218,12 @@ bool SetupArrangeClass::SendSetupArr(bool skipEqual)
     const QList<int> zones = allZones();
     if (refuseClash(zones, 0) || refuseMovedWithoutData(zones, 0))
         return false;
+    const auto fill = [&] {
+        ObjSet.Spool_Object(SetNo, skipEqual);
+        queueDependencies(*this, zones, 0, skipEqual);
+    };
+    if (!mayStoreAll(TransferType::Multi, SetNo, fill))
+        return false;
     // Where the multi is the current one, with edits never written, the
     // user chooses whether they stay or the multi is selected again.
     const std::optional<StoredChange::Kept> kept = StoredChange::AskMulti(SetNo);
@@ -209,8 +231,7 @@ bool SetupArrangeClass::SendSetupArr(bool skipEqual)
         return false;
     Write_Module::SendSpool = std::make_shared<SpoolClass>();
     Write_Module::SendSpool->Follow(TransferType::Multi, SetNo, StoredChange::Change::Written, *kept);
-    ObjSet.Spool_Object(SetNo, skipEqual);
-    queueDependencies(*this, zones, 0, skipEqual);
+    fill();
     return runQueue();
 }
 
@@ -222,6 +243,9 @@ bool SetupArrangeClass::SendProgramArr(bool skipEqual)
     ApplyNewDest();
     if (refuseClash({mCHAN}, SetNo) || refuseMovedWithoutData({mCHAN}, SetNo))
         return false;
+    const auto fill = [&] { queueDependencies(*this, {mCHAN}, SetNo, skipEqual); };
+    if (!mayStoreAll(TransferType::Program, SetNo, fill))
+        return false;
     // The caller gives the current channel the program once it is stored;
     // the other channels that play the number are given it with it, and
     // those with edits never written may keep them.
@@ -230,7 +254,7 @@ bool SetupArrangeClass::SendProgramArr(bool skipEqual)
         return false;
     Write_Module::SendSpool = std::make_shared<SpoolClass>();
     Write_Module::SendSpool->Follow(TransferType::Program, SetNo, StoredChange::Change::Written, *kept);
-    queueDependencies(*this, {mCHAN}, SetNo, skipEqual);
+    fill();
     return runQueue();
 }
 

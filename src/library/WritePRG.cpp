@@ -58,8 +58,15 @@ QStringList RowCells(int number)
     const auto& mains = Program_Banks_Module::CategoryPrg_M;
     const auto& subs = Program_Banks_Module::CategoryPrg_S;
     const QString subName = main >= 0 && main < subs.size() ? subs[main].value(sub) : QString();
-    return {QStringLiteral("%1").arg(number, 3, 10, QLatin1Char('0')),
-            StoreSettle::ListedName(TransferType::Program, number, storedName(number)), mains.value(main), subName};
+    const QString numberText = QStringLiteral("%1").arg(number, 3, 10, QLatin1Char('0'));
+    if (StoreSettle::ReadFromKeyboard(TransferType::Program, number))
+        return {numberText, storedName(number), mains.value(main), subName};
+    // Not read: the program the copy names, if any, may not be the
+    // keyboard's, nor its category; the row says so where the category
+    // stands, so that the name is not cut.
+    if (held)
+        return {numberText, storedName(number), StoreSettle::NotReadName(QString()), QString()};
+    return {numberText, StoreSettle::NotReadName(QString()), QString(), QString()};
 }
 
 int OpeningNumber(int destination, int kind)

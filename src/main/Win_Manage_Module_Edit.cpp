@@ -84,14 +84,18 @@ bool pasteAllowed(int kind, int number, const StoredObject* target)
         return false;
     }
     KMAIN_Module::NoDump = true;
-    // A number the list shows empty may hold an object the editor never
-    // read: the keyboard is asked first, and the question names what it
-    // holds. One it names is asked about here, once the write may go at all.
+    // A number the list shows empty, or whose copy the editor never read,
+    // may hold an object the list does not name: the keyboard is asked
+    // first, and the question names what it holds. One the list names is
+    // asked about here, once the write may go at all, unless the keyboard's
+    // own was asked about already.
     const bool listed = target && target->OK();
-    if (!StoreSettle::MayStoreInto(kind == KindProgram ? TransferType::Program : TransferType::Multi, number,
-                                   [kind, number](const QString& name) { return PasteQuestion(kind, number, name); }))
+    const StoreSettle::Cleared cleared = StoreSettle::CheckBeforeStore(
+        kind == KindProgram ? TransferType::Program : TransferType::Multi, number,
+        [kind, number](const QString& name) { return PasteQuestion(kind, number, name); });
+    if (cleared == StoreSettle::Cleared::No)
         return false;
-    return !listed
+    return !listed || cleared == StoreSettle::Cleared::Asked
         || Dialogs::ask(PasteQuestion(kind, number, target->DisplayName()), Dialogs::Buttons::YesNo) == Dialogs::Yes;
 }
 

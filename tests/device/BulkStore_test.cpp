@@ -95,10 +95,11 @@ TEST_F(BulkStores, APlanIsWhatTheSendQueuesAndChangesNothing)
     EXPECT_EQ(queued, targets(plan));
 }
 
-// What the keyboard holds under each number: the editor's copy where the
-// number was read; the keyboard asked for the others, until one goes
-// unanswered; none asked where too many were never read.
-TEST_F(BulkStores, TheKeyboardIsAskedOnlyForFewNumbersTheEditorNeverRead)
+// What is known under each number: where the numbers are few the keyboard
+// is asked about every one, read or not, until one goes unanswered (then the
+// editor's copy stands for those it read); where they are many, only those
+// the editor never read, while they are few; otherwise none.
+TEST_F(BulkStores, TheKeyboardIsAskedAboutFewNumbersReadOrNot)
 {
     const QByteArray sent = nameField("Sent") + QByteArray(300, 's');
     keyboard().ProgramsToWrite()[1025].DATA = sent;
@@ -119,28 +120,47 @@ TEST_F(BulkStores, TheKeyboardIsAskedOnlyForFewNumbersTheEditorNeverRead)
     };
     const int requests = M_BAR_PN::Requests;
 
-    // No keyboard answers: the first it is asked for stays unanswered, and
-    // nothing more is asked.
+    // No keyboard answers: the first it is asked for stays unanswered,
+    // nothing more is asked, and the numbers the editor read are what it
+    // lists there.
     const std::vector<Occupant> silent = BulkStore::Occupants(plan(1025, 1030));
-    EXPECT_EQ(holds(silent), (std::vector<Holds>{Holds::Same, Holds::Listed, Holds::Nothing, Holds::NoAnswer,
-                                                 Holds::NoAnswer, Holds::NoAnswer}));
+    EXPECT_EQ(holds(silent), (std::vector<Holds>{Holds::NoAnswer, Holds::Listed, Holds::ListedNothing,
+                                                 Holds::NoAnswer, Holds::NoAnswer, Holds::NoAnswer}));
     EXPECT_EQ(silent[1].name, QStringLiteral("Old Two"));
     EXPECT_EQ(M_BAR_PN::Requests, requests + 1);
 
-    // A keyboard that holds nothing there says so of each.
+    // A keyboard that holds nothing there says so of each, the numbers read
+    // too; the copies stay, no longer taken for the keyboard's.
     installEmptyNumberStandIn(this);
-    EXPECT_EQ(holds(BulkStore::Occupants(plan(1027, 1030))),
+    EXPECT_EQ(holds(BulkStore::Occupants(plan(1025, 1028))),
               (std::vector<Holds>{Holds::Nothing, Holds::Nothing, Holds::Nothing, Holds::Nothing}));
+    EXPECT_EQ(M_BAR_PN::Requests, requests + 5);
+    EXPECT_EQ(keyboard().Program[1026].DisplayName(), QStringLiteral("Old Two"));
+    EXPECT_EQ(keyboard().Program[1025].DATA, sent);
+    EXPECT_FALSE(keyboard().Read(ProgramType, 1025));
+    EXPECT_FALSE(keyboard().Read(ProgramType, 1026));
+    EXPECT_TRUE(keyboard().Read(ProgramType, 1027));
 
-    // One more than are asked: none is.
-    const int before = M_BAR_PN::Requests;
-    const std::vector<Occupant> many = BulkStore::Occupants(plan(1028, 1028 + BulkStore::AskedAtMost));
+    // One number more than are asked: only those never read are, as few.
+    for (const int number : {1025, 1026})
+        keyboard().MarkRead(ProgramType, number);
+    int before = M_BAR_PN::Requests;
+    const std::vector<Occupant> many = BulkStore::Occupants(plan(1025, 1025 + BulkStore::AskedAtMost));
+    EXPECT_EQ(M_BAR_PN::Requests, before + BulkStore::AskedAtMost - 2);
+    EXPECT_EQ(holds({many.begin(), many.begin() + 4}),
+              (std::vector<Holds>{Holds::ListedSame, Holds::Listed, Holds::ListedNothing, Holds::Nothing}));
+    EXPECT_EQ(many.back().holds, Holds::Nothing);
+
+    // And with one more never read, none is.
+    before = M_BAR_PN::Requests;
+    const std::vector<Occupant> more = BulkStore::Occupants(plan(1025, 1028 + BulkStore::AskedAtMost));
     EXPECT_EQ(M_BAR_PN::Requests, before);
-    EXPECT_TRUE(std::all_of(many.begin(), many.end(), [](const Occupant& o) { return o.holds == Holds::NotAsked; }));
-    EXPECT_EQ(holds(BulkStore::Occupants(plan(1028, 1027 + BulkStore::AskedAtMost))).back(), Holds::Nothing);
+    EXPECT_EQ(holds({more.begin(), more.begin() + 4}),
+              (std::vector<Holds>{Holds::ListedSame, Holds::Listed, Holds::ListedNothing, Holds::NotAsked}));
+    EXPECT_EQ(more.back().holds, Holds::NotAsked);
 }
 
-TEST(BulkStoreWords, TheQuestionSaysWhatIsStoredAndWhatItReplaces)
+TEST(BulkStoreWords, TheQuestionSaysWhatIsStoredAndOnlyWhatIsKnownOfWhatItReplaces)
 {
     const auto programs = [](int first, int last) {
         std::vector<Target> plan;
@@ -153,7 +173,8 @@ TEST(BulkStoreWords, TheQuestionSaysWhatIsStoredAndWhatItReplaces)
         return occupants;
     };
     const std::vector<Occupant> none(3);
-    std::vector<Occupant> unseenMany(8, {Holds::Unseen, QStringLiteral("Kbd")});
+    std::vector<Occupant> othersMany(8, {Holds::Other, QStringLiteral("Kbd")});
+    std::vector<Occupant> listedMany(7, {Holds::Listed, QStringLiteral("Old")});
     std::vector<Target> kinds{{MultiType, 1100, {}, {}},  {ProgramType, 1030, {}, {}}, {ProgramType, 1031, {}, {}},
                               {ChainType, 7000, {}, {}},  {AlgType, 2000, {}, {}},     {AlgType, 2001, {}, {}},
                               {AlgType, 2002, {}, {}}};
@@ -166,41 +187,50 @@ TEST(BulkStoreWords, TheQuestionSaysWhatIsStoredAndWhatItReplaces)
         std::vector<Occupant> occupants;
         QString asked;
     } cases[] = {
-        {"nothing there", programs(1025, 1027), none,
+        {"the keyboard holds nothing there", programs(1025, 1027), none,
          "This stores in the keyboard 3 Programs (1025 to 1027).\n"
          "Nothing the keyboard holds is replaced.\n"
          "Store them?"},
-        {"one object never read, one listed", programs(1025, 1027),
-         occupied(occupied(none, 0, Holds::Unseen, "Kbd Piano"), 2, Holds::Listed, "Old Tune"),
+        {"the keyboard holds another object", programs(1025, 1027), occupied(none, 0, Holds::Other, "Kbd Piano"),
          "This stores in the keyboard 3 Programs (1025 to 1027).\n"
-         "Under 1 of these numbers the keyboard holds an object the editor had never read, which it replaces: "
-         "Program 1025 \"Kbd Piano\".\n"
-         "It also replaces 1 the editor lists there: Program 1027 \"Old Tune\".\n"
+         "Under 1 of these numbers the keyboard holds another object, which it replaces: Program 1025 "
+         "\"Kbd Piano\".\n"
          "Store them?"},
-        {"listed alone", programs(1025, 1027), occupied(none, 1, Holds::Listed, "Old Tune"),
-         "This stores in the keyboard 3 Programs (1025 to 1027).\n"
-         "It replaces 1 the editor lists there: Program 1026 \"Old Tune\".\n"
-         "Store them?"},
-        {"more names than are shown", programs(1025, 1032), unseenMany,
+        {"every object the keyboard named is named", programs(1025, 1032), othersMany,
          "This stores in the keyboard 8 Programs (1025 to 1032).\n"
-         "Under 8 of these numbers the keyboard holds objects the editor had never read, which it replaces: "
+         "Under 8 of these numbers the keyboard holds other objects, which it replaces: "
          "Program 1025 \"Kbd\", Program 1026 \"Kbd\", Program 1027 \"Kbd\", Program 1028 \"Kbd\", Program 1029 "
-         "\"Kbd\" and 3 more.\n"
+         "\"Kbd\", Program 1030 \"Kbd\", Program 1031 \"Kbd\", Program 1032 \"Kbd\".\n"
          "Store them?"},
-        {"not asked, no answer, the same", programs(1025, 1027),
+        {"the same there, no answer, never read and not asked", programs(1025, 1027),
          {{Holds::NotAsked, {}}, {Holds::NoAnswer, {}}, {Holds::Same, {}}},
          "This stores in the keyboard 3 Programs (1025 to 1027).\n"
+         "Under 1 of these numbers the keyboard already holds what is stored there.\n"
          "The editor never read 1 of these numbers, and the keyboard was not asked what it holds there: whatever "
          "that is, is replaced unseen.\n"
          "The keyboard did not say what it holds under 1 of these numbers: whatever that is, is replaced unseen.\n"
-         "Under 1 of these numbers the keyboard already holds what is stored there.\n"
          "Store them?"},
-        {"several kinds, an algorithm without a name", kinds,
-         occupied(std::vector<Occupant>(7), 4, Holds::Unseen),
+        {"what the editor lists where the keyboard was not asked", programs(1025, 1028),
+         {{Holds::Listed, QStringLiteral("Old Tune")}, {Holds::ListedSame, {}}, {Holds::ListedNothing, {}},
+          {Holds::Nothing, {}}},
+         "This stores in the keyboard 4 Programs (1025 to 1028).\n"
+         "Under 1 of these numbers the editor lists another object, as last read: Program 1025 \"Old Tune\".\n"
+         "Under 1 of these numbers the editor lists what is stored there, as last read.\n"
+         "Under 1 of these numbers the editor lists nothing, as last read.\n"
+         "The keyboard was not asked about the 3 numbers the editor read: whatever it holds there now is "
+         "replaced.\n"
+         "Store them?"},
+        {"many listed by the editor", programs(1025, 1031), listedMany,
+         "This stores in the keyboard 7 Programs (1025 to 1031).\n"
+         "Under 7 of these numbers the editor lists other objects, as last read: Program 1025 \"Old\", Program 1026 "
+         "\"Old\", Program 1027 \"Old\", Program 1028 \"Old\", Program 1029 \"Old\" and 2 more.\n"
+         "The keyboard was not asked about the 7 numbers the editor read: whatever it holds there now is "
+         "replaced.\n"
+         "Store them?"},
+        {"several kinds, an algorithm without a name", kinds, occupied(std::vector<Occupant>(7), 4, Holds::Other),
          "This stores in the keyboard 1 Multi (1100), 2 Programs (1030, 1031), 1 FX Chain (7000) and 3 Algorithms "
          "(2000 to 2002).\n"
-         "Under 1 of these numbers the keyboard holds an object the editor had never read, which it replaces: "
-         "Algorithm 2000.\n"
+         "Under 1 of these numbers the keyboard holds another object, which it replaces: Algorithm 2000.\n"
          "Store them?"},
         {"more runs of numbers than are shown", scattered, std::vector<Occupant>(7),
          "This stores in the keyboard 7 FX Chains (1, 3, 5, 7 and 3 more).\n"

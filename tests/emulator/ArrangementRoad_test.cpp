@@ -11,6 +11,7 @@
 #include "model/ProgramRecordDamage.h"
 #include "model/ProgramRefsFixture.h"
 #include "support/RecordDamage.h"
+#include "support/StoreChecks.h"
 #include "emulator/EditorRoad.h"
 #include "emulator/Emulator.h"
 #include "emulator/EmulatorTesting.h"
@@ -89,9 +90,15 @@ protected:
         a.DestObj(store(), ArrangementKind::Insert, 7, 0, 0, 1, QStringLiteral("      - My Chain"),
                   [](const SetupArrangeClass&, const QString&, int, const QString&) { return 1; });
         a.SetNo = 1200;
+        // Every send here stores more than the multi: it asks what the
+        // keyboard holds under each number first (nothing, as a fresh
+        // keyboard says it), and each of its questions is answered Yes.
+        installEmptyNumberStandIn(this);
+        dialogs.answers = QList<int>(8, Dialogs::Yes);
     }
     void TearDown() override
     {
+        M_BAR_PNView::Slot.remove(this);
         QCoreApplication::processEvents();
         SpoolClass::AckTimeoutMs = 3000;
         Write_Module::SendSpool.reset();

@@ -8,6 +8,7 @@
 #include "support/ProgressStandIn.h"
 #include "support/ScriptedSeams.h"
 #include "support/StandInHooks.h"
+#include "support/StoreChecks.h"
 
 #include "app/Declaration_Module.h"
 #include "app/Declaration_Module_Objects.h"
@@ -89,6 +90,9 @@ protected:
         });
         setStandInHook(KMAINView::Slot, this, &KMAINView::Hooks::ShowUserMultis, [this] { lists << "multis"; });
         setStandInHook(KMAINView::Slot, this, &KMAINView::Hooks::ShowUserPrograms, [this] { lists << "programs"; });
+        // A send that stores more than the arrangement's own object asks the
+        // keyboard about every number first: here it holds nothing anywhere.
+        installEmptyNumberStandIn(this);
 
         factory.FXXChain[5].CopyFrom(chainImage("Factory Hall"));
         factory.FXXChain[6].CopyFrom(chainImage("Factory Room"));
@@ -103,6 +107,7 @@ protected:
     ~ArrangementSend() override
     {
         removeProgressStandIn(this);
+        M_BAR_PNView::Slot.remove(this);
         KMAINView::Slot.remove(this);
         Write_Module::SendSpool.reset();
         Write_Module::SendSpoolON = false;
@@ -129,6 +134,20 @@ protected:
         a.SetNo = 1200;
     }
 
+    // A program arrangement of stored program `number` for the channel,
+    // every row ticked, to be stored under `destination`.
+    void gatherProgram(int channel, int number, int destination)
+    {
+        Win_Manage_Module::NQ4_Mode = Win_Manage_Module::ProgramMode;
+        a.mCHAN = channel;
+        a.ObjPrg[std::size_t(channel)].CopyFrom(store().Program[std::size_t(number)].DATA);
+        a.Reset();
+        a.Ad__ProgramEdit(store(), channel);
+        a.EditSelectAll(true);
+        a.DepList.SetVisible(true);
+        a.SetNo = destination;
+    }
+
     // The slices of an image of that many bytes sent without its name.
     static int slices(qsizetype bytes) { return int((bytes + ObjectModule::Chunk_Size_OUT - 1) / ObjectModule::Chunk_Size_OUT); }
     // Stored under number, from the copy of program source.
@@ -145,6 +164,23 @@ protected:
     static QString multi(int number)
     {
         return QStringLiteral("155 %1 x%2 Multi: %1 Split Multi").arg(number).arg(slices(store().Multi[1100].DATA.size() - 20));
+    }
+
+    // The arrangement sent, Yes given to the question before a send of
+    // many where it is asked.
+    bool sendMulti(bool skipEqual)
+    {
+        dialogs.answers = {Dialogs::Yes};
+        const bool sent = a.SendSetupArr(skipEqual);
+        dialogs.answers.clear();
+        return sent;
+    }
+    bool sendProgram(bool skipEqual)
+    {
+        dialogs.answers = {Dialogs::Yes};
+        const bool sent = a.SendProgramArr(skipEqual);
+        dialogs.answers.clear();
+        return sent;
     }
 
     void acknowledgeAll()
@@ -208,7 +244,7 @@ TEST_F(ArrangementSend, MultiArrangementQueuesEachTickedUserObjectOnceInSendingO
         c.change(a);
         queued.clear();
         lists.clear();
-        a.SendSetupArr(false);
+        sendMulti(false);
         EXPECT_EQ(joined(queued), joined(c.expected()));
         ASSERT_FALSE(modes.empty());
         EXPECT_EQ(modes.back(), SpoolClass::Small);
@@ -220,6 +256,41 @@ TEST_F(ArrangementSend, MultiArrangementQueuesEachTickedUserObjectOnceInSendingO
     EXPECT_EQ(a.ObjSet.FUN_Zone_Program(1), 500);
     EXPECT_EQ(a.ObjPrg[0].FUN_Alg_Layer_ID(1), 41);
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
+}
+
+// What the arrangement stores beside its own object is asked about as every
+// send of many is, before anything is queued: No queues nothing; an
+// arrangement that stores its own object alone was asked about in its write
+// dialog, and is not asked again.
+TEST_F(ArrangementSend, WhatItStoresBesideItsOwnObjectIsAskedAboutFirst)
+{
+    gatherTwoZones();
+    dialogs.answers = {Dialogs::No};
+    EXPECT_FALSE(a.SendSetupArr(false));
+    EXPECT_EQ(joined(dialogs.asked),
+              "This stores in the keyboard 1 Multi (1200), 2 Programs (1030, 1031), 2 FX Chains (6, 7) and 1 "
+              "Algorithm (300).\n"
+              "Nothing the keyboard holds is replaced.\n"
+              "Store them?");
+    EXPECT_TRUE(modes.empty()) << "no run";
+    EXPECT_TRUE(store().Multi[1200].DATA.isEmpty());
+
+    gatherProgram(5, 1030, 1700);
+    dialogs.asked.clear();
+    dialogs.answers = {Dialogs::No};
+    EXPECT_FALSE(a.SendProgramArr(false));
+    EXPECT_EQ(joined(dialogs.asked),
+              "This stores in the keyboard 1 Program (1700), 2 FX Chains (6, 7) and 1 Algorithm (300).\n"
+              "Nothing the keyboard holds is replaced.\n"
+              "Store them?");
+    EXPECT_TRUE(modes.empty()) << "no run";
+
+    dialogs.asked.clear();
+    a.EditSelectAll(false);
+    acknowledgeAll();
+    EXPECT_TRUE(a.SendProgramArr(false));
+    EXPECT_TRUE(dialogs.asked.isEmpty()) << joined(dialogs.asked);
+    EXPECT_EQ(joined(queued), joined(QStringList{program(1700, 1030, "Piano")}));
 }
 
 TEST_F(ArrangementSend, NothingIsQueuedWhenTheArrangementCannotBeStoredWhole)
@@ -259,7 +330,7 @@ TEST_F(ArrangementSend, NothingIsQueuedWhenTheArrangementCannotBeStoredWhole)
         dialogs.messages.clear();
         modes.clear();
         lists.clear();
-        EXPECT_FALSE(a.SendSetupArr(false)) << "nothing written, so nothing to switch the keyboard to";
+        EXPECT_FALSE(sendMulti(false)) << "nothing written, so nothing to switch the keyboard to";
         EXPECT_TRUE(modes.empty()) << "no run";
         EXPECT_TRUE(lists.isEmpty());
         EXPECT_EQ(joined(dialogs.messages), joined(c.messages));
@@ -275,7 +346,7 @@ TEST_F(ArrangementSend, AFactoryProgramWithoutDataIsLeftWhereTheKeyboardKeepsIt)
     a.GatherSetup(store(), 1100);
     a.SetNo = 1200;
     acknowledgeAll();
-    a.SendSetupArr(false);
+    sendMulti(false);
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(QLatin1Char('|')).toStdString();
     ASSERT_FALSE(queued.isEmpty());
     EXPECT_EQ(queued.first(), multi(1200));
@@ -296,7 +367,7 @@ TEST_F(ArrangementSend, TheStoreKeepsOnlyWhatTheKeyboardAcknowledgedAndASecondSe
             queue.Acknowledge();
         queue.Refuse(QStringLiteral("Error  ID#0040"));
     };
-    EXPECT_FALSE(a.SendSetupArr(true)) << "a refused run";
+    EXPECT_FALSE(sendMulti(true)) << "a refused run";
     EXPECT_EQ(store().Multi[1200].DATA, a.ObjSet.DATA);
     EXPECT_EQ(store().Program[1500].DATA, a.ObjPrg[0].DATA);
     EXPECT_TRUE(store().FXXChain[40].DATA.isEmpty()) << "refused";
@@ -305,7 +376,7 @@ TEST_F(ArrangementSend, TheStoreKeepsOnlyWhatTheKeyboardAcknowledgedAndASecondSe
 
     // Sending again with skip-equal leaves out what the keyboard holds.
     acknowledgeAll();
-    EXPECT_TRUE(a.SendSetupArr(true));
+    EXPECT_TRUE(sendMulti(true));
     // Algorithm 300 and chain 7 are the store's already.
     EXPECT_EQ(joined(queued), joined(QStringList{chain(40, "Factory Room"), chain(41, "My Chain"), program(1501, 1031, "Strings")}));
     EXPECT_EQ(store().FXXChain[41].DATA, store().FXXChain[7].DATA);
@@ -314,28 +385,21 @@ TEST_F(ArrangementSend, TheStoreKeepsOnlyWhatTheKeyboardAcknowledgedAndASecondSe
     // Everything held: nothing queued, no run, no list rebuilt.
     modes.clear();
     lists.clear();
-    EXPECT_FALSE(a.SendSetupArr(true)) << "nothing queued";
+    EXPECT_FALSE(sendMulti(true)) << "nothing queued";
     EXPECT_TRUE(modes.empty());
     EXPECT_TRUE(lists.isEmpty());
 }
 
 TEST_F(ArrangementSend, ProgramArrangementSendsItsProgramWhateverItsTickThenItsObjects)
 {
-    Win_Manage_Module::NQ4_Mode = Win_Manage_Module::ProgramMode;
     putProgram(1030, {.insert = 6, .layers = {{.fxType = 1, .chain = 7, .algorithm = 12}, {.fxType = 1, .chain = 7, .algorithm = 300}},
                       .name = "Piano"});
-    a.mCHAN = 5;
-    a.ObjPrg[5].CopyFrom(store().Program[1030].DATA);
-    a.Reset();
-    a.Ad__ProgramEdit(store(), 5);
-    a.EditSelectAll(true);
-    a.DepList.SetVisible(true);
-    a.SetNo = 1700;
+    gatherProgram(5, 1030, 1700);
     a.okIDP_PN[5] = false;
     a.RenamePrg("Bright Piano");
     // The text keeps both layers' use of chain 7; the keyboard gets it once.
     EXPECT_EQ(a.RenderPRG(1700).count("FX***Data>0007"), 2);
-    a.SendProgramArr(false);
+    sendProgram(false);
     EXPECT_EQ(joined(queued), joined(QStringList{program(1700, 1030, "Bright Piano"), chain(6, "Factory Room"),
                                                  chain(7, "My Chain"), alg(300)}));
     EXPECT_EQ(a.IDP_PN[5], 1700);
@@ -343,20 +407,14 @@ TEST_F(ArrangementSend, ProgramArrangementSendsItsProgramWhateverItsTickThenItsO
 
     // A factory destination stores no program.
     a.SetNo = 900;
-    a.SendProgramArr(false);
+    sendProgram(false);
     EXPECT_EQ(joined(queued), joined(QStringList{chain(6, "Factory Room"), chain(7, "My Chain"), alg(300)}));
 }
 
 TEST_F(ArrangementSend, AuditionPlaysIntoTheCurrentChannelAndStoresNothing)
 {
     putProgram(1030, {.insert = 6, .name = "Piano"});
-    a.mCHAN = 2;
-    a.ObjPrg[2].CopyFrom(store().Program[1030].DATA);
-    a.Reset();
-    a.Ad__ProgramEdit(store(), 2);
-    a.EditSelectAll(true);
-    a.DepList.SetVisible(true);
-    a.SetNo = 0;
+    gatherProgram(2, 1030, 0);
     Declaration_Module::CUR_CHANNEL = 9;
     std::vector<QByteArray> sent;
     duringRun = [&sent](SpoolClass& queue) { sent = {queue.Item.begin(), queue.Item.end()}; };

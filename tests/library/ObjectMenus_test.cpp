@@ -89,6 +89,10 @@ protected:
         ASSERT_TRUE(backend.openOutput(QStringLiteral("RT9 Virtual In")));
         MIDI_Module::setBackend(&backend);
         NQ4_Program_Setup_Module::InitializeNQ4Class();
+        // The entries the tests put in are the keyboard's own, as a
+        // reception leaves them: a paste over one asks the keyboard nothing.
+        for (const Kind& kind : Kinds)
+            Declaration_Module::NQ4OBJ->MarkRead(kind.type);
         ObjectModule::I_O_I = std::make_shared<IOClass>();
         clearClipboards();
     }

@@ -116,8 +116,10 @@ TEST_F(WritePRGCore, RowsShowTheStoredProgramsWithTheirCategories)
     store(1031, "No Sub", 3, 0);
     Global_Module::Bank_USER_Prg_end = 1040;
     // Never read from the keyboard or a data file: an empty number may hold
-    // a program, and its row says so.
-    EXPECT_EQ(WritePRG::RowCells(1025), (QStringList{"1025", "(not read)", "Any", ""}));
+    // a program, and its row says so; so does that of a program the copy
+    // holds, where its category is not known.
+    EXPECT_EQ(WritePRG::RowCells(1025), (QStringList{"1025", "(not read)", "", ""}));
+    EXPECT_EQ(WritePRG::RowCells(1030), (QStringList{"1030", "Warm Pad", "(not read)", ""}));
     Declaration_Module::NQ4OBJ->MarkRead(138);
     EXPECT_EQ(WritePRG::RowCells(1025), (QStringList{"1025", "", "Any", ""}));
     EXPECT_EQ(WritePRG::RowCells(1030), (QStringList{"1030", "Warm Pad", "E.Piano", "Rhodes"}));

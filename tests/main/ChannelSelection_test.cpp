@@ -297,6 +297,10 @@ protected:
     {
         ProgramSendFixture::Fixture::SetUp();
         Program_Banks_Module::NQ4SET = std::make_unique<MultiClass>();
+        // The programs and multis the tests put in are the keyboard's own,
+        // as a reception leaves them.
+        store().MarkRead(138);
+        store().MarkRead(155);
         Copy_Module::Copy_Program = {};
         Copy_Module::Copy_Setup = {};
         KMAIN_Module::NoDump = false;

@@ -146,10 +146,22 @@ QString Prg_LIB::PRGGrid_GetCaption(int value, int column)
     if (column == 0)
         return QString::number(value);
     const ObjProgramClass* program = value >= 0 && value < int(PATCH.size()) ? PATCH[value] : nullptr;
+    const bool held = program && program->OK();
+    // A row stands for what the keyboard holds only where the editor read
+    // the number and shows the copy it read; any other row may hold another
+    // program there, which a write would ask the keyboard about.
+    const NQ4Class* store = Declaration_Module::NQ4OBJ.get();
+    const ObjProgramClass* stored = store ? store->Program.find(value) : nullptr;
+    const bool read = StoreSettle::ReadFromKeyboard(TransferType::Program, value)
+        && (program ? stored && stored->DATA == program->DATA : !stored || !stored->OK());
+    // As the program write dialog lists it: an empty number not read is
+    // not known to hold no program, nor the copy's category to be the
+    // keyboard's; the mark stands beside the copy's name, uncut.
     if (column == 1)
-        return program ? program->DisplayName() : QString();
+        return held ? program->DisplayName() : read ? QString() : StoreSettle::NotReadName(QString());
     if (column == 2)
-        return Program_Banks_Module::CategoryPrg_M.value(program ? program->CatM() : 0);
+        return read ? Program_Banks_Module::CategoryPrg_M.value(held ? program->CatM() : 0)
+                    : held ? StoreSettle::NotReadName(QString()) : QString();
     return {};
 }
 

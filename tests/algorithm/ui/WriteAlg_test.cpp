@@ -15,6 +15,7 @@
 #include "device/FIFOClass.h"
 #include "device/M_BAR_PN.h"
 #include "device/M_BAR_PNView.h"
+#include "device/ProtocolNumbers.h"
 #include "files/NQ4LoadCont.h"
 #include "midi/MIDI_codec_Module.h"
 #include "midi/NQ4_MIDI_Declarations_Module.h"
@@ -222,8 +223,10 @@ TEST_F(WriteAlgTest, WriteStoresTheEditedLayersAlgorithmAndMakesItTheLayers)
 {
     // Asked once the save has gone out, the keyboard holds another algorithm
     // under the number than the one the editor knew there.
-    for (const int number : {1, 7})
+    for (const int number : {1, 7}) {
         Declaration_Module::NQ4OBJ->Alg[std::size_t(number)].DATA = StoredTwo;
+        Declaration_Module::NQ4OBJ->MarkRead(TransferType::Algorithm, number);
+    }
     setStandInHook(M_BAR_PNView::Slot, this, &M_BAR_PNView::Hooks::RunFetch, [](const M_BAR_PN::Reception& r, int) {
         Declaration_Module::NQ4OBJ->Alg[std::size_t(r.number)].DATA = EditedRecord;
         M_BAR_PN::Actions();

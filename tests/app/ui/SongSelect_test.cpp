@@ -10,6 +10,7 @@
 #include "device/Master_Module.h"
 #include "device/ObjectModule.h"
 #include "device/NRPN_Module.h"
+#include "device/ProtocolNumbers.h"
 #include "device/SpoolClass.h"
 #include "library/ObjectSelect_Module.h"
 #include "library/ui/LibControl.h"
@@ -73,6 +74,8 @@ protected:
         song(3) = songImage("Zeta", 150);
         song(7) = songImage("alpha", 120);
         song(12) = songImage("Mid", 20);
+        // The keyboard's own, as a reception leaves them.
+        Declaration_Module::NQ4OBJ->MarkRead(TransferType::Song);
     }
 
     ~SongSelectTest() override

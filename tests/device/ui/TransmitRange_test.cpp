@@ -20,6 +20,7 @@
 #include "model/NQ4Class.h"
 #include "platform/VirtualMidiBackend.h"
 #include "support/ScriptedSeams.h"
+#include "support/StoreChecks.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -86,6 +87,14 @@ protected:
         Write_Module::SendSpool.reset();
         Write_Module::SendSpoolON = false;
         SpoolProgress::install();
+        // Where Start asks the keyboard what it holds, it holds what the
+        // editor's copy does: the check ends as one the keyboard answered.
+        M_BAR_PNView::Hooks panel = M_BAR_PNView::Slot.current();
+        panel.RunFetch = [](const M_BAR_PN::Reception&, int) {
+            if (storeCheckAsked())
+                M_BAR_PN::LastEnded = true;
+        };
+        M_BAR_PNView::Slot.install(M_BAR_PNView::Slot.owner(), panel);
         // The first modal run is ShowMe's; any later one is the queue's.
         dialogs.onModal = [this](QObject* window) {
             const int call = modalRuns++;
@@ -298,16 +307,18 @@ TEST_F(TransmitRange, StartSaysWhatTheRangeStoresAndReplacesAndNoSendsNothing)
     store().ProgramsToWrite()[1025].DATA = image("Same One", "1");
     store().ProgramsToWrite()[1026].DATA = image("Old Two", "2");
     // Never read from the keyboard: 1027 to 1066, all of them filled from
-    // a file.
+    // a file. Too many numbers to ask the keyboard about: what it holds
+    // under those the editor read is said as the editor lists it.
     for (int number = 1027; number <= 1066; ++number) {
         store().ProgramsToWrite()[std::size_t(number)].DATA = image("From File", QByteArray::number(number));
         store().MarkUnread(138, number);
     }
     const QString question = QStringLiteral(
         "This stores in the keyboard 42 Programs (1025 to 1066).\n"
+        "Under 2 of these numbers the editor lists what is stored there, as last read.\n"
+        "The keyboard was not asked about the 2 numbers the editor read: whatever it holds there now is replaced.\n"
         "The editor never read 40 of these numbers, and the keyboard was not asked what it holds there: whatever "
         "that is, is replaced unseen.\n"
-        "Under 2 of these numbers the keyboard already holds what is stored there.\n"
         "Store them?");
     dialogs.answers = {Dialogs::No};
     bool open = false;

@@ -43,8 +43,10 @@ protected:
                                                                    patternData(74, n)));
         emulator.keyboard().block({2, 0, emulator.keyboard().currentChannel, 6, 0}).data = settings;
         ASSERT_NO_FATAL_FAILURE(startEditor());
-        for (int n = 1025; n <= 1029; ++n)
+        for (int n = 1025; n <= 1029; ++n) {
             stored(n).DATA = emulator.objects().get(ArpPresetType, n);
+            Declaration_Module::NQ4OBJ->MarkRead(ArpPresetType, n);
+        }
     }
     void TearDown() override { endProcess(); }
 

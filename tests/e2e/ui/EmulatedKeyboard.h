@@ -224,6 +224,7 @@ protected:
     {
         emulator.putProgram(number, name, program);
         Declaration_Module::NQ4OBJ->ProgramsToWrite()[std::size_t(number)].DATA = emulator.objects().get(ProgramType, number);
+        Declaration_Module::NQ4OBJ->MarkRead(ProgramType, number);
     }
 
     // The keyboard's stored user object of that type and number; empty

@@ -92,8 +92,8 @@ TEST_F(LoadUserProgramBank, YesTransmitsTheLoadedProgramsToTheKeyboard)
     // copy, and those are what the keyboard was sent.
     EXPECT_EQ(dialogs.asked,
               (QStringList{Question, QStringLiteral("This stores in the keyboard 2 Programs (1025, 1026).\n"
-                                                    "Under 1 of these numbers the keyboard holds an object the editor "
-                                                    "had never read, which it replaces: Program 1025 \"Old 1025\".\n"
+                                                    "Under 1 of these numbers the keyboard holds another object, "
+                                                    "which it replaces: Program 1025 \"Old 1025\".\n"
                                                     "Store them?")}));
     EXPECT_EQ(modalRuns, 2) << "the transmit dialog, then the queue's run of it";
     EXPECT_EQ(heading, QStringLiteral("Transmit USER Programs:"));

@@ -8,6 +8,7 @@
 // a store refused part-way, a reply that never comes: one message each, and
 // nothing claimed that the keyboard does not hold.
 #include "e2e/ui/EmulatedKeyboard.h"
+#include "support/StoreChecks.h"
 
 #include "device/MultiImageFixture.h"
 #include "emulator/LostAcknowledgements.h"
@@ -130,6 +131,10 @@ protected:
                 // Written under NewMulti.
             } else if (progress) {
                 progress(window);
+            } else if (isStoreCheck(window)) {
+                // Asking what a number holds: "no such object" is no refusal
+                // of the send.
+                emulator_testing::runUntilClosed(window);
             } else {
                 refused = emulator_testing::runUntilClosedOrRefused(window) || refused;
             }
@@ -149,6 +154,9 @@ protected:
         store().ProgramsToWrite()[Program].DATA = p;
         store().FXXChain[Insert].CopyFrom(chain);
         store().Alg[Alg].CopyFrom(alg);
+        for (const auto& [type, number] : {std::pair{MultiType, Multi}, std::pair{int(ProgramType), Program},
+                                           std::pair{ChainType, Insert}, std::pair{AlgType, Alg}})
+            store().MarkRead(type, number);
     }
     static QString listed(int row, int column)
     {
@@ -192,8 +200,10 @@ protected:
         }
         send();
     }
+    // Send, and Yes to the question of what the send stores and replaces.
     void send()
     {
+        dialogs.answers = {Dialogs::Yes};
         QTest::mouseClick(SetupLoader::existing()->ButtF[3], Qt::LeftButton, {}, QPoint(5, 5));
         settle();
     }
@@ -307,6 +317,7 @@ TEST_F(MultiLoaderRoad, SendToOriginalLocationsOffersTheMultisOwnNumberInWriteMu
     };
     loadAnswer = SelectLoad::SendOriginal;
     const int saves = emulator.objects().savesStored();
+    dialogs.answers = {Dialogs::Yes};
     loadFromTheMultiBank(file);
     settle();
     EXPECT_EQ(offered, QStringLiteral("1100"));
@@ -345,8 +356,16 @@ TEST_F(MultiLoaderRoad, AMultiSentOverTheOnePlayedIsSelectedAgainAndShownAsItPla
         answer(window);
     };
     loadAnswer = SelectLoad::SendOriginal;
+    dialogs.answers = {Dialogs::Yes};
     loadFromTheMultiBank(file);
     settle();
+    EXPECT_EQ(dialogs.asked.join(QLatin1Char('|')).toStdString(),
+              "This stores in the keyboard 1 Multi (1100), 1 Program (1030), 1 FX Chain (7000) and 1 Algorithm "
+              "(2000).\n"
+              "Under 1 of these numbers the keyboard holds another object, which it replaces: Multi 1100 \"Old "
+              "Stack\".\n"
+              "Under 3 of these numbers the keyboard already holds what is stored there.\n"
+              "Store them?");
     ASSERT_EQ(held(MultiType, Multi).left(9), QByteArray("Two Zones"));
     EXPECT_EQ(std::count(emulator.received.begin(), emulator.received.end(), selectMulti), 1);
     EXPECT_EQ(emulator.keyboard().multi(0).name().left(9), QByteArray("Two Zones")) << "the keyboard plays it";
@@ -354,6 +373,55 @@ TEST_F(MultiLoaderRoad, AMultiSentOverTheOnePlayedIsSelectedAgainAndShownAsItPla
     const ZoneArrayCont& strip = ZoneArrayCont::ZoneArr();
     EXPECT_EQ(strip.NoOfZones, 1) << "two zones";
     EXPECT_EQ(strip.ZoneSum[0].Program(), Program);
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(QLatin1Char('|')).toStdString();
+}
+
+// The zone's program given a free number under which the keyboard holds a
+// program the editor never read: the send asks what it stores and replaces
+// before anything goes, naming the keyboard's program. No stores nothing of
+// the arrangement; Yes stores all of it.
+TEST_F(MultiLoaderRoad, AZoneProgramLandingOnAnotherProgramIsAskedAboutFirst)
+{
+    const QString file = savedFile();
+    loadFromTheMultiBank(file);
+    ASSERT_NE(SetupLoader::existing(), nullptr);
+    emulator.objects().put(ProgramType, NewProgram, programImage("Kbd Other", 300, 9));
+    const QByteArray other = held(ProgramType, NewProgram);
+    ASSERT_FALSE(store().Program[NewProgram].OK()) << "the editor lists nothing there";
+    const std::string question =
+        QStringLiteral("This stores in the keyboard 1 Multi (%1), 1 Program (%2), 1 FX Chain (%3) and 1 Algorithm "
+                       "(%4).\n"
+                       "Under 1 of these numbers the keyboard holds another object, which it replaces: Program %2 "
+                       "\"Kbd Other\".\n"
+                       "Store them?")
+            .arg(NewMulti)
+            .arg(NewProgram)
+            .arg(NewChain)
+            .arg(NewAlg)
+            .toStdString();
+
+    const int saves = emulator.objects().savesStored();
+    {
+        AnsweringMenu menu;
+        menu.code = SetProgCont::AssignUnused;
+        QTest::mouseClick(SetupLoader::existing()->ButtonO, Qt::LeftButton, {}, QPoint(5, 5));
+    }
+    dialogs.asked.clear();
+    dialogs.answers = {Dialogs::No};
+    QTest::mouseClick(SetupLoader::existing()->ButtF[3], Qt::LeftButton, {}, QPoint(5, 5));
+    settle();
+    EXPECT_EQ(dialogs.asked.join(QLatin1Char('|')).toStdString(), question);
+    EXPECT_EQ(emulator.objects().savesStored(), saves) << "No stores nothing";
+    EXPECT_EQ(held(ProgramType, NewProgram), other);
+    EXPECT_TRUE(held(MultiType, NewMulti).isEmpty());
+    EXPECT_TRUE(storeClaimsOnlyWhatTheKeyboardHolds());
+
+    dialogs.asked.clear();
+    send();
+    EXPECT_EQ(dialogs.asked.join(QLatin1Char('|')).toStdString(), question);
+    EXPECT_FALSE(refused);
+    expectTheKeyboardHoldsTheArrangement();
+    EXPECT_EQ(emulator.objects().savesStored(), saves + 4);
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(QLatin1Char('|')).toStdString();
 }
 

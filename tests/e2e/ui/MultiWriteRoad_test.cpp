@@ -51,8 +51,10 @@ protected:
         emulator.putMulti(0, MultiImage::blank(true, "Emu Split", 5));
         ASSERT_NO_FATAL_FAILURE(startEditor());
         // The editor knows the user multis as a bank reception leaves them.
-        for (int n = 1025; n <= 1029; ++n)
+        for (int n = 1025; n <= 1029; ++n) {
             Declaration_Module::NQ4OBJ->MultisToWrite()[std::size_t(n)].DATA = emulator.objects().get(MultiType, n);
+            Declaration_Module::NQ4OBJ->MarkRead(MultiType, n);
+        }
         BankCont& browser = *KMAIN::Browser();
         QTest::mouseClick(browser.ButMLT, Qt::LeftButton, {}, QPoint(10, 10));
         ASSERT_EQ(Win_Manage_Module::NQ4_Mode, Win_Manage_Module::MultiMode);

@@ -184,9 +184,9 @@ TEST_F(ObjectLoaderRoad, SendingAFileToItsOwnNumbersSaysFirstWhatItReplacesThatT
     const auto fromFile = [](int number) { return programImage("File " + QByteArray::number(number), 660, number); };
     const QString few = QStringLiteral(
         "This stores in the keyboard 18 Programs (1025 to 1042).\n"
-        "Under 8 of these numbers the keyboard holds objects the editor had never read, which it replaces: Program "
-        "1025 \"Kbd 1025\", Program 1026 \"Kbd 1026\", Program 1027 \"Kbd 1027\", Program 1028 \"Kbd 1028\", "
-        "Program 1029 \"Kbd 1029\" and 3 more.\n"
+        "Under 8 of these numbers the keyboard holds other objects, which it replaces: Program 1025 \"Kbd 1025\", "
+        "Program 1026 \"Kbd 1026\", Program 1027 \"Kbd 1027\", Program 1028 \"Kbd 1028\", Program 1029 \"Kbd "
+        "1029\", Program 1030 \"Kbd 1030\", Program 1031 \"Kbd 1031\", Program 1032 \"Kbd 1032\".\n"
         "Store them?");
     const QString many = QStringLiteral(
         "This stores in the keyboard 40 Programs (1025 to 1064).\n"
@@ -423,9 +423,16 @@ TEST_F(ObjectLoaderRoad, AMultiGivenFreeNumbersLandsWithWhatItUsesAndItsReferenc
     const int freeChain = firstFree(store().FXXChain, 1);
     const int freeAlg = firstFree(store().Alg, 2);
     NQ4LoadCont::RunOption(NQ4LoadCont::AssignUnused);
+    dialogs.answers = {Dialogs::Yes};
     QTest::mouseClick(list.ButtonC, Qt::LeftButton, {}, QPoint(5, 5));
     settle();
     EXPECT_FALSE(refused);
+    // Asked first what the multi's send stores, beside the multi itself.
+    ASSERT_EQ(dialogs.asked.size(), 1);
+    EXPECT_TRUE(dialogs.asked[0].startsWith(QStringLiteral("This stores in the keyboard 1 Multi (%1), 2 Programs (%2, ")
+                                                .arg(NewMulti)
+                                                .arg(freeProgram)))
+        << dialogs.asked[0].toStdString();
 
     const QByteArray multi = held(MultiType, NewMulti);
     ASSERT_FALSE(multi.isEmpty()) << "the multi went to the number the write dialog was given";

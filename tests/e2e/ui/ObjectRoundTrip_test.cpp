@@ -10,6 +10,8 @@
 #include "e2e/ui/EmulatedKeyboard.h"
 #include "support/WholeImages.h"
 
+#include "emulator/ui/ModalRuns.h"
+
 #include "app/Declaration_Module_Objects.h"
 #include "app/ui/App.h"
 #include "device/ProtocolNumbers.h"
@@ -17,6 +19,7 @@
 #include "device/Write_Module.h"
 #include "device/ui/M_REC.h"
 #include "device/ui/M_TRN.h"
+#include "device/ui/SpoolProgress.h"
 #include "files/TaggedText.h"
 #include "model/NQ4Class.h"
 
@@ -38,6 +41,7 @@ struct Kind {
     const char* receive;   // the Receive Data command
     const char* transmit;  // the Transmit Data command; null: the editor does not send this kind
     const char* several = nullptr;  // the kind's objects as the transmit's question counts them
+    bool fetched = true;            // the keyboard can be asked for one of them alone
 };
 
 void PrintTo(const Kind& kind, std::ostream* os) { *os << kind.label; }
@@ -92,6 +96,11 @@ QByteArray wholeData(int type, int i)
 
 class ObjectRoundTrip : public EmulatedKeyboard, public ::testing::WithParamInterface<Kind> {
 protected:
+    // As the application's main installs them: the progress panel of a
+    // fetch, and the queue's progress in the transmit dialog.
+    ObjectRoundTrip() { SpoolProgress::install(); }
+    ~ObjectRoundTrip() override { SpoolProgress::uninstall(); }
+
     QByteArray stored(int number) const
     {
         const StoredObject* entry = Declaration_Module::NQ4OBJ->Entry(GetParam().type, number);
@@ -103,8 +112,11 @@ protected:
         int runs = 0;
         dialogs.onModal = [&](QObject* window) {
             auto* dialog = qobject_cast<M_TRN*>(window);
-            if (!dialog)
+            if (!dialog) {
+                // Start's fetches of what the keyboard holds.
+                emulator_testing::runUntilClosed(window);
                 return;
+            }
             if (runs++ == 0) {
                 dialog->E_From->setText(QString::number(first));
                 dialog->E_To->setText(QString::number(first + 3));
@@ -170,16 +182,22 @@ TEST_P(ObjectRoundTrip, WhatTheKeyboardGaveComesBackToItUnchanged)
         return;
     dialogs.asked.clear();
     transmitRange(first);
-    // The numbers received stayed read across the quit and the start: Start
-    // asks the keyboard nothing and takes them for what it holds.
-    EXPECT_EQ(dialogs.asked,
-              QStringList{QStringLiteral("This stores in the keyboard 4 %1 (%2 to %3).\n"
-                                         "Under 4 of these numbers the keyboard already holds what is stored there.\n"
-                                         "Nothing the keyboard holds is replaced.\n"
-                                         "Store them?")
-                              .arg(QLatin1String(GetParam().several))
-                              .arg(first)
-                              .arg(first + 3)});
+    // The numbers received stayed read across the quit and the start; Start
+    // asks the keyboard about its few numbers all the same, which holds
+    // nothing there now. A kind it cannot be asked for is said as the
+    // editor lists it.
+    const QString replaced = GetParam().fetched
+        ? QStringLiteral("Nothing the keyboard holds is replaced.\n")
+        : QStringLiteral("Under 4 of these numbers the editor lists what is stored there, as last read.\n"
+                         "The keyboard was not asked about the 4 numbers the editor read: whatever it holds there "
+                         "now is replaced.\n");
+    EXPECT_EQ(dialogs.asked.join(QLatin1Char('|')).toStdString(),
+              (QStringLiteral("This stores in the keyboard 4 %1 (%2 to %3).\n")
+                   .arg(QLatin1String(GetParam().several))
+                   .arg(first)
+                   .arg(first + 3)
+               + replaced + QStringLiteral("Store them?"))
+                  .toStdString());
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(emulator.objects().get(type, first + i), sentBack(type, received(type, images[i])))
             << "sent back " << first + i;
@@ -210,9 +228,9 @@ INSTANTIATE_TEST_SUITE_P(
                       Kind{"ArpPresets", TransferType::ArpPreset, "ReceiveDataArpPresets", "TransmitDataArpPresets",
                            "Arp Presets"},
                       Kind{"Songs", TransferType::Song, "ReceiveDataSongs", "TransmitDataSongs", "Songs"},
-                      Kind{"KeyMaps", TransferType::KeyMap, "ReceiveDataKeyMaps", "TransmitDataKeyMaps", "Key Maps"},
+                      Kind{"KeyMaps", TransferType::KeyMap, "ReceiveDataKeyMaps", "TransmitDataKeyMaps", "Key Maps", false},
                       Kind{"SampleSettings", TransferType::SampleSetting, "ReceiveDataSamples", "TransmitDataSamples",
-                           "Samples"},
+                           "Samples", false},
                       Kind{"FXPresets", TransferType::FXPreset, "ReceiveDataFXPresets", nullptr}),
     [](const ::testing::TestParamInfo<Kind>& info) { return std::string(info.param.label); });
 

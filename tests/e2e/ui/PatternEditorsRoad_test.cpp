@@ -369,6 +369,8 @@ TEST_F(VelocityPatternWrite, AStoreWhoseAnswerIsLostIsSentAgainOrSettledByAsking
         SCOPED_TRACE(c.name);
         emulator.objects().put(VelocityPatternType, 1030, old);
         store(VelocityPatternType, 1030).DATA = old;
+        // As a reception leaves it: the write asks the keyboard nothing first.
+        Declaration_Module::NQ4OBJ->MarkRead(VelocityPatternType, 1030);
         dialogs.messages.clear();
         emulator.received.clear();
         emulator.lostAcknowledgements.clear();

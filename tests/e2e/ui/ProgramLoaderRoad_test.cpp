@@ -8,6 +8,7 @@
 // object is an arrangement of its own: it saves, loads, is stored and
 // selected, and auditions into the edit buffer.
 #include "e2e/ui/EmulatedKeyboard.h"
+#include "support/StoreChecks.h"
 
 #include "emulator/ui/ModalRuns.h"
 #include "library/ArrangementFixture.h"
@@ -71,6 +72,10 @@ protected:
                 QTest::keyClicks(write->EFT, QString::number(Written));
                 QTest::mouseClick(write->WriteB, Qt::LeftButton);
                 EXPECT_TRUE(waitFor([&] { return !open || !open->isVisible(); })) << "the dialog closes";
+            } else if (isStoreCheck(window)) {
+                // Asking what a number holds: "no such object" is no refusal
+                // of the send.
+                emulator_testing::runUntilClosed(window);
             } else {
                 refused = emulator_testing::runUntilClosedOrRefused(window) || refused;
             }
@@ -92,8 +97,10 @@ protected:
         Program_Menu_Module::PopProgComFile(0, 0, 0);
         settle();
     }
+    // Send, and Yes to the question of what the send stores and replaces.
     void send()
     {
+        dialogs.answers = {Dialogs::Yes};
         QTest::mouseClick(ProgramLoader::existing()->ButtF[3], Qt::LeftButton, {}, QPoint(5, 5));
         settle();
     }

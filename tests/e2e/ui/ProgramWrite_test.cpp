@@ -88,6 +88,7 @@ protected:
         // The editor's store knows the keyboard's 1030, as a reception
         // leaves it.
         Declaration_Module::NQ4OBJ->ProgramsToWrite()[Written].DATA = emulator.objects().get(ProgramType, Written);
+        Declaration_Module::NQ4OBJ->MarkRead(ProgramType, Written);
         App::Dispatch(QStringLiteral("PROGRAMEDITCommon"));
         settle();
         ASSERT_NE(PrgCOMM::existing(), nullptr);

@@ -71,15 +71,24 @@ struct Road {
     const char* several = nullptr;  // the kind's objects as a transmit's question counts them
 };
 
-// What Start asks before a transmit of the editor's bank, received from the
-// keyboard: nothing of it to ask the keyboard, the keyboard taken to hold it.
-QString transmitQuestion(const Road& road)
+// What Start asks before a transmit of the editor's bank, received from a
+// keyboard that no longer holds it: the keyboard is asked about each of the
+// few numbers, and names "Other N" under those given (the others hold
+// nothing).
+QString transmitQuestion(const Road& road, const QList<int>& others)
 {
-    return QStringLiteral("This stores in the keyboard 4 %1 (1025 to 1028).\n"
-                          "Under 4 of these numbers the keyboard already holds what is stored there.\n"
-                          "Nothing the keyboard holds is replaced.\n"
-                          "Store them?")
-        .arg(QLatin1String(road.several));
+    const QString several = QLatin1String(road.several);
+    const QString one = several.chopped(1);
+    QStringList named;
+    for (const int number : others)
+        named << QStringLiteral("%1 %2 \"Other %2\"").arg(one).arg(number);
+    const QString replaced = others.size() == 1
+        ? QStringLiteral("Under 1 of these numbers the keyboard holds another object, which it replaces: %1.\n")
+        : QStringLiteral("Under %1 of these numbers the keyboard holds other objects, which it replaces: %2.\n")
+              .arg(others.size());
+    return QStringLiteral("This stores in the keyboard 4 %1 (1025 to 1028).\n").arg(several)
+        + (others.size() == 1 ? replaced.arg(named[0]) : replaced.arg(named.join(QStringLiteral(", "))))
+        + QStringLiteral("Store them?");
 }
 
 class SettledSends : public ShortenedWaits {
@@ -217,9 +226,10 @@ TEST_F(SettledSends, ASendOfTheEditorsOwnBankKeepsWhatItSentWhereTheKeyboardHold
         emulator.faults = {};
 
         EXPECT_EQ(dialogs.messages.join('\n').toStdString(), road.told.toStdString());
-        // A send asked only what it stores, the editor's bank taken for the
-        // keyboard's.
-        EXPECT_EQ(dialogs.asked, road.transmit ? QStringList{transmitQuestion(road)} : QStringList());
+        // A send asked the keyboard about each number first, and names what
+        // it holds.
+        EXPECT_EQ(dialogs.asked.join(QLatin1Char('|')).toStdString(),
+                  road.transmit ? transmitQuestion(road, {Lost}).toStdString() : std::string());
         EXPECT_GE(opened().count({road.type, Lost}), 1) << "the keyboard is asked what it holds";
         EXPECT_EQ(emulator.objects().get(road.type, Lost), other) << "the keyboard keeps its own";
         if (road.transmit) {
@@ -292,7 +302,8 @@ TEST_F(SettledSends, ASendWhoseSaveIsTakenButNotAcknowledgedListsItStoredAndSays
         emulator.lostAcknowledgements.clear();
 
         EXPECT_EQ(dialogs.messages.join('\n').toStdString(), road.told.toStdString());
-        EXPECT_EQ(dialogs.asked, QStringList{transmitQuestion(road)});
+        EXPECT_EQ(dialogs.asked.join(QLatin1Char('|')).toStdString(),
+                  transmitQuestion(road, {1025, 1026, 1027, 1028}).toStdString());
         EXPECT_GE(opened().count({road.type, Lost}), 1) << "the keyboard is asked what it holds";
         for (int i = 0; i < Count; ++i) {
             const int number = First + i;

@@ -19,6 +19,7 @@
 #include "emulator/LostAcknowledgements.h"
 #include "emulator/MultiImage.h"
 #include "emulator/Wire.h"
+#include "emulator/ui/ModalRuns.h"
 
 #include "app/Declaration_Module.h"
 #include "app/Speech_Module.h"
@@ -114,9 +115,13 @@ protected:
     {
         QStringList said;
         dialogs.onModal = [&](QObject* shown) {
-            dialog = qobject_cast<Dialog*>(shown);
-            if (!dialog)
+            // The fetches that ask the keyboard what it holds run as the
+            // desktop runs them.
+            if (!qobject_cast<Dialog*>(shown)) {
+                emulator_testing::runUntilClosed(shown);
                 return;
+            }
+            dialog = qobject_cast<Dialog*>(shown);
             said << heard();
             dialog->show();
             QApplication::setActiveWindow(dialog);
@@ -125,7 +130,7 @@ protected:
         };
         MenuBarAppQIV::shared().Item(QLatin1String(item))->trigger();
         dialogs.onModal = nullptr;
-        EXPECT_EQ(dialogs.modalWindows.size(), 1);
+        EXPECT_EQ(dialogs.modalWindows.size() - dialogs.modalWindows.count(QStringLiteral("M_BAR_PN")), 1);
         return said;
     }
 };
@@ -440,8 +445,9 @@ TEST_F(SpokenFrontEndRoad, TheTransmitWindowSaysItsRangeItsStartAndWhatWasSent)
     ASSERT_NO_FATAL_FAILURE(startEditor());
     SpoolProgress::install();
     const auto uninstall = qScopeGuard([] { SpoolProgress::uninstall(); });
-    // The editor's bank as received from the keyboard: Start's question,
-    // answered Yes, has nothing to ask the keyboard first.
+    // The editor's bank as received from the keyboard: Start asks the
+    // keyboard about each of its few numbers all the same, and its
+    // question is answered Yes.
     for (int number = 1025; number <= 1032; ++number) {
         Declaration_Module::NQ4OBJ->ProgramsToWrite()[number].DATA.clear();
         Declaration_Module::NQ4OBJ->MarkRead(ProgramType, number);
@@ -473,9 +479,10 @@ TEST_F(SpokenFrontEndRoad, TheTransmitWindowSaysItsRangeItsStartAndWhatWasSent)
     };
     const QStringList said = byKeys<M_TRN>("TransmitDataProgramBanks", dialog, keys);
     EXPECT_TRUE(dialog.isNull() || !dialog->isVisible()) << "the sending's end closed the window";
-    EXPECT_EQ(said, (QStringList{"Transmit Programs: From 1025 To 2048", "Nothing to send in Programs 1031 to 1032",
-                                 "To 1030", "Cancel", "Stop", "Start", "Sending Programs 1025 to 1030",
-                                 "Sent Programs 1025 to 1030: 3 objects"}));
+    EXPECT_EQ(said.join(QLatin1Char('|')).toStdString(),
+              "Transmit Programs: From 1025 To 2048|Nothing to send in Programs 1031 to 1032|To 1030|Cancel|Stop|Start|"
+              "Asking the keyboard what 1025 holds|Asking the keyboard what 1026 holds|Asking the keyboard what 1028 "
+              "holds|Sending Programs 1025 to 1030|Sent Programs 1025 to 1030: 3 objects");
     for (int number = 1025; number <= 1030; ++number) {
         SCOPED_TRACE(number);
         EXPECT_EQ(emulator.objects().get(ProgramType, number), Declaration_Module::NQ4OBJ->Program[number].DATA);

@@ -306,6 +306,8 @@ TEST_F(StoreFaults, EachFaultOfEachKindEndsWithTheEditorHoldingWhatTheKeyboardHo
             ASSERT_FALSE(old.isEmpty());
             ASSERT_NE(editorEntry(kind.type), nullptr);
             editorEntry(kind.type)->DATA = f.fault == Fault::CheckNotFoundOfNone ? QByteArray() : old;
+            // The editor's copy is the keyboard's, as a reception leaves it.
+            Declaration_Module::NQ4OBJ->MarkRead(kind.type, Number);
             // The program's insert slot plays no chain, in the keyboard and
             // in the editor, until a store puts one there.
             keyboardCommon(0).replace(InsertChainAt, 2, insertSlotOf(0));

@@ -78,6 +78,7 @@ protected:
     {
         emulator.putMulti(number, multi);
         Declaration_Module::NQ4OBJ->MultisToWrite()[std::size_t(number)].DATA = emulator.objects().get(MultiType, number);
+        Declaration_Module::NQ4OBJ->MarkRead(MultiType, number);
     }
     void keyboardHoldsMulti(int number, const QByteArray& name, int zones)
     {

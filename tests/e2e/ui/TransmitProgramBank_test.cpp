@@ -206,7 +206,7 @@ TEST_F(TransmitProgramBank, SendsTheRangeOneMessagePerAcknowledgementAndStopsAtA
     EXPECT_EQ(dialogs.asked,
               QStringList{QStringLiteral(
                   "This stores in the keyboard 4 Programs (1025 to 1028).\n"
-                  "Under 2 of these numbers the keyboard holds objects the editor had never read, which it replaces: "
+                  "Under 2 of these numbers the keyboard holds other objects, which it replaces: "
                   "Program 1027 \"Old 1027\", Program 1028 \"Old 1028\".\n"
                   "Store them?")});
     EXPECT_EQ(modalRuns, 2) << "the range dialog, then the queue's run of it";

@@ -174,7 +174,7 @@ TEST_F(UnansweredRequests, AWriteToAKeyboardGoneAwayAsksNothingAndSaysTheStoreGo
     dialogs.onModal = nullptr;
 
     EXPECT_EQ(panelSaid, (QStringList{"Asking what 1060 holds", "No answer: asking what 1060 holds"}));
-    EXPECT_EQ(panelHeard, (QStringList{"The editor has nothing under 1060: asking the keyboard what it holds there",
+    EXPECT_EQ(panelHeard, (QStringList{"Asking the keyboard what 1060 holds",
                                        "No answer to the store: asking the keyboard what 1060 holds"}));
     EXPECT_EQ(dialogs.asked,
               QStringList{"The keyboard did not say what it holds under Program 1060. Write there all the same?"})

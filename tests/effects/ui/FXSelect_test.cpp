@@ -16,6 +16,7 @@
 #include "controls/ui/PBarClass.h"
 #include "controls/ui/QvsGridControl.h"
 #include "device/ObjectModule.h"
+#include "device/ProtocolNumbers.h"
 #include "device/SpoolClass.h"
 #include "effects/FXWindows.h"
 #include "effects/FX_Module_Chains.h"
@@ -63,6 +64,8 @@ protected:
         chain(5) = Chain("Bright Room").box(1, 7, {1, 2}).box(8, 600, {0}).box(2, 7, {3}).noRows().image();
         chain(7) = Chain("Alpha Wash").box(3, 23, {4}).noRows().image();
         chain(9) = Chain("Zed Delay").box(4, 150, {5}).noRows().image();
+        // The keyboard's own, as a reception leaves them.
+        Declaration_Module::NQ4OBJ->MarkRead(TransferType::FXChain);
         for (auto& program : Program_Banks_Module::NQ4EDIT) {
             program = std::make_unique<NQ4ProgClass>();
             program->ProgramLayerNo = 4;

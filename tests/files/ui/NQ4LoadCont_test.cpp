@@ -235,7 +235,11 @@ protected:
             else if (auto* d = qobject_cast<WriteAlg*>(modal))
                 d->WriteB->click();
         };
+        // Yes to the question of what a send of more than its own object
+        // stores.
+        dialogs.answers = {Dialogs::Yes};
         QTest::mouseClick(panel().ButtonC, Qt::LeftButton, {}, QPoint(5, 5));
+        dialogs.answers.clear();
         dialogs.onModal = nullptr;
     }
 

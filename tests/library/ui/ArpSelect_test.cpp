@@ -59,6 +59,8 @@ protected:
         stored(3) = preset("Zeta", 0);
         stored(7) = preset("  alpha ", 1, 16);
         stored(12) = preset("Mid", 0);
+        // The keyboard's own, as a reception leaves them.
+        Declaration_Module::NQ4OBJ->MarkRead(168);
     }
     void TearDown() override
     {

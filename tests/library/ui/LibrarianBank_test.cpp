@@ -85,7 +85,14 @@ protected:
         grid.Row = first;
         grid.RowSel = last;
     }
+    // A program the keyboard holds, as a reception leaves it.
     static void store(int number, const QByteArray& name, int category = 1)
+    {
+        storeUnread(number, name, category);
+        Declaration_Module::NQ4OBJ->MarkRead(138, number);
+    }
+    // A program the editor's copy holds that it never read from the keyboard.
+    static void storeUnread(int number, const QByteArray& name, int category = 1)
     {
         Declaration_Module::NQ4OBJ->ProgramsToWrite()[number].DATA = imageOf(name, category);
     }
@@ -153,10 +160,14 @@ TEST_F(LibrarianBank, TheBankButtonAndTheHeaderMenuSwitchBanksAndTheUserBankItem
     EXPECT_EQ(w.PRGGrid->GetValue(), -1);
 }
 
+// A number the editor never read is drawn as such beside the copy's name,
+// where it holds a program, in place of a category that is not known.
 TEST_F(LibrarianBank, RowsShowNumberNameAndCategoryAndAnEmptySlotItsNumberAlone)
 {
     store(1026, "Grand", 1);
     store(1027, "Hammond", 4);
+    storeUnread(1028, "Factory Pad", 2);
+    Declaration_Module::NQ4OBJ->MarkRead(138, 1030);
     Prg_LIB& w = window();
     const struct {
         int number;
@@ -164,7 +175,9 @@ TEST_F(LibrarianBank, RowsShowNumberNameAndCategoryAndAnEmptySlotItsNumberAlone)
     } cases[] = {
         {1026, {"1026", "Grand", "PIANO"}},
         {1027, {"1027", "Hammond", "ORGAN"}},
+        {1028, {"1028", "Factory Pad", "(not read)"}},
         {1030, {"1030", "", "-----------"}},
+        {1031, {"1031", "(not read)", ""}},
     };
     for (const auto& c : cases)
         EXPECT_EQ((QStringList{w.PRGGrid_GetCaption(c.number, 0), w.PRGGrid_GetCaption(c.number, 1),
@@ -457,7 +470,8 @@ TEST_F(LibrarianBank, RendersTheUserBank)
         GTEST_SKIP() << "RT9_CONTROL_GALLERY names no folder to write the picture to";
     store(1025, "Concert Grand", 1);
     store(1026, "Suitcase EP", 2);
-    store(1028, "Full Drawbars", 4);
+    storeUnread(1028, "Full Drawbars", 4);
+    Declaration_Module::NQ4OBJ->MarkRead(138, 1029);
     Prg_LIB& w = window();
     w.Bank_DisplayAllx(1);
     select(*w.PRGGrid, 1, 2);

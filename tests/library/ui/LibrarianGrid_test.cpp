@@ -265,6 +265,7 @@ TEST_F(LibrarianGrid, ABankRenameStoresTheWholeProgramAndARefusedOneLeavesTheBan
     };
     const QByteArray image = programImage("User Keys", 2);
     Declaration_Module::NQ4OBJ->ProgramsToWrite()[1030].DATA = image;
+    Declaration_Module::NQ4OBJ->MarkRead(138, 1030);
     Prg_LIB& window = open();
 
     window.RenameCon_RenameObj(QStringLiteral("Bank"), 1030, QStringLiteral("Stage Keys"));

@@ -519,8 +519,13 @@ TEST_F(ProgramLoaderTest, ASendTheKeyboardDidNotAcknowledgeSelectsNothing)
                                WritePRG::Write_Action(r.mode, 1300, QStringLiteral("Split Piano"));
                            }});
     midi.clearSent();
+    // What the program carries with it is asked about first: Yes.
+    dialogs.answers = {Dialogs::Yes};
     EXPECT_FALSE(ProgCont::Send());
     EXPECT_EQ(ProgCont::SA->SetNo, 1300);
+    ASSERT_EQ(dialogs.asked.size(), 1);
+    EXPECT_TRUE(dialogs.asked[0].startsWith(QStringLiteral("This stores in the keyboard 1 Program (1300), ")))
+        << dialogs.asked[0].toStdString();
     EXPECT_FALSE(midi.sent().isEmpty()) << "the store went out";
     EXPECT_EQ(Declaration_Module::CUR_Prg[Channel], 77) << "but nothing acknowledged it";
 }

@@ -95,8 +95,9 @@ TEST_F(SetupLoaderRoad, SaveLoadCustomFreeNumbersAndSendAskForTheDestination)
 
     // Written to 1200, the arrangement goes out; this road has no keyboard,
     // so the question what 1200 holds gets no answer, the user writes all
-    // the same, the run is stopped and the store claims nothing it did not
-    // take.
+    // the same, and again once told what the whole send stores and that the
+    // keyboard did not say what it holds there; the run is stopped and the
+    // store claims nothing it did not take.
     bool stopped = false;
     SpoolProgress::install();
     dialogs.onModal = [&](QObject* modal) {
@@ -111,10 +112,14 @@ TEST_F(SetupLoaderRoad, SaveLoadCustomFreeNumbersAndSendAskForTheDestination)
         }
     };
     dialogs.asked.clear();
-    dialogs.answers = {Dialogs::Yes};
+    dialogs.answers = {Dialogs::Yes, Dialogs::Yes};
     QTest::mouseClick(window->ButtF[3], Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
-    EXPECT_EQ(dialogs.asked,
-              QStringList{"The keyboard did not say what it holds under Multi 1200. Write there all the same?"});
+    EXPECT_EQ(dialogs.asked.join(QLatin1Char('|')).toStdString(),
+              "The keyboard did not say what it holds under Multi 1200. Write there all the same?|"
+              "This stores in the keyboard 1 Multi (1200), 1 Program (1025), 1 FX Chain (1) and 1 Algorithm (2).\n"
+              "The keyboard did not say what it holds under 4 of these numbers: whatever that is, is replaced "
+              "unseen.\n"
+              "Store them?");
     EXPECT_EQ(SetProgCont::SA->SetNo, 1200);
     EXPECT_TRUE(stopped) << "the send runs in its progress window";
     EXPECT_FALSE(midi.sent().isEmpty());

@@ -54,6 +54,8 @@ protected:
         Declaration_Module::NQ4OBJ = std::make_unique<NQ4Class>();
         for (int n = first; n <= last; ++n)
             Declaration_Module::NQ4OBJ->Arp_Obj[std::size_t(n)].DATA = presetImage("Arp " + QByteArray::number(n));
+        // The keyboard's own, as a reception leaves them.
+        Declaration_Module::NQ4OBJ->MarkRead(168);
     }
     // Opens the dialog as the arpeggiator panel does and runs inside while
     // it is "open".

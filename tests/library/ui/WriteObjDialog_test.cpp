@@ -56,6 +56,9 @@ protected:
         SpoolProgress::install();
         Declaration_Module::NQ4OBJ = std::make_unique<NQ4Class>();
         Declaration_Module::NQ4OBJ->Patt_Shift[3].DATA = patternImage("Swing Feel");
+        // The patterns the tests put in are the keyboard's own, as a
+        // reception leaves them.
+        Declaration_Module::NQ4OBJ->MarkRead(163);
         WriteObj::Dialog::Install();
     }
     void TearDown() override

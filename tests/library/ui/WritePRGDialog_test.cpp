@@ -71,9 +71,11 @@ protected:
         ProgCont::SA.reset();
         Declaration_Module::CUR_CHANNEL = 0;
     }
+    // A program the keyboard holds, as a reception leaves it.
     static void store(int number, const QByteArray& name, int catM = 1, int catS = 0)
     {
         Declaration_Module::NQ4OBJ->ProgramsToWrite()[number].DATA = programImage(name, catM, catS);
+        Declaration_Module::NQ4OBJ->MarkRead(138, number);
     }
     // Opens the dialog and runs inside while it is open; false when it did
     // not run.
@@ -103,6 +105,8 @@ TEST_F(WritePRGDialog, OpensOnTheProposedNumberWithTheFrameOfThePart)
 {
     for (int n = 1025; n <= 1029; ++n)
         store(n, "Used");
+    // One whose copy the editor no longer takes for the keyboard's.
+    Declaration_Module::NQ4OBJ->MarkUnread(138, 1029);
     const struct {
         const char* what;
         int destination;
@@ -124,6 +128,10 @@ TEST_F(WritePRGDialog, OpensOnTheProposedNumberWithTheFrameOfThePart)
             EXPECT_EQ(d.BankList->topLevelItemCount(), 1024);
             EXPECT_EQ(d.BankList->topLevelItem(0)->text(0), "1025");
             EXPECT_EQ(d.BankList->topLevelItem(1)->text(1), "Used");
+            EXPECT_EQ(d.BankList->topLevelItem(4)->text(1), "Used");
+            EXPECT_EQ(d.BankList->topLevelItem(4)->text(2), "(not read)");
+            EXPECT_EQ(d.BankList->topLevelItem(5)->text(1), "(not read)");
+            EXPECT_EQ(d.BankList->topLevelItem(5)->text(2), "");
             EXPECT_EQ(selectedRow(d), c.row) << c.what;
             EXPECT_EQ(d.DestID->text(), c.dest) << c.what;
             EXPECT_EQ(d.EFT->text(), c.field) << c.what;

@@ -48,6 +48,9 @@ protected:
         store().ProgramsToWrite()[2048].DATA = image("Top");
         store().MultisToWrite()[7].DATA = image("Split");
         store().MultisToWrite()[1030].DATA = image("Stack");
+        // As a reception leaves them: the keyboard's own.
+        store().MarkRead(138);
+        store().MarkRead(155);
         Opcode_Module::Clear_ACK();
     }
     ~ContextMenus() override { Opcode_Module::Clear_ACK(); }

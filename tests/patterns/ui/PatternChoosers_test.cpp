@@ -96,6 +96,8 @@ protected:
             stored(*c, 3) = pattern("Zeta", {1, 2});
             stored(*c, 7) = pattern("  alpha ", {5});
             stored(*c, 12) = pattern("Mid", {-3, 4, 0});
+            // The keyboard's own, as a reception leaves them.
+            Declaration_Module::NQ4OBJ->MarkRead(c->kind);
         }
     }
     void TearDown() override

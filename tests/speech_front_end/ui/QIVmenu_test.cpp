@@ -67,6 +67,9 @@ protected:
     {
         store().ProgramsToWrite()[1030].DATA = image("Warm Pad");
         store().MultisToWrite()[1030].DATA = image("Stack");
+        // As a reception leaves them: the keyboard's own.
+        store().MarkRead(138, 1030);
+        store().MarkRead(155, 1030);
         using namespace Program_Banks_Module;
         if (!NQ4SET)
             NQ4SET = std::make_unique<MultiClass>();
