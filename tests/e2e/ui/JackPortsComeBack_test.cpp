@@ -28,9 +28,6 @@ protected:
     // Generous: each step takes a second or two; only a broken system runs
     // out.
     static constexpr int BoundMs = 300000;
-    // The port the editor sends from, open while it sends to an output.
-    static constexpr const char* EditorOutput = "RT9 Editor Out:outport";
-
     void SetUp() override
     {
 #if RT9_TEST_JACK
@@ -114,11 +111,16 @@ TEST_F(JackPortsComeBack, TheEditorConnectsTheSavedPortsWhenTheyAppearAndAgainAf
         ASSERT_TRUE(waitUntil([&] { return portsAre(&JackWatch::connected) || editor.state() != QProcess::Running; }));
         ASSERT_TRUE(portsAre(&JackWatch::connected)) << "the editor never connected to the ports\n" << story();
         EXPECT_TRUE(askedWhoItIs()) << "the identity request did not reach the keyboard\n" << story();
-        ASSERT_TRUE(watch.exists(EditorOutput));
+        // The port the editor sends from, open while it sends to an output:
+        // found by its connection, since the server renames a client whose
+        // name another editor on the same server holds already.
+        const QStringList sending = watch.connections(keyboard->in());
+        ASSERT_EQ(sending.size(), 1) << sending.join(", ").toStdString();
+        const QString editorOutput = sending.front();
         keyboard->stop();
         // The editor takes note that they went: it closes its own port that
         // sent to them.
-        ASSERT_TRUE(waitUntil([&] { return !watch.exists(keyboard->in()) && !watch.exists(EditorOutput); }))
+        ASSERT_TRUE(waitUntil([&] { return !watch.exists(keyboard->in()) && !watch.exists(editorOutput); }))
             << "the editor kept sending to ports that had gone\n" << story();
     }
     EXPECT_EQ(editor.state(), QProcess::Running);

@@ -9,6 +9,7 @@
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QString>
+#include <QStringList>
 
 #include <jack/jack.h>
 
@@ -39,6 +40,20 @@ public:
     {
         const jack_port_t* p = jack_port_by_name(client_, port.toUtf8().constData());
         return p && jack_port_connected(p) > 0;
+    }
+    // The ports connected to a port, by their full names.
+    QStringList connections(const QString& port) const
+    {
+        QStringList names;
+        const jack_port_t* p = jack_port_by_name(client_, port.toUtf8().constData());
+        if (!p)
+            return names;
+        if (const char** all = jack_port_get_all_connections(client_, p)) {
+            for (const char** name = all; *name; ++name)
+                names << QString::fromUtf8(*name);
+            jack_free(all);
+        }
+        return names;
     }
     int xruns() const { return xruns_; }
 
