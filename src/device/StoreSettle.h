@@ -178,8 +178,9 @@ using Question = std::function<QString(const QString& name)>;
 // asked whether to write all the same, told why (NotReadQuestion); no
 // answer, and the same question names no cause (UnknownQuestion). A kind the
 // keyboard cannot be asked for goes ahead; during a quit nothing is stored.
-// While the keyboard's ports are gone nothing is stored into any number, and
-// the user is told so at once (PortWatch::RefuseWhileGone).
+// While no port reaches the keyboard (its ports gone, none chosen, no MIDI
+// service) nothing is stored into any number, and the user is told so at
+// once (PortWatch::RefuseWhileGone).
 bool MayStoreInto(int type, int number, const Question& question = {});
 
 // What the keyboard was found to hold under a number (CheckKeepingCopy).

@@ -201,7 +201,7 @@ void M_TRN::StartSending()
     }
     // Told before the range is queued, which would change the store only
     // to give it back: the dialog stays for a Start once the ports are back.
-    if (PortWatch::RefuseWhileGone())
+    if (PortWatch::RefuseWhileGone(PortWatch::Refused::Sent))
         return;
 
     // A queue held by Stop sends nothing more: it ends here, so that the

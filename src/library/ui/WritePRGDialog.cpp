@@ -286,9 +286,10 @@ void Window::WriteB_Action()
         return;
     // The store carries the name in the field: one that only stands empty
     // because the keyboard's block has not come yet would store the program
-    // without its name. Through ports that are gone it cannot come: the
-    // write below says so at once.
-    if (TypeX == EditedKind && Writable(C_PrgNo) && !PortWatch::PortsGone() && !Names->Ready())
+    // without its name. Where no port reaches the keyboard it cannot come:
+    // the write below says so at once.
+    if (TypeX == EditedKind && Writable(C_PrgNo) && PortWatch::WriteReach() == PortWatch::Reach::Open
+        && !Names->Ready())
         return;
     if (Writable(C_PrgNo)) {
         // A number the list shows empty may hold a program the editor never
