@@ -233,8 +233,13 @@ void M_TRN::StartSending()
     if (g_sending.run == run) {
         const std::shared_ptr<SpoolClass> ran = std::move(g_sending.queue);
         if (!ran) {
-            if (self)
-                Speech_Module::SpeakNowAgain(QStringLiteral("Nothing to send in ") + range);
+            // Shown where a sending shows its progress, and said: the
+            // window would otherwise look as though Start did nothing.
+            const QString nothing = QStringLiteral("Nothing to send in ") + range;
+            if (self) {
+                self->StatText->SetCaption(nothing);
+                Speech_Module::SpeakNowAgain(nothing);
+            }
         } else if (ran->Completed()) {
             const QString sent = RangeWords::Objects(ran->LastTally().stored);
             Speech_Module::SpeakNow(QStringLiteral("Sent %1: %2").arg(range, sent));
