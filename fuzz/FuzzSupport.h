@@ -199,7 +199,7 @@ public:
     ChosenFileDialogs dialogs;
 };
 
-// The virtual back end as the keyboard's port, open and in use by the MIDI
+// The virtual back end as the keyboard's ports, open and in use by the MIDI
 // transport, made once per target, with the user banks ending where the
 // editor's start-up has them end (without them no user program or multi of
 // a file is read).
@@ -210,7 +210,9 @@ inline VirtualMidiBackend& KeyboardPort()
         Model_Module::SetRT9();
         Global_Module::Bank_USER_Prg_end = 2048;
         Global_Module::Bank_USER_Mlt_end = 2048;
+        // Both ports, so that a write or a send the input leads to goes out.
         backend.openOutput(QStringLiteral("RT9 Virtual In"));
+        backend.openInstrumentInput(QStringLiteral("RT9 Virtual Out"));
         MIDI_Module::setBackend(&backend);
         return true;
     }();

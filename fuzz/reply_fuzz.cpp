@@ -441,7 +441,9 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     timer = &windowTimer;
     backend = &virtualBackend;
     Model_Module::SetRT9();
+    // Both ports, so that a write or a send a reply leads to goes out.
     backend->openOutput(QStringLiteral("RT9 Virtual In"));
+    backend->openInstrumentInput(QStringLiteral("RT9 Virtual Out"));
     MIDI_Module::setBackend(backend);
     NQ4_Program_Setup_Module::InitializeNQ4Class();
     return 0;

@@ -2,11 +2,14 @@
 
 #include "app/Speech_Module.h"
 #include "device/FIFOClass.h"
+#include "device/SpoolClass.h"
+#include "device/StoreSettle.h"
 #include "midi/MIDI_OSX_Module.h"
 #include "platform/Dialogs.h"
 
 #include <QCoreApplication>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QTimer>
 
 #include <memory>
@@ -148,6 +151,38 @@ void AskAgainThenTell(FetchWatch& watch, std::function<void()> ask, std::functio
         waitAfterAskingAgain(watched);
     });
 }
+
+namespace {
+
+// A message being settled: the next one due waits for it.
+bool settlingOne = false;
+
+void repeatThenSettle(const std::shared_ptr<const Unanswered>& sent, int repeats)
+{
+    QObject* context = watchContext();
+    if (!context)
+        return;
+    QTimer::singleShot(SpoolClass::AckTimeoutMs, context, [sent, repeats] {
+        if (!sent->owed() || StoreSettle::Quitting())
+            return;
+        if (repeats < SpoolClass::MaxRepeats) {
+            sent->sendAgain();
+            repeatThenSettle(sent, repeats + 1);
+            return;
+        }
+        if (settlingOne) {
+            repeatThenSettle(sent, repeats);
+            return;
+        }
+        settlingOne = true;
+        const auto settled = qScopeGuard([] { settlingOne = false; });
+        sent->settle();
+    });
+}
+
+} // namespace
+
+void RepeatThenSettle(std::shared_ptr<const Unanswered> sent) { repeatThenSettle(sent, 0); }
 
 QString FetchUnansweredText(const QString& askedFor)
 {

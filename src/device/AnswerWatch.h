@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 // Watches over requests whose answers the keyboard may leave unanswered.
 namespace AnswerWatch {
@@ -73,6 +74,20 @@ void AskAgainThenTell(FetchWatch& watch, std::function<void()> ask, std::functio
 // What a watch tells of a request left unanswered: spoken, and shown as a
 // message about the keyboard's answers (at most one open at a time).
 void Tell(const QString& told);
+
+// A message sent outside the send queue whose answer settles a change of
+// the editor's store (a delete, a rename): while its answer is owed it goes
+// again as every unanswered message does (after SpoolClass::AckTimeoutMs, at
+// most SpoolClass::MaxRepeats times), and after the last it is settled, the
+// keyboard being asked what it holds. One is settled at a time: the progress
+// panel runs one fetch at a time, so another one due meanwhile waits its
+// turn. Nothing is sent again or settled during a quit.
+struct Unanswered {
+    std::function<bool()> owed;
+    std::function<void()> sendAgain;
+    std::function<void()> settle;
+};
+void RepeatThenSettle(std::shared_ptr<const Unanswered> sent);
 
 // Every watch still waiting dropped: none of them asks or tells anything
 // any more. What a fresh run starts with, which a test stands in for.

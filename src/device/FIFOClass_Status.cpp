@@ -52,6 +52,9 @@ void FIFOClass::NQ4ERRORMESS(const QByteArray& block)
     // A copied arpeggiator that the keyboard refused is taken back.
     if (!answersQueue(block) && ArpLib::TakeAnswer(block))
         return;
+    // A rename under way takes its own answer, taken or refused.
+    if (!answersQueue(block) && Write_Module::RenameAnswered(type, number, source, part, index, status))
+        return;
     if (status != DumpStatus::Acknowledged) {
         // The queue shows the refusal of its entry and stops; nothing is
         // retried. A deletion's refusal answers it.

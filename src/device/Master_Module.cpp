@@ -15,20 +15,16 @@
 #include "device/ObjectModule.h"
 #include "device/Opcode_Module.h"
 #include "device/ProtocolNumbers.h"
-#include "device/SpoolClass.h"
 #include "device/StoreSettle.h"
 #include "library/ObjectChooserSlots.h"
 #include "main/KMAIN_Module.h"
 #include "main/NQ4_Program_Setup_Module.h"
 #include "midi/MIDI_Module.h"
+#include "midi/MIDI_OSX_Module.h"
 #include "model/NQ4Class.h"
 #include "model/StoredObject.h"
 #include "platform/Dialogs.h"
 #include "program/ProgramChoosers.h"
-
-#include <QCoreApplication>
-#include <QScopeGuard>
-#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -138,14 +134,8 @@ bool heldAsOwn(int type, const QByteArray& own, const QByteArray& held)
     return !own.isEmpty() && StoreSettle::SameObject(type, name, data, held) == StoreSettle::Holds::Written;
 }
 
-// A delete being settled: the keyboard is asked in the progress panel, which
-// runs one fetch at a time, so another delete due meanwhile waits its turn.
-bool settlingDelete = false;
-
 void settleDelete(const SentDelete& sent)
 {
-    settlingDelete = true;
-    const auto settled = qScopeGuard([] { settlingDelete = false; });
     sent.forget();
     const StoredObject* entry = IOClass::StoredEntry(sent.objectType, sent.number);
     const QByteArray own = entry ? entry->DATA : QByteArray();
@@ -172,26 +162,16 @@ void settleDelete(const SentDelete& sent)
 
 // Waits for the answer as the send queue waits for an acknowledgement; the
 // delete goes once more while repeats are left, and is settled after the
-// last. Nothing is watched without a running application.
-void watchDelete(const std::shared_ptr<SentDelete>& sent, int repeats = 0)
+// last.
+void watchDelete(const std::shared_ptr<SentDelete>& sent)
 {
-    if (!QCoreApplication::instance())
-        return;
-    QTimer::singleShot(SpoolClass::AckTimeoutMs, QCoreApplication::instance(), [sent, repeats] {
-        if (!sent->owed() || StoreSettle::Quitting())
-            return;
-        if (repeats < SpoolClass::MaxRepeats) {
+    AnswerWatch::RepeatThenSettle(std::make_shared<const AnswerWatch::Unanswered>(AnswerWatch::Unanswered{
+        [sent] { return sent->owed(); },
+        [sent] {
             sent->again();
             MIDI_Module::Send_sysex(sent->message);
-            watchDelete(sent, repeats + 1);
-            return;
-        }
-        if (settlingDelete) {
-            watchDelete(sent, repeats);
-            return;
-        }
-        settleDelete(*sent);
-    });
+        },
+        [sent] { settleDelete(*sent); }}));
 }
 
 constexpr int PageAlgorithm = 11;
@@ -349,6 +329,10 @@ void COM_Delete(int kind, int number)
     const DeleteKind* known = DeleteKinds::ByDumpType(kind);
     if (known && (!Declaration_Module::NQ4OBJ || !DeleteKinds::InStore(*Declaration_Module::NQ4OBJ, *known, number)))
         return;
+    // Unanswerable where no port reaches the keyboard: told at once, not
+    // after the repeats of a delete that went nowhere.
+    if (PortWatch::RefuseWhileGone(PortWatch::Refused::Deleted))
+        return;
     const QByteArray message = Model_Module::Dump_Print(number, kind, DumpSource::Stored, 0, 0,
                                                         QByteArray(1, char(0xF7)), Model_Module::OpDelete);
     if (message.isEmpty())
@@ -380,6 +364,9 @@ void COM_Delete_OBJ(int type, int number)
             return;
         label = DeleteKinds::Label(*NQ4OBJ, *known, number);
     }
+    // Refused before the question: a Yes could do nothing.
+    if (PortWatch::RefuseWhileGone(PortWatch::Refused::Deleted))
+        return;
     // Only the blanks at either end go; those inside the label stay.
     while (label.startsWith(QLatin1Char(' ')))
         label.remove(0, 1);

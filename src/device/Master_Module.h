@@ -95,13 +95,17 @@ void COM_Mode_Trv(int mode);
 // follows as on the acknowledgement; the very object still there, or no
 // answer to that either, and it stays listed, said once. Each delete is
 // watched on its own, however many are under way: one sent while another
-// waits leaves the other's registration waiting beside its own.
+// waits leaves the other's registration waiting beside its own. Where no
+// port reaches the keyboard (PortWatch::WriteReach) nothing is sent or
+// registered, and the user is told so at once.
 void COM_Delete(int kind, int number);
 // Object path: asks "Delete " + the kind's label (blanks at either end
 // removed) + "?"; after "Yes" sends the object-transfer delete that the
 // engine (ObjectModule::I_O_I) builds and records as pending. A number below
-// 1 or one the kind's store array cannot hold asks nothing. A type outside the
-// table asks with an empty label and, on "Yes", sends all the same.
+// 1 or one the kind's store array cannot hold asks nothing, and where no
+// port reaches the keyboard the user is told so instead of asked. A type
+// outside the table asks with an empty label and, on "Yes", sends all the
+// same.
 // Sets KMAIN_Module::NoDump before asking and leaves it set after any
 // answer: the main window's next activation clears it. While the engine that
 // sent the delete still waits for its answer, it is sent again and then

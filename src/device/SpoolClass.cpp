@@ -64,9 +64,10 @@ void SpoolClass::Start(int startMode)
 {
     if (Item.isEmpty() || running || startMode < Large || startMode > Mixed)
         return;
-    // Into ports that are gone nothing is sent: the user is told at once,
-    // and the store gets back what it took as the entries were queued.
-    if (PortWatch::RefuseWhileGone()) {
+    // Where no port reaches the keyboard nothing is sent: the user is told
+    // at once, and the store gets back what it took as the entries were
+    // queued.
+    if (PortWatch::RefuseWhileGone(PortWatch::Refused::Sent)) {
         Abandon();
         return;
     }

@@ -48,8 +48,9 @@ class QTimer;
 // report lists the object as stored, not stored or, only when the keyboard
 // does not say, as one that may have been stored.
 //
-// Nothing is sent into ports that are gone (PortWatch::PortsGone): a run
-// does not start then, and says so; a run whose ports go waits for them
+// Nothing is sent where no port reaches the keyboard (PortWatch::WriteReach:
+// its ports gone, none chosen, no MIDI service): a run does not start then,
+// and says so; a run whose ports go (PortWatch::PortsGone) waits for them
 // without spending its repeats, and sends the entry again once they are back.
 class SpoolClass {
 public:
@@ -104,8 +105,8 @@ public:
     // transmit dialog without its range fields.
     enum Mode : int { Large = 0, Small = 1, Mixed = 2 };
 
-    // Nothing for an empty queue, a running one or an unknown mode. While the
-    // keyboard's ports are gone the user is told so and the queue is
+    // Nothing for an empty queue, a running one or an unknown mode. While no
+    // port reaches the keyboard the user is told so and the queue is
     // abandoned: nothing is sent, and its changes of the store are undone.
     // Otherwise marks the queue running (Write_Module::SendSpoolON), sends
     // the first entry whatever Pause says, and shows the mode's progress

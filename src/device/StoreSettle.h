@@ -190,8 +190,9 @@ enum class Cleared {
 // asked whether to write all the same, told why (NotReadQuestion); no
 // answer, and the same question names no cause (UnknownQuestion). A kind the
 // keyboard cannot be asked for goes ahead; during a quit nothing is stored.
-// While the keyboard's ports are gone nothing is stored into any number, and
-// the user is told so at once (PortWatch::RefuseWhileGone).
+// While no port reaches the keyboard (its ports gone, none chosen, no MIDI
+// service) nothing is stored into any number, and the user is told so at
+// once (PortWatch::RefuseWhileGone).
 Cleared CheckBeforeStore(int type, int number, const Question& question = {});
 // The same, for a write that only needs to know whether it may go ahead.
 bool MayStoreInto(int type, int number, const Question& question = {});

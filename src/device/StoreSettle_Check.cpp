@@ -17,8 +17,8 @@ namespace StoreSettle {
 
 Cleared CheckBeforeStore(int type, int number, const Question& question)
 {
-    // Every write comes this way, whatever the number holds: into ports that
-    // are gone it stores nothing and says so before anything else.
+    // Every write comes this way, whatever the number holds: where no port
+    // reaches the keyboard it stores nothing and says so before anything else.
     if (!Quitting() && PortWatch::RefuseWhileGone())
         return Cleared::No;
     const StoredObject* entry = IOClass::StoredEntry(type, number);

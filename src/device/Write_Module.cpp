@@ -83,7 +83,7 @@ const ObjMultiClass* storedMulti(int number)
     return Declaration_Module::NQ4OBJ ? storedObject(Declaration_Module::NQ4OBJ->Multi, number) : nullptr;
 }
 
-// The renames and the category change below: each ends at StoredChange.
+// The category change and the multi base block below.
 ObjProgramClass* programToChange(int number)
 {
     return Declaration_Module::NQ4OBJ ? storedObject(Declaration_Module::NQ4OBJ->ProgramsToWrite(), number) : nullptr;
@@ -279,20 +279,6 @@ void Change_SetupNameEdit(const QByteArray& name)
     multi->Send_Edit_SetupBase();
 }
 
-void Change_ProgNameRom(int number, const QByteArray& name)
-{
-    ObjProgramClass* program = programToChange(number);
-    if (!program) {
-        refused(number);
-        return;
-    }
-    program->ReName(ObjectEdits::AsciiName(name));
-    program->Write_ProgCom(number, true);
-    // Whatever names the program shows the new name at once, and the
-    // channels that play it take it, so that their next write stores it.
-    StoredChange::Program(number, StoredChange::Change::Renamed);
-}
-
 void Change_ProgCatMRom(int number, int category)
 {
     ObjProgramClass* program = programToChange(number);
@@ -306,18 +292,6 @@ void Change_ProgCatMRom(int number, int category)
     queue->Follow(TransferType::Program, number, StoredChange::Change::Shown);
     SendSpool = queue;
     program->Send_ROM(number, false);
-}
-
-void Change_SetupNameRom(int number, const QByteArray& name)
-{
-    ObjMultiClass* multi = multiToChange(number);
-    if (!multi) {
-        refused(number);
-        return;
-    }
-    ObjectEdits::ReName(*multi, ObjectEdits::AsciiName(name));
-    Write_SetupBase(number, ObjectEdits::EXPORT_Base(*multi), true);
-    StoredChange::Multi(number, StoredChange::Change::Renamed);
 }
 
 QByteArray Print_ZeroLayer(int number, int layer)

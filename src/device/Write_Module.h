@@ -86,21 +86,33 @@ void Change_ProgLayerNameEdit(int channel, int layer, const QByteArray& name);
 // The edited multi keeps the name as given; its base block goes to the edit
 // buffer.
 void Change_SetupNameEdit(const QByteArray& name);
-// The stored program takes the name and the views that name it show it (the
-// program list, the program display, the channel buttons, an open properties
-// window); then its common block goes into its own number (a number below 1
-// is refused after the local rename).
+// The stored program's common block goes into its own number under the new
+// name. The editor's store takes the name only once the keyboard has taken
+// it; then every view that names the program shows it (the program list,
+// the program display, the channel buttons, an open properties window), the
+// channels that play it take it, and "Program 1029 renamed: Name" is said.
+// A refusal is told with its reason and the old name kept everywhere; a
+// block left unanswered is sent again, then settled by asking the keyboard
+// what it holds there (only the new name found there counts as taken). Told
+// at once and nothing sent: a number below 1, no port to the keyboard
+// (PortWatch::RefuseWhileGone), a number whose program the editor has not
+// received whole. A number past the store does nothing.
 void Change_ProgNameRom(int number, const QByteArray& name);
 // Only a stored program that holds data takes the category; it is then sent
 // whole into its own number through a new send queue.
 void Change_ProgCatMRom(int number, int category);
-// A stored multi that holds data takes the name and the multi list shows it;
-// its base block then goes through Write_SetupBase (a number below 1 is
-// refused after the local rename; an empty multi sends nothing). When it is
-// the current multi, the edited multi takes the name too and its base block
-// goes to the edit buffer, which shows it on the multi display and in the
-// open multi editor.
+// The stored multi's base block goes into its own number under the new
+// name, as Change_ProgNameRom's common block: once the keyboard has taken
+// it, the store and the multi list take the name and, when it is the
+// current multi, the edited multi takes it too and its base block goes to
+// the edit buffer, which shows it on the multi display and in the open multi
+// editor. A multi the editor never received is told and nothing is sent.
 void Change_SetupNameRom(int number, const QByteArray& name);
+// Called by the receive engine for a status reply that answers no entry of
+// a running send queue: a reply naming the dump type and number of a rename
+// under way (source 32, part 0, index 0) answers the oldest such rename, and
+// true is returned. Status 0 is the keyboard taking it; any other is told.
+bool RenameAnswered(int type, int number, int source, int part, int index, int status);
 
 // Empty blocks as complete messages, not sent: an empty layer (364 zero
 // bytes) and an empty organ-mode block (106 zero bytes), each with F7, for a

@@ -150,11 +150,34 @@ bool KeyboardReachable();
 // then reaches the keyboard, and no answer can come. False while no port of
 // the keyboard is saved.
 bool PortsGone();
-inline const char* NothingWritten = "The keyboard's ports are gone: nothing was written.";
-// A write, the check before one, or a transmission about to start: true, and
-// the user told once (NothingWritten), when the ports are gone; it then
-// sends nothing and changes nothing.
-bool RefuseWhileGone();
+
+// Whether a write can reach the keyboard and its answer come back: the
+// output and the instrument input open, under names that are listed now.
+enum class Reach {
+    Open,
+    NoService,  // no MIDI client could be made: there are no ports at all
+    NotOpen,    // no port chosen for the output or the instrument input (a
+                // fresh settings folder), or none that could be opened
+    Gone,       // a saved port is not listed now (PortsGone)
+};
+Reach WriteReach();
+
+// What a command refused for want of ports did not do.
+enum class Refused {
+    Written,  // a write or the check before one, from the window it was asked in
+    Sent,     // a transmission
+    Renamed,
+    Deleted,
+};
+// The one message of such a refusal: what was not done and why ("The
+// keyboard's ports are gone: nothing was written."), then what to do (switch
+// the keyboard on or plug it in; choose its ports in MIDI > MIDI Setup), and
+// for a write that its edit stays in its window.
+QString RefusalText(Reach reach, Refused what);
+// A write, the check before one, a rename, a delete or a transmission about
+// to start: true, and the user told once (RefusalText), when the keyboard
+// cannot be reached (WriteReach); it then sends nothing and changes nothing.
+bool RefuseWhileGone(Refused what = Refused::Written);
 // What a transmission's progress shows while it waits for the ports to come
 // back.
 inline const char* WaitingForPorts = "Keyboard ports gone: waiting for them";

@@ -221,11 +221,63 @@ bool PortsGone()
     return false;
 }
 
-bool RefuseWhileGone()
+Reach WriteReach()
 {
-    if (!PortsGone())
+    MidiBackend* midi = watchedClient();
+    if (!midi)
+        return Reach::NoService;
+    if (PortsGone())
+        return Reach::Gone;
+    // A write is told done only by the keyboard's answer, which comes in
+    // through the instrument input.
+    const auto open = [](const QString& name, const QStringList& listed) {
+        return !name.isEmpty() && listed.contains(name);
+    };
+    if (!open(midi->openOutputName(), midi->destinationNames())
+        || !open(midi->openInstrumentInputName(), midi->sourceNames()))
+        return Reach::NotOpen;
+    return Reach::Open;
+}
+
+QString RefusalText(Reach reach, Refused what)
+{
+    const QString done = what == Refused::Renamed ? QStringLiteral("renamed")
+                         : what == Refused::Deleted ? QStringLiteral("deleted")
+                                                    : QStringLiteral("written");
+    const QString again = what == Refused::Renamed ? QStringLiteral("rename")
+                          : what == Refused::Deleted ? QStringLiteral("delete")
+                          : what == Refused::Sent    ? QStringLiteral("send")
+                                                     : QStringLiteral("write");
+    const QString choose
+        = QStringLiteral("choose the keyboard's ports in MIDI > MIDI Setup (MIDI IN PORT and MIDI OUT PORT)");
+    QString text;
+    switch (reach) {
+    case Reach::Open:
+        return QString();
+    case Reach::Gone:
+        text = QStringLiteral("The keyboard's ports are gone: nothing was %1. Switch the keyboard on or plug it in, "
+                              "then %2 again")
+                   .arg(done, again);
+        break;
+    case Reach::NotOpen:
+        text = QStringLiteral("No keyboard port is open: nothing was %1. To %2, %3").arg(done, again, choose);
+        break;
+    case Reach::NoService:
+        // The client is made only as the editor starts: an edit cannot wait
+        // for the service in its window.
+        return QStringLiteral("There is no MIDI service, so no keyboard port can be opened: nothing was %1. Start "
+                              "ALSA or JACK MIDI, then start the editor again and %2.")
+            .arg(done, choose);
+    }
+    return text + (what == Refused::Written ? QStringLiteral(": the edit stays in its window.") : QStringLiteral("."));
+}
+
+bool RefuseWhileGone(Refused what)
+{
+    const Reach reach = WriteReach();
+    if (reach == Reach::Open)
         return false;
-    Dialogs::message(QLatin1String(NothingWritten));
+    Dialogs::message(RefusalText(reach, what));
     return true;
 }
 

@@ -198,6 +198,11 @@ public:
     // the empty text. The views of the number then show the store's program
     // (StoredChange, Shown).
     void Write_ProgCom(int number, bool flag) const;
+    // The message Write_ProgCom sends, which a rename sends again while its
+    // answer does not come (Write_Module::Change_ProgNameRom): empty for a
+    // number below 1, for one that does not fit its bytes and for an image
+    // without its whole common block.
+    QByteArray Print_ProgCom(int number) const;
     void Write_Prog_Info(int number, const QByteArray& block);
     QByteArray Write_DW6(int number, bool flag) const;
     // Object form (ObjProgramClass_Transfer.cpp). Send_ROM queues the

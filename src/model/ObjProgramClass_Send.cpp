@@ -10,6 +10,7 @@
 #include "device/SpoolClass.h"
 #include "device/Write_Module.h"
 #include "main/NQ4_Program_Setup_Module.h"
+#include "midi/MIDI_Module.h"
 #include "midi/MIDI_codec_Module.h"
 #include "model/NQ4Class.h"
 #include "model/StoredObjectEdits.h"
@@ -152,10 +153,18 @@ void ObjProgramClass::Send_EDIT(int channel) const
 
 void ObjProgramClass::Write_ProgCom(int number, bool /*flag*/) const
 {
-    if (refused(number) || !holdsWholeCommon(*this))
+    if (refused(number))
         return;
-    Model_Module::Dump_Send(number, DumpType::Program, DumpSource::Stored, ProgramPart::Common, 0,
-                            sendableCommon(EXPORT_Common()), OpLast);
+    if (const QByteArray message = Print_ProgCom(number); !message.isEmpty())
+        MIDI_Module::Send_sysex(message);
+}
+
+QByteArray ObjProgramClass::Print_ProgCom(int number) const
+{
+    if (number < 1 || !holdsWholeCommon(*this))
+        return {};
+    return Model_Module::Dump_Print(number, DumpType::Program, DumpSource::Stored, ProgramPart::Common, 0,
+                                    sendableCommon(EXPORT_Common()), OpLast);
 }
 
 void ObjProgramClass::Write_Prog_Info(int number, const QByteArray& block)

@@ -12,6 +12,7 @@
 #include "model/NQ4Class.h"
 #include "platform/VirtualMidiBackend.h"
 #include "DeviceWire.h"
+#include "support/KeyboardPorts.h"
 #include "support/ProgressStandIn.h"
 #include "support/StandInHooks.h"
 #include "main/KMAINView.h"
@@ -94,7 +95,7 @@ protected:
     Queues()
     {
         Model_Module::SetRT9();
-        EXPECT_TRUE(backend.openOutput(QStringLiteral("RT9 Virtual In")));
+        EXPECT_TRUE(keyboard_ports::Open(backend));
         MIDI_Module::setBackend(&backend);
         MIDI_Module::SysexSend.clear();
         Declaration_Module::NQ4OBJ = std::make_unique<NQ4Class>();

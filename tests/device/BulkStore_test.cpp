@@ -15,6 +15,7 @@
 #include "model/NQ4Class.h"
 #include "platform/VirtualMidiBackend.h"
 #include "DeviceWire.h"
+#include "support/KeyboardPorts.h"
 #include "support/ProgressStandIn.h"
 #include "support/StoreChecks.h"
 
@@ -34,7 +35,7 @@ protected:
     BulkStores()
     {
         Model_Module::SetRT9();
-        EXPECT_TRUE(backend.openOutput(QStringLiteral("RT9 Virtual In")));
+        EXPECT_TRUE(keyboard_ports::Open(backend));
         MIDI_Module::setBackend(&backend);
         Declaration_Module::NQ4OBJ = std::make_unique<NQ4Class>();
         ObjectModule::Chunk_Size_OUT = 1024;

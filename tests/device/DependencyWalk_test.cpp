@@ -11,6 +11,7 @@
 #include "platform/VirtualMidiBackend.h"
 #include "DeviceWire.h"
 #include "MultiImageFixture.h"
+#include "support/KeyboardPorts.h"
 #include "support/ProgressStandIn.h"
 #include "support/StandInHooks.h"
 #include "main/KMAINView.h"
@@ -52,7 +53,7 @@ protected:
     Walk()
     {
         Model_Module::SetRT9();
-        EXPECT_TRUE(backend.openOutput(QStringLiteral("RT9 Virtual In")));
+        EXPECT_TRUE(keyboard_ports::Open(backend));
         MIDI_Module::setBackend(&backend);
         MIDI_Module::SysexSend.clear();
         // No send queue yet, whatever a test before left.

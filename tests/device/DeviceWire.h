@@ -9,6 +9,7 @@
 #include "device/Model_Module.h"
 #include "midi/MIDI_Module.h"
 #include "platform/VirtualMidiBackend.h"
+#include "support/KeyboardPorts.h"
 
 #include <QByteArray>
 
@@ -101,14 +102,15 @@ inline QByteArray acknowledgementOf(const QByteArray& message)
     return Header + hex("5a0200") + fields + hex("f7");
 }
 
-// An RT9 whose messages go to a virtual output. A fixture's own SetUp calls
+// An RT9 whose messages go to a virtual output, its instrument input open as
+// a start-up that found the keyboard leaves it. A fixture's own SetUp calls
 // this one first (ASSERT_NO_FATAL_FAILURE), its own TearDown this one last.
 class KeyboardOutput : public ::testing::Test {
 protected:
     void SetUp() override
     {
         Model_Module::SetRT9();
-        ASSERT_TRUE(backend.openOutput(QStringLiteral("RT9 Virtual In")));
+        ASSERT_TRUE(keyboard_ports::Open(backend));
         MIDI_Module::setBackend(&backend);
     }
     void TearDown() override { MIDI_Module::setBackend(nullptr); }

@@ -15,6 +15,7 @@
 #include "model/LayerIntClass.h"
 #include "model/NQ4ProgClass.h"
 #include "platform/VirtualMidiBackend.h"
+#include "support/KeyboardPorts.h"
 
 #include <gtest/gtest.h>
 
@@ -51,7 +52,7 @@ class Fixture : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(backend.openOutput(QStringLiteral("RT9 Virtual In")));
+        ASSERT_TRUE(keyboard_ports::Open(backend));
         MIDI_Module::setBackend(&backend);
         forgetAddress();
         NQ4_MIDI_Module::CC_DATA = {};

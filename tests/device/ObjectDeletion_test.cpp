@@ -17,6 +17,7 @@
 #include "platform/Dialogs.h"
 #include "platform/VirtualMidiBackend.h"
 #include "DeviceWire.h"
+#include "support/KeyboardPorts.h"
 #include "support/StandInHooks.h"
 #include "main/KMAINView.h"
 #include "device/M_BAR_PNView.h"
@@ -70,7 +71,7 @@ protected:
     void SetUp() override
     {
         Model_Module::SetRT9();
-        ASSERT_TRUE(backend.openOutput(QStringLiteral("RT9 Virtual In")));
+        ASSERT_TRUE(keyboard_ports::Open(backend));
         MIDI_Module::setBackend(&backend);
         Dialogs::setBackend(&dialogs);
         NQ4_Program_Setup_Module::InitializeNQ4Class();

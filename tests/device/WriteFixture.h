@@ -17,6 +17,7 @@
 #include "model/NQ4Class.h"
 #include "model/NQ4ProgClass.h"
 #include "platform/VirtualMidiBackend.h"
+#include "support/KeyboardPorts.h"
 #include "support/ScriptedSeams.h"
 
 #include <gtest/gtest.h>
@@ -40,7 +41,7 @@ protected:
     void SetUp() override
     {
         Model_Module::SetRT9();
-        ASSERT_TRUE(backend.openOutput(QStringLiteral("RT9 Virtual In")));
+        ASSERT_TRUE(keyboard_ports::Open(backend));
         MIDI_Module::setBackend(&backend);
         Declaration_Module::NQ4OBJ = std::make_unique<NQ4Class>();
         for (auto& program : Program_Banks_Module::NQ4EDIT)

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 namespace {
@@ -100,84 +101,91 @@ TEST_F(WriteModuleNames, EditedProgramChangesSendTheCommonBlockToTheChannelsEdit
     }
 }
 
-TEST_F(WriteModuleNames, StoredProgramNameOverwritesTheImageHead)
+// The keyboard's answer to a block sent into stored object number of the
+// dump type (source 32, part 0, index 0).
+void keyboardAnswers(int type, int number, int status)
 {
-    auto& program = Declaration_Module::NQ4OBJ->ProgramsToWrite();
-    program[9].DATA = QByteArray("An Old Long Name 123") + "BODY";
-    Write_Module::Change_ProgNameRom(9, "Keys");
-    EXPECT_EQ(program[9].DATA, field("Keys") + "BODY");
-
-    program[10].DATA = "abc";
-    Write_Module::Change_ProgNameRom(10, "Lead");
-    EXPECT_EQ(program[10].DATA, "abc") << "an image shorter than the name field is no program to rename";
-
-    Write_Module::Change_ProgNameRom(5121, "Beyond"); // past the store: ignored
-    EXPECT_TRUE(dialogs.messages.isEmpty());
-    EXPECT_TRUE(sent().isEmpty()) << "an image without its common block has nothing to store";
+    NQ4_MIDI_Declarations_Module::FIFO->Receive(statusReply(type, number, 32, 0, 0, status));
 }
 
-TEST_F(WriteModuleNames, StoredProgramRenameStoresItsCommonBlockUnderItsOwnNumber)
+// A stored program's and a stored multi's rename: the block that carries
+// the name goes into its own number, and the editor's copy takes the name
+// only once the keyboard has taken it; a refusal is told, and the copy
+// keeps its name.
+TEST_F(WriteModuleNames, AStoredRenameIsTheEditorsOnlyOnceTheKeyboardTookIt)
 {
-    auto& program = Declaration_Module::NQ4OBJ->ProgramsToWrite()[1025];
-    program.DATA = categoryProgramImage("Old Organ", 3);
-    const QByteArray body = program.DATA.mid(20);
+    auto& programs = Declaration_Module::NQ4OBJ->ProgramsToWrite();
+    auto& multis = Declaration_Module::NQ4OBJ->MultisToWrite();
+    programs[1025].DATA = categoryProgramImage("Old Organ", 3);
+    multis[2000].DATA = namedMultiImage("Old Set");
+    const QByteArray organ = programs[1025].DATA;
+    const QByteArray set = multis[2000].DATA;
 
     Write_Module::Change_ProgNameRom(1025, field("Jazz Organ"));
-
-    EXPECT_EQ(program.DATA, field("Jazz Organ") + body);
-    EXPECT_EQ(sent(), QList<QByteArray>{Header + hex("02080120000001") + field("Jazz Organ")
-                                       + MIDI_codec_Module::Data_Pack(body.mid(5, 133))});
-    EXPECT_EQ(sent().first().size(), 12 + 20 + 152 + 1) << "133 bytes pack to 152, then F7";
-}
-
-TEST_F(WriteModuleNames, StoredMultiIsRenamedOnlyWhenItHoldsData)
-{
-    auto& multi = Declaration_Module::NQ4OBJ->MultisToWrite();
-    multi[3].DATA = field("Old") + "ZONES";
-    Write_Module::Change_SetupNameRom(3, "Live Set");
-    EXPECT_EQ(multi[3].DATA, field("Live Set") + "ZONES");
-
-    backend.clearSent();
-    Write_Module::Change_SetupNameRom(4, "Nothing Here");
-    EXPECT_TRUE(multi[4].DATA.isEmpty());
-    EXPECT_TRUE(sent().isEmpty());
-    EXPECT_TRUE(dialogs.messages.isEmpty());
-}
-
-TEST_F(WriteModuleNames, StoredMultiRenameStoresItsBaseBlock)
-{
-    auto& multi = Declaration_Module::NQ4OBJ->MultisToWrite()[2000];
-    multi.DATA = namedMultiImage("Old Set");
-    const QByteArray rest = multi.DATA.mid(20);
-
     Write_Module::Change_SetupNameRom(2000, field("Rock Set"));
+    // 2000 = 15 * 128 + 80; 133 bytes pack to 152, 27 to 31.
+    EXPECT_EQ(sent(), (QList<QByteArray>{Header + hex("02080120000001") + field("Jazz Organ")
+                                             + MIDI_codec_Module::Data_Pack(organ.mid(25, 133)),
+                                         Header + hex("0b0f5020000001") + field("Rock Set")
+                                             + MIDI_codec_Module::Data_Pack(set.mid(23, 27))}));
+    EXPECT_EQ(programs[1025].DATA, organ) << "nothing is the editor's before the keyboard's answer";
+    EXPECT_EQ(multis[2000].DATA, set);
 
-    EXPECT_EQ(multi.DATA, field("Rock Set") + rest) << "the base section is imported back unchanged";
-    // 2000 = 15 * 128 + 80.
-    const QByteArray expected
-        = Header + hex("0b0f5020000001") + field("Rock Set") + MIDI_codec_Module::Data_Pack(rest.mid(3, 27));
-    EXPECT_EQ(sent(), QList<QByteArray>{expected});
-    EXPECT_EQ(expected.size(), 12 + 20 + 31 + 1);
+    keyboardAnswers(2, 1025, 0);
+    keyboardAnswers(11, 2000, 0);
+    EXPECT_EQ(programs[1025].DATA, field("Jazz Organ") + organ.mid(20));
+    EXPECT_EQ(multis[2000].DATA, field("Rock Set") + set.mid(20));
+    keyboardAnswers(2, 1025, 0);
+    EXPECT_EQ(programs[1025].DATA, field("Jazz Organ") + organ.mid(20)) << "an answer owed to nothing";
+
+    Write_Module::Change_ProgNameRom(1025, field("Refused"));
+    keyboardAnswers(2, 1025, 8);
+    EXPECT_EQ(programs[1025].DATA, field("Jazz Organ") + organ.mid(20));
+    EXPECT_EQ(dialogs.messages, QStringList{"The keyboard did not rename Program 1025 (the keyboard's memory is "
+                                            "full): it keeps its name \"Jazz Organ\"."});
 }
 
-TEST_F(WriteModuleNames, NumberZeroIsRefusedAfterTheLocalRenameAndBelowZeroAtOnce)
+// What cannot be renamed is told at once, and nothing is sent or changed: a
+// number below 1, and a program or multi the editor never received whole.
+// A number past the store does nothing.
+TEST_F(WriteModuleNames, WhatCannotBeRenamedIsToldAndNothingIsSent)
 {
     auto& store = *Declaration_Module::NQ4OBJ;
     store.ProgramsToWrite()[0].DATA = categoryProgramImage("Edit", 1);
+    store.ProgramsToWrite()[9].DATA = QByteArray("An Old Long Name 123") + "BODY";
     store.MultisToWrite()[0].DATA = namedMultiImage("Edit");
-    const QByteArray programBody = store.Program[0].DATA.mid(20);
-    const QByteArray multiBody = store.Multi[0].DATA.mid(20);
-
-    Write_Module::Change_ProgNameRom(0, "New");
-    Write_Module::Change_SetupNameRom(0, "New");
-    Write_Module::Change_ProgNameRom(-3, "New");
-    Write_Module::Change_SetupNameRom(-3, "New");
-
-    EXPECT_EQ(dialogs.messages, QStringList(4, QStringLiteral("Cannot save object with ID# 0!")));
-    EXPECT_TRUE(sent().isEmpty());
-    // The stored object renames itself first; only the store is refused.
-    EXPECT_EQ(store.Program[0].DATA, field("New") + programBody);
-    EXPECT_EQ(store.Multi[0].DATA, field("New") + multiBody);
+    const auto images = [&store] {
+        return QList<QByteArray>{store.Program[0].DATA, store.Program[9].DATA, store.Program[10].DATA,
+                                 store.Multi[0].DATA, store.Multi[4].DATA};
+    };
+    const QList<QByteArray> before = images();
+    const struct {
+        const char* name;
+        std::function<void()> rename;
+        QString told;
+    } cases[] = {
+        {"program 0", [] { Write_Module::Change_ProgNameRom(0, "New"); }, "Cannot save object with ID# 0!"},
+        {"multi 0", [] { Write_Module::Change_SetupNameRom(0, "New"); }, "Cannot save object with ID# 0!"},
+        {"program -3", [] { Write_Module::Change_ProgNameRom(-3, "New"); }, "Cannot save object with ID# 0!"},
+        {"a program without its common block", [] { Write_Module::Change_ProgNameRom(9, "Keys"); },
+         "Program 9 was not renamed: the editor has not received it whole from the keyboard. Receive it (MIDI > "
+         "Receive Data > Programs), then rename it."},
+        {"a program never received", [] { Write_Module::Change_ProgNameRom(10, "Lead"); },
+         "Program 10 was not renamed: the editor has not received it from the keyboard. Receive it (MIDI > "
+         "Receive Data > Programs), then rename it."},
+        {"a multi never received", [] { Write_Module::Change_SetupNameRom(4, "Nothing Here"); },
+         "Multi 4 was not renamed: the editor has not received it from the keyboard. Receive it (MIDI > Receive "
+         "Data > Multi), then rename it."},
+        {"past the store", [] { Write_Module::Change_ProgNameRom(5121, "Beyond"); }, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        dialogs.messages.clear();
+        c.rename();
+        EXPECT_EQ(dialogs.messages, c.told.isEmpty() ? QStringList{} : QStringList{c.told});
+        EXPECT_TRUE(sent().isEmpty());
+        EXPECT_EQ(images(), before);
+    }
 }
 
 TEST_F(WriteModuleNames, StoredProgramCategoryChangeSendsTheWholeProgramOnlyWhenItHoldsData)
@@ -274,6 +282,8 @@ TEST_F(WriteModuleNames, NonAsciiNameBytesBecomeSpacesLocallyAndOnTheWire)
     Write_Module::Change_SetupNameEdit(cafe);
     Write_Module::Change_ProgNameRom(7, cafe);
     Write_Module::Change_SetupNameRom(7, cafe);
+    keyboardAnswers(2, 7, 0);
+    keyboardAnswers(11, 7, 0);
 
     EXPECT_EQ(edited(2).PackCommon().left(20), filled(spaced, 20));
     EXPECT_EQ(edited(2).LAY_X[0].MLbL.mid(290, 20), filled(spaced, 20));

@@ -200,7 +200,16 @@ QList<QByteArray> Emulator::answer(const QByteArray& message)
         return {};
     if (faults.loseDeletesOf > 0 && DeletesObject(message, faults.loseDeletesOf))
         return {};
+    if (faults.loseBlocksOf > 0) {
+        const std::optional<wire::Dump> dump = wire::parseDump(message);
+        const bool block = dump && (dump->opcode == wire::SendLast || dump->opcode == wire::SendMore);
+        if (block && dump->address.stored() && dump->address.number == faults.loseBlocksOf)
+            return {};
+    }
     if (byteAt(message, 5) == ObjectMarker) {
+        if (faults.refuseStores && message.size() > 6
+            && (byteAt(message, 6) == ObjectServer::Save || byteAt(message, 6) == ObjectServer::SaveAs))
+            objects_->faults.refuseNextSave = true;
         if (faults.stallNextSlice && message.size() > 6 && byteAt(message, 6) == ObjectReadCode) {
             faults.stallNextSlice = false;
             return {};
@@ -256,6 +265,8 @@ QList<QByteArray> Emulator::answerDump(const QByteArray& message)
     case wire::SendLast:
     case wire::SendMore:
     case wire::SendAfterAlgorithm:
+        if (faults.refuseStores && a.stored())
+            return refusal(wire::RefusedStore);
         if (faults.refuseNextStore) {
             faults.refuseNextStore = false;
             return refusal(wire::RefusedStore);
@@ -282,7 +293,7 @@ QList<QByteArray> Emulator::answerDump(const QByteArray& message)
             faults.loseNextStore = false;
             return {};
         }
-        if (faults.refuseNextStore) {
+        if (faults.refuseNextStore || (faults.refuseStores && a.number >= 1)) {
             faults.refuseNextStore = false;
             return refusal(wire::RefusedStore);
         }

@@ -53,8 +53,14 @@ struct Faults {
     // real clock).
     bool inTurn = false;
     bool refuseNextStore = false;   // the next send, store or delete is refused (code 8)
+    // Every store into the keyboard's memory is refused, as a keyboard whose
+    // memory is protected does: a store under a name and a block sent into a
+    // stored object (code 8), and an object's save (the object server's
+    // refusal code). Edit buffers and deletes are taken as ever.
+    bool refuseStores = false;
     bool loseNextStore = false;     // the next store is lost on its way: neither taken nor answered
     int loseDeletesOf = 0;          // every delete of this number, in either form, is lost on its way
+    int loseBlocksOf = 0;           // every block sent into stored object of this number is lost on its way
     int wrongSizeNext = 0;          // the next data reply's block is this many bytes longer (negative: shorter)
     bool stallNextSlice = false;    // object transfer: the next slice read is never answered
     // The keyboard holds no multi of this number (0: it holds every one): its

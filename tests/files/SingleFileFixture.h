@@ -3,6 +3,7 @@
 // What the single-object file tests share: a whole-keyboard store, edited
 // programs on every channel, the virtual back end catching every message
 // sent, scripted dialogs and a temporary folder.
+#include "support/KeyboardPorts.h"
 #include "support/ScriptedSeams.h"
 #include "support/FileBytes.h"
 #include "support/TempFolders.h"
@@ -35,7 +36,7 @@ protected:
     void SetUp() override
     {
         Model_Module::SetRT9();
-        ASSERT_TRUE(backend.openOutput(QStringLiteral("RT9 Virtual In")));
+        ASSERT_TRUE(keyboard_ports::Open(backend));
         MIDI_Module::setBackend(&backend);
         Declaration_Module::NQ4OBJ = std::make_unique<NQ4Class>();
         Declaration_Module::NL = QStringLiteral("\n");

@@ -5,6 +5,7 @@
 #include "model/ProgramRefsFixture.h"
 #include "library/ArrangementFixture.h"
 #include "device/MultiImageFixture.h"
+#include "support/KeyboardPorts.h"
 #include "support/ProgressStandIn.h"
 #include "support/ScriptedSeams.h"
 #include "support/StandInHooks.h"
@@ -76,7 +77,7 @@ protected:
     ArrangementSend()
     {
         Model_Module::SetRT9();
-        EXPECT_TRUE(backend.openOutput(QStringLiteral("RT9 Virtual In")));
+        EXPECT_TRUE(keyboard_ports::Open(backend));
         MIDI_Module::setBackend(&backend);
         Declaration_Module::NQ4OBJ = std::make_unique<NQ4Class>();
         Global_Module::Bank_USER_Prg_end = 2048;

@@ -1,6 +1,7 @@
 // The edit menu on one stored object of the eight chooser kinds: what it
 // offers, the clipboard of each kind, and what a paste puts in the store and
 // on the wire.
+#include "support/KeyboardPorts.h"
 #include "support/ScriptedSeams.h"
 
 #include "app/Declaration_Module_Objects.h"
@@ -86,7 +87,7 @@ protected:
     void SetUp() override
     {
         Model_Module::SetRT9();
-        ASSERT_TRUE(backend.openOutput(QStringLiteral("RT9 Virtual In")));
+        ASSERT_TRUE(keyboard_ports::Open(backend));
         MIDI_Module::setBackend(&backend);
         NQ4_Program_Setup_Module::InitializeNQ4Class();
         // The entries the tests put in are the keyboard's own, as a

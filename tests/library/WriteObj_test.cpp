@@ -12,6 +12,7 @@
 #include "patterns/PatVelEditView.h"
 #include "library/WriteObj.h"
 #include "model/NQ4Class.h"
+#include "support/KeyboardPorts.h"
 #include "support/ProgressStandIn.h"
 
 #include <gtest/gtest.h>
@@ -67,6 +68,8 @@ TEST(WriteObjKinds, TitlesRangesAndTheNumberField)
 
 class WriteObjWrite : public ::testing::Test {
 protected:
+    // The keyboard's ports, which every write needs.
+    keyboard_ports::Installed ports;
     static void SetUpTestSuite() { store_ = new NQ4Class; }
     static void TearDownTestSuite()
     {

@@ -66,6 +66,8 @@ protected:
     void startWith(const QString& in, const QString& out, const QString& controller, const QStringList& sources,
                    const QStringList& destinations)
     {
+        // As in a fresh process: no port open before start-up opens them.
+        midi.closeAll();
         midi.setPorts(sources, destinations);
         MIDI_Module::MIDI_IN_STRING = in;
         MIDI_Module::MIDI_OUT_STRING = out;
@@ -306,22 +308,34 @@ TEST_F(WatchedPorts, TheKeyboardIsReachableOnlyThroughAnOpenListedOutput)
     EXPECT_FALSE(PortWatch::KeyboardReachable()) << "no back end";
 }
 
-// The keyboard's ports are gone while its saved output or instrument input
-// is not listed; the controller keyboard, and ports never saved, do not
-// count. A write asks through RefuseWhileGone, which tells the user once.
-TEST_F(WatchedPorts, TheKeyboardsPortsAreGoneWhileItsSavedOutputOrInputIsNotListed)
+// A write reaches the keyboard only where its output and its instrument
+// input are open and listed: the keyboard's ports are gone while a saved one
+// is not listed (the controller keyboard does not count), and a fresh
+// settings folder, with no port chosen, or no MIDI client at all, opens none.
+// A write asks through RefuseWhileGone, which tells the user once what was
+// not done, why, and what to do.
+TEST_F(WatchedPorts, AWriteIsRefusedWhereTheKeyboardsOutputOrInstrumentInputIsNotOpen)
 {
+    const QString gone = "The keyboard's ports are gone: nothing was written. Switch the keyboard on or plug it in, "
+                         "then write again: the edit stays in its window.";
+    const QString notOpen = "No keyboard port is open: nothing was written. To write, choose the keyboard's ports in "
+                            "MIDI > MIDI Setup (MIDI IN PORT and MIDI OUT PORT): the edit stays in its window.";
     const struct {
         const char* name;
         QString in, out, controller;
         QStringList sources, destinations;
         bool gone;
+        PortWatch::Reach reach;
     } cases[] = {
-        {"both listed", "RT9 Out", "RT9 In", "Pads", {"RT9 Out", "Pads"}, {"RT9 In"}, false},
-        {"the output gone", "RT9 Out", "RT9 In", "", {"RT9 Out"}, {}, true},
-        {"the instrument input gone", "RT9 Out", "RT9 In", "", {"Pads"}, {"RT9 In"}, true},
-        {"the controller keyboard gone", "RT9 Out", "RT9 In", "Pads", {"RT9 Out"}, {"RT9 In"}, false},
-        {"nothing saved", "", "", "", {}, {}, false},
+        {"both listed", "RT9 Out", "RT9 In", "Pads", {"RT9 Out", "Pads"}, {"RT9 In"}, false, PortWatch::Reach::Open},
+        {"the output gone", "RT9 Out", "RT9 In", "", {"RT9 Out"}, {}, true, PortWatch::Reach::Gone},
+        {"the instrument input gone", "RT9 Out", "RT9 In", "", {"Pads"}, {"RT9 In"}, true, PortWatch::Reach::Gone},
+        {"the controller keyboard gone", "RT9 Out", "RT9 In", "Pads", {"RT9 Out"}, {"RT9 In"}, false,
+         PortWatch::Reach::Open},
+        {"nothing saved", "", "", "", {"RT9 Out"}, {"RT9 In"}, false, PortWatch::Reach::NotOpen},
+        {"the output alone saved", "", "RT9 In", "", {"RT9 Out"}, {"RT9 In"}, false, PortWatch::Reach::NotOpen},
+        {"the instrument input alone saved", "RT9 Out", "", "", {"RT9 Out"}, {"RT9 In"}, false,
+         PortWatch::Reach::NotOpen},
     };
     ScriptedDialogs dialogs;
     for (const auto& c : cases) {
@@ -330,14 +344,24 @@ TEST_F(WatchedPorts, TheKeyboardsPortsAreGoneWhileItsSavedOutputOrInputIsNotList
         startWith(c.in, c.out, c.controller, {"RT9 Out", "Pads"}, {"RT9 In"});
         midi.setPorts(c.sources, c.destinations);
         EXPECT_EQ(PortWatch::PortsGone(), c.gone);
-        EXPECT_EQ(PortWatch::RefuseWhileGone(), c.gone);
-        EXPECT_EQ(dialogs.messages, c.gone ? QStringList{"The keyboard's ports are gone: nothing was written."}
-                                           : QStringList{});
+        EXPECT_EQ(PortWatch::WriteReach(), c.reach);
+        const bool refused = c.reach != PortWatch::Reach::Open;
+        EXPECT_EQ(PortWatch::RefuseWhileGone(), refused);
+        EXPECT_EQ(dialogs.messages, !refused ? QStringList{} : QStringList{c.gone ? gone : notOpen});
     }
-    startWith("RT9 Out", "RT9 In", "", {}, {});
+    const QString noService = "There is no MIDI service, so no keyboard port can be opened: nothing was written. "
+                              "Start ALSA or JACK MIDI, then start the editor again and choose the keyboard's ports "
+                              "in MIDI > MIDI Setup (MIDI IN PORT and MIDI OUT PORT).";
+    startWith("RT9 Out", "RT9 In", "", {"RT9 Out"}, {"RT9 In"});
+    dialogs.messages.clear();
     midi.setAvailable(false);
     EXPECT_FALSE(PortWatch::PortsGone()) << "no client: nothing the watch knows of";
+    EXPECT_TRUE(PortWatch::RefuseWhileGone());
     midi.setAvailable(true);
+    MIDI_Module::setBackend(nullptr);
+    EXPECT_TRUE(PortWatch::RefuseWhileGone()) << "no back end: the editor runs without a MIDI service";
+    MIDI_Module::setBackend(&midi);
+    EXPECT_EQ(dialogs.messages, QStringList(2, noService));
 }
 
 // The instrument input came back while the output went and came back between

@@ -5,6 +5,7 @@
 #include "midi/MIDI_codec_Module.h"
 #include "model/NQ4Class.h"
 #include "model/ObjAlgClass.h"
+#include "support/KeyboardPorts.h"
 #include "support/ProgressStandIn.h"
 
 #include <gtest/gtest.h>
@@ -247,6 +248,8 @@ TEST(AlgorithmObject, RecordReaderTakesTheFirstOfSeveralRecordsAndKeepsTheImageO
 // Queueing for the keyboard, against a whole-keyboard store.
 class AlgorithmTransfer : public ::testing::Test {
 protected:
+    // The keyboard's ports, which every write needs.
+    keyboard_ports::Installed ports;
     static void SetUpTestSuite() { store_ = new NQ4Class; }
     static void TearDownTestSuite()
     {

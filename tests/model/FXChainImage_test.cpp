@@ -17,6 +17,7 @@
 #include "platform/VirtualMidiBackend.h"
 #include "texts/FX_Fun_Module.h"
 #include "device/DeviceWire.h"
+#include "support/KeyboardPorts.h"
 
 #include <gtest/gtest.h>
 
@@ -264,7 +265,7 @@ class FXChainParameters : public FXChainImage {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(backend.openOutput(QStringLiteral("RT9 Virtual In")));
+        ASSERT_TRUE(keyboard_ports::Open(backend));
         MIDI_Module::setBackend(&backend);
         Declaration_Module::CUR_CHANNEL = 2;
         Declaration_Module::CUR_LAYER = 5;
@@ -576,6 +577,8 @@ namespace {
 
 class FXChainTransfer : public FXChainImage {
 protected:
+    // The keyboard's ports, which every write needs.
+    keyboard_ports::Installed ports;
     void SetUp() override
     {
         Declaration_Module::NQ4OBJ = std::make_unique<NQ4Class>();

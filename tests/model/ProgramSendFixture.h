@@ -18,6 +18,7 @@
 #include "model/NQ4ProgClass.h"
 #include "model/ObjProgramClass.h"
 #include "platform/VirtualMidiBackend.h"
+#include "support/KeyboardPorts.h"
 #include "support/ScriptedSeams.h"
 #include "support/StandInHooks.h"
 #include "main/KMAINView.h"
@@ -56,7 +57,7 @@ protected:
     void SetUp() override
     {
         Model_Module::SetRT9();
-        ASSERT_TRUE(backend.openOutput(QStringLiteral("RT9 Virtual In")));
+        ASSERT_TRUE(keyboard_ports::Open(backend));
         MIDI_Module::setBackend(&backend);
         Declaration_Module::NQ4OBJ = std::make_unique<NQ4Class>();
         for (auto& edited : Program_Banks_Module::NQ4EDIT)

@@ -9,6 +9,7 @@
 #include "device/SpoolClass.h"
 #include "model/FX_Alg_Class.h"
 #include "model/NQ4Class.h"
+#include "support/KeyboardPorts.h"
 #include "support/ProgressStandIn.h"
 
 #include <gtest/gtest.h>
@@ -84,6 +85,8 @@ inline QueueEntries transferOf(const QByteArray& body, const QByteArray& name, i
 // send queue; the small progress window records what it was shown.
 class StoreWithQueue : public ::testing::Test {
 protected:
+    // The keyboard's ports, which every write needs.
+    keyboard_ports::Installed ports;
     void SetUp() override
     {
         Declaration_Module::NQ4OBJ = std::make_unique<NQ4Class>();

@@ -9,6 +9,7 @@
 #include "midi/MIDI_Module.h"
 #include "platform/VirtualMidiBackend.h"
 #include "program/New_ProgramModule_Changes.h"
+#include "support/KeyboardPorts.h"
 
 #include <optional>
 #include <string>
@@ -32,7 +33,7 @@ public:
     ProgramEditWire()
     {
         Model_Module::SetRT9();
-        opened = backend.openOutput(QStringLiteral("RT9 Virtual In"));
+        opened = keyboard_ports::Open(backend);
         MIDI_Module::setBackend(&backend);
         NRPN_Module::Reset_NRPNs();
         tables.emplace();

@@ -165,11 +165,16 @@ void RenWin::CloseMe()
     }
     const QByteArray name = CommittedName(RenText->text());
     bool renamed = true;
+    // A stored object takes its name once the keyboard has taken it, and
+    // says so then; an edit buffer's name is the editor's at once.
+    bool stored = false;
     if (isKind(FunctionX, "ProgComEdit")) {
         Write_Module::Change_ProgNameEdit(PrNo, name);
     } else if (isKind(FunctionX, "ProgComRom") && PrNo > 0) {
+        stored = true;
         Write_Module::Change_ProgNameRom(PrNo, name);
     } else if (isKind(FunctionX, "SetupRom") && PrNo > 0) {
+        stored = true;
         Write_Module::Change_SetupNameRom(PrNo, name);
     } else if (isKind(FunctionX, "LayerEdit")) {
         Write_Module::Change_ProgLayerNameEdit(Declaration_Module::CUR_CHANNEL, PrNo, name);
@@ -181,8 +186,9 @@ void RenWin::CloseMe()
         // The name as it went: cut to what the keyboard holds, without the
         // zero bytes that fill it.
         const qsizetype end = name.indexOf('\0');
-        Speech_Module::SpeakNowAgain(Named() + QStringLiteral(" renamed: ")
-                                     + QString::fromLatin1(end < 0 ? name : name.left(end)));
+        if (!stored)
+            Speech_Module::SpeakNowAgain(Named() + QStringLiteral(" renamed: ")
+                                         + QString::fromLatin1(end < 0 ? name : name.left(end)));
     }
     close();
 }

@@ -19,8 +19,10 @@ class QPushButton;
 //
 // With speech on, someone working by ear hears the field as it opens (what
 // it names and the name it holds: "Program 1030 name: Road Pad"), each
-// character typed or removed, and how it ended ("Program 1030 renamed: Road
-// Lead", or the name kept).
+// character typed or removed, and how it ended ("Layer 2 renamed: Sub", or
+// the name kept). A stored program or multi is said renamed ("Program 1030
+// renamed: Road Lead") once the keyboard has taken the name
+// (Write_Module::Change_ProgNameRom), and otherwise told why not.
 class RenWin : public ViewWindow<QWidget>, public SharedWindow<RenWin>, public SpokenOpening {
     Q_OBJECT
 public:

@@ -201,7 +201,7 @@ void M_TRN::StartSending()
     }
     // Told before the range is queued, which would change the store only
     // to give it back: the dialog stays for a Start once the ports are back.
-    if (PortWatch::RefuseWhileGone())
+    if (PortWatch::RefuseWhileGone(PortWatch::Refused::Sent))
         return;
 
     // A queue held by Stop sends nothing more: it ends here, so that the
@@ -233,8 +233,13 @@ void M_TRN::StartSending()
     if (g_sending.run == run) {
         const std::shared_ptr<SpoolClass> ran = std::move(g_sending.queue);
         if (!ran) {
-            if (self)
-                Speech_Module::SpeakNowAgain(QStringLiteral("Nothing to send in ") + range);
+            // Shown where a sending shows its progress, and said: the
+            // window would otherwise look as though Start did nothing.
+            const QString nothing = QStringLiteral("Nothing to send in ") + range;
+            if (self) {
+                self->StatText->SetCaption(nothing);
+                Speech_Module::SpeakNowAgain(nothing);
+            }
         } else if (ran->Completed()) {
             const QString sent = RangeWords::Objects(ran->LastTally().stored);
             Speech_Module::SpeakNow(QStringLiteral("Sent %1: %2").arg(range, sent));

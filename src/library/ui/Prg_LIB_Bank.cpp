@@ -23,6 +23,7 @@
 #include "main/Program_Banks_Module.h"
 #include "main/ui/KMAIN_Module_Browser.h"
 #include "main/ui/Menu_Module.h"
+#include "midi/MIDI_OSX_Module.h"
 #include "model/NQ4Class.h"
 #include "model/StoredObjectEdits.h"
 #include "platform/Dialogs.h"
@@ -324,6 +325,10 @@ void Prg_LIB::Rename_BankTo(int number, const QString& name)
     ObjProgramClass renamed = *entry;
     renamed.ReName(ObjectEdits::AsciiName(RenWin::CommittedName(name)));
     if (renamed.DATA == entry->DATA)
+        return;
+    // Told in a rename's own words: the write's check would say that
+    // nothing was written.
+    if (PortWatch::RefuseWhileGone(PortWatch::Refused::Renamed))
         return;
     if (WriteToBank({renamed}, number, number, true, StoredChange::Change::Renamed))
         PRGGrid->PaintMe();

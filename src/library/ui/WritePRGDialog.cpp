@@ -293,9 +293,9 @@ void Window::WriteB_Action()
     }
     // The store carries the name in the field: one that only stands empty
     // because the keyboard's block has not come yet would store the program
-    // without its name. Through ports that are gone it cannot come: the
-    // write below says so at once.
-    if (TypeX == EditedKind && !PortWatch::PortsGone() && !Names->Ready())
+    // without its name. Where no port reaches the keyboard it cannot come:
+    // the write below says so at once.
+    if (TypeX == EditedKind && PortWatch::WriteReach() == PortWatch::Reach::Open && !Names->Ready())
         return;
     // A number the list shows empty may hold a program the editor never
     // read: the keyboard is asked first, and what it holds is listed.

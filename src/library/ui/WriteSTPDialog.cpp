@@ -4,6 +4,7 @@
 #include "device/ProtocolNumbers.h"
 #include "library/WriteDialogs.h"
 #include "main/Win_Manage_Module.h"
+#include "midi/MIDI_OSX_Module.h"
 
 #include <QLineEdit>
 
@@ -49,8 +50,10 @@ bool Dialog::NameReady()
 {
     // The store carries the name in the field: one that only stands empty
     // because the keyboard's base has not come yet would store the multi
-    // without its name.
-    return !Answer->Busy() && !Names->Waiting() && (TypeX != StoreKind || Names->Ready());
+    // without its name. Where no port reaches the keyboard it cannot come:
+    // the write says so at once.
+    return !Answer->Busy() && !Names->Waiting()
+        && (TypeX != StoreKind || PortWatch::WriteReach() != PortWatch::Reach::Open || Names->Ready());
 }
 
 bool Dialog::Write(int number, const QString& name)

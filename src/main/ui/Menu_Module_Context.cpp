@@ -13,6 +13,7 @@
 #include "main/Win_Manage_Module.h"
 #include "main/ui/KMAIN_Module_Browser.h"
 #include "main/ui/Menu_Module_Windows.h"
+#include "midi/MIDI_OSX_Module.h"
 #include "model/NQ4Class.h"
 #include "platform/Dialogs.h"
 
@@ -77,6 +78,9 @@ void deleteProgram(int number)
     using namespace Declaration_Module;
     const DeleteKind* kind = DeleteKinds::ByDumpType(DumpType::Program);
     if (!NQ4OBJ || !kind || !DeleteKinds::InStore(*NQ4OBJ, *kind, number))
+        return;
+    // Refused before the question where no port reaches the keyboard.
+    if (PortWatch::RefuseWhileGone(PortWatch::Refused::Deleted))
         return;
     // Only the blanks at either end go; those inside the label stay.
     QString label = DeleteKinds::Label(*NQ4OBJ, *kind, number);

@@ -1,3 +1,4 @@
+#include "support/KeyboardPorts.h"
 #include "support/ScriptedSeams.h"
 
 #include "app/Declaration_Module.h"
@@ -57,6 +58,8 @@ QByteArray songImage(const char* name, int size)
 // 12 "Mid", with the parameter tables built and their change paths recorded.
 class SongSelectTest : public ::testing::Test {
 protected:
+    // The keyboard's ports, which every write needs.
+    keyboard_ports::Installed ports;
     SongSelectTest()
     {
         NQ4_Program_Setup_Module::InitializeNQ4Class();
@@ -274,7 +277,7 @@ TEST_F(SongSelectTest, ContextualClickChoosesTheSongThenCopiesAndPastes)
     // The paste goes to the keyboard: its store message leaves once.
     ObjSongClass::QueueForSending = nullptr;
     VirtualMidiBackend backend;
-    ASSERT_TRUE(backend.openOutput(QStringLiteral("RT9 Virtual In")));
+    ASSERT_TRUE(keyboard_ports::Open(backend));
     MIDI_Module::setBackend(&backend);
     {
         ScriptedMenu menu(1); // "Paste alpha" onto song 12

@@ -89,8 +89,11 @@ TEST_F(JackPortsGone, WithTheKeyboardGoneAWriteAndATransmissionSayItAtOnceAndSen
     queue->Start(SpoolClass::Small);
     EXPECT_FALSE(queue->Running());
     EXPECT_FALSE(queue->Completed());
-    const QString gone = QStringLiteral("The keyboard's ports are gone: nothing was written.");
-    EXPECT_EQ(dialogs.messages, QStringList({gone, gone}));
+    EXPECT_EQ(dialogs.messages,
+              QStringList({"The keyboard's ports are gone: nothing was written. Switch the keyboard on or plug it in, "
+                           "then write again: the edit stays in its window.",
+                           "The keyboard's ports are gone: nothing was written. Switch the keyboard on or plug it in, "
+                           "then send again."}));
     EXPECT_TRUE(editorSent.isEmpty());
 #endif
 }

@@ -8,13 +8,13 @@
 // between two looks of the port watch is reached again by the repeat,
 // through its ports opened again.
 #include "e2e/ui/EmulatedKeyboard.h"
+#include "e2e/ui/KeyboardWrites.h"
 
 #include "emulator/StoredImages.h"
 #include "emulator/ui/ModalRuns.h"
 
 #include "app/Declaration_Module_Objects.h"
 #include "app/Speech_Module.h"
-#include "app/ui/WriteDialogParts.h"
 #include "device/ProtocolNumbers.h"
 #include "device/SpoolClass.h"
 #include "device/ClockWin.h"
@@ -30,10 +30,7 @@
 #include "midi/MIDI_OSX_Module.h"
 #include "midi/MidiSetupTimers.h"
 #include "model/NQ4Class.h"
-#include "tools/TrafficLog.h"
 
-#include <QDialog>
-#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -50,17 +47,11 @@ namespace images = rt9emu::images;
 
 constexpr int Stored = 1033;  // holds "Old Tune", in the keyboard and the editor
 constexpr int Empty = 1040;   // holds nothing in either
-const QString NothingWritten = QStringLiteral("The keyboard's ports are gone: nothing was written.");
-
-// A store of an edit buffer (a dump message with the store opcode) or any
-// object-transfer message: what a write or a check sends.
-bool writesOrAsks(const QByteArray& message)
-{
-    constexpr int OpcodeAt = 11;
-    constexpr int StoreOpcode = 17;
-    return ObjectServer::isObjectMessage(message)
-        || (message.size() > OpcodeAt + 1 && uchar(message[OpcodeAt]) == StoreOpcode);
-}
+// What the roads are told: a write stays in its window for another try.
+const QString NothingWritten = QStringLiteral("The keyboard's ports are gone: nothing was written. Switch the keyboard "
+                                              "on or plug it in, then write again: the edit stays in its window.");
+const QString NothingSent = QStringLiteral(
+    "The keyboard's ports are gone: nothing was written. Switch the keyboard on or plug it in, then send again.");
 
 class KeyboardPortsGone : public ShortenedWaits {
 protected:
@@ -77,15 +68,9 @@ protected:
         Declaration_Module::NQ4OBJ->ProgramsToWrite()[Stored].DATA = emulator.objects().get(ProgramType, Stored);
         for (int n = 1025; n < Stored; ++n)
             Declaration_Module::NQ4OBJ->ProgramsToWrite()[std::size_t(n)].DATA = programImage("Bank " + QByteArray::number(n), 400, n);
-        // Everything the editor sends from here on, whether or not it
-        // reaches a port.
-        TrafficLog::Hooks hooks;
-        hooks.TrnSysex = [this](const QByteArray& m) { editorSent << m; };
-        TrafficLog::Monitor.install(this, hooks);
     }
     void TearDown() override
     {
-        TrafficLog::Monitor.remove(this);
         dialogs.onModal = nullptr;
         endProcess();
     }
@@ -93,16 +78,9 @@ protected:
     void unplug() { midi.setPorts({}, {}); }
     void plugIn() { midi.setPorts({PortName}, {PortName}); }
 
-    QList<QByteArray> writesAndChecksSent() const
-    {
-        QList<QByteArray> sent;
-        for (const QByteArray& m : editorSent)
-            if (writesOrAsks(m))
-                sent << m;
-        return sent;
-    }
+    QList<QByteArray> writesAndChecksSent() const { return editorSent.sent; }
 
-    QList<QByteArray> editorSent;
+    WritesAndAsks editorSent;
 };
 
 // The editor's bank where the roads below would write: the programs up to
@@ -133,6 +111,7 @@ TEST_F(KeyboardPortsGone, EveryWriteCheckAndTransmissionSaysSoAtOnceAndSendsNoth
         QString window;  // the one window run modally; empty for none
         int number;      // typed into a write dialog
         bool staysOpen;
+        QString told = NothingWritten;
     } roads[] = {
         {"a program written into an empty number (the check)",
          [] { WritePRG::ShowMe(0, WritePRG::EditedKind, "Emu Grand", 1, 0); }, "WritePRG", Empty, true},
@@ -150,7 +129,7 @@ TEST_F(KeyboardPortsGone, EveryWriteCheckAndTransmissionSaysSoAtOnceAndSendsNoth
                                                      Stored);
          },
          {}, 0, false},
-        {"Transmit Data over a range", [] { runCommand("TransmitDataProgramBanks"); }, "M_TRN", 0, true},
+        {"Transmit Data over a range", [] { runCommand("TransmitDataProgramBanks"); }, "M_TRN", 0, true, NothingSent},
     };
     const QList<QByteArray> before = bankWritten();
     // Spoken as well, for those who do not watch the screen.
@@ -161,38 +140,15 @@ TEST_F(KeyboardPortsGone, EveryWriteCheckAndTransmissionSaysSoAtOnceAndSendsNoth
         dialogs.messages.clear();
         dialogs.asked.clear();
         dialogs.modalWindows.clear();
-        editorSent.clear();
+        editorSent.sent.clear();
         const qsizetype saidBefore = voice.said.size();
         bool stayed = false;
-        dialogs.onModal = [&](QObject* window) {
-            auto* dialog = qobject_cast<QDialog*>(window);
-            ASSERT_NE(dialog, nullptr);
-            const QPointer<QDialog> up(dialog);
-            dialog->show();
-            if (auto* write = dynamic_cast<WriteDialogParts::Destination*>(window)) {
-                write->EFT->clear();
-                QTest::keyClicks(write->EFT, QString::number(road.number));
-                write->NameText->setText(QStringLiteral("Road Gone"));
-                QTest::mouseClick(write->WriteB, Qt::LeftButton);
-                ASSERT_TRUE(waitFor([&] { return !dialogs.messages.isEmpty(); }));
-                settle();
-                stayed = up && up->isVisible() && write->WriteB->isEnabled()
-                    && write->EFT->text() == QString::number(road.number)
-                    && write->NameText->text() == QStringLiteral("Road Gone");
-            } else if (auto* transmit = qobject_cast<M_TRN*>(window)) {
-                transmit->E_From->setText(QStringLiteral("1025"));
-                transmit->E_To->setText(QString::number(Stored));
-                QTest::mouseClick(transmit->StartCom, Qt::LeftButton);
-                settle();
-                stayed = up && up->isVisible();
-            }
-            if (up)
-                up->close();
-        };
+        dialogs.onModal
+            = RefusedInItsWindow(road.number, 1025, Stored, stayed, [this] { return !dialogs.messages.isEmpty(); });
         road.open();
         dialogs.onModal = nullptr;
         settle();
-        EXPECT_EQ(dialogs.messages, QStringList{NothingWritten});
+        EXPECT_EQ(dialogs.messages, QStringList{road.told});
         EXPECT_TRUE(dialogs.asked.isEmpty()) << dialogs.asked.join('|').toStdString();
         EXPECT_EQ(dialogs.modalWindows, road.window.isEmpty() ? QStringList() : QStringList{road.window});
         EXPECT_EQ(stayed, road.staysOpen) << "the dialog stays for another try";
@@ -229,7 +185,7 @@ TEST_F(KeyboardPortsGone, ATransmissionWaitsForItsPortsAndGoesOnOnceTheyAreBack)
         for (int n = 1025; n <= 1027; ++n)
             emulator.objects().put(ProgramType, n, programImage("Old " + QByteArray::number(n), 300, n));
         dialogs.messages.clear();
-        editorSent.clear();
+        editorSent.sent.clear();
         bool cut = false;
         QObject fault;
         QObject::connect(&midi, &VirtualMidiBackend::messageSent, &fault, [&](const QByteArray& m) {
@@ -358,12 +314,12 @@ TEST_F(KeyboardPortsGone, AReceptionWaitsForItsPortsAndGoesOnByItselfOnceTheyAre
     int periods = 0;
     QObject counting;
     QObject::connect(&repeatTimer, &QTimer::timeout, &counting, [&periods] { ++periods; });
-    const qsizetype sentBefore = editorSent.size();
+    const qsizetype sentBefore = editorSent.sent.size();
     ASSERT_TRUE(waitFor([&] { return periods > 3 * ClockWin::QuietPeriodsBeforeAsking; }, 30000));
     EXPECT_EQ(receive->Stat->text().toStdString(), "Keyboard ports gone: waiting for them");
     EXPECT_EQ(PortWatch::MainStatusText.toStdString(),
               "Keyboard ports gone, connected again when back: RT9 Emulator, RT9 Emulator");
-    EXPECT_EQ(editorSent.size(), sentBefore) << "nothing sent while the ports were gone";
+    EXPECT_EQ(editorSent.sent.size(), sentBefore) << "nothing asked while the ports were gone";
     EXPECT_TRUE(dialogs.asked.isEmpty()) << dialogs.asked.join('|').toStdString();
 
     plugIn();
@@ -373,7 +329,7 @@ TEST_F(KeyboardPortsGone, AReceptionWaitsForItsPortsAndGoesOnByItselfOnceTheyAre
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('|').toStdString();
     for (int n = First; n <= Last; ++n)
         EXPECT_EQ(Declaration_Module::NQ4OBJ->Program[std::size_t(n)].DATA, emulator.objects().get(ProgramType, n)) << n;
-    EXPECT_EQ(editorSent.count(openCut), 2) << "asked for again once, after the ports were back";
+    EXPECT_EQ(editorSent.sent.count(openCut), 2) << "asked for again once, after the ports were back";
     EXPECT_TRUE(PortWatch::MainStatusText.startsWith(QLatin1String("Connected:"))) << PortWatch::MainStatusText.toStdString();
 }
 

@@ -12,7 +12,9 @@
 //     is said once, and it stays listed and in the data folder;
 //   the keyboard silent after the delete: nothing says what it holds, which
 //     is said once, and the editor keeps its copy;
-//   refused: said once, with the reason, and not sent again.
+//   refused: said once, with the reason, and not sent again;
+//   the keyboard's ports gone: said at once, before the question, and
+//     nothing is sent.
 #include "e2e/ui/EmulatedKeyboard.h"
 
 #include "emulator/KeyboardForm.h"
@@ -34,6 +36,7 @@
 #include "main/ui/BankCont.h"
 #include "main/ui/KMAIN_Module_PrgViews.h"
 #include "model/NQ4Class.h"
+#include "midi/MIDI_OSX_Module.h"
 
 #include <QScopeGuard>
 #include <QTest>
@@ -52,7 +55,7 @@ constexpr int Multis = 2;
 // Shorter than the editor's waits, so that a test does not wait 3 s a try.
 constexpr int WaitMs = 200;
 
-enum class Fault { EveryAnswerLost, FirstAnswerLost, LostOnItsWay, SilentAfter, Refused };
+enum class Fault { EveryAnswerLost, FirstAnswerLost, LostOnItsWay, SilentAfter, Refused, PortsGone };
 
 struct Kind {
     const char* name;
@@ -160,6 +163,8 @@ TEST_F(LostDeleteAnswers, ADeleteWhoseAnswerDoesNotComeIsSentAgainThenSettledByW
                    "The keyboard did not answer the delete of %1, nor say what it holds there; it stays listed.")
             .arg(QLatin1String(named));
     };
+    const QString portsGone = QStringLiteral("The keyboard's ports are gone: nothing was deleted. Switch the keyboard "
+                                             "on or plug it in, then delete again.");
     const struct {
         const char* name;
         const Kind& kind;
@@ -181,6 +186,8 @@ TEST_F(LostDeleteAnswers, ADeleteWhoseAnswerDoesNotComeIsSentAgainThenSettledByW
         {"every answer of a multi's delete lost", MultiKind, Fault::EveryAnswerLost, 3, true, false, false, {}},
         {"a multi's delete lost on its way", MultiKind, Fault::LostOnItsWay, 3, true, true, true,
          {stillHeld("Multi 1026   Road 1026")}},
+        {"the keyboard's ports gone", ProgramKind, Fault::PortsGone, 0, false, true, true, {portsGone}},
+        {"the keyboard's ports gone, a multi", MultiKind, Fault::PortsGone, 0, false, true, true, {portsGone}},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -210,8 +217,18 @@ TEST_F(LostDeleteAnswers, ADeleteWhoseAnswerDoesNotComeIsSentAgainThenSettledByW
             emulator.objects().faults.silent = true;
             break;
         case Fault::Refused: emulator.faults.refuseNextStore = true; break;
+        case Fault::PortsGone: midi.setPorts({}, {}); break;
         }
         deleteFromTheList(kind);
+        if (row.fault == Fault::PortsGone) {
+            // At once, before anything is asked: no delete could reach the
+            // keyboard, nor its answer come back.
+            settle();
+            EXPECT_EQ(dialogs.messages, row.told) << "at once";
+            EXPECT_EQ(dialogs.asked, QStringList{});
+            midi.setPorts({PortName}, {PortName});
+            PortWatch::Watch();
+        }
         const auto settled = [&] { return !dialogs.messages.isEmpty() || entry(kind)->IsEmpty(); };
         ASSERT_TRUE(waitFor(settled, 20000)) << "neither deleted nor told";
         // Nothing more comes of it.
@@ -221,7 +238,8 @@ TEST_F(LostDeleteAnswers, ADeleteWhoseAnswerDoesNotComeIsSentAgainThenSettledByW
         emulator.faults = {};
         emulator.objects().faults = {};
 
-        EXPECT_EQ(dialogs.asked, QStringList{QLatin1String(kind.question)}) << "the delete's question alone";
+        if (row.fault != Fault::PortsGone)
+            EXPECT_EQ(dialogs.asked, QStringList{QLatin1String(kind.question)}) << "the delete's question alone";
         EXPECT_EQ(dialogs.messages, row.told);
         EXPECT_EQ(emulator.received.count(kind.message), row.sent);
         const QList<QByteArray> otherDeletes = [&] {

@@ -105,11 +105,21 @@ TEST_F(SpokenAnswersRoad, TheRenameFieldSaysItselfAndEscapeSendsNothing)
 
     EXPECT_EQ(openField(), QStringList{"Program 1030 name: Road Pad"});
     before = emulator.received.size();
-    EXPECT_EQ(typeThenBack(QStringLiteral("\b\b\bLead"), Qt::Key_Return),
-              (QStringList{"d", "a", "P", "L", "e", "a", "d", "Program 1030 renamed: Road Lead", "Select Channel"}));
+    QStringList said = typeThenBack(QStringLiteral("\b\b\bLead"), Qt::Key_Return);
+    EXPECT_EQ(said.mid(0, 7), (QStringList{"d", "a", "P", "L", "e", "a", "d"}));
     EXPECT_GE(sentToProgram(before), 1);
     EXPECT_TRUE(waitFor([&] { return emulator.keyboard().nameOf(storedCommon) == "Road Lead"; }))
         << emulator.keyboard().nameOf(storedCommon).toStdString();
+    // Said renamed once the keyboard has taken the name, which may come
+    // before or after the front end says where the user is; that is said
+    // last.
+    EXPECT_TRUE(waitFor([&] {
+        said << heard();
+        return said.contains(QStringLiteral("Program 1030 renamed: Road Lead"));
+    })) << said.join('|').toStdString();
+    settle();
+    said << heard();
+    EXPECT_EQ(said.last(), QStringLiteral("Select Channel")) << said.join('|').toStdString();
     EXPECT_EQ(Menu_Module::StoredProgramName(1030), QStringLiteral("Road Lead"));
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
 }

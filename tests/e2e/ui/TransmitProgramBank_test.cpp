@@ -8,11 +8,13 @@
 // words what was refused and lists what was and was not stored, the keyboard
 // holds exactly the programs listed as stored, and the editor's store still
 // holds every image, those the keyboard did not take included, ready to be
-// sent again.
+// sent again. A range the editor holds nothing in says so in the dialog.
 #include "e2e/ui/EmulatedKeyboard.h"
+#include "e2e/ui/KeyboardWrites.h"
 #include "emulator/ui/ModalRuns.h"
 
 #include "app/Declaration_Module_Objects.h"
+#include "app/Speech_Module.h"
 #include "app/ui/App.h"
 #include "device/ObjectModule.h"
 #include "device/SpoolClass.h"
@@ -26,6 +28,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QProgressBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 
@@ -479,6 +482,48 @@ TEST_F(TransmitProgramBank, EachKeyboardFaultEndsInTheWholeBankOrInOneReport)
     // The solo and the mute reached the keyboard all the same.
     EXPECT_EQ(emulator.keyboard().soloedLayer[0], 1);
     EXPECT_TRUE(emulator.keyboard().mutedLayers[0][2]);
+}
+
+// A fresh editor: MIDI > Transmit Data > Programs, 1025 to 1030, Start. The
+// editor holds nothing there: the window says so where a sending shows its
+// progress, and so does the voice; nothing is sent, and the window stays for
+// another range.
+TEST_F(TransmitProgramBank, ARangeThatHoldsNothingSaysSoInTheWindow)
+{
+    ASSERT_NO_FATAL_FAILURE(startEditor());
+    // Heard as well, for those who do not watch the screen.
+    Speech_Module::SpeechON = true;
+    voice.said.clear();
+    const WritesAndAsks editorWrote;
+    QString status;
+    bool stayed = false;
+    dialogs.onModal = [&](QObject* window) {
+        auto* transmit = qobject_cast<M_TRN*>(window);
+        if (!transmit) {
+            emulator_testing::runUntilClosed(window);
+            return;
+        }
+        const QPointer<M_TRN> up(transmit);
+        transmit->show();
+        transmit->E_From->setText(QStringLiteral("1025"));
+        transmit->E_To->setText(QStringLiteral("1030"));
+        QTest::mouseClick(transmit->StartCom, Qt::LeftButton);
+        settle();
+        stayed = up && up->isVisible();
+        status = transmit->Stat->text();
+        if (const QString folder = qEnvironmentVariable("RT9_CONTROL_GALLERY"); !folder.isEmpty())
+            EXPECT_TRUE(transmit->grab().save(folder + QStringLiteral("/transmit-nothing-to-send.png")));
+        if (up)
+            up->close();
+    };
+    runCommand("TransmitDataProgramBanks");
+    settle();
+    EXPECT_EQ(status.toStdString(), "Nothing to send in Programs 1025 to 1030");
+    EXPECT_TRUE(voice.said.contains(QStringLiteral("Nothing to send in Programs 1025 to 1030")))
+        << voice.said.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(stayed);
+    EXPECT_EQ(editorWrote.sent, QList<QByteArray>{});
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(QLatin1Char('|')).toStdString();
 }
 
 } // namespace

@@ -134,23 +134,11 @@ private:
 
 // A dump store of an edit buffer under a user number, and an object's save
 // (or save as), as the store faults pick them.
-bool isStore(const QByteArray& message)
-{
-    const std::optional<rt9emu::wire::Dump> dump = rt9emu::wire::parseDump(message);
-    return dump && dump->opcode == rt9emu::wire::Store && dump->address.number >= 1;
-}
-
 int objectCode(const QByteArray& message)
 {
     if (!rt9emu::ObjectServer::isObjectMessage(message) || message.size() < 7)
         return -1;
     return static_cast<unsigned char>(message[6]);
-}
-
-bool isObjectSave(const QByteArray& message)
-{
-    const int code = objectCode(message);
-    return code == rt9emu::ObjectServer::Save || code == rt9emu::ObjectServer::SaveAs;
 }
 
 } // namespace
@@ -168,7 +156,8 @@ int main(int argc, char** argv)
     const QCommandLineOption programsOption("programs", "Hold stand-in user programs from FROM to TO.", "from-to");
     const QCommandLineOption organOption("organ", "Hold an organ-mode program under NUMBER and play it on channel 1.",
                                          "number");
-    const QCommandLineOption refuseOption("refuse-stores", "Refuse every store and every object save.");
+    const QCommandLineOption refuseOption(
+        "refuse-stores", "Refuse every store under a name, every block sent into a stored object and every object save.");
     const QCommandLineOption loseOption("lose-store-acks", "Take every store and save, but lose its acknowledgement.");
     const QCommandLineOption lateStoreOption("late-store-acks",
                                              "Take every store and save, acknowledging it this many milliseconds late.",
@@ -313,7 +302,7 @@ int main(int argc, char** argv)
         emulator.lostAcknowledgements.loseOf(AckedKind::Prepare, number);
     for (const int number : loseDeletes)
         emulator.lostAcknowledgements.loseOf(AckedKind::Delete, number);
-    const bool refuseStores = parser.isSet(refuseOption);
+    emulator.faults.refuseStores = parser.isSet(refuseOption);
     int refuseOpens = 0;
     if (parser.isSet(refuseOpensOption)) {
         bool codeRead = false;
@@ -415,10 +404,6 @@ int main(int argc, char** argv)
                   assembler.take(packet, [&](const QByteArray& message) {
                       if (log)
                           print("in " + message.toHex());
-                      if (refuseStores) {
-                          emulator.faults.refuseNextStore = isStore(message);
-                          emulator.objects().faults.refuseNextSave = isObjectSave(message);
-                      }
                       if (refuseOpens != 0 && objectCode(message) == rt9emu::ObjectServer::Open)
                           emulator.objects().faults.refuseNextOpen = refuseOpens;
                       emulator.receive(message);

@@ -6,6 +6,7 @@
 #include "device/MultiImageFixture.h"
 #include "library/ArrangementFixture.h"
 #include "model/ProgramRefsFixture.h"
+#include "support/KeyboardPorts.h"
 #include "support/ProgressStandIn.h"
 #include "support/ShellFixture.h"
 #include "support/StandInHooks.h"
@@ -134,7 +135,7 @@ protected:
     {
         Model_Module::SetRT9();
         MIDI_Module::setBackend(&midi);
-        ASSERT_TRUE(midi.openOutput(QStringLiteral("RT9 Virtual In")));
+        ASSERT_TRUE(keyboard_ports::Open(midi));
         Declaration_Module::NQ4OBJ = std::make_unique<NQ4Class>();
         Global_Module::Bank_USER_Prg_end = 2048;
         Global_Module::Bank_USER_Mlt_end = 2048;

@@ -5,6 +5,7 @@
 #include "library/ArrangementFixture.h"
 #include "model/ProgramRefsFixture.h"
 #include "device/MultiImageFixture.h"
+#include "support/KeyboardPorts.h"
 #include "support/BarCommands.h"
 #include "support/FileBytes.h"
 #include "support/ProgressStandIn.h"
@@ -54,6 +55,7 @@ class NQ4LoaderTest : public ShellFixture {
 protected:
     NQ4LoaderTest()
     {
+        keyboard_ports::Open(midi);
         installProgressStandIn(this, [this](SpoolClass& queue, int) {
             // One text per object: its messages all show it.
             for (const QString& text : queue.ItemDesc)

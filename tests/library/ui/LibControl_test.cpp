@@ -1,4 +1,5 @@
 #include "library/ArrangementFixture.h"
+#include "support/KeyboardPorts.h"
 #include "support/FileBytes.h"
 #include "support/ScriptedSeams.h"
 #include "support/TempFolders.h"
@@ -48,6 +49,8 @@ std::vector<int> rows(const QvsGridControl& grid)
 
 class LibControlTest : public ::testing::Test {
 protected:
+    // The keyboard's ports, which every write needs.
+    keyboard_ports::Installed ports;
     LibControlTest() { Declaration_Module::NQ4OBJ = std::make_unique<NQ4Class>(); }
     ~LibControlTest() override { Declaration_Module::NQ4OBJ.reset(); }
 

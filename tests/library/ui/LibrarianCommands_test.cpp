@@ -5,6 +5,7 @@
 // menus open.
 #include "model/ProgramImageFixture.h"
 #include "model/ProgramRefsFixture.h"
+#include "support/KeyboardPorts.h"
 #include "support/BarCommands.h"
 #include "support/FileBytes.h"
 #include "support/LibraryEntries.h"
@@ -351,7 +352,7 @@ TEST_F(LibrarianCommands, EveryItemOfTheBarActsOnTheWindowItServes)
     const QByteArray grand = image("Grand", 2), organ = image("Organ", 4);
     const QByteArray a = image("A", 2), b = image("B", 2), c = image("C", 2), pasted = image("Pasted", 7);
     Model_Module::SetRT9();
-    ASSERT_TRUE(midi.openOutput(QStringLiteral("RT9 Virtual In")));
+    ASSERT_TRUE(keyboard_ports::Open(midi));
     const auto names = [](int category) {
         QStringList shown;
         for (const ObjProgramClass& entry : Lib_Prg_Module::LIB_PRG[category])

@@ -5,6 +5,7 @@
 // send that the keyboard did not take.
 #include "library/ArrangementFixture.h"
 #include "model/ProgramRefsFixture.h"
+#include "support/KeyboardPorts.h"
 #include "support/BarCommands.h"
 #include "support/FileBytes.h"
 #include "support/LoadModeAnswer.h"
@@ -512,7 +513,7 @@ TEST_F(ProgramLoaderTest, AMissingObjectRefusesSaveSendAndAuditionAndTheEditBuff
 
 TEST_F(ProgramLoaderTest, ASendTheKeyboardDidNotAcknowledgeSelectsNothing)
 {
-    midi.openOutput(QStringLiteral("RT9 Virtual In"));
+    keyboard_ports::Open(midi);
     ProgramLoader::ShowMeX(Channel, 1030);
     Declaration_Module::CUR_Prg[Channel] = 77;
     WritePRG::Slot.install(this, {[](const WritePRG::Request& r) {
@@ -546,7 +547,7 @@ TEST_F(ProgramLoaderTest, SendProposesTheDestinationElseTheChannelsProgramElseOn
         EXPECT_EQ(WritePRG::Last.number, c.proposed);
         EXPECT_EQ(WritePRG::Last.name.left(11), QByteArray("Split Piano"));
     }
-    midi.openOutput(QStringLiteral("RT9 Virtual In"));
+    keyboard_ports::Open(midi);
     midi.clearSent();
     QTest::mouseClick(window().ButtF[4], Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
     EXPECT_FALSE(midi.sent().isEmpty()) << "the program goes into the edit buffer";

@@ -6,6 +6,7 @@
 #include "library/ArrangementFixture.h"
 #include "device/MultiImageFixture.h"
 #include "model/ProgramRefsFixture.h"
+#include "support/KeyboardPorts.h"
 #include "support/LoadModeAnswer.h"
 #include "support/ShellFixture.h"
 #include "support/StoreChecks.h"
@@ -79,7 +80,7 @@ TEST_F(SetupLoaderRoad, SaveLoadCustomFreeNumbersAndSendAskForTheDestination)
     EXPECT_EQ(SetProgCont::SA->nIDP_PN[0], 1025);
     EXPECT_EQ(SetProgCont::SA->nIDP_Ins[0], 1);
 
-    midi.openOutput(QStringLiteral("RT9 Virtual In"));
+    keyboard_ports::Open(midi);
     midi.clearSent();
     QString asked;
     dialogs.onModal = [&](QObject* modal) {

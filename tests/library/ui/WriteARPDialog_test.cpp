@@ -9,6 +9,7 @@
 #include "library/WriteARP.h"
 #include "library/ui/WriteARPDialog.h"
 #include "model/NQ4Class.h"
+#include "support/KeyboardPorts.h"
 #include "support/ScriptedSeams.h"
 #include "support/StoreChecks.h"
 
@@ -33,7 +34,7 @@ protected:
     void SetUp() override
     {
         Model_Module::SetRT9();
-        ASSERT_TRUE(backend.openOutput(QStringLiteral("RT9 Virtual In")));
+        ASSERT_TRUE(keyboard_ports::Open(backend));
         MIDI_Module::setBackend(&backend);
         Global_Module::Bank_USER_Mlt_end = 2048;
         fillStore(1025, 1029);

@@ -13,6 +13,7 @@
 #include "main/Win_Manage_Module.h"
 #include "device/ProtocolNumbers.h"
 #include "model/NQ4Class.h"
+#include "support/KeyboardPorts.h"
 #include "support/ScriptedSeams.h"
 #include "support/StoreChecks.h"
 
@@ -31,6 +32,8 @@ QByteArray multiImage(const QByteArray& name) { return name.leftJustified(20, '\
 
 class WriteSTPDialogTest : public ::testing::Test {
 protected:
+    // The keyboard's ports, which every write needs.
+    keyboard_ports::Installed ports;
     void SetUp() override
     {
         Global_Module::Bank_USER_Mlt_end = 2048;

@@ -1,6 +1,7 @@
 // The bank browser inside the main window: its handlers and the command
 // dispatch, checked on the virtual back end and through the windows they open.
 
+#include "support/KeyboardPorts.h"
 #include "support/ShellFixture.h"
 
 #include "app/Declaration_Module.h"
@@ -56,7 +57,7 @@ protected:
     BankCont& open()
     {
         startUp();
-        midi.openOutput("RT9 Virtual In");
+        keyboard_ports::Open(midi);
         KMAIN::KeyPlayer = [](const QString&) {};
         KMAIN::showMe();
         KMAIN::existing()->resize(1009, 640);
@@ -197,7 +198,7 @@ TEST_F(BankContMainTest, ARenameKeepsWholeCharactersOfTheKeyboardsCharacterSet)
 {
     BankCont& browser = open();
     using namespace Declaration_Module;
-    NQ4OBJ->ProgramsToWrite()[1025].DATA = QByteArray("Old Name\0\0\0\0\0\0\0\0\0\0\0\0tail", 24);
+    NQ4OBJ->ProgramsToWrite()[1025].DATA = QByteArray("Old Name").leftJustified(20, '\0') + QByteArray(200, 't');
     CUR_Prg[0] = 1025;
     browser.LCD_prg->SetCaption(0, "1025   Old Name", 0, 0);
     emit browser.LCD_prg->Click(0);
@@ -207,8 +208,11 @@ TEST_F(BankContMainTest, ARenameKeepsWholeCharactersOfTheKeyboardsCharacterSet)
     // Nineteen characters, seven of them accented: the first sixteen are
     // kept, one byte each.
     box->RenText->setText(QString::fromUtf8("\xc3\x9cn\xc3\xaf" "c\xc3\xb6" "d\xc3\xa9 Grand Piano"));
+    midi.clearSent();
     box->CloseMe();
-    const QByteArray stored = NQ4OBJ->Program[1025].DATA.left(20);
+    // The name as the block into the stored program carries it.
+    ASSERT_EQ(midi.sent().size(), 1);
+    const QByteArray stored = midi.sent().first().mid(12, 20);
     EXPECT_EQ(stored.size(), 20);
     EXPECT_EQ(stored.left(16).size(), 16);
     EXPECT_EQ(stored.mid(8, 8), QByteArray("Grand Pi"));

@@ -314,11 +314,12 @@ TEST_F(BankListRefreshWithKeyboard, ACancelledReceptionListsWhatCameAndNamesWhat
     EXPECT_EQ(GridRows(programs()), (Rows{"5 Grand Piano", "1025 First In", "1026 Second In", "1030 Warm Pad"}));
 }
 
-// Rename from the program list's context menu: the list (listed anew, so a
-// list by name takes the new order), the program display and the channel's
-// button show the new name as it is committed, before any answer comes, and
-// the keyboard holds it under the program's number.
-TEST_F(BankListRefreshWithKeyboard, ARenameFromTheProgramListShowsAtOnceInTheListTheDisplayAndTheKeyboard)
+// Rename from the program list's context menu: one common block goes into
+// the stored program, and once the keyboard has taken the name the list
+// (listed anew, so a list by name takes the new order), the program display
+// and the channel's button show it; until then they name the program as it
+// was.
+TEST_F(BankListRefreshWithKeyboard, ARenameFromTheProgramListShowsInTheListTheDisplayAndTheKeyboardOnceTaken)
 {
     storeListAndKeyboard();
     KMAIN_Module::BOrgClick_prg(1);
@@ -338,7 +339,12 @@ TEST_F(BankListRefreshWithKeyboard, ARenameFromTheProgramListShowsAtOnceInTheLis
     QTest::keyClicks(rename->RenText, QStringLiteral("Alto Pad"));
     midi.clearSent();
     QTest::keyClick(rename->RenText, Qt::Key_Return);
+    ASSERT_EQ(midi.sent().size(), 1) << "one common block, into the stored program";
+    EXPECT_EQ(GridRows(programs()), (Rows{"5 Grand Piano", "1030 Warm Pad"})) << "not before the keyboard took it";
+    EXPECT_EQ(browser().LCD_prg->Caption[0], QStringLiteral("1030   Warm Pad"));
+    settle();
 
+    EXPECT_EQ(emulator.keyboard().nameOf({2, 1030, 32, 0, 0}), QByteArray("Alto Pad"));
     EXPECT_EQ(GridRows(programs()), (Rows{"1030 Alto Pad", "5 Grand Piano"}));
     EXPECT_EQ(programs().GetValue(), 1030) << "the renamed row stays selected";
     EXPECT_EQ(browser().LCD_prg->Caption[0], QStringLiteral("1030   Alto Pad"));
@@ -346,9 +352,6 @@ TEST_F(BankListRefreshWithKeyboard, ARenameFromTheProgramListShowsAtOnceInTheLis
         EXPECT_TRUE(KMAIN::existing()->grab().save(folder + QStringLiteral("/renamed-in-the-program-list.png")));
     EXPECT_EQ(browser().SETCHANNEL->ChanBut[std::size_t(channel)]->mCaption,
               QStringLiteral("%1:  1030   Alto Pad").arg(channel + 1, 2, 10, QLatin1Char('0')));
-    ASSERT_EQ(midi.sent().size(), 1) << "one common block, into the stored program";
-    settle();
-    EXPECT_EQ(emulator.keyboard().nameOf({2, 1030, 32, 0, 0}), QByteArray("Alto Pad"));
 
     // A stored multi's rename: its list, by name, takes the new order too.
     KMAIN_Module::BOrgClick_mlt(1);
@@ -361,6 +364,7 @@ TEST_F(BankListRefreshWithKeyboard, ARenameFromTheProgramListShowsAtOnceInTheLis
     rename->RenText->selectAll();
     QTest::keyClicks(rename->RenText, QStringLiteral("Alpine Stack"));
     QTest::keyClick(rename->RenText, Qt::Key_Return);
+    settle();
     EXPECT_EQ(GridRows(multis()), (Rows{"1030 Alpine Stack", "7 Split"}));
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('|').toStdString();
 }

@@ -1,3 +1,4 @@
+#include "support/KeyboardPorts.h"
 #include "support/ShellFixture.h"
 
 #include "app/Declaration_Module_Objects.h"
@@ -57,7 +58,7 @@ protected:
     KMAIN& open()
     {
         startUp();
-        midi.openOutput("RT9 Virtual In");
+        keyboard_ports::Open(midi);
         KMAIN::showMe();
         midi.clearSent();
         return *KMAIN::existing();
@@ -96,7 +97,7 @@ QList<QByteArray> modeCommand(int value)
 TEST_F(MainWindowTest, OpensWithTheBrowserOverTheBottomBarAndStartsTheInterfaceSearchOnce)
 {
     startUp();
-    midi.openOutput("RT9 Virtual In");
+    keyboard_ports::Open(midi);
     KMAIN::showMe();
     KMAIN& main = *KMAIN::existing();
 
@@ -466,7 +467,7 @@ TEST_F(MainWindowTest, RendersTheBrowserWithTheStoresNames)
         data[30 - 20] = char(number % 10); // main category, image byte 30
         store.ProgramsToWrite()[std::size_t(number)].PUT(data, name);
     }
-    midi.openOutput("RT9 Virtual In");
+    keyboard_ports::Open(midi);
     KMAIN::showMe();
     KMAIN& main = *KMAIN::existing();
     main.resize(1009, 700);

@@ -5,6 +5,7 @@
 // records every entry shown (caption, code, enabled) and picks one.
 #include "device/MultiImageFixture.h"
 #include "model/ProgramImageFixture.h"
+#include "support/KeyboardPorts.h"
 #include "support/ShellFixture.h"
 
 #include "app/Declaration_Module_Objects.h"
@@ -68,7 +69,7 @@ protected:
         Model_Module::SetRT9();
         if (!Declaration_Module::NQ4OBJ)
             Declaration_Module::NQ4OBJ = std::make_unique<NQ4Class>();
-        midi.openOutput(QStringLiteral("RT9 Virtual In"));
+        keyboard_ports::Open(midi);
         KMAIN::showMe();
         QCoreApplication::processEvents();
         midi.clearSent();

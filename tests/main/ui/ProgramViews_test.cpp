@@ -1,6 +1,7 @@
 // The main window's program lists: the views the program view panel offers,
 // the bank view, the search box, the category panel in both of its hosts and
 // the program grid's context click, over a small store of named programs.
+#include "support/KeyboardPorts.h"
 #include "support/ShellFixture.h"
 
 #include "app/Declaration_Module.h"
@@ -85,7 +86,7 @@ protected:
     BankCont& open()
     {
         startUp();
-        midi.openOutput("RT9 Virtual In");
+        keyboard_ports::Open(midi);
         KMAIN::showMe();
         BankCont& bank = *KMAIN::existing()->BankCnt;
         Global_Module::Bank_USER_Prg_end = 2048;

@@ -16,6 +16,7 @@
 #include "model/NQ4Class.h"
 #include "model/NQ4ProgClass.h"
 #include "platform/VirtualMidiBackend.h"
+#include "support/KeyboardPorts.h"
 #include "support/TopLevelWindows.h"
 
 #include <QApplication>
@@ -39,7 +40,7 @@ protected:
     ProgramWindowFixture()
     {
         Model_Module::SetRT9();
-        backend.openOutput(QStringLiteral("RT9 Virtual In"));
+        keyboard_ports::Open(backend);
         MIDI_Module::setBackend(&backend);
         NQ4_MIDI_Declarations_Module::FIFO = std::make_shared<FIFOClass>();
         Declaration_Module::NQ4OBJ = std::make_unique<NQ4Class>();

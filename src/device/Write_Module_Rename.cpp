@@ -1,0 +1,241 @@
+// The renames of stored programs and multis. The name goes to the keyboard
+// in the object's block; the editor's store, its views and the data file
+// take it only once the keyboard has taken it, so that a refused rename, or
+// a quit before the answer, never leaves the editor naming what the keyboard
+// does not hold.
+#include "device/Write_Module.h"
+
+#include "app/Declaration_Module_Objects.h"
+#include "app/Speech_Module.h"
+#include "device/AnswerWatch.h"
+#include "device/DumpOpcodes.h"
+#include "device/IOClass.h"
+#include "device/Model_Module.h"
+#include "device/ProtocolNumbers.h"
+#include "device/StoreSettle.h"
+#include "main/NQ4_Program_Setup_Module.h"
+#include "midi/MIDI_Module.h"
+#include "midi/MIDI_OSX_Module.h"
+#include "model/NQ4Class.h"
+#include "model/ObjMultiClass.h"
+#include "model/ObjProgramClass.h"
+#include "model/StoredObjectEdits.h"
+#include "platform/Dialogs.h"
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+namespace {
+
+// A rename on its way: the block that carries the new name, and what the
+// keyboard's answer echoes of it (its dump type and number; a stored
+// object's block goes to source 32, part 0, index 0).
+struct SentRename {
+    int dumpType = 0;
+    int objectType = 0;
+    int number = 0;
+    QByteArray name;  // the 20-byte name field, as the store takes it
+    QByteArray message;
+    bool owed = true;
+};
+
+// Oldest first: the keyboard answers in the order it was sent, so an answer
+// naming a number settles the oldest rename of that number still owed.
+std::vector<std::shared_ptr<SentRename>> renamesUnderWay;
+
+QString labelOf(const SentRename& sent) { return IOClass::ObjectLabel(sent.objectType, sent.number); }
+
+const StoredObject* storedEntry(const SentRename& sent) { return IOClass::StoredEntry(sent.objectType, sent.number); }
+
+// The name the editor holds under the number now, as its lists show it.
+QString heldName(const SentRename& sent)
+{
+    const StoredObject* entry = storedEntry(sent);
+    return entry ? entry->DisplayName().trimmed() : QString();
+}
+
+QString keptName(const SentRename& sent)
+{
+    const QString name = heldName(sent);
+    return name.isEmpty() ? QStringLiteral("its name stays as it was")
+                          : QStringLiteral("it keeps its name \"%1\"").arg(name);
+}
+
+QString newName(const SentRename& sent)
+{
+    const qsizetype end = sent.name.indexOf('\0');
+    return QString::fromLatin1(end < 0 ? sent.name : sent.name.left(end));
+}
+
+void forget(const SentRename& sent)
+{
+    std::erase_if(renamesUnderWay, [&sent](const std::shared_ptr<SentRename>& r) { return r.get() == &sent; });
+}
+
+// The keyboard took the name: the store takes it, every view of the number
+// shows it, and what plays the number takes it too (StoredChange, Renamed).
+void took(const SentRename& sent)
+{
+    NQ4Class* store = Declaration_Module::NQ4OBJ.get();
+    if (sent.objectType == TransferType::Program) {
+        if (ObjProgramClass* program = store ? store->ProgramsToWrite().find(sent.number) : nullptr)
+            program->ReName(sent.name);
+        StoredChange::Program(sent.number, StoredChange::Change::Renamed);
+    } else {
+        if (ObjMultiClass* multi = store ? store->MultisToWrite().find(sent.number) : nullptr)
+            ObjectEdits::ReName(*multi, sent.name);
+        StoredChange::Multi(sent.number, StoredChange::Change::Renamed);
+    }
+    Speech_Module::SpeakNowAgain(labelOf(sent) + QStringLiteral(" renamed: ") + newName(sent));
+}
+
+void tellUnsettled(const QString& text)
+{
+    if (!StoreSettle::Quitting())
+        AnswerWatch::Tell(text);
+}
+
+// No answer came to the block or its repeats: the keyboard is asked what it
+// holds under the number (which files it in the store, as every fetch does),
+// and only a keyboard that holds the new name there counts as having taken
+// it.
+void settle(SentRename& sent)
+{
+    sent.owed = false;
+    forget(sent);
+    bool heldNone = false;
+    const auto heldAs = [&sent, &heldNone](const QByteArray& held) {
+        heldNone = held.isEmpty();
+        return !heldNone && held.left(NameBytes::Typed) == sent.name.left(NameBytes::Typed)
+            ? StoreSettle::Holds::Written
+            : StoreSettle::Holds::Other;
+    };
+    switch (StoreSettle::AskKeyboard(sent.objectType, sent.number, heldAs, QStringLiteral("rename"))) {
+    case StoreSettle::Holds::Written:
+        took(sent);
+        break;
+    case StoreSettle::Holds::Other:
+        tellUnsettled(heldNone ? QStringLiteral("The keyboard did not answer the rename of %1 and holds nothing "
+                                                "there now: nothing was renamed.")
+                                     .arg(labelOf(sent))
+                               : QStringLiteral("The keyboard did not answer the rename of %1 and does not hold it "
+                                                "under the new name: nothing was renamed, and %2.")
+                                     .arg(labelOf(sent), keptName(sent)));
+        break;
+    case StoreSettle::Holds::Unknown:
+        tellUnsettled(QStringLiteral("The keyboard did not answer the rename of %1, nor say what it holds there: it "
+                                     "may have been renamed. In the editor %2.")
+                          .arg(labelOf(sent), keptName(sent)));
+        break;
+    }
+}
+
+// The block goes out, and its answer is awaited as every unanswered message
+// is; nothing of the editor changes meanwhile.
+void sendRename(const std::shared_ptr<SentRename>& sent)
+{
+    renamesUnderWay.push_back(sent);
+    MIDI_Module::Send_sysex(sent->message);
+    AnswerWatch::RepeatThenSettle(std::make_shared<const AnswerWatch::Unanswered>(AnswerWatch::Unanswered{
+        [sent] { return sent->owed; },
+        [sent] {
+            // The keyboard may have gone and come back unseen since.
+            PortWatch::OpenAgain();
+            MIDI_Module::Send_sysex(sent->message);
+        },
+        [sent] { settle(*sent); }}));
+}
+
+// What stops a rename before anything is sent, told once: a number below 1,
+// no port to the keyboard, or nothing of the keyboard's under the number.
+bool renameRefused(int number, int objectType, const StoredObject* entry, bool whole)
+{
+    if (number < 1) {
+        Dialogs::message(QLatin1String(Write_Module::NoObjectZeroMessage));
+        return true;
+    }
+    // Past the store: no such number.
+    if (!entry)
+        return true;
+    if (PortWatch::RefuseWhileGone(PortWatch::Refused::Renamed))
+        return true;
+    if (whole)
+        return false;
+    // The block that carries the name carries the rest of the object's
+    // common part too: with nothing of the keyboard's to send, a rename
+    // would send nothing, or an empty block.
+    const bool multi = objectType == TransferType::Multi;
+    Dialogs::message(QStringLiteral("%1 was not renamed: the editor has not received it %2from the keyboard. Receive "
+                                    "it (MIDI > Receive Data > %3), then rename it.")
+                         .arg(IOClass::ObjectLabel(objectType, number),
+                              entry->IsEmpty() ? QString() : QStringLiteral("whole "),
+                              multi ? QStringLiteral("Multi") : QStringLiteral("Programs")));
+    return true;
+}
+
+// A rename built (its message empty where there is nothing whole to send)
+// goes out, unless it is refused first.
+void renameStored(SentRename sent, const StoredObject* entry)
+{
+    if (!renameRefused(sent.number, sent.objectType, entry, !sent.message.isEmpty()))
+        sendRename(std::make_shared<SentRename>(std::move(sent)));
+}
+
+} // namespace
+
+namespace Write_Module {
+
+void Change_ProgNameRom(int number, const QByteArray& name)
+{
+    const NQ4Class* store = Declaration_Module::NQ4OBJ.get();
+    const ObjProgramClass* program = store && number >= 1 ? store->Program.find(number) : nullptr;
+    QByteArray field;
+    QByteArray message;
+    if (program) {
+        ObjProgramClass renamed = *program;
+        renamed.ReName(ObjectEdits::AsciiName(name));
+        field = renamed.DATA.left(NameBytes::Field);
+        message = renamed.Print_ProgCom(number);
+    }
+    renameStored({DumpType::Program, TransferType::Program, number, field, message}, program);
+}
+
+void Change_SetupNameRom(int number, const QByteArray& name)
+{
+    const NQ4Class* store = Declaration_Module::NQ4OBJ.get();
+    const ObjMultiClass* multi = store && number >= 1 ? store->Multi.find(number) : nullptr;
+    QByteArray field;
+    QByteArray message;
+    if (multi && !multi->IsEmpty()) {
+        ObjMultiClass renamed = *multi;
+        ObjectEdits::ReName(renamed, ObjectEdits::AsciiName(name));
+        field = renamed.DATA.left(NameBytes::Field);
+        message = Model_Module::Dump_Print(number, DumpType::Multi, DumpSource::Stored, MultiPart::Base, 0,
+                                           ObjectEdits::EXPORT_Base(renamed), Model_Module::OpBlock);
+    }
+    renameStored({DumpType::Multi, TransferType::Multi, number, field, message}, multi);
+}
+
+bool RenameAnswered(int type, int number, int source, int part, int index, int status)
+{
+    if (source != DumpSource::Stored || part != 0 || index != 0 || status == DumpStatus::Data)
+        return false;
+    const auto found = std::find_if(renamesUnderWay.begin(), renamesUnderWay.end(),
+                                    [&](const std::shared_ptr<SentRename>& sent) {
+                                        return sent->owed && sent->dumpType == type && sent->number == number;
+                                    });
+    if (found == renamesUnderWay.end())
+        return false;
+    const std::shared_ptr<SentRename> sent = *found;
+    sent->owed = false;
+    renamesUnderWay.erase(found);
+    if (status == DumpStatus::Acknowledged)
+        took(*sent);
+    else
+        Dialogs::message(QStringLiteral("The keyboard did not rename %1 (%2): %3.")
+                             .arg(labelOf(*sent), IOClass::RefusalReason(status), keptName(*sent)));
+    return true;
+}
+
+} // namespace Write_Module

@@ -1,0 +1,306 @@
+// What a rename says it did, in a started editor against the keyboard
+// emulator: one the keyboard refuses, or that cannot reach it because its
+// ports are gone, is told with why, and the old name stays in every view,
+// in the keyboard and in the data file the quit writes; one whose answer
+// does not come is taken only where the keyboard turns out to hold the new
+// name; a multi the editor never received is not renamed, nor is anything
+// sent for it.
+#include "e2e/ui/KeyboardWrites.h"
+#include "e2e/ui/StoredNumberRoad.h"
+
+#include "emulator/LostAcknowledgements.h"
+
+#include "app/Speech_Module.h"
+#include "app/ui/RenWin.h"
+#include "device/FIFOClass.h"
+#include "device/SpoolClass.h"
+#include "files/TaggedText.h"
+#include "main/Program_Banks_Module_Edited.h"
+#include "main/ui/KMAIN_Module_Browser.h"
+#include "main/ui/KMAIN_Module_PrgViews.h"
+#include "midi/MIDI_OSX_Module.h"
+#include "model/MultiClass.h"
+#include "multi/ui/SetupWin.h"
+#include "support/FileBytes.h"
+#include "support/GridRows.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScopeGuard>
+
+#include <algorithm>
+#include <functional>
+
+namespace renames_told {
+
+using namespace e2e;
+
+constexpr int Renamed = 1029;  // the program renamed
+constexpr int Multi = 1025;    // the multi renamed
+
+class RenamesTold : public StoredNumberRoad {
+protected:
+    void SetUp() override
+    {
+        // Heard as well, for those who do not watch the screen.
+        Speech_Module::SpeechON = true;
+    }
+
+    // The rename field open over a name, the new one typed and Return.
+    static void typeNewName(const QString& name)
+    {
+        RenWin* rename = RenWin::existing();
+        ASSERT_TRUE(rename && rename->isVisible());
+        rename->RenText->selectAll();
+        QTest::keyClicks(rename->RenText, name);
+        QTest::keyClick(rename->RenText, Qt::Key_Return);
+        settle();
+    }
+
+    // Whether the voice said that something was renamed ("Program 1029
+    // renamed: ...").
+    bool saidRenamed() const
+    {
+        return std::any_of(voice.said.begin(), voice.said.end(),
+                           [](const QString& said) { return said.contains(QLatin1String(" renamed: ")); });
+    }
+
+    WritesAndAsks editorWrote;
+};
+
+// The keyboard holds 1029 "Test Prog 1029" and the multi 1025 "Stack One",
+// and the editor's bank holds them as received. Each rename the user makes
+// (the program list's, the multi list's, the librarian's) with the keyboard
+// refusing every store, or unplugged: one message says what was not done
+// and why, nothing says it was renamed, and the program or multi keeps its
+// old name in the lists, the displays, the keyboard and the data file the
+// quit writes. Unplugged, nothing goes out at all.
+TEST_F(RenamesTold, ARefusedOrUnreachableRenameIsToldAndTheOldNameStaysEverywhere)
+{
+    enum class Fault { Refusing, Unplugged };
+    enum class Road { ProgramList, MultiList, Librarian };
+    const QString gone = QStringLiteral("The keyboard's ports are gone: nothing was renamed. Switch the keyboard on or "
+                                        "plug it in, then rename again.");
+    const struct {
+        const char* name;
+        Road road;
+        Fault fault;
+        QString told;
+    } rows[] = {
+        {"the program list's rename, refused", Road::ProgramList, Fault::Refusing,
+         "The keyboard did not rename Program 1029 (the keyboard's memory is full): it keeps its name \"Test Prog "
+         "1029\"."},
+        {"the multi list's rename, refused", Road::MultiList, Fault::Refusing,
+         "The keyboard did not rename Multi 1025 (the keyboard's memory is full): it keeps its name \"Stack One\"."},
+        {"the librarian's rename, refused", Road::Librarian, Fault::Refusing,
+         "The keyboard did not store Program: 1029 Never Taken (the keyboard was not ready for its data); the "
+         "transmission was stopped.\nStored (0 of 1): none\nNot stored (1 of 1): Program: 1029 Never Taken"},
+        {"the program list's rename, unplugged", Road::ProgramList, Fault::Unplugged, gone},
+        {"the multi list's rename, unplugged", Road::MultiList, Fault::Unplugged, gone},
+        {"the librarian's rename, unplugged", Road::Librarian, Fault::Unplugged, gone},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const bool multi = row.road == Road::MultiList;
+        const int type = multi ? MultiType : ProgramType;
+        const int number = multi ? Multi : Renamed;
+        if (multi) {
+            ASSERT_NO_FATAL_FAILURE(multiModeOverTwoUserMultis());
+        } else {
+            ASSERT_NO_FATAL_FAILURE(startEditor());
+            keyboardHoldsPrograms({{1028, 1}, {Renamed, 2}});
+            click(browser().FrameView_prg->BBank3);
+        }
+        const QString oldName = multi ? QStringLiteral("Stack One") : QStringLiteral("Test Prog 1029");
+        const QString row1 = QStringLiteral("%1 %2").arg(number).arg(oldName);
+        const QByteArray own = held(type, number);
+        ASSERT_EQ(Declaration_Module::NQ4OBJ->Entry(type, number)->DATA, own);
+        QvsGridControl* list = multi ? browser().SpGrid : browser().PRGGrid;
+        Prg_LIB* librarian = row.road == Road::Librarian ? &librarianWithEntry("Lib Strings") : nullptr;
+        if (!librarian)
+            ASSERT_NO_FATAL_FAILURE(rightClickRow(list, number, QStringLiteral("Copy (%1)  %2").arg(number).arg(oldName)));
+        const auto display = [multi] { return multi ? multiDisplay() : programDisplay()[0]; };
+        const QString shown = display();
+
+        dialogs.messages.clear();
+        voice.said.clear();
+        editorWrote.sent.clear();
+        if (row.fault == Fault::Refusing)
+            emulator.faults.refuseStores = true;
+        else
+            midi.setPorts({}, {});
+        switch (row.road) {
+        case Road::ProgramList:
+        case Road::MultiList:
+            ASSERT_NO_FATAL_FAILURE(
+                rightClickRow(list, number, QStringLiteral("Rename (%1)  %2").arg(number).arg(oldName)));
+            ASSERT_NO_FATAL_FAILURE(typeNewName(QStringLiteral("Never Taken")));
+            break;
+        case Road::Librarian:
+            librarian->Rename_BankTo(number, QStringLiteral("Never Taken"));
+            settle();
+            break;
+        }
+        EXPECT_EQ(dialogs.messages, QStringList{row.told}) << dialogs.messages.join(QLatin1Char('|')).toStdString();
+        EXPECT_FALSE(saidRenamed()) << voice.said.join(QLatin1Char('|')).toStdString();
+        if (row.fault == Fault::Unplugged)
+            EXPECT_EQ(editorWrote.sent, QList<QByteArray>{}) << "nothing goes out";
+        emulator.faults = {};
+        midi.setPorts({PortName}, {PortName});
+        PortWatch::Watch();
+        settle();
+
+        EXPECT_EQ(Declaration_Module::NQ4OBJ->Entry(type, number)->DATA, own) << "the editor's bank";
+        EXPECT_EQ(held(type, number), own) << "the keyboard";
+        EXPECT_EQ(display(), shown);
+        if (!multi)
+            KMAIN_Module::Org_User_Prg();
+        const std::vector<std::string> rows = GridRows(*list);
+        EXPECT_NE(std::find(rows.begin(), rows.end(), row1.toStdString()), rows.end()) << "the list";
+        if (librarian)
+            EXPECT_EQ(librarian->PATCH[std::size_t(number)]->DisplayName(), oldName) << "the librarian's bank";
+
+        ASSERT_NO_FATAL_FAILURE(quitEditor());
+        const QByteArray data
+            = FileBytes::read(folders.appDir() + (multi ? QStringLiteral("RT9 Data/Setup Data.dat")
+                                                        : QStringLiteral("RT9 Data/Program Data.dat")));
+        endProcess();
+        const QByteArray record = multi ? "Set**Dat*>" + TaggedText::Number4(number) + "Set*-Dat*>"
+                                        : "Prog*Dat*>" + TaggedText::Number4(number) + "Prog_Dat*>";
+        EXPECT_TRUE(data.contains(record + own)) << "the data file keeps the old name";
+        EXPECT_FALSE(data.contains("Never Taken"));
+        emulator.objects().clear();
+    }
+}
+
+// The keyboard's answer to the program list's rename of 1029 does not come:
+// the block goes again, twice, a wait apart, and then the keyboard is asked
+// what it holds under the number; only the new name found there is taken.
+//   every answer lost: the keyboard took the name, and so does the editor,
+//     which says it was renamed;
+//   the block lost on its way each time: the keyboard holds the old name,
+//     which is told and kept;
+//   the keyboard silent after the block: it may have been renamed, which is
+//     told, and the editor keeps the old name.
+TEST_F(RenamesTold, ARenameWhoseAnswerDoesNotComeIsSentAgainThenSettledByWhatTheKeyboardHolds)
+{
+    const int ackTimeout = SpoolClass::AckTimeoutMs;
+    const int answerTimeout = FIFOClass::AnswerTimeoutMs;
+    const auto restore = qScopeGuard([&] {
+        SpoolClass::AckTimeoutMs = ackTimeout;
+        FIFOClass::AnswerTimeoutMs = answerTimeout;
+    });
+    enum class Fault { EveryAnswerLost, LostOnItsWay, SilentAfter };
+    const struct {
+        const char* name;
+        Fault fault;
+        bool renamed;
+        QStringList told;
+    } rows[] = {
+        {"every answer lost", Fault::EveryAnswerLost, true, {}},
+        {"the block lost on its way", Fault::LostOnItsWay, false,
+         {"The keyboard did not answer the rename of Program 1029 and does not hold it under the new name: nothing "
+          "was renamed, and it keeps its name \"Test Prog 1029\"."}},
+        {"the keyboard silent after the block", Fault::SilentAfter, false,
+         {"The keyboard did not answer the rename of Program 1029, nor say what it holds there: it may have been "
+          "renamed. In the editor it keeps its name \"Test Prog 1029\"."}},
+    };
+    // The block that carries the name into stored program 1029 (8 * 128 + 5).
+    const QByteArray renameBlock = emulator_testing::Header + QByteArray::fromHex("02080520000001");
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        ASSERT_NO_FATAL_FAILURE(startEditor());
+        SpoolClass::AckTimeoutMs = 200;
+        FIFOClass::AnswerTimeoutMs = 300;
+        keyboardHoldsPrograms({{Renamed, 2}});
+        click(browser().FrameView_prg->BBank3);
+        const QByteArray own = held(ProgramType, Renamed);
+        dialogs.messages.clear();
+        voice.said.clear();
+        emulator.received.clear();
+        switch (row.fault) {
+        case Fault::EveryAnswerLost: emulator.lostAcknowledgements.loseOf(rt9emu::AckedKind::Dump, Renamed); break;
+        case Fault::LostOnItsWay: emulator.faults.loseBlocksOf = Renamed; break;
+        case Fault::SilentAfter:
+            emulator.lostAcknowledgements.loseOf(rt9emu::AckedKind::Dump, Renamed);
+            emulator.objects().faults.silent = true;
+            break;
+        }
+        ASSERT_NO_FATAL_FAILURE(
+            rightClickRow(browser().PRGGrid, Renamed, QStringLiteral("Rename (1029)  Test Prog 1029")));
+        ASSERT_NO_FATAL_FAILURE(typeNewName(QStringLiteral("Late Name")));
+        EXPECT_EQ(Declaration_Module::NQ4OBJ->Program[Renamed].DATA, own) << "nothing is taken before it is settled";
+        ASSERT_TRUE(waitFor([&] { return !dialogs.messages.isEmpty() || saidRenamed(); }, 20000))
+            << "neither renamed nor told";
+        // Nothing more comes of it.
+        QTest::qWait(1000);
+        settle();
+        emulator.lostAcknowledgements.clear();
+        emulator.faults = {};
+        emulator.objects().faults = {};
+
+        EXPECT_EQ(dialogs.messages, row.told) << dialogs.messages.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(saidRenamed(), row.renamed) << voice.said.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(std::count_if(emulator.received.begin(), emulator.received.end(),
+                                [&](const QByteArray& m) { return m.startsWith(renameBlock); }),
+                  3)
+            << "sent, then twice again";
+        const QByteArray renamedImage = "Late Name" + QByteArray(11, '\0') + own.mid(20);
+        EXPECT_EQ(Declaration_Module::NQ4OBJ->Program[Renamed].DATA, row.renamed ? renamedImage : own);
+        EXPECT_EQ(programDisplay()[0].toStdString(),
+                  std::string(row.renamed ? "1029   Late Name" : "1029   Test Prog 1029"));
+        ASSERT_NO_FATAL_FAILURE(quitEditor());
+        const QByteArray data = FileBytes::read(folders.appDir() + QStringLiteral("RT9 Data/Program Data.dat"));
+        endProcess();
+        EXPECT_TRUE(data.contains("Prog*Dat*>" + TaggedText::Number4(Renamed) + "Prog_Dat*>"
+                                  + (row.renamed ? renamedImage : own)));
+        emulator.objects().clear();
+    }
+}
+
+// A fresh editor, which never received the keyboard's multis, in multi mode
+// with the multi editor open on the keyboard's edit multi: Rename on the
+// current multi. It is told that the multi was not renamed and how to
+// receive it; the multi displays keep the name they show, nothing goes to
+// the keyboard (neither into the stored multi nor into its edit multi, which
+// would lose its name), and nothing says it was renamed.
+TEST_F(RenamesTold, TheCurrentMultiNeverReceivedIsNotRenamedNorSentAnything)
+{
+    ASSERT_NO_FATAL_FAILURE(startEditor());
+    click(browser().ButMLT);
+    ASSERT_EQ(Win_Manage_Module::NQ4_Mode, Win_Manage_Module::MultiMode);
+    settle();
+    runCommand("SETUPEDITZones");
+    ASSERT_TRUE(waitFor([] { return SetupWin::existing() && SetupWin::existing()->isVisible(); }));
+    settle();
+    const int current = Declaration_Module::CUR_SetNo;
+    ASSERT_TRUE(Declaration_Module::NQ4OBJ->Multi[std::size_t(current)].IsEmpty()) << "never received";
+    const QString header = SetupWin::existing()->LCD->Caption[0];
+    ASSERT_FALSE(KMAIN_Module::NameOnDisplay(header).trimmed().isEmpty()) << header.toStdString();
+    const QString shown = multiDisplay();
+    const QByteArray edited = Program_Banks_Module::NQ4SET->pName;
+    const QByteArray editMulti = emulator.keyboard().multi(0).name();
+    const QByteArray stored = emulator.keyboard().multi(current).name();
+    dialogs.messages.clear();
+    voice.said.clear();
+    editorWrote.sent.clear();
+
+    KMAIN_Module::RenameSetupHere_mlt();
+    ASSERT_NO_FATAL_FAILURE(typeNewName(QStringLiteral("Z")));
+
+    EXPECT_EQ(dialogs.messages,
+              QStringList{QStringLiteral("Multi %1 was not renamed: the editor has not received it from the keyboard. "
+                                         "Receive it (MIDI > Receive Data > Multi), then rename it.")
+                              .arg(current)})
+        << dialogs.messages.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(editorWrote.sent, QList<QByteArray>{}) << "no base block, stored or edited";
+    EXPECT_EQ(SetupWin::existing()->LCD->Caption[0], header) << "the multi editor keeps the name";
+    EXPECT_EQ(multiDisplay(), shown);
+    EXPECT_EQ(Program_Banks_Module::NQ4SET->pName, edited);
+    EXPECT_EQ(emulator.keyboard().multi(0).name(), editMulti);
+    EXPECT_EQ(emulator.keyboard().multi(current).name(), stored);
+    EXPECT_TRUE(Declaration_Module::NQ4OBJ->Multi[std::size_t(current)].IsEmpty());
+    EXPECT_FALSE(saidRenamed()) << voice.said.join(QLatin1Char('|')).toStdString();
+}
+
+} // namespace renames_told
