@@ -1,48 +1,126 @@
 // The record of the numbers read beside the data files (see ReadRecord.h):
-// what the start-up load takes from it, and what a save writes into it.
+// what the start-up load takes from it, and how a save writes it before the
+// data files it describes.
 #include "files/NQ4_File_Module.h"
 
 #include "app/MacModule.h"
 #include "files/HLQ_FileM_Module.h"
 #include "model/NQ4Class.h"
 
+#include <QDir>
+#include <QFileInfo>
+
+#include <algorithm>
+
 namespace {
 
-// The numbers marked among those the store keeps for the kind.
-ReadRecord::Ranges keptRanges(const NQ4Class& store, int type, const NQ4Class::ReadMarks& marks)
+using ReadRecord::Line;
+using ReadRecord::Ranges;
+
+// The numbers marked among the count the kind keeps, from 0 on: walked
+// over the numbers listed, not over every number of the kind.
+Ranges keptRanges(const NQ4Class::ReadMarks& marks, int count)
 {
-    std::vector<int> numbers;
-    for (int number = 0; number <= NQ4Class::LastLongEntry && store.Entry(type, number); ++number) {
-        if (marks.Has(number))
-            numbers.push_back(number);
+    Ranges ranges;
+    int from = 0; // with whole, the first number not yet passed
+    for (const int number : marks.listed) {
+        if (number < 0)
+            continue;
+        if (number >= count)
+            break;
+        if (!marks.whole) {
+            if (!ranges.empty() && ranges.back().second + 1 == number)
+                ranges.back().second = number;
+            else
+                ranges.emplace_back(number, number);
+        } else {
+            if (number > from)
+                ranges.emplace_back(from, number - 1);
+            from = number + 1;
+        }
     }
-    return ReadRecord::RangesOf(numbers);
+    if (marks.whole && from < count)
+        ranges.emplace_back(from, count - 1);
+    return ranges;
+}
+
+// The line saying which numbers of a file of these bytes are read.
+Line lineOf(const NQ4Class::ReadMarks& marks, int count, const QByteArray& digest)
+{
+    Ranges read = keptRanges(marks, count);
+    return {read.empty() ? QByteArray() : digest, std::move(read)};
+}
+
+// Whether a file without a line is judged as the line says: every number
+// read of a file of the user's, none of the factory set alone.
+bool asWithoutLine(const Line& line, bool factoryOnly, int count)
+{
+    if (count == 0 || factoryOnly)
+        return line.read.empty();
+    return line.read == Ranges{{0, count - 1}};
+}
+
+// Whether every number the verdict counts as read is read in marks.
+bool readIn(const ReadRecord::Verdict& verdict, bool factoryOnly, const NQ4Class::ReadMarks& marks, int count)
+{
+    if (verdict.withoutLine)
+        return factoryOnly || keptRanges(marks, count) == Ranges{{0, count - 1}} || count == 0;
+    for (const auto& [first, last] : verdict.read) {
+        for (int number = first; number <= last && number < count; ++number) {
+            if (!marks.Has(number))
+                return false;
+        }
+    }
+    return true;
 }
 
 QString recordPath() { return NQ4_File_Module::DataFilePath(QLatin1String(ReadRecord::FileName)); }
+
+// The record on the disk now. One that is there but cannot be read counts
+// as one not read whole, as the start-up load counts it.
+ReadRecord::Record recordOnDisk(HLQ_FileM_Module::FileRead& read)
+{
+    QByteArray text;
+    read = HLQ_FileM_Module::ReadWholeFile(recordPath(), text);
+    switch (read) {
+    case HLQ_FileM_Module::FileRead::Missing: return {};
+    case HLQ_FileM_Module::FileRead::Unreadable: return {ReadRecord::Record::State::NotWhole, {}};
+    default: return ReadRecord::Parse(text);
+    }
+}
+
+bool anyUnreadable(const NQ4Class& store)
+{
+    for (const NQ4_File_Module::DataFile& file : NQ4_File_Module::DataFiles()) {
+        if (store.Unreadable(file.type))
+            return true;
+    }
+    return false;
+}
 
 } // namespace
 
 namespace NQ4_File_Module {
 
-ReadRecord::Lines LoadReadRecord()
+ReadRecord::Record LoadReadRecord()
 {
-    QByteArray text;
-    if (HLQ_FileM_Module::ReadWholeFile(recordPath(), text) != HLQ_FileM_Module::FileRead::Whole)
-        return {};
-    return ReadRecord::Parse(text);
+    // What a save killed half-way left beside the record is no part of it.
+    MacModule::RemoveLeftoverSaves(recordPath());
+    HLQ_FileM_Module::FileRead read;
+    return recordOnDisk(read);
 }
 
 void MarkReadFromFile(NQ4Class& store, int type, const QString& fileName, const QByteArray& bytes,
-                      const ReadRecord::Lines& record, const std::vector<int>& leftOut)
+                      const ReadRecord::Record& record, const std::vector<int>& leftOut)
 {
     const QByteArray digest = ReadRecord::Digest(bytes);
     const bool factoryOnly = HoldsFactorySetOnly(store, type);
-    const auto line = record.find(fileName);
-    if (line != record.end() && line->second.digest == digest) {
+    const ReadRecord::Verdict verdict = ReadRecord::Judge(record, fileName, digest);
+    if (!verdict.withoutLine) {
         // Only numbers the kind keeps: a line may name any.
-        for (const auto& [first, last] : line->second.read) {
-            for (int number = first; number <= last && store.Entry(type, number); ++number)
+        const int count = store.EntryCount(type);
+        for (const auto& [first, last] : verdict.read) {
+            for (int number = first; number <= last && number < count; ++number)
                 store.MarkRead(type, number);
         }
     } else if (!factoryOnly) {
@@ -53,49 +131,127 @@ void MarkReadFromFile(NQ4Class& store, int type, const QString& fileName, const 
     store.MarkFile(type, digest, factoryOnly);
 }
 
-QByteArray ReadRecordText(const NQ4Class& store, const ReadRecord::Lines& kept, bool banksAsFiles)
+QByteArray ReadRecordText(const NQ4Class& store, const ReadRecord::Record& kept, const std::function<bool(int)>& asFile,
+                          const std::vector<BankWrite>& writes)
 {
-    std::vector<std::pair<QString, ReadRecord::Line>> lines;
+    std::vector<std::pair<QString, Line>> lines;
     for (const DataFile& file : DataFiles()) {
         const QString name = QLatin1String(file.name);
-        const NQ4Class::FileFacts* facts = store.File(file.type);
-        if (!facts) {
-            // A file the load could not read is judged again by the next
-            // start, against the line it had.
-            if (const auto line = kept.find(name); store.Unreadable(file.type) && line != kept.end())
-                lines.emplace_back(name, line->second);
+        const auto write = std::find_if(writes.begin(), writes.end(), [&file](const BankWrite& w) { return w.type == file.type; });
+        if (write == writes.end() && !store.Loaded(file.type)) {
+            // A file this run did not read (one the load could not read) is
+            // judged again by the next start, against the lines it had.
+            if (const auto had = kept.lines.find(name); had != kept.lines.end()) {
+                for (const Line& line : had->second)
+                    lines.emplace_back(name, line);
+            }
             continue;
         }
+        // A kind loaded without a file (the factory data stood in) has no
+        // line until its file is written.
+        const NQ4Class::FileFacts* facts = store.File(file.type);
+        const int count = store.EntryCount(file.type);
+        const NQ4Class::ReadMarks now = store.Marks(file.type);
+        if (write != writes.end() && (!facts || write->digest != facts->digest)) {
+            // The file is about to hold other bytes: lines for both, so that
+            // whichever the disk holds when a save ends half-way has its own.
+            const Line after = lineOf(now, count, write->digest);
+            const bool afterAsWithout = asWithoutLine(after, write->factoryOnly, count);
+            const Line before = facts ? lineOf(facts->read, count, facts->digest) : Line{};
+            const bool beforeAsWithout = !facts || asWithoutLine(before, facts->factoryOnly, count);
+            if (afterAsWithout && beforeAsWithout)
+                continue;
+            // Bytes of a file with lines that match none of them count as
+            // not read: a line without numbers is needed only where no
+            // other says the file has lines.
+            for (const Line* line : {&before, &after}) {
+                if (!line->read.empty())
+                    lines.emplace_back(name, *line);
+            }
+            if (before.read.empty() && after.read.empty())
+                lines.emplace_back(name, Line{});
+            continue;
+        }
+        if (!facts)
+            continue;
         // The numbers as the file holds them: a bank changed since its file
         // was last written is not what the file holds, and keeps the
         // numbers read when it was.
-        const NQ4Class::ReadMarks now = store.Marks(file.type);
-        const bool asFile = banksAsFiles || now == facts->read
-            || (store.Loaded(file.type) && !store.ChangedSinceLoad(file.type, BankImages(file.type)));
-        const NQ4Class::ReadMarks& marks = asFile ? now : facts->read;
-        const bool asWithoutLine = marks.listed.empty() && marks.whole != facts->factoryOnly;
-        if (!asWithoutLine)
-            lines.emplace_back(name, ReadRecord::Line{facts->digest, keptRanges(store, file.type, marks)});
+        const bool asItsFile = write != writes.end() || now == facts->read || asFile(file.type);
+        const Line line = lineOf(asItsFile ? now : facts->read, count, facts->digest);
+        if (!asWithoutLine(line, facts->factoryOnly, count))
+            lines.emplace_back(name, line);
     }
     return lines.empty() ? QByteArray() : ReadRecord::Render(lines);
 }
 
-void SaveReadRecord(const NQ4Class& store, QList<MacModule::Unwritten>& failed)
+void SaveBanks(NQ4Class& store, const std::vector<BankWrite>& writes, const std::function<bool(int)>& changed,
+               QList<MacModule::Unwritten>& failed)
 {
-    QByteArray old;
-    const HLQ_FileM_Module::FileRead read = HLQ_FileM_Module::ReadWholeFile(recordPath(), old);
-    // A record that cannot be read is left as it is: the start-up load read
-    // no line of it either, so its files counted as the user's.
-    if (read == HLQ_FileM_Module::FileRead::Unreadable)
-        return;
-    // Nothing this run did changed what the record would say: the record
-    // stays as the start found it, or missing.
-    const QByteArray text = ReadRecordText(store, ReadRecord::Parse(old), false);
-    if (text == store.ReadRecordAtLoad())
-        return;
+    HLQ_FileM_Module::FileRead read;
+    const ReadRecord::Record onDisk = recordOnDisk(read);
+    const auto asFile = [&changed](int type) { return !changed(type); };
+    const QByteArray text = ReadRecordText(store, onDisk, asFile, writes);
+    // Whether the record on the disk says of every file, as the banks are
+    // written, what text says.
+    bool holds = true;
     QString why;
-    if (!MacModule::SaveFileUnlessSame(recordPath(), text.isEmpty() ? ReadRecord::Render({}) : text, &why))
-        failed.append({QLatin1String(ReadRecord::FileName), why});
+    if (read == HLQ_FileM_Module::FileRead::Unreadable
+        || (onDisk.state == ReadRecord::Record::State::NotWhole && anyUnreadable(store))) {
+        // A record that cannot be read, or one not read whole beside a file
+        // that could not be read either (whose lines cannot be told), is
+        // left as it is: the next start counts no file as read.
+        holds = false;
+    } else if (writes.empty() && store.RecordOnDisk() == text) {
+        // Nothing this run did changed what the record says.
+    } else if (text.isEmpty() && onDisk.state == ReadRecord::Record::State::Missing) {
+        // No line is needed, and there is no record to say otherwise.
+    } else {
+        // The data folder is made for the record as it is for the files.
+        QDir().mkpath(QFileInfo(recordPath()).absolutePath());
+        if (!MacModule::SaveFileUnlessSame(recordPath(), text.isEmpty() ? ReadRecord::Render({}) : text, &why)) {
+            failed.append({QLatin1String(ReadRecord::FileName), why});
+            holds = false;
+        }
+    }
+    // Where the folder is what kept the record out, no file goes there
+    // either, for the same reason.
+    const bool folderRefused = why == QLatin1String(MacModule::NoFolder) || why == QLatin1String(MacModule::FileInFolderPlace)
+                            || why == QLatin1String(MacModule::NoWritePermission);
+    std::vector<int> written;
+    for (const BankWrite& w : writes) {
+        // Without the record, a file whose numbers it would count as read
+        // that the keyboard did not give stays as it was.
+        const int count = store.EntryCount(w.type);
+        if (!holds
+            && !readIn(ReadRecord::Judge(onDisk, DataFileName(w.type), w.digest), w.factoryOnly, store.Marks(w.type),
+                       count)) {
+            failed.append({DataFileName(w.type),
+                           folderRefused ? why
+                                         : QStringLiteral("\"%1\", which says which of its numbers were read from "
+                                                          "the keyboard, could not be written first, so it is left as "
+                                                          "it was")
+                                               .arg(QLatin1String(ReadRecord::FileName))});
+            continue;
+        }
+        QString fileWhy;
+        if (WriteDataFile(store, w.type, w.text, &fileWhy)) {
+            MarkWritten(store, w.type, w.digest, w.factoryOnly);
+            written.push_back(w.type);
+        } else {
+            failed.append({DataFileName(w.type), fileWhy});
+        }
+    }
+    if (!holds) {
+        store.MarkRecordOnDisk(std::nullopt);
+        return;
+    }
+    // The record there names the bytes each file held before as well: it
+    // says of the files now there what the text without them says.
+    store.MarkRecordOnDisk(ReadRecordText(
+        store, onDisk,
+        [&](int type) { return std::find(written.begin(), written.end(), type) != written.end() || !changed(type); },
+        {}));
 }
 
 } // namespace NQ4_File_Module

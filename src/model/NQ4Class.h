@@ -17,6 +17,7 @@
 #include <functional>
 #include <initializer_list>
 #include <map>
+#include <optional>
 #include <set>
 #include <type_traits>
 #include <vector>
@@ -145,6 +146,21 @@ public:
     {
         return VisitEntryToWrite(type, number, [](auto& entry) { entry = std::decay_t<decltype(entry)>{}; });
     }
+    // Calls f with the array of an object-transfer type's kind, const; false,
+    // f not called, for a type the store does not keep.
+    template <class F>
+    bool VisitKind(int type, F&& f) const
+    {
+        return visitArray(*this, type, f);
+    }
+    // How many numbers the kind of an object-transfer type has entries for,
+    // from 0 on; none for a type the store does not keep.
+    int EntryCount(int type) const
+    {
+        int count = 0;
+        VisitKind(type, [&count](const auto& array) { count = int(array.size()); });
+        return count;
+    }
     // The entry itself; null where VisitEntry finds none.
     const StoredObject* Entry(int type, int number) const
     {
@@ -214,9 +230,11 @@ public:
         const auto found = files_.find(type);
         return found == files_.end() ? nullptr : &found->second;
     }
-    // The record's text as the start-up load left the store (ReadRecord).
-    void MarkReadRecordAtLoad(const QByteArray& text) { recordAtLoad_ = text; }
-    const QByteArray& ReadRecordAtLoad() const { return recordAtLoad_; }
+    // A text of the record (ReadRecord) that says of the data files now on
+    // the disk what the record there says: the start-up load's, then each
+    // save's; none after a save that could not write the record.
+    void MarkRecordOnDisk(std::optional<QByteArray> text) { recordOnDisk_ = std::move(text); }
+    const std::optional<QByteArray>& RecordOnDisk() const { return recordOnDisk_; }
     // The kind's data file was there but could not be read whole: it may
     // hold everything of the user's, so nothing of this store is written
     // over it.
@@ -238,25 +256,37 @@ private:
     template <class Store, class F>
     static bool visit(Store& store, int type, int number, F& f)
     {
-        auto in = [&](auto& array) {
+        bool found = false;
+        visitArray(store, type, [&](auto& array) {
             auto* entry = array.find(number);
             if (entry)
                 f(*entry);
-            return entry != nullptr;
+            found = entry != nullptr;
+        });
+        return found;
+    }
+    // Calls in with the array of an object-transfer type's kind; false, in
+    // not called, for a type the store does not keep.
+    template <class Store, class F>
+    static bool visitArray(Store& store, int type, F&& in)
+    {
+        const auto call = [&in](auto& array) {
+            in(array);
+            return true;
         };
         switch (type) {
-        case TransferType::IntonationTable: return in(store.Patt_Int);
-        case TransferType::Song: return in(store.Song);
-        case TransferType::KeyMap: return in(store.KeyMap);
-        case TransferType::Program: return in(store.programs_);
-        case TransferType::Algorithm: return in(store.Alg);
-        case TransferType::FXPreset: return in(store.FX_Box);
-        case TransferType::Multi: return in(store.multis_);
-        case TransferType::FXChain: return in(store.FXXChain);
-        case TransferType::SampleSetting: return in(store.Sample);
-        case TransferType::ShiftPattern: return in(store.Patt_Shift);
-        case TransferType::VelocityPattern: return in(store.Patt_Vel);
-        case TransferType::ArpPreset: return in(store.Arp_Obj);
+        case TransferType::IntonationTable: return call(store.Patt_Int);
+        case TransferType::Song: return call(store.Song);
+        case TransferType::KeyMap: return call(store.KeyMap);
+        case TransferType::Program: return call(store.programs_);
+        case TransferType::Algorithm: return call(store.Alg);
+        case TransferType::FXPreset: return call(store.FX_Box);
+        case TransferType::Multi: return call(store.multis_);
+        case TransferType::FXChain: return call(store.FXXChain);
+        case TransferType::SampleSetting: return call(store.Sample);
+        case TransferType::ShiftPattern: return call(store.Patt_Shift);
+        case TransferType::VelocityPattern: return call(store.Patt_Vel);
+        case TransferType::ArpPreset: return call(store.Arp_Obj);
         default: return false;
         }
     }
@@ -265,6 +295,6 @@ private:
     std::set<int> unreadableFiles_;
     std::map<int, ReadMarks> read_;
     std::map<int, FileFacts> files_;
-    QByteArray recordAtLoad_;
+    std::optional<QByteArray> recordOnDisk_;
     std::map<int, QByteArray> damagedFiles_;
 };
