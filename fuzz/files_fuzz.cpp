@@ -173,14 +173,15 @@ void loadDataFolder(int pick, const QByteArray& text)
 }
 
 // The record of the numbers read, the input, beside a program data file as
-// the editor writes it, into a store of programs alone, as a start fills a
-// fresh one: with the option's lowest bit the input is given the last line
+// the editor writes it, into a store of programs alone, whose read numbers
+// each load sets anew: with the option's lowest bit the input is given the last line
 // a whole record ends with, so that its lines are judged. The start-up load
 // reads it and writes nothing; no number counts as read that the record
 // does not count for the file's bytes, none at all beside a record not read
 // whole; and the lines of a whole record render to a record that reads back
 // to them.
 QByteArray programFile;
+std::unique_ptr<NQ4Class> recordStore;
 void loadNumbersRead(int option, const QByteArray& input)
 {
     QByteArray text = input;
@@ -191,19 +192,18 @@ void loadNumbersRead(int option, const QByteArray& input)
     const QString programs = NQ4_File_Module::DataFilePath(QLatin1String(NQ4_File_Module::ProgramFile));
     writeFile(record, text);
     writeFile(programs, programFile);
-    auto fresh = std::make_unique<NQ4Class>(std::initializer_list<int>{TransferType::Program});
-    std::swap(fresh, Declaration_Module::NQ4OBJ);
+    std::swap(recordStore, Declaration_Module::NQ4OBJ);
     NQ4_File_Module::Load_NQ4_DataFile(TransferType::Program);
-    std::swap(fresh, Declaration_Module::NQ4OBJ);
+    std::swap(recordStore, Declaration_Module::NQ4OBJ);
     if (readFile(record) != text || readFile(programs) != programFile)
         fail("the start-up load changed the record or the data file", text.size());
     if (QDir(QFileInfo(record).path()).entryList(QDir::Files).size() != 2)
         fail("the start-up load wrote a file", text.size());
     const ReadRecord::Record read = ReadRecord::Parse(text);
     const ReadRecord::Verdict verdict = ReadRecord::Judge(read, QLatin1String(NQ4_File_Module::ProgramFile),
-                                                          ReadRecord::Digest(programFile));
+                                                          programFile);
     // Without a line the file is the user's, every number read.
-    const NQ4Class::ReadMarks marks = fresh->Marks(TransferType::Program);
+    const NQ4Class::ReadMarks marks = recordStore->Marks(TransferType::Program);
     if (!verdict.withoutLine) {
         if (marks.whole)
             fail("a record made every number read", int(marks.listed.size()));
@@ -557,6 +557,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
         programFile = fuzz::WithoutEmptyRecords(NQ4_File_Module::BankText(TransferType::Program), kind->recordOpen,
                                                 kind->recordClose);
         std::swap(two, Declaration_Module::NQ4OBJ);
+        recordStore = std::move(two);
     }
     // Of the four kinds an all-data file fills: a store of every kind would
     // make each leak check scan thousands of empty entries more.

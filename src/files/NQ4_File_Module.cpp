@@ -244,8 +244,7 @@ void loadDataFiles(int type)
         if (type == 0 || file.type == type)
             loadDataFile(file, *store, record, unreadable, damaged);
     }
-    // Right after the load every bank is as its file holds it.
-    store->MarkRecordOnDisk(ReadRecordText(*store, record, [](int) { return true; }, {}));
+    store->MarkRecordAsLoaded();
     reportUnreadFiles(unreadable, damaged);
 }
 
@@ -265,15 +264,9 @@ void MarkWritten(NQ4Class& store, int type, const QByteArray& text)
     MarkWritten(store, type, write.digest, write.factoryOnly);
 }
 
-void MarkWritten(NQ4Class& store, int type, const QByteArray& digest, bool factoryOnly)
-{
-    store.MarkLoaded(type, BankImages(type));
-    store.MarkFile(type, digest, factoryOnly);
-}
-
 BankWrite PlannedWrite(const NQ4Class& store, int type, const QByteArray& text)
 {
-    return {type, text, ReadRecord::Digest(text), HoldsFactorySetOnly(store, type)};
+    return {type, text, {}, HoldsFactorySetOnly(store, type)};
 }
 
 namespace {
@@ -302,7 +295,9 @@ bool HoldsFactorySetOnly(const NQ4Class& store, int type)
     store.VisitKind(type, [&](const auto& entries) {
         if (entries.size() != factory.size())
             return;
-        for (std::size_t number = 0; number < factory.size(); ++number) {
+        // From the last number down: the user's own objects lie above the
+        // factory set's, so a bank of the user's differs soon.
+        for (std::size_t number = factory.size(); number-- > 0;) {
             const QByteArray& image = entries[number].DATA;
             if (!image.isSharedWith(factory[number]) && image != factory[number])
                 return;

@@ -141,8 +141,9 @@ bool HoldsFactorySetOnly(const NQ4Class& store, int type);
 
 // ---- The record of the numbers read (NQ4_File_Module_ReadRecord.cpp) -------
 
-// A kind's bank text about to be written as its data file: its digest, and
-// whether the kind holds its factory set alone.
+// A kind's bank text about to be written as its data file: its digest
+// (taken only where a line of the record names it), and whether the kind
+// holds its factory set alone.
 struct BankWrite {
     int type;
     QByteArray text;
@@ -169,7 +170,7 @@ void MarkReadFromFile(NQ4Class& store, int type, const QString& fileName, const 
 // be written with one of writes, lines for the bytes it holds and for those
 // written, where either needs one; and the lines in kept of a file the
 // start-up load did not read. Empty when there is no line to write.
-QByteArray ReadRecordText(const NQ4Class& store, const ReadRecord::Record& kept, const std::function<bool(int)>& asFile,
+QByteArray ReadRecordText(NQ4Class& store, const ReadRecord::Record& kept, const std::function<bool(int)>& asFile,
                           const std::vector<BankWrite>& writes);
 // Writes the banks' data files, each once the record says of its new bytes
 // what they hold (ReadRecordText; changed tells whether a kind's bank is no
@@ -181,7 +182,7 @@ QByteArray ReadRecordText(const NQ4Class& store, const ReadRecord::Record& kept,
 // written, a file whose new bytes the record there would count as read
 // further than they are stays as it was. What was not written joins
 // failed, with why.
-void SaveBanks(NQ4Class& store, const std::vector<BankWrite>& writes, const std::function<bool(int)>& changed,
+void SaveBanks(NQ4Class& store, std::vector<BankWrite> writes, const std::function<bool(int)>& changed,
                QList<MacModule::Unwritten>& failed);
 // Tells the user which data files could not be written, and why; nothing
 // for none. During a quit the system asked for (Global_Module::Force_Quit),

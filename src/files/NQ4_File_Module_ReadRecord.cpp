@@ -78,15 +78,56 @@ QString recordPath() { return NQ4_File_Module::DataFilePath(QLatin1String(ReadRe
 
 // The record on the disk now. One that is there but cannot be read counts
 // as one not read whole, as the start-up load counts it.
-ReadRecord::Record recordOnDisk(HLQ_FileM_Module::FileRead& read)
+ReadRecord::Record recordOnDisk(HLQ_FileM_Module::FileRead& read, QByteArray& text)
 {
-    QByteArray text;
     read = HLQ_FileM_Module::ReadWholeFile(recordPath(), text);
     switch (read) {
     case HLQ_FileM_Module::FileRead::Missing: return {};
     case HLQ_FileM_Module::FileRead::Unreadable: return {ReadRecord::Record::State::NotWhole, {}};
     default: return ReadRecord::Parse(text);
     }
+}
+
+// The size and time of change of a data file as it is now.
+NQ4Class::FileFacts onDiskNow(const QString& fileName, QByteArray digest, bool factoryOnly)
+{
+    const QFileInfo info(NQ4_File_Module::DataFilePath(fileName));
+    return {std::move(digest), factoryOnly, {}, info.exists() ? info.size() : -1,
+            info.exists() ? info.lastModified().toMSecsSinceEpoch() : -1};
+}
+
+// The digest of a kind's data file as the store last read or wrote it,
+// taken now from the file if it was not then; empty when the file is no
+// longer as it was (another program changed it), and no line may name it.
+QByteArray fileDigest(NQ4Class& store, const NQ4_File_Module::DataFile& file)
+{
+    const NQ4Class::FileFacts* facts = store.File(file.type);
+    if (!facts || !facts->digest.isEmpty())
+        return facts ? facts->digest : QByteArray();
+    const QString name = QLatin1String(file.name);
+    const NQ4Class::FileFacts now = onDiskNow(name, {}, false);
+    QByteArray bytes;
+    if (now.size != facts->size || now.changedAt != facts->changedAt
+        || HLQ_FileM_Module::ReadWholeFile(NQ4_File_Module::DataFilePath(name), bytes)
+               != HLQ_FileM_Module::FileRead::Whole
+        || bytes.size() != facts->size)
+        return QByteArray();
+    const QByteArray digest = ReadRecord::Digest(bytes);
+    store.KnowFileDigest(file.type, digest);
+    return digest;
+}
+
+// Whether the record would say of every data file what it said when the
+// start-up load read it: no file written since, and each file's numbers as
+// it holds them those read then.
+bool asLoaded(const NQ4Class& store, const std::function<bool(int)>& asFile)
+{
+    for (const NQ4_File_Module::DataFile& file : NQ4_File_Module::DataFiles()) {
+        const NQ4Class::FileFacts* facts = store.File(file.type);
+        if (facts && store.Marks(file.type) != facts->read && asFile(file.type))
+            return false;
+    }
+    return true;
 }
 
 bool anyUnreadable(const NQ4Class& store)
@@ -107,18 +148,20 @@ ReadRecord::Record LoadReadRecord()
     // What a save killed half-way left beside the record is no part of it.
     MacModule::RemoveLeftoverSaves(recordPath());
     HLQ_FileM_Module::FileRead read;
-    return recordOnDisk(read);
+    QByteArray text;
+    return recordOnDisk(read, text);
 }
 
 void MarkReadFromFile(NQ4Class& store, int type, const QString& fileName, const QByteArray& bytes,
                       const ReadRecord::Record& record, const std::vector<int>& leftOut)
 {
-    const QByteArray digest = ReadRecord::Digest(bytes);
     const bool factoryOnly = HoldsFactorySetOnly(store, type);
-    const ReadRecord::Verdict verdict = ReadRecord::Judge(record, fileName, digest);
+    const ReadRecord::Verdict verdict = ReadRecord::Judge(record, fileName, bytes);
+    const int count = store.EntryCount(type);
+    // The kind's read numbers are the file's alone, whatever they were.
+    store.MarkUnread(type);
     if (!verdict.withoutLine) {
         // Only numbers the kind keeps: a line may name any.
-        const int count = store.EntryCount(type);
         for (const auto& [first, last] : verdict.read) {
             for (int number = first; number <= last && number < count; ++number)
                 store.MarkRead(type, number);
@@ -128,10 +171,19 @@ void MarkReadFromFile(NQ4Class& store, int type, const QString& fileName, const 
         for (const int number : leftOut)
             store.MarkUnread(type, number);
     }
-    store.MarkFile(type, digest, factoryOnly);
+    // The digest is taken at the start only where a line names it, or where
+    // the numbers read need one that does: a file is read once, and most
+    // starts have no line to name.
+    QByteArray digest = verdict.digest;
+    if (digest.isEmpty()) {
+        const Line line = lineOf(store.Marks(type), count, {});
+        if (!line.read.empty() && !asWithoutLine(line, factoryOnly, count))
+            digest = ReadRecord::Digest(bytes);
+    }
+    store.MarkFile(type, onDiskNow(fileName, digest, factoryOnly));
 }
 
-QByteArray ReadRecordText(const NQ4Class& store, const ReadRecord::Record& kept, const std::function<bool(int)>& asFile,
+QByteArray ReadRecordText(NQ4Class& store, const ReadRecord::Record& kept, const std::function<bool(int)>& asFile,
                           const std::vector<BankWrite>& writes)
 {
     std::vector<std::pair<QString, Line>> lines;
@@ -152,22 +204,32 @@ QByteArray ReadRecordText(const NQ4Class& store, const ReadRecord::Record& kept,
         const NQ4Class::FileFacts* facts = store.File(file.type);
         const int count = store.EntryCount(file.type);
         const NQ4Class::ReadMarks now = store.Marks(file.type);
-        if (write != writes.end() && (!facts || write->digest != facts->digest)) {
+        // A line that names no digest it needs says the file has lines, no
+        // number of it read.
+        const auto pinned = [&](const NQ4Class::ReadMarks& marks, const QByteArray& digest) {
+            Line line = lineOf(marks, count, digest);
+            if (line.digest.isEmpty())
+                line.read.clear();
+            return line;
+        };
+        if (write != writes.end()) {
             // The file is about to hold other bytes: lines for both, so that
             // whichever the disk holds when a save ends half-way has its own.
-            const Line after = lineOf(now, count, write->digest);
-            const bool afterAsWithout = asWithoutLine(after, write->factoryOnly, count);
-            const Line before = facts ? lineOf(facts->read, count, facts->digest) : Line{};
-            const bool beforeAsWithout = !facts || asWithoutLine(before, facts->factoryOnly, count);
+            const Line after = pinned(now, write->digest);
+            const bool afterAsWithout = asWithoutLine(lineOf(now, count, {}), write->factoryOnly, count);
+            const Line plainBefore = facts ? lineOf(facts->read, count, {}) : Line{};
+            const bool beforeAsWithout = !facts || asWithoutLine(plainBefore, facts->factoryOnly, count);
             if (afterAsWithout && beforeAsWithout)
                 continue;
             // Bytes of a file with lines that match none of them count as
             // not read: a line without numbers is needed only where no
             // other says the file has lines.
-            for (const Line* line : {&before, &after}) {
-                if (!line->read.empty())
-                    lines.emplace_back(name, *line);
-            }
+            const Line before =
+                plainBefore.read.empty() ? Line{} : pinned(facts->read, fileDigest(store, file));
+            if (!before.read.empty() && before.digest != after.digest)
+                lines.emplace_back(name, before);
+            if (!after.read.empty())
+                lines.emplace_back(name, after);
             if (before.read.empty() && after.read.empty())
                 lines.emplace_back(name, Line{});
             continue;
@@ -177,20 +239,37 @@ QByteArray ReadRecordText(const NQ4Class& store, const ReadRecord::Record& kept,
         // The numbers as the file holds them: a bank changed since its file
         // was last written is not what the file holds, and keeps the
         // numbers read when it was.
-        const bool asItsFile = write != writes.end() || now == facts->read || asFile(file.type);
-        const Line line = lineOf(asItsFile ? now : facts->read, count, facts->digest);
-        if (!asWithoutLine(line, facts->factoryOnly, count))
-            lines.emplace_back(name, line);
+        const NQ4Class::ReadMarks& marks = now == facts->read || asFile(file.type) ? now : facts->read;
+        const Line plain = lineOf(marks, count, {});
+        if (asWithoutLine(plain, facts->factoryOnly, count))
+            continue;
+        lines.emplace_back(name, plain.read.empty() ? Line{} : pinned(marks, fileDigest(store, file)));
     }
     return lines.empty() ? QByteArray() : ReadRecord::Render(lines);
 }
 
-void SaveBanks(NQ4Class& store, const std::vector<BankWrite>& writes, const std::function<bool(int)>& changed,
+void MarkWritten(NQ4Class& store, int type, const QByteArray& digest, bool factoryOnly)
+{
+    store.MarkLoaded(type, BankImages(type));
+    store.MarkFile(type, onDiskNow(DataFileName(type), digest, factoryOnly));
+}
+
+void SaveBanks(NQ4Class& store, std::vector<BankWrite> writes, const std::function<bool(int)>& changed,
                QList<MacModule::Unwritten>& failed)
 {
-    HLQ_FileM_Module::FileRead read;
-    const ReadRecord::Record onDisk = recordOnDisk(read);
+    // A new text's digest is taken where a line is to name it: where some
+    // number of the kind is read.
+    for (BankWrite& w : writes) {
+        if (w.digest.isEmpty() && !keptRanges(store.Marks(w.type), store.EntryCount(w.type)).empty())
+            w.digest = ReadRecord::Digest(w.text);
+    }
     const auto asFile = [&changed](int type) { return !changed(type); };
+    // Nothing this run did changed what the record says: it is not even read.
+    if (writes.empty() && store.RecordAsLoaded() && asLoaded(store, asFile))
+        return;
+    HLQ_FileM_Module::FileRead read;
+    QByteArray there;
+    const ReadRecord::Record onDisk = recordOnDisk(read, there);
     const QByteArray text = ReadRecordText(store, onDisk, asFile, writes);
     // Whether the record on the disk says of every file, as the banks are
     // written, what text says.
@@ -202,14 +281,14 @@ void SaveBanks(NQ4Class& store, const std::vector<BankWrite>& writes, const std:
         // that could not be read either (whose lines cannot be told), is
         // left as it is: the next start counts no file as read.
         holds = false;
-    } else if (writes.empty() && store.RecordOnDisk() == text) {
-        // Nothing this run did changed what the record says.
+    } else if (writes.empty() && !store.RecordAsLoaded() && store.RecordOnDisk() == text) {
+        // Nothing changed what the record says since it was last written.
     } else if (text.isEmpty() && onDisk.state == ReadRecord::Record::State::Missing) {
         // No line is needed, and there is no record to say otherwise.
-    } else {
+    } else if (const QByteArray record = text.isEmpty() ? ReadRecord::Render({}) : text; record != there) {
         // The data folder is made for the record as it is for the files.
         QDir().mkpath(QFileInfo(recordPath()).absolutePath());
-        if (!MacModule::SaveFileUnlessSame(recordPath(), text.isEmpty() ? ReadRecord::Render({}) : text, &why)) {
+        if (!MacModule::Save_File(recordPath(), record, &why)) {
             failed.append({QLatin1String(ReadRecord::FileName), why});
             holds = false;
         }
@@ -224,7 +303,7 @@ void SaveBanks(NQ4Class& store, const std::vector<BankWrite>& writes, const std:
         // that the keyboard did not give stays as it was.
         const int count = store.EntryCount(w.type);
         if (!holds
-            && !readIn(ReadRecord::Judge(onDisk, DataFileName(w.type), w.digest), w.factoryOnly, store.Marks(w.type),
+            && !readIn(ReadRecord::Judge(onDisk, DataFileName(w.type), w.text), w.factoryOnly, store.Marks(w.type),
                        count)) {
             failed.append({DataFileName(w.type),
                            folderRefused ? why

@@ -105,20 +105,25 @@ QByteArray Render(const std::vector<std::pair<QString, Line>>& lines)
     return text + EndWord + '\t' + Digest(text) + '\n';
 }
 
-Verdict Judge(const Record& record, const QString& fileName, const QByteArray& digest)
+Verdict Judge(const Record& record, const QString& fileName, const QByteArray& bytes)
 {
     if (record.state == Record::State::Missing)
-        return {true, {}};
+        return {true, {}, {}};
     if (record.state == Record::State::NotWhole)
         return {};
     const auto lines = record.lines.find(fileName);
     if (lines == record.lines.end())
-        return {true, {}};
+        return {true, {}, {}};
+    Verdict verdict;
     for (const Line& line : lines->second) {
-        if (line.digest == digest)
-            return {false, line.read};
+        if (line.digest.isEmpty())
+            continue;
+        if (verdict.digest.isEmpty())
+            verdict.digest = Digest(bytes);
+        if (line.digest == verdict.digest)
+            verdict.read = line.read;
     }
-    return {};
+    return verdict;
 }
 
 QByteArray Digest(const QByteArray& bytes)

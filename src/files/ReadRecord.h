@@ -76,12 +76,14 @@ Record Parse(const QByteArray& text);
 QByteArray Render(const std::vector<std::pair<QString, Line>>& lines);
 inline constexpr int LastNumber = 99999;
 
-// What a record says of a data file whose bytes have this digest.
+// What a record says of a data file of these bytes, whose digest is taken
+// only where a line of the file names one.
 struct Verdict {
     bool withoutLine = false; // judged as a file without a line
     Ranges read;              // otherwise, its numbers read
+    QByteArray digest;        // the bytes' digest, where it was taken
 };
-Verdict Judge(const Record& record, const QString& fileName, const QByteArray& digest);
+Verdict Judge(const Record& record, const QString& fileName, const QByteArray& bytes);
 
 // The digest of a data file's bytes, as a line names it.
 QByteArray Digest(const QByteArray& bytes);

@@ -203,6 +203,8 @@ public:
     void MarkRead(int type);
     // The copy under the number no longer is what the keyboard holds.
     void MarkUnread(int type, int number);
+    // A whole kind at once: no number read, as in a fresh store.
+    void MarkUnread(int type) { read_.erase(type); }
     bool Read(int type, int number) const;
     // A kind's read numbers: those listed, or with whole set every number
     // but those listed.
@@ -214,26 +216,43 @@ public:
     };
     ReadMarks Marks(int type) const;
     // The kind's data file as this store last read or wrote it: the digest
-    // of its bytes, whether they held the kind's factory set alone, and the
-    // kind's read numbers then (ReadRecord keeps them beside the files).
+    // of its bytes (empty until something needs it: then the file is read
+    // again, if its size and time of change are still those taken), whether
+    // they held the kind's factory set alone, and the kind's read numbers
+    // then (ReadRecord keeps them beside the files).
     struct FileFacts {
         QByteArray digest;
         bool factoryOnly = false;
         ReadMarks read;
+        qint64 size = -1;
+        qint64 changedAt = -1; // milliseconds since the epoch
     };
-    void MarkFile(int type, const QByteArray& digest, bool factoryOnly)
+    void MarkFile(int type, FileFacts facts)
     {
-        files_[type] = {digest, factoryOnly, Marks(type)};
+        facts.read = Marks(type);
+        files_[type] = std::move(facts);
+    }
+    void KnowFileDigest(int type, const QByteArray& digest)
+    {
+        if (const auto found = files_.find(type); found != files_.end())
+            found->second.digest = digest;
     }
     const FileFacts* File(int type) const
     {
         const auto found = files_.find(type);
         return found == files_.end() ? nullptr : &found->second;
     }
-    // A text of the record (ReadRecord) that says of the data files now on
-    // the disk what the record there says: the start-up load's, then each
-    // save's; none after a save that could not write the record.
-    void MarkRecordOnDisk(std::optional<QByteArray> text) { recordOnDisk_ = std::move(text); }
+    // What the record (ReadRecord) on the disk says of the data files now
+    // there: as the start-up load read it, each file's read numbers then
+    // (FileFacts::read); or, after a save, the text that says the same;
+    // none after a save that could not write the record.
+    void MarkRecordAsLoaded() { recordAsLoaded_ = true; }
+    bool RecordAsLoaded() const { return recordAsLoaded_; }
+    void MarkRecordOnDisk(std::optional<QByteArray> text)
+    {
+        recordAsLoaded_ = false;
+        recordOnDisk_ = std::move(text);
+    }
     const std::optional<QByteArray>& RecordOnDisk() const { return recordOnDisk_; }
     // The kind's data file was there but could not be read whole: it may
     // hold everything of the user's, so nothing of this store is written
@@ -295,6 +314,7 @@ private:
     std::set<int> unreadableFiles_;
     std::map<int, ReadMarks> read_;
     std::map<int, FileFacts> files_;
+    bool recordAsLoaded_ = false;
     std::optional<QByteArray> recordOnDisk_;
     std::map<int, QByteArray> damagedFiles_;
 };
