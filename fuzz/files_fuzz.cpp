@@ -172,15 +172,16 @@ void loadDataFolder(int pick, const QByteArray& text)
     QFile::remove(path);
 }
 
-// The record of the numbers read, the input, beside a program data file as
-// the editor writes it, into a store of programs alone, whose read numbers
-// each load sets anew: with the option's lowest bit the input is given the last line
+// The record of the numbers read, the input, beside a song data file as the
+// editor writes it (the smallest of the files a line names, which the
+// record reads alike), into a store of songs alone, whose read numbers each
+// load sets anew: with the option's lowest bit the input is given the last line
 // a whole record ends with, so that its lines are judged. The start-up load
 // reads it and writes nothing; no number counts as read that the record
 // does not count for the file's bytes, none at all beside a record not read
 // whole; and the lines of a whole record render to a record that reads back
 // to them.
-QByteArray programFile;
+QByteArray songFile;
 std::unique_ptr<NQ4Class> recordStore;
 void loadNumbersRead(int option, const QByteArray& input)
 {
@@ -189,21 +190,20 @@ void loadNumbersRead(int option, const QByteArray& input)
         text += "end\t" + ReadRecord::Digest(text) + '\n';
     }
     const QString record = NQ4_File_Module::DataFilePath(QLatin1String(ReadRecord::FileName));
-    const QString programs = NQ4_File_Module::DataFilePath(QLatin1String(NQ4_File_Module::ProgramFile));
+    const QString songs = NQ4_File_Module::DataFilePath(NQ4_File_Module::DataFileName(TransferType::Song));
     writeFile(record, text);
-    writeFile(programs, programFile);
+    writeFile(songs, songFile);
     std::swap(recordStore, Declaration_Module::NQ4OBJ);
-    NQ4_File_Module::Load_NQ4_DataFile(TransferType::Program);
+    NQ4_File_Module::Load_NQ4_DataFile(TransferType::Song);
     std::swap(recordStore, Declaration_Module::NQ4OBJ);
-    if (readFile(record) != text || readFile(programs) != programFile)
+    if (readFile(record) != text || readFile(songs) != songFile)
         fail("the start-up load changed the record or the data file", text.size());
     if (QDir(QFileInfo(record).path()).entryList(QDir::Files).size() != 2)
         fail("the start-up load wrote a file", text.size());
     const ReadRecord::Record read = ReadRecord::Parse(text);
-    const ReadRecord::Verdict verdict = ReadRecord::Judge(read, QLatin1String(NQ4_File_Module::ProgramFile),
-                                                          programFile);
+    const ReadRecord::Verdict verdict = ReadRecord::Judge(read, NQ4_File_Module::DataFileName(TransferType::Song), songFile);
     // Without a line the file is the user's, every number read.
-    const NQ4Class::ReadMarks marks = recordStore->Marks(TransferType::Program);
+    const NQ4Class::ReadMarks marks = recordStore->Marks(TransferType::Song);
     if (!verdict.withoutLine) {
         if (marks.whole)
             fail("a record made every number read", int(marks.listed.size()));
@@ -223,7 +223,7 @@ void loadNumbersRead(int option, const QByteArray& input)
             fail("a record's lines did not read back", int(lines.size()));
     }
     QFile::remove(record);
-    QFile::remove(programs);
+    QFile::remove(songs);
 }
 
 // Settings, MIDI settings and recent files: read, then written. The written
@@ -516,9 +516,9 @@ void writeSeeds(const QString& folder)
     seed(EQPresets, 0, QStringLiteral("eq-presets"), MasterEQPresets::FileContent(presets));
     // A whole record, and its lines alone for the option that ends them.
     const QByteArray numbersRead =
-        ReadRecord::Render({{QLatin1String(NQ4_File_Module::ProgramFile), {ReadRecord::Digest(""), {{3, 9}}}},
-                            {QLatin1String(NQ4_File_Module::ProgramFile),
-                             {ReadRecord::Digest(programFile), {{1, 1}, {1025, 1032}, {2048, 2048}}}},
+        ReadRecord::Render({{NQ4_File_Module::DataFileName(TransferType::Song), {ReadRecord::Digest(""), {{3, 9}}}},
+                            {NQ4_File_Module::DataFileName(TransferType::Song),
+                             {ReadRecord::Digest(songFile), {{1, 1}, {12, 30}, {2048, 2048}}}},
                             {QLatin1String(NQ4_File_Module::MultiFile), {{}, {}}}});
     seed(NumbersRead, 0, QStringLiteral("numbers-read"), numbersRead);
     seed(NumbersRead, 1, QStringLiteral("numbers-read-lines"), numbersRead.left(numbersRead.lastIndexOf("end\t")));
@@ -546,16 +546,16 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 
     NQ4_Program_Setup_Module::InitializeNQ4Class();
     baseline = std::make_unique<fuzz::BaselineStore>(*Declaration_Module::NQ4OBJ);
-    // A program file of two of the factory programs: the reading of the
-    // record, not of a whole bank, is what that reader's inputs cost.
+    // A song file of two songs: the reading of the record, not of a bank,
+    // is what that reader's inputs cost.
     {
-        auto two = std::make_unique<NQ4Class>(std::initializer_list<int>{TransferType::Program});
-        two->ProgramsToWrite()[1].DATA = Declaration_Module::NQ4OBJ->Program[1].DATA;
-        two->ProgramsToWrite()[1025].DATA = Declaration_Module::NQ4OBJ->Program[2].DATA;
+        auto two = std::make_unique<NQ4Class>(std::initializer_list<int>{TransferType::Song});
+        two->Song[1].DATA = "first song";
+        two->Song[12].DATA = "twelfth song";
         std::swap(two, Declaration_Module::NQ4OBJ);
-        const TaggedText::TagKind* kind = TaggedText::KindOf(TransferType::Program);
-        programFile = fuzz::WithoutEmptyRecords(NQ4_File_Module::BankText(TransferType::Program), kind->recordOpen,
-                                                kind->recordClose);
+        const TaggedText::TagKind* kind = TaggedText::KindOf(TransferType::Song);
+        songFile = fuzz::WithoutEmptyRecords(NQ4_File_Module::BankText(TransferType::Song), kind->recordOpen,
+                                             kind->recordClose);
         std::swap(two, Declaration_Module::NQ4OBJ);
         recordStore = std::move(two);
     }

@@ -278,6 +278,30 @@ TEST_F(NumbersRead, TheRecordFollowsTheFileAsItIsOnTheDisk)
     }
 }
 
+// A file of the user's counts every number read; a quit replacing it names
+// its bytes and their numbers beside the new ones, so that the file keeps
+// them while its replacement has not taken its place.
+TEST_F(NumbersRead, AFileBeingReplacedKeepsItsNumbersReadUntilTheNewOneIsThere)
+{
+    const QByteArray users = programFile({1025, 1027});
+    writeData(QStringLiteral("Program Data.dat"), users);
+    start();
+    ASSERT_EQ(readOf({1025, 1026, 1027}), QStringLiteral("1025 1026 1027"));
+    // A program pasted from a file over 1026; the new file cannot take the
+    // old one's place.
+    store().ProgramsToWrite()[1026].DATA = WholeImages::program(26);
+    store().MarkUnread(ProgramType, 1026);
+    const QString programs = dataPath(QStringLiteral("Program Data.dat"));
+    ASSERT_TRUE(QFile::setPermissions(programs, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    ASSERT_EQ(NQ4_File_Module::SaveDataFiles().size(), 1);
+    const QByteArray record = FileBytes::read(dataPath(QLatin1String(ReadRecord::FileName)));
+    const QByteArray written = NQ4_File_Module::BankText(ProgramType);
+    EXPECT_EQ(record, sealed(Title + ("Program Data.dat\t" + ReadRecord::Digest(users) + "\t0-5120\n")
+                             + ("Program Data.dat\t" + ReadRecord::Digest(written) + "\t0-1025,1027-5120\n")));
+    start();
+    EXPECT_EQ(readOf({1025, 1026, 1027}), QStringLiteral("1025 1026 1027"));
+}
+
 // Where the record cannot be written before a file, a file whose new bytes
 // the record there would count as read further than they are is not
 // written, and says why; one the record there counts no further is.
