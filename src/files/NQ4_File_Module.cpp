@@ -273,7 +273,7 @@ namespace {
 
 // A kind's factory set, its images by number: made once, as every store
 // that holds the factory set alone holds the same.
-const std::vector<QByteArray>& factoryImages(int type)
+std::vector<QByteArray>& factoryImages(int type)
 {
     static std::map<int, std::vector<QByteArray>> made;
     if (const auto found = made.find(type); found != made.end())
@@ -290,17 +290,22 @@ const std::vector<QByteArray>& factoryImages(int type)
 
 bool HoldsFactorySetOnly(const NQ4Class& store, int type)
 {
-    const std::vector<QByteArray>& factory = factoryImages(type);
+    std::vector<QByteArray>& factory = factoryImages(type);
     bool same = false;
     store.VisitKind(type, [&](const auto& entries) {
         if (entries.size() != factory.size())
             return;
         // From the last number down: the user's own objects lie above the
-        // factory set's, so a bank of the user's differs soon.
+        // factory set's, so a bank of the user's differs soon. An image
+        // found equal is kept as the store's own, so that the next look at
+        // it (the quit's) compares no byte.
         for (std::size_t number = factory.size(); number-- > 0;) {
             const QByteArray& image = entries[number].DATA;
-            if (!image.isSharedWith(factory[number]) && image != factory[number])
+            if (image.isSharedWith(factory[number]))
+                continue;
+            if (image != factory[number])
                 return;
+            factory[number] = image;
         }
         same = true;
     });
