@@ -172,26 +172,58 @@ void loadDataFolder(int pick, const QByteArray& text)
     QFile::remove(path);
 }
 
-// The record of the numbers read, the input, beside a program data file as
-// the editor writes it: the start-up load reads it and writes nothing, and
-// the lines it reads render to a record that reads back to them.
-QByteArray programFile;
-void loadNumbersRead(const QByteArray& text)
+// The record of the numbers read, the input, beside a song data file as the
+// editor writes it (the smallest of the files a line names, which the
+// record reads alike), into a store of songs alone, whose read numbers each
+// load sets anew: with the option's lowest bit the input is given the last line
+// a whole record ends with, so that its lines are judged. The start-up load
+// reads it and writes nothing; no number counts as read that the record
+// does not count for the file's bytes, none at all beside a record not read
+// whole; and the lines of a whole record render to a record that reads back
+// to them.
+QByteArray songFile;
+std::unique_ptr<NQ4Class> recordStore;
+void loadNumbersRead(int option, const QByteArray& input)
 {
+    QByteArray text = input;
+    if (option & 1) {
+        text += "end\t" + ReadRecord::Digest(text) + '\n';
+    }
     const QString record = NQ4_File_Module::DataFilePath(QLatin1String(ReadRecord::FileName));
-    const QString programs = NQ4_File_Module::DataFilePath(QLatin1String(NQ4_File_Module::ProgramFile));
+    const QString songs = NQ4_File_Module::DataFilePath(NQ4_File_Module::DataFileName(TransferType::Song));
     writeFile(record, text);
-    writeFile(programs, programFile);
-    NQ4_File_Module::Load_NQ4_DataFile(TransferType::Program);
-    if (readFile(record) != text || readFile(programs) != programFile)
+    writeFile(songs, songFile);
+    std::swap(recordStore, Declaration_Module::NQ4OBJ);
+    NQ4_File_Module::Load_NQ4_DataFile(TransferType::Song);
+    std::swap(recordStore, Declaration_Module::NQ4OBJ);
+    if (readFile(record) != text || readFile(songs) != songFile)
         fail("the start-up load changed the record or the data file", text.size());
     if (QDir(QFileInfo(record).path()).entryList(QDir::Files).size() != 2)
         fail("the start-up load wrote a file", text.size());
-    const ReadRecord::Lines lines = ReadRecord::Parse(text);
-    if (ReadRecord::Parse(ReadRecord::Render({lines.begin(), lines.end()})) != lines)
-        fail("a record's lines did not read back", int(lines.size()));
+    const ReadRecord::Record read = ReadRecord::Parse(text);
+    const ReadRecord::Verdict verdict = ReadRecord::Judge(read, NQ4_File_Module::DataFileName(TransferType::Song), songFile);
+    // Without a line the file is the user's, every number read.
+    const NQ4Class::ReadMarks marks = recordStore->Marks(TransferType::Song);
+    if (!verdict.withoutLine) {
+        if (marks.whole)
+            fail("a record made every number read", int(marks.listed.size()));
+        for (const int number : marks.listed) {
+            if (std::none_of(verdict.read.begin(), verdict.read.end(),
+                             [number](const auto& range) { return range.first <= number && number <= range.second; }))
+                fail("a number counts as read that the record does not name", number);
+        }
+    }
+    if (read.state == ReadRecord::Record::State::Whole) {
+        std::vector<std::pair<QString, ReadRecord::Line>> lines;
+        for (const auto& [file, ofFile] : read.lines) {
+            for (const ReadRecord::Line& line : ofFile)
+                lines.emplace_back(file, line);
+        }
+        if (ReadRecord::Parse(ReadRecord::Render(lines)) != read)
+            fail("a record's lines did not read back", int(lines.size()));
+    }
     QFile::remove(record);
-    QFile::remove(programs);
+    QFile::remove(songs);
 }
 
 // Settings, MIDI settings and recent files: read, then written. The written
@@ -482,10 +514,14 @@ void writeSeeds(const QString& folder)
     presets.Add(MasterEQPresets::FirstEntry());
     presets.Add(MasterEQPresets::SecondEntry());
     seed(EQPresets, 0, QStringLiteral("eq-presets"), MasterEQPresets::FileContent(presets));
-    seed(NumbersRead, 0, QStringLiteral("numbers-read"),
-         ReadRecord::Render({{QLatin1String(NQ4_File_Module::ProgramFile),
-                              {ReadRecord::Digest(programFile), {{1, 1}, {1025, 1032}, {2048, 2048}}}},
-                             {QLatin1String(NQ4_File_Module::MultiFile), {ReadRecord::Digest(""), {}}}}));
+    // A whole record, and its lines alone for the option that ends them.
+    const QByteArray numbersRead =
+        ReadRecord::Render({{NQ4_File_Module::DataFileName(TransferType::Song), {ReadRecord::Digest(""), {{3, 9}}}},
+                            {NQ4_File_Module::DataFileName(TransferType::Song),
+                             {ReadRecord::Digest(songFile), {{1, 1}, {12, 30}, {2048, 2048}}}},
+                            {QLatin1String(NQ4_File_Module::MultiFile), {{}, {}}}});
+    seed(NumbersRead, 0, QStringLiteral("numbers-read"), numbersRead);
+    seed(NumbersRead, 1, QStringLiteral("numbers-read-lines"), numbersRead.left(numbersRead.lastIndexOf("end\t")));
 }
 
 } // namespace
@@ -510,7 +546,19 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 
     NQ4_Program_Setup_Module::InitializeNQ4Class();
     baseline = std::make_unique<fuzz::BaselineStore>(*Declaration_Module::NQ4OBJ);
-    programFile = NQ4_File_Module::BankText(TransferType::Program);
+    // A song file of two songs: the reading of the record, not of a bank,
+    // is what that reader's inputs cost.
+    {
+        auto two = std::make_unique<NQ4Class>(std::initializer_list<int>{TransferType::Song});
+        two->Song[1].DATA = "first song";
+        two->Song[12].DATA = "twelfth song";
+        std::swap(two, Declaration_Module::NQ4OBJ);
+        const TaggedText::TagKind* kind = TaggedText::KindOf(TransferType::Song);
+        songFile = fuzz::WithoutEmptyRecords(NQ4_File_Module::BankText(TransferType::Song), kind->recordOpen,
+                                             kind->recordClose);
+        std::swap(two, Declaration_Module::NQ4OBJ);
+        recordStore = std::move(two);
+    }
     // Of the four kinds an all-data file fills: a store of every kind would
     // make each leak check scan thousands of empty entries more.
     loaderStore = std::make_unique<NQ4Class>(std::initializer_list<int>{
@@ -530,7 +578,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (reader == DataFolder)
         loadDataFolder(option, text);
     else if (reader == NumbersRead)
-        loadNumbersRead(text);
+        loadNumbersRead(option, text);
     else if (reader >= SettingsFile)
         readSettingsFile(reader, text);
     else

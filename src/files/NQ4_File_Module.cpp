@@ -19,29 +19,30 @@
 #include <QStringList>
 
 #include <cstdio>
+#include <map>
+#include <vector>
 
 namespace {
 
-// Writes the bank of one exit kind back to its data file: only when the
+// The bank of one exit kind to write back to its data file: only when the
 // store was filled from that file (or from the factory data that stood in
 // for a missing or empty one) in this run, so a file that could not be read
 // is never written over; only when the bank changed since (a run without
 // edits leaves the file byte for byte as it was); and only when the text is
 // longer than the threshold (below it the text cannot hold a bank worth
-// keeping). A file written is taken as the bank holds it now; one that
-// could not be written goes to failed, with why.
-void save(NQ4Class& store, int type, qsizetype threshold, QList<MacModule::Unwritten>& failed)
+// keeping). Whether the bank changed goes to changed.
+void plan(const NQ4Class& store, int type, qsizetype threshold, std::vector<NQ4_File_Module::BankWrite>& writes,
+          std::map<int, bool>& changed)
 {
-    if (!store.Loaded(type) || !store.ChangedSinceLoad(type, NQ4_File_Module::BankImages(type)))
+    if (!store.Loaded(type))
+        return;
+    const bool differs = store.ChangedSinceLoad(type, NQ4_File_Module::BankImages(type));
+    changed[type] = differs;
+    if (!differs)
         return;
     const QByteArray text = NQ4_File_Module::BankText(type);
-    if (text.size() <= threshold)
-        return;
-    QString why;
-    if (NQ4_File_Module::WriteDataFile(store, type, text, &why))
-        NQ4_File_Module::MarkWritten(store, type, text);
-    else
-        failed.append({NQ4_File_Module::DataFileName(type), why});
+    if (text.size() > threshold)
+        writes.push_back(NQ4_File_Module::PlannedWrite(store, type, text));
 }
 
 // Fills a kind of the store from its factory data: the FX presets from the
@@ -183,7 +184,7 @@ QString withRecordsLeftOut(const QString& name, int type, const std::vector<int>
 // One data file of the start-up load into the store, its numbers read as
 // the record says; the file's name joins unreadable or damaged where it
 // could not be read whole.
-void loadDataFile(const DataFile& file, NQ4Class& store, const ReadRecord::Lines& record, QStringList& unreadable,
+void loadDataFile(const DataFile& file, NQ4Class& store, const ReadRecord::Record& record, QStringList& unreadable,
                   QStringList& damaged)
 {
     const QString name = QLatin1String(file.name);
@@ -239,13 +240,13 @@ void loadDataFiles(int type)
     NQ4Class* store = Declaration_Module::NQ4OBJ.get();
     if (!store)
         return;
-    const ReadRecord::Lines record = LoadReadRecord();
+    const ReadRecord::Record record = LoadReadRecord();
     QStringList unreadable, damaged;
     for (const DataFile& file : DataFiles()) {
         if (type == 0 || file.type == type)
             loadDataFile(file, *store, record, unreadable, damaged);
     }
-    store->MarkReadRecordAtLoad(ReadRecordText(*store, record, true));
+    store->MarkRecordAsLoaded();
     reportUnreadFiles(unreadable, damaged);
 }
 
@@ -261,24 +262,57 @@ void Load_NQ4_DataFile(int type)
 
 void MarkWritten(NQ4Class& store, int type, const QByteArray& text)
 {
-    store.MarkLoaded(type, BankImages(type));
-    store.MarkFile(type, ReadRecord::Digest(text), HoldsFactorySetOnly(store, type));
+    const BankWrite write = PlannedWrite(store, type, text);
+    MarkWritten(store, type, write.digest, write.factoryOnly);
 }
+
+BankWrite PlannedWrite(const NQ4Class& store, int type, const QByteArray& text)
+{
+    return {type, text, {}, HoldsFactorySetOnly(store, type)};
+}
+
+namespace {
+
+// A kind's factory set, its images by number: made once, as every store
+// that holds the factory set alone holds the same.
+std::vector<QByteArray>& factoryImages(int type)
+{
+    static std::map<int, std::vector<QByteArray>> made;
+    if (const auto found = made.find(type); found != made.end())
+        return found->second;
+    NQ4Class factory{type};
+    loadFactoryData(type, factory);
+    std::vector<QByteArray> images;
+    for (int number = 0; const StoredObject* entry = factory.Entry(type, number); ++number)
+        images.push_back(entry->DATA);
+    return made.emplace(type, std::move(images)).first->second;
+}
+
+} // namespace
 
 bool HoldsFactorySetOnly(const NQ4Class& store, int type)
 {
-    NQ4Class factory{type};
-    loadFactoryData(type, factory);
-    for (int number = 0;; ++number) {
-        const StoredObject* own = store.Entry(type, number);
-        const StoredObject* made = factory.Entry(type, number);
-        if (!own || !made)
-            return !own && !made;
-        if (own->DATA != made->DATA)
-            return false;
-    }
+    std::vector<QByteArray>& factory = factoryImages(type);
+    bool same = false;
+    store.VisitKind(type, [&](const auto& entries) {
+        if (entries.size() != factory.size())
+            return;
+        // From the last number down: the user's own objects lie above the
+        // factory set's, so a bank of the user's differs soon. An image
+        // found equal is kept as the store's own, so that the next look at
+        // it (the quit's) compares no byte.
+        for (std::size_t number = factory.size(); number-- > 0;) {
+            const QByteArray& image = entries[number].DATA;
+            if (image.isSharedWith(factory[number]))
+                continue;
+            if (image != factory[number])
+                return;
+            factory[number] = image;
+        }
+        same = true;
+    });
+    return same;
 }
-
 
 QString DataFileName(int type)
 {
@@ -314,17 +348,19 @@ QList<MacModule::Unwritten> SaveDataFiles()
     NQ4Class* store = Declaration_Module::NQ4OBJ.get();
     if (!store)
         return failed;
-    save(*store, ObjProgramClass::ObjectType, ProgramFileMinimum, failed);
-    save(*store, ObjAlgClass::ObjectType, BankFileMinimum, failed);
-    save(*store, ObjFXChainClass::ObjectType, BankFileMinimum, failed);
-    save(*store, ObjMultiClass::ObjectType, BankFileMinimum, failed);
+    std::vector<BankWrite> writes;
+    std::map<int, bool> changed;
+    plan(*store, ObjProgramClass::ObjectType, ProgramFileMinimum, writes, changed);
+    plan(*store, ObjAlgClass::ObjectType, BankFileMinimum, writes, changed);
+    plan(*store, ObjFXChainClass::ObjectType, BankFileMinimum, writes, changed);
+    plan(*store, ObjMultiClass::ObjectType, BankFileMinimum, writes, changed);
     // Whatever wrote to the keyboard, pasted or deleted an object of these
     // kinds, the bank it changed is what the keyboard holds.
     for (const DataFile& file : DataFiles()) {
         if (!file.writtenAtExit)
-            save(*store, file.type, 0, failed);
+            plan(*store, file.type, 0, writes, changed);
     }
-    SaveReadRecord(*store, failed);
+    SaveBanks(*store, writes, [&changed](int type) { return changed[type]; }, failed);
     return failed;
 }
 

@@ -141,30 +141,49 @@ bool HoldsFactorySetOnly(const NQ4Class& store, int type);
 
 // ---- The record of the numbers read (NQ4_File_Module_ReadRecord.cpp) -------
 
-// The record in the data folder (ReadRecord), read whole; no lines when it
-// is missing or cannot be read.
-ReadRecord::Lines LoadReadRecord();
+// A kind's bank text about to be written as its data file: its digest
+// (taken only where a line of the record names it), and whether the kind
+// holds its factory set alone.
+struct BankWrite {
+    int type;
+    QByteArray text;
+    QByteArray digest;
+    bool factoryOnly;
+};
+BankWrite PlannedWrite(const NQ4Class& store, int type, const QByteArray& text);
+// MarkWritten with what the plan knew of the text.
+void MarkWritten(NQ4Class& store, int type, const QByteArray& digest, bool factoryOnly);
+// The record in the data folder (ReadRecord), as the start-up load reads it;
+// what a save killed while writing it left beside it is removed first.
+ReadRecord::Record LoadReadRecord();
 // A data file of the start-up load read into the store, with the bytes read
 // and the numbers of the records it left out: its numbers are marked read as
-// its line in the record says, or as a file without one is judged (every
-// number but those left out; none for the factory set alone), and the store
-// keeps what it knows of the file (NQ4Class::MarkFile).
+// the record judges those bytes (ReadRecord::Judge; as a file without a
+// line: every number but those left out, none for the factory set alone),
+// and the store keeps what it knows of the file (NQ4Class::MarkFile).
 void MarkReadFromFile(NQ4Class& store, int type, const QString& fileName, const QByteArray& bytes,
-                      const ReadRecord::Lines& record, const std::vector<int>& leftOut);
+                      const ReadRecord::Record& record, const std::vector<int>& leftOut);
 // The record's text for the store's data files: a line for each file whose
 // read numbers differ from what a file without a line gives, the numbers as
-// the file holds them (a bank changed since its file was last written keeps
-// the numbers it had then), and the line in kept of a file the start-up
-// load could not read. Empty when there is no line to write. With
-// banksAsFiles, every bank is taken to be as its file holds it, as right
-// after the start-up load.
-QByteArray ReadRecordText(const NQ4Class& store, const ReadRecord::Lines& kept, bool banksAsFiles);
-// Writes that record, unless its text is what the start-up load's files and
-// record gave (NQ4Class::ReadRecordAtLoad): a run that read and wrote
-// nothing leaves the record as it found it, or missing. A record that
-// cannot be read is not written over; one that could not be written joins
-// failed.
-void SaveReadRecord(const NQ4Class& store, QList<MacModule::Unwritten>& failed);
+// the file holds them (a bank changed since its file was last written, for
+// which asFile is false, keeps the numbers it had then); for a file about to
+// be written with one of writes, lines for the bytes it holds and for those
+// written, where either needs one; and the lines in kept of a file the
+// start-up load did not read. Empty when there is no line to write.
+QByteArray ReadRecordText(NQ4Class& store, const ReadRecord::Record& kept, const std::function<bool(int)>& asFile,
+                          const std::vector<BankWrite>& writes);
+// Writes the banks' data files, each once the record says of its new bytes
+// what they hold (ReadRecordText; changed tells whether a kind's bank is no
+// longer as its file holds it), and the record alone when writes is empty.
+// The record is written only when its text changed (NQ4Class::RecordOnDisk:
+// a run that read and wrote nothing leaves it as it found it, or missing),
+// never over one that cannot be read, nor over one not read whole while a
+// data file could not be read either. Where the record could not be
+// written, a file whose new bytes the record there would count as read
+// further than they are stays as it was. What was not written joins
+// failed, with why.
+void SaveBanks(NQ4Class& store, std::vector<BankWrite> writes, const std::function<bool(int)>& changed,
+               QList<MacModule::Unwritten>& failed);
 // Tells the user which data files could not be written, and why; nothing
 // for none. During a quit the system asked for (Global_Module::Force_Quit),
 // the text goes to standard error instead: no message may hold up that quit.

@@ -15,6 +15,7 @@
 
 #include <QDir>
 
+#include <algorithm>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -316,10 +317,14 @@ ImageList BankImages(int type)
         return images;
     const int last = bankLast(type);
     images.reserve(last);
-    for (int number = 1; number <= last; ++number) {
-        const StoredObject* object = store->Entry(type, number);
-        images.append(object ? object->DATA : QByteArray());
-    }
+    // Over the kind's array itself: a look-up by type for each number would
+    // cost the start-up load and every quit as much as the copying.
+    store->VisitKind(type, [&](const auto& entries) {
+        const int held = std::min(last, int(entries.size()) - 1);
+        for (int number = 1; number <= held; ++number)
+            images.append(entries[std::size_t(number)].DATA);
+    });
+    images.resize(last);
     return images;
 }
 

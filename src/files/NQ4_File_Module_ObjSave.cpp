@@ -47,16 +47,11 @@ void FILE_OBJ_SAVE(int type)
                              .arg(ObjectFileName(type), QLatin1String(MacModule::DataFolderName)));
         return;
     }
-    QString why;
+    // The record goes with the file at once: a run that never quits leaves
+    // it describing the files as they are.
     QList<MacModule::Unwritten> failed;
-    if (WriteDataFile(store, type, text, &why)) {
-        MarkWritten(store, type, text);
-        // The record follows the file at once: a run that never quits
-        // leaves it describing the files as they are.
-        SaveReadRecord(store, failed);
-    } else {
-        failed.append({ObjectFileName(type), why});
-    }
+    SaveBanks(store, {PlannedWrite(store, type, text)},
+              [&store](int kind) { return store.ChangedSinceLoad(kind, BankImages(kind)); }, failed);
     ReportFailedWrites(failed);
 }
 

@@ -9,6 +9,8 @@ namespace {
 
 constexpr char Title[] = "RT9 Editor: the numbers of each data file read from the keyboard";
 constexpr qsizetype DigestDigits = 64;
+// The last line's word, before the digest of the text above it.
+constexpr char EndWord[] = "end";
 
 bool isDigest(const QByteArray& text)
 {
@@ -65,20 +67,34 @@ QByteArray rangesText(const Ranges& ranges)
 
 } // namespace
 
-Lines Parse(const QByteArray& text)
+Record Parse(const QByteArray& text)
 {
-    Lines lines;
-    for (QByteArray row : text.split('\n')) {
-        if (row.endsWith('\r'))
-            row.chop(1);
-        const QByteArrayList fields = row.split('\t');
+    const Record notWhole{Record::State::NotWhole, {}};
+    // The last line names the digest of every byte before it.
+    if (!text.endsWith('\n'))
+        return notWhole;
+    const qsizetype endLine = text.lastIndexOf('\n', text.size() - 2) + 1;
+    const bool sealed = text.mid(endLine) == QByteArray(EndWord) + '\t' + Digest(text.left(endLine)) + '\n';
+    Record record{Record::State::Whole, {}};
+    const QByteArrayList rows = text.left(endLine).split('\n');
+    bool whole = sealed && rows.size() >= 2 && rows.front() == Title;
+    // Every line is read, whatever the end says, so that a reading of the
+    // lines never depends on a digest that happens to match.
+    for (qsizetype row = 1; row + 1 < rows.size(); ++row) {
+        const QByteArrayList fields = rows[row].split('\t');
         Line line;
-        if (fields.size() != 3 || fields[0].isEmpty() || !isDigest(fields[1]) || !readRanges(fields[2], line.read))
+        if (fields.size() != 3 || fields[0].isEmpty() || !readRanges(fields[2], line.read)
+            || !(isDigest(fields[1]) || (fields[1].isEmpty() && line.read.empty()))) {
+            whole = false;
             continue;
+        }
         line.digest = fields[1];
-        lines.emplace(QString::fromUtf8(fields[0]), std::move(line));
+        std::vector<Line>& lines = record.lines[QString::fromUtf8(fields[0])];
+        for (const Line& earlier : lines)
+            whole = whole && earlier.digest != line.digest;
+        lines.push_back(std::move(line));
     }
-    return lines;
+    return whole ? record : notWhole;
 }
 
 QByteArray Render(const std::vector<std::pair<QString, Line>>& lines)
@@ -86,7 +102,28 @@ QByteArray Render(const std::vector<std::pair<QString, Line>>& lines)
     QByteArray text = QByteArray(Title) + '\n';
     for (const auto& [file, line] : lines)
         text += file.toUtf8() + '\t' + line.digest + '\t' + rangesText(line.read) + '\n';
-    return text;
+    return text + EndWord + '\t' + Digest(text) + '\n';
+}
+
+Verdict Judge(const Record& record, const QString& fileName, const QByteArray& bytes)
+{
+    if (record.state == Record::State::Missing)
+        return {true, {}, {}};
+    if (record.state == Record::State::NotWhole)
+        return {};
+    const auto lines = record.lines.find(fileName);
+    if (lines == record.lines.end())
+        return {true, {}, {}};
+    Verdict verdict;
+    for (const Line& line : lines->second) {
+        if (line.digest.isEmpty())
+            continue;
+        if (verdict.digest.isEmpty())
+            verdict.digest = Digest(bytes);
+        if (line.digest == verdict.digest)
+            verdict.read = line.read;
+    }
+    return verdict;
 }
 
 QByteArray Digest(const QByteArray& bytes)

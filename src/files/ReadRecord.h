@@ -14,14 +14,24 @@
 // set a first quit writes, a program received from the keyboard and one the
 // user pasted from a file look alike in it. So that an empty number the
 // editor never read still says so after a quit and a start, each file's read
-// numbers are kept in this record, "Numbers Read.txt" in the data folder, a
-// line per data file naming the file, the digest of its bytes as the editor
-// last read or wrote them, and its read numbers. A line counts only for the
-// file whose bytes match its digest: a file the user put in the folder, one
-// an older editor wrote, or one changed outside the editor is judged as a
-// file without a line is. Such a file is the user's, so its numbers count as
-// read, but for a file holding the kind's factory set alone, which reads
-// nothing of the keyboard's, and for the records a damaged file left out.
+// numbers are kept in this record, "Numbers Read.txt" in the data folder: a
+// line names a data file, the digest of bytes of that file and the numbers
+// read that those bytes hold. A file may have two lines, for the bytes it
+// held and those a save is putting in their place: the record reaches the
+// disk before the file does, so a save killed at any moment leaves a line
+// for the bytes that are there. A line without numbers names no digest: it
+// holds for any bytes of its file.
+//
+// A line counts only for the bytes it names. A file the record has lines
+// for, none of them for its bytes (one changed outside the editor, or a
+// save killed before the record reached the disk), counts as not read; so
+// does every file while a record is there that cannot be read whole (cut
+// short, damaged, unreadable, or of an earlier form), which its last line,
+// the digest of every byte before it, tells. A file without a line, and
+// every file of a folder with no record at all (one an older editor wrote,
+// or the user's own), is the user's, so its numbers count as read, but for a
+// file holding the kind's factory set alone, which reads nothing of the
+// keyboard's, and for the records a damaged file left out.
 //
 // The data files' own format stays as it was, and so do the files: the
 // record gets a line only for a kind whose read numbers are not what a file
@@ -36,22 +46,44 @@ inline constexpr char FileName[] = "Numbers Read.txt";
 // Numbers from first to last, both included.
 using Ranges = std::vector<std::pair<int, int>>;
 
-// One data file's line.
+// One line of a data file.
 struct Line {
-    QByteArray digest; // 64 lowercase hexadecimal digits (BLAKE2b-256)
+    QByteArray digest; // 64 lowercase hexadecimal digits (BLAKE2b-256); none without numbers
     Ranges read;
     bool operator==(const Line&) const = default;
 };
-// The lines of a record by data file name.
-using Lines = std::map<QString, Line>;
+// The lines of a record by data file name, in their order.
+using Lines = std::map<QString, std::vector<Line>>;
 
-// Reads a record's text. A line that does not read as a file name, a digest
-// and ranges of numbers (ascending, none above LastNumber) is left out, and
-// of two lines for one file the first counts.
-Lines Parse(const QByteArray& text);
-// The text of a record with these lines, in their order.
+struct Record {
+    enum class State {
+        Missing,  // no record: every file is judged as a file without a line
+        Whole,
+        NotWhole, // there, but not read whole: no file counts as read
+    };
+    State state = State::Missing;
+    Lines lines; // only of a whole record
+    bool operator==(const Record&) const = default;
+};
+
+// Reads the text of a record that is there: whole when its first line is
+// the title, every line after it reads as a file name, a digest and ranges
+// of numbers (ascending, none above LastNumber; no digest only without
+// numbers), no file has two lines of one digest, and the last line, "end"
+// and the digest of every byte before it, matches.
+Record Parse(const QByteArray& text);
+// The text of a whole record with these lines, in their order.
 QByteArray Render(const std::vector<std::pair<QString, Line>>& lines);
 inline constexpr int LastNumber = 99999;
+
+// What a record says of a data file of these bytes, whose digest is taken
+// only where a line of the file names one.
+struct Verdict {
+    bool withoutLine = false; // judged as a file without a line
+    Ranges read;              // otherwise, its numbers read
+    QByteArray digest;        // the bytes' digest, where it was taken
+};
+Verdict Judge(const Record& record, const QString& fileName, const QByteArray& bytes);
 
 // The digest of a data file's bytes, as a line names it.
 QByteArray Digest(const QByteArray& bytes);

@@ -17,6 +17,7 @@
 #include <functional>
 #include <initializer_list>
 #include <map>
+#include <optional>
 #include <set>
 #include <type_traits>
 #include <vector>
@@ -145,6 +146,21 @@ public:
     {
         return VisitEntryToWrite(type, number, [](auto& entry) { entry = std::decay_t<decltype(entry)>{}; });
     }
+    // Calls f with the array of an object-transfer type's kind, const; false,
+    // f not called, for a type the store does not keep.
+    template <class F>
+    bool VisitKind(int type, F&& f) const
+    {
+        return visitArray(*this, type, f);
+    }
+    // How many numbers the kind of an object-transfer type has entries for,
+    // from 0 on; none for a type the store does not keep.
+    int EntryCount(int type) const
+    {
+        int count = 0;
+        VisitKind(type, [&count](const auto& array) { count = int(array.size()); });
+        return count;
+    }
     // The entry itself; null where VisitEntry finds none.
     const StoredObject* Entry(int type, int number) const
     {
@@ -187,6 +203,8 @@ public:
     void MarkRead(int type);
     // The copy under the number no longer is what the keyboard holds.
     void MarkUnread(int type, int number);
+    // A whole kind at once: no number read, as in a fresh store.
+    void MarkUnread(int type) { read_.erase(type); }
     bool Read(int type, int number) const;
     // A kind's read numbers: those listed, or with whole set every number
     // but those listed.
@@ -198,25 +216,44 @@ public:
     };
     ReadMarks Marks(int type) const;
     // The kind's data file as this store last read or wrote it: the digest
-    // of its bytes, whether they held the kind's factory set alone, and the
-    // kind's read numbers then (ReadRecord keeps them beside the files).
+    // of its bytes (empty until something needs it: then the file is read
+    // again, if its size and time of change are still those taken), whether
+    // they held the kind's factory set alone, and the kind's read numbers
+    // then (ReadRecord keeps them beside the files).
     struct FileFacts {
         QByteArray digest;
         bool factoryOnly = false;
         ReadMarks read;
+        qint64 size = -1;
+        qint64 changedAt = -1; // milliseconds since the epoch
     };
-    void MarkFile(int type, const QByteArray& digest, bool factoryOnly)
+    void MarkFile(int type, FileFacts facts)
     {
-        files_[type] = {digest, factoryOnly, Marks(type)};
+        facts.read = Marks(type);
+        files_[type] = std::move(facts);
+    }
+    void KnowFileDigest(int type, const QByteArray& digest)
+    {
+        if (const auto found = files_.find(type); found != files_.end())
+            found->second.digest = digest;
     }
     const FileFacts* File(int type) const
     {
         const auto found = files_.find(type);
         return found == files_.end() ? nullptr : &found->second;
     }
-    // The record's text as the start-up load left the store (ReadRecord).
-    void MarkReadRecordAtLoad(const QByteArray& text) { recordAtLoad_ = text; }
-    const QByteArray& ReadRecordAtLoad() const { return recordAtLoad_; }
+    // What the record (ReadRecord) on the disk says of the data files now
+    // there: as the start-up load read it, each file's read numbers then
+    // (FileFacts::read); or, after a save, the text that says the same;
+    // none after a save that could not write the record.
+    void MarkRecordAsLoaded() { recordAsLoaded_ = true; }
+    bool RecordAsLoaded() const { return recordAsLoaded_; }
+    void MarkRecordOnDisk(std::optional<QByteArray> text)
+    {
+        recordAsLoaded_ = false;
+        recordOnDisk_ = std::move(text);
+    }
+    const std::optional<QByteArray>& RecordOnDisk() const { return recordOnDisk_; }
     // The kind's data file was there but could not be read whole: it may
     // hold everything of the user's, so nothing of this store is written
     // over it.
@@ -238,25 +275,37 @@ private:
     template <class Store, class F>
     static bool visit(Store& store, int type, int number, F& f)
     {
-        auto in = [&](auto& array) {
+        bool found = false;
+        visitArray(store, type, [&](auto& array) {
             auto* entry = array.find(number);
             if (entry)
                 f(*entry);
-            return entry != nullptr;
+            found = entry != nullptr;
+        });
+        return found;
+    }
+    // Calls in with the array of an object-transfer type's kind; false, in
+    // not called, for a type the store does not keep.
+    template <class Store, class F>
+    static bool visitArray(Store& store, int type, F&& in)
+    {
+        const auto call = [&in](auto& array) {
+            in(array);
+            return true;
         };
         switch (type) {
-        case TransferType::IntonationTable: return in(store.Patt_Int);
-        case TransferType::Song: return in(store.Song);
-        case TransferType::KeyMap: return in(store.KeyMap);
-        case TransferType::Program: return in(store.programs_);
-        case TransferType::Algorithm: return in(store.Alg);
-        case TransferType::FXPreset: return in(store.FX_Box);
-        case TransferType::Multi: return in(store.multis_);
-        case TransferType::FXChain: return in(store.FXXChain);
-        case TransferType::SampleSetting: return in(store.Sample);
-        case TransferType::ShiftPattern: return in(store.Patt_Shift);
-        case TransferType::VelocityPattern: return in(store.Patt_Vel);
-        case TransferType::ArpPreset: return in(store.Arp_Obj);
+        case TransferType::IntonationTable: return call(store.Patt_Int);
+        case TransferType::Song: return call(store.Song);
+        case TransferType::KeyMap: return call(store.KeyMap);
+        case TransferType::Program: return call(store.programs_);
+        case TransferType::Algorithm: return call(store.Alg);
+        case TransferType::FXPreset: return call(store.FX_Box);
+        case TransferType::Multi: return call(store.multis_);
+        case TransferType::FXChain: return call(store.FXXChain);
+        case TransferType::SampleSetting: return call(store.Sample);
+        case TransferType::ShiftPattern: return call(store.Patt_Shift);
+        case TransferType::VelocityPattern: return call(store.Patt_Vel);
+        case TransferType::ArpPreset: return call(store.Arp_Obj);
         default: return false;
         }
     }
@@ -265,6 +314,7 @@ private:
     std::set<int> unreadableFiles_;
     std::map<int, ReadMarks> read_;
     std::map<int, FileFacts> files_;
-    QByteArray recordAtLoad_;
+    bool recordAsLoaded_ = false;
+    std::optional<QByteArray> recordOnDisk_;
     std::map<int, QByteArray> damagedFiles_;
 };

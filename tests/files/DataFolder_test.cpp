@@ -278,8 +278,10 @@ TEST_F(DataFolder, AFailedWriteAtExitIsReported)
     QFile blocker(folders.appDir() + QStringLiteral("RT9 Data"));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    // The algorithm bank is empty and is not written, so it cannot fail.
+    // The algorithm bank is empty and is not written, so it cannot fail; the
+    // record of the numbers read goes first.
     const QString text = QStringLiteral("These data files could not be written to the folder \"RT9 Data\":") + nl()
+                         + QStringLiteral("Numbers Read.txt: a file stands where its folder should be") + nl()
                          + QStringLiteral("Program Data.dat: a file stands where its folder should be") + nl()
                          + QStringLiteral("FX Chain Data.dat: a file stands where its folder should be") + nl()
                          + QStringLiteral("Setup Data.dat: a file stands where its folder should be");
