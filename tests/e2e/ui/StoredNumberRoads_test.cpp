@@ -192,8 +192,10 @@ TEST_F(StoredNumberRoads, NotReadFollowsEachNumberAcrossAWriteAQuitAndAStart)
         dialog.EFT->clear();
         QTest::keyClicks(dialog.EFT, QStringLiteral("1025"));
         dialogs.answers = {Dialogs::Yes};
+        // The dialog goes as it closes, maybe before the wait looks.
+        const QPointer<WritePRG::Window> open(&dialog);
         QTest::mouseClick(dialog.WriteB, Qt::LeftButton);
-        EXPECT_TRUE(waitFor([&] { return !dialog.isVisible(); }));
+        EXPECT_TRUE(waitFor([&] { return !open || !open->isVisible(); }));
     }, true);
     ASSERT_EQ(dialogs.asked.size(), 1);
     EXPECT_TRUE(dialogs.asked[0].startsWith(QStringLiteral("Program 1025 \"Kbd 1025\" is stored in the keyboard")));
@@ -344,8 +346,10 @@ TEST_F(StoredNumberRoads, ARenamedProgramIsWhatTheNextWriteOffersAndStores)
         offered = dialog.NameText->text();
         dialog.EFT->clear();
         QTest::keyClicks(dialog.EFT, QStringLiteral("1030"));
+        // The dialog goes as it closes, maybe before the wait looks.
+        const QPointer<WritePRG::Window> open(&dialog);
         QTest::mouseClick(dialog.WriteB, Qt::LeftButton);
-        EXPECT_TRUE(waitFor([&] { return !dialog.isVisible(); }));
+        EXPECT_TRUE(waitFor([&] { return !open || !open->isVisible(); }));
     });
     EXPECT_EQ(offered.toStdString(), "Renamed P30");
     EXPECT_EQ(named(held(ProgramType, 1030)), "Renamed P30");
@@ -481,8 +485,10 @@ TEST_F(StoredNumberRoads, EveryCommandThatChangesAStoredNumberLeavesItsViewsNami
                  QTest::keyClicks(dialog.EFT, QStringLiteral("1039"));
                  dialog.NameText->selectAll();
                  QTest::keyClicks(dialog.NameText, QStringLiteral("Written 39"));
+                 // The dialog goes as it closes, maybe before the wait looks.
+                 const QPointer<WritePRG::Window> open(&dialog);
                  QTest::mouseClick(dialog.WriteB, Qt::LeftButton);
-                 EXPECT_TRUE(waitFor([&] { return !dialog.isVisible(); }));
+                 EXPECT_TRUE(waitFor([&] { return !open || !open->isVisible(); }));
              });
          },
          "Written 39"},

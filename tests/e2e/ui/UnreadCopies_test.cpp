@@ -18,6 +18,7 @@
 #include "library/ui/WritePRGDialog.h"
 
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTreeWidget>
 
@@ -159,8 +160,10 @@ TEST_F(UnreadCopies, AStaleCopyAfterALostReadBackIsAskedOfTheKeyboardBeforeTheNe
             QTest::keyClicks(dialog.EFT, QStringLiteral("1030"));
             dialog.NameText->selectAll();
             QTest::keyClicks(dialog.NameText, name);
+            // The dialog goes as it closes, maybe before the wait looks.
+            const QPointer<WritePRG::Window> open(&dialog);
             QTest::mouseClick(dialog.WriteB, Qt::LeftButton);
-            waitFor([&] { return !dialog.isVisible() || !dialogs.messages.isEmpty() || !dialogs.asked.isEmpty(); });
+            waitFor([&] { return !open || !open->isVisible() || !dialogs.messages.isEmpty() || !dialogs.asked.isEmpty(); });
             settle();
         }, true);
     };

@@ -32,6 +32,7 @@
 #include "multi/ui/SetupWin.h"
 #include "program/Program_Menu_Module.h"
 
+#include <QPointer>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -102,8 +103,10 @@ TEST_F(WhatPlaysIsNamed, AWriteWhoseReadBackNeverComesLeavesEachChannelOnWhatWas
             QTest::keyClicks(dialog.EFT, QStringLiteral("1030"));
             dialog.NameText->selectAll();
             QTest::keyClicks(dialog.NameText, QStringLiteral("New Tune"));
+            // The dialog goes as it closes, maybe before the wait looks.
+            const QPointer<WritePRG::Window> open(&dialog);
             QTest::mouseClick(dialog.WriteB, Qt::LeftButton);
-            EXPECT_TRUE(waitFor([&] { return !dialog.isVisible(); }));
+            EXPECT_TRUE(waitFor([&] { return !open || !open->isVisible(); }));
         });
         settle();
         ASSERT_EQ(named(held(ProgramType, 1030)), "New Tune") << "the keyboard took the store";
