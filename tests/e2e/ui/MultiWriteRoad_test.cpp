@@ -7,7 +7,7 @@
 // was and the dialog open, with one message; a read-back whose answer never
 // comes leaves the editor's store as it was, after its question.
 #include "e2e/ui/EmulatedKeyboard.h"
-#include "e2e/ui/RefusedDestination.h"
+#include "emulator/ui/RefusedDestination.h"
 
 #include "emulator/MultiImage.h"
 #include "emulator/ui/ModalRuns.h"
@@ -172,13 +172,13 @@ TEST_F(MultiWriteRoad, ATypedNumberTheListDoesNotHoldWritesNothingUntilOneItHold
     QList<QByteArray> sentMeanwhile;
     write([&](WriteSTP::Dialog& dialog) {
         ASSERT_EQ(dialog.DestID->text(), QStringLiteral("As ID# 1030"));
-        sentMeanwhile = typeRefusedNumbers(dialog, emulator);
+        sentMeanwhile = emulator_testing::typeRefusedNumbers(dialog, emulator);
         told = dialogs.messages;
         if (!dialog.isVisible())
             return;
         typeAndWrite(dialog, "1031", "My Split");
     });
-    EXPECT_EQ(told, refusedNumbersTold());
+    EXPECT_EQ(told, emulator_testing::refusedUserNumbersTold());
     EXPECT_EQ(sentMeanwhile, QList<QByteArray>{}) << "nothing went to the keyboard";
     EXPECT_TRUE(sentIndexes(QByteArray::fromHex("0b0806")).isEmpty()) << "nothing stored into 1030";
     EXPECT_EQ(emulator.keyboard().multi(1031).name(), QByteArray("My Split").leftJustified(20, '\0'));
