@@ -60,7 +60,8 @@ int OpeningNumber(int number);
 // Only these numbers are written.
 bool Writable(int number);
 // The row the number field selects for the text: its number less one when
-// the number names a chain, -1 when the text changes nothing.
+// the number names a chain, -1 when the text chooses no number, and then
+// "Write" writes nothing anywhere.
 int RowForTyped(const QString& text);
 // The name of stored chain number in the object store; empty without one.
 QString StoredName(int number);

@@ -37,8 +37,8 @@ QString StoredName(int number);
 // name, FirstUser when every one has one.
 int Proposal();
 bool Writable(int number);
-// The row the number field selects for the text; -1 when the text changes
-// nothing.
+// The row the number field selects for the text; -1 when the text chooses no
+// number.
 int RowForTyped(const QString& text);
 
 // The store message for preset number under name: the header, type 6, the

@@ -42,7 +42,8 @@ int OpeningNumber(int number);
 // Only these numbers of the kind are written.
 bool Writable(const Kind& kind, int number);
 // The row the number field selects for the text: its number less one when it
-// names a row of the kind, -1 when the text changes nothing.
+// names a row of the kind, -1 when the text chooses no number, and then
+// "Write" writes nothing anywhere.
 int RowForTyped(const Kind& kind, const QString& text);
 // The name stored under number in the object store; empty without one.
 QString StoredName(const Kind& kind, int number);

@@ -47,7 +47,7 @@ int Proposal(int destination, int kind);
 // Only these numbers are written.
 bool Writable(int number);
 // The row the number field selects for the text: its number less FirstUser
-// when the number names a listed multi, -1 when the text changes nothing.
+// when the number names a listed multi, -1 when the text chooses no number.
 int RowForTyped(const QString& text);
 using WriteDestination::WrittenName;
 

@@ -9,6 +9,7 @@
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 
 namespace {
 
@@ -65,6 +66,8 @@ QString SpokenFocus::SpokenPlace(const QWidget& place)
     }
     if (const auto* field = qobject_cast<const QLineEdit*>(&place))
         return namedHolding(labelOf(place), field->text());
+    if (const auto* pane = qobject_cast<const QPlainTextEdit*>(&place))
+        return namedHolding(labelOf(place), pane->toPlainText());
     if (const auto* box = qobject_cast<const QComboBox*>(&place))
         return namedHolding(labelOf(place), box->currentText());
     if (const auto* list = qobject_cast<const QAbstractItemView*>(&place)) {

@@ -37,11 +37,11 @@ public:
 
     // A button: its text without the shortcut mark ("Yes" for "&Yes"), or
     // for a button of a picture alone its name, else its tip ("Parent
-    // Directory"). A field or a choice box: the text of the label that names
-    // it, a blank and what it holds ("From 1025", "Files of type: RT9
-    // Program Arrangement (*.tprg)"). A list: its name (its label's text,
-    // else the name it was given: "Files") and the item it is on. Anything
-    // else: nothing.
+    // Directory"). A field, a text pane or a choice box: the text of the
+    // label that names it, a blank and what it holds ("From 1025", "Files of
+    // type: RT9 Program Arrangement (*.tprg)"). A list: its name (its
+    // label's text, else the name it was given: "Files") and the item it is
+    // on. Anything else: nothing.
     static QString SpokenPlace(const QWidget& place);
     // Where the keys of a window are: its own words for a SpokenPlaceOwner
     // (while it has a place to name), else what the place holding its focus

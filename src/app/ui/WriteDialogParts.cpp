@@ -39,6 +39,22 @@ QTreeWidget* numberList(QWidget* parent, const Layout& layout)
     return list;
 }
 
+// "Write" switched off while the keyboard is waited for, and on again. A
+// button switched off hands the focus on to the next control, which then
+// says itself as though Tab had reached it and takes the keys meant for
+// "Write" (a Space or a digit into the number field): the dialog itself holds
+// the focus meanwhile, and "Write" has it back once it is on again, unless a
+// key has moved it since.
+void switchWrite(QPushButton& write, bool on)
+{
+    QWidget* dialog = write.window();
+    if (!on && dialog->focusWidget() == &write)
+        dialog->setFocus(Qt::OtherFocusReason);
+    write.setEnabled(on);
+    if (on && dialog->focusWidget() == dialog)
+        write.setFocus(Qt::OtherFocusReason);
+}
+
 } // namespace
 
 QLabel* Caption(QWidget* parent, const char* name, const QString& text, const QRect& bounds, bool bold,
@@ -183,7 +199,7 @@ void StoreWait::Begin(int number)
 {
     number_ = number;
     waiting_ = true;
-    write_->setEnabled(false);
+    switchWrite(*write_, false);
     timer_->start(StoreSettle::AnswerWaitMs);
 }
 
@@ -222,7 +238,7 @@ void StoreWait::finish(StoreSettle::Outcome outcome)
     if (stopped_ || !dialog_)
         return;
     if (write_)
-        write_->setEnabled(true);
+        switchWrite(*write_, true);
     const QPointer<QDialog> dialog = dialog_;
     switch (outcome) {
     case StoreSettle::Outcome::Acknowledged:
@@ -318,7 +334,7 @@ void NameWait::over()
 void NameWait::showWaiting(bool waiting)
 {
     if (write_) {
-        write_->setEnabled(!waiting);
+        switchWrite(*write_, !waiting);
         write_->setText(waiting ? QStringLiteral("Waiting") : QStringLiteral("Write"));
     }
     if (name_)

@@ -156,14 +156,15 @@ struct StoreSteps {
 };
 
 // A write dialog's wait for the keyboard's answer to the store it sent.
-// "Write" is switched off while the store is on its way. The answer (the
-// dialog's hook hands it to Answered) or, when none comes within
-// StoreSettle::AnswerWaitMs, what the keyboard is then found to hold
-// (StoreSettle::SettleLastStore) decides: a store the keyboard holds runs the
-// kind's steps and the dialog closes; otherwise one message says so
-// (WriteDestination::StoreRefusedText, StoreUnsettledText) and the dialog
-// stays, with its number and name, for another try. Nothing of it runs
-// once the dialog has closed.
+// "Write" is switched off while the store is on its way, the focus it had
+// staying with the dialog, on no other control, until it is on again (as in
+// NameWait). The answer (the dialog's hook hands it to Answered) or, when
+// none comes within StoreSettle::AnswerWaitMs, what the keyboard is then
+// found to hold (StoreSettle::SettleLastStore) decides: a store the keyboard
+// holds runs the kind's steps and the dialog closes; otherwise one message
+// says so (WriteDestination::StoreRefusedText, StoreUnsettledText) and the
+// dialog stays, with its number and name, for another try. Nothing of it
+// runs once the dialog has closed.
 class StoreWait : public QObject {
 public:
     StoreWait(QDialog& dialog, QPushButton& write, StoreSteps steps);

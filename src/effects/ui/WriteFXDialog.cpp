@@ -106,13 +106,16 @@ void Dialog::BankList_Change(int index)
 
 void Dialog::EFT_TextChange(const QString& text)
 {
-    WriteDialogParts::SelectTypedRow(*BankList, RowForTyped(text), gonX);
+    if (!WriteDialogParts::ChooseTyped(*this, RowForTyped(text), gonX))
+        PNX = -1;
 }
 
 void Dialog::WriteB_Action()
 {
-    if (!Writable(PNX))
+    if (!Writable(PNX)) {
+        WriteDialogParts::TellNoNumberChosen(*this, FirstChain, LastChain);
         return;
+    }
     // A number the list shows empty may hold a chain the editor never read:
     // the keyboard is asked first, and what it holds is listed.
     if (!WriteDialogParts::MayStoreInto(*this, finished_, TransferType::FXChain, PNX, [this](int n) {

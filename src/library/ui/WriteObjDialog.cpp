@@ -33,8 +33,10 @@ Dialog::Dialog()
         // read: the keyboard is asked first, at the write itself, so that
         // the number asked about is the number written. No leaves the
         // dialog, its row naming what the keyboard holds, for another number.
+        // A number typed over the chosen one in the meantime is the one the
+        // field shows, and is checked again.
         const std::optional<Kind> kind = KindOf(O_TypeX);
-        if (!kind
+        if (!kind || !numberChosen(*kind)
             || !WriteDialogParts::MayStoreInto(*this, finished_, kind->type, PNX, [this](int n) { ShowStored(n); }))
             return;
         WriteComn();
@@ -98,16 +100,25 @@ void Dialog::BankList_Change(int index)
 
 void Dialog::EFT_TextChange(const QString& text)
 {
-    if (const std::optional<Kind> kind = KindOf(O_TypeX))
-        WriteDialogParts::SelectTypedRow(*BankList, RowForTyped(*kind, text), gonX);
+    const std::optional<Kind> kind = KindOf(O_TypeX);
+    if (kind && !WriteDialogParts::ChooseTyped(*this, RowForTyped(*kind, text), gonX))
+        PNX = -1;
 }
 
 void Dialog::WriteBut()
 {
     const std::optional<Kind> kind = KindOf(O_TypeX);
-    if (!kind || !Writable(*kind, PNX) || finished_)
+    if (!kind || finished_ || !numberChosen(*kind))
         return;
     TimerStart->start();
+}
+
+bool Dialog::numberChosen(const Kind& kind)
+{
+    if (Writable(kind, PNX))
+        return true;
+    WriteDialogParts::TellNoNumberChosen(*this, FirstNumber, kind.last);
+    return false;
 }
 
 void Dialog::WriteComn()

@@ -50,6 +50,9 @@ public:
     void done(int result) override;
 
 private:
+    // Whether PNX is a number of the kind; where the number field holds a
+    // text that chose none, the user is told that nothing was written.
+    bool numberChosen(const Kind& kind);
     bool finished_ = false;
 };
 

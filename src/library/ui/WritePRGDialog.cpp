@@ -75,6 +75,10 @@ Window::Window()
     connect(CatMainMenu, &QComboBox::activated, this, [this](int entry) { CatMainMenu_Change(entry); });
     CatSubCapA = Caption(this, "CatSubCapA", QStringLiteral("Sub Category:"), {410, 130, 166, 20});
     CatSubMenu = menu(this, "CatSubMenu", {410, 150, 194, 22});
+    // Named by their captions, the menus say them with the entry shown as Tab
+    // reaches them.
+    CatMainCap->setBuddy(CatMainMenu);
+    CatSubCapA->setBuddy(CatSubMenu);
 
     MoreB = Button(this, "MoreB", QStringLiteral("Usage"), {410, 184, 60, 20});
     MoreB->hide();
@@ -97,6 +101,9 @@ Window::Window()
     RefreshB = Button(this, "RefreshB", QStringLiteral("Refresh"), {542, 460, 62, 20});
     RefreshB->hide();
     connect(RefreshB, &QPushButton::clicked, this, [this] { RefreshB_Action(); });
+    // The pane's heading names its list, which says it as Tab reaches it.
+    StatCap1->setBuddy(EditF);
+    showUsage(false);
 
     Answer = new WriteDialogParts::StoreWait(*this, *WriteB,
                                              {TransferType::Program, QStringLiteral("program"),
@@ -245,12 +252,19 @@ void Window::CatMainMenu_Change(int entry)
 void Window::MoreB_Action()
 {
     Usage = !Usage;
-    if (Usage) {
+    if (Usage)
         DisplayProp(C_PrgNo);
-        setFixedSize(Width, HeightWithUsage);
-    } else {
-        setFixedSize(Width, Height);
-    }
+    showUsage(Usage);
+}
+
+void Window::showUsage(bool shown)
+{
+    setFixedSize(Width, shown ? HeightWithUsage : Height);
+    // Below the dialog's first rows the pane is out of sight: Tab does not
+    // go there until the pane shows.
+    const Qt::FocusPolicy reached = shown ? Qt::StrongFocus : Qt::NoFocus;
+    EditF->setFocusPolicy(reached);
+    RefreshB->setFocusPolicy(reached);
 }
 
 void Window::RefreshB_Action()

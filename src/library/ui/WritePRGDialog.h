@@ -93,6 +93,8 @@ private:
     // The edited program takes the chosen category again where a late block
     // put the keyboard's earlier one back into it.
     void keepChosenCategory();
+    // The dialog at its height with the usage pane shown, or without it.
+    void showUsage(bool shown);
     bool finished_ = false;
     // What a store's follow-up leaves as it was: the current channel, which
     // the store itself selects, and the channels whose edits were kept.

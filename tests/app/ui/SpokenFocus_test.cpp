@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -51,8 +52,8 @@ TEST(SpokenPlace, AFieldSaysTheLabelThatNamesItAndWhatItHolds)
 }
 
 // The places a file dialog or a list window holds: a picture button by its
-// name or else its tip, a box by its label and what it shows, a list by its
-// label or else its name, with the item it is on.
+// name or else its tip, a box or a text pane by its label and what it shows,
+// a list by its label or else its name, with the item it is on.
 TEST(SpokenPlace, BoxesListsAndPictureButtonsSayWhatNamesThemAndWhatTheyHold)
 {
     QWidget window;
@@ -86,6 +87,10 @@ TEST(SpokenPlace, BoxesListsAndPictureButtonsSayWhatNamesThemAndWhatTheyHold)
     auto* tableLabel = new QLabel(QStringLiteral("Program object dependencies:"), &window);
     tableLabel->setBuddy(table);
 
+    auto* pane = new QPlainTextEdit(QStringLiteral("0040  Duo:  Zone 1"), &window);
+    auto* paneLabel = new QLabel(QStringLiteral("1030   Warm Pad is used in Setups:"), &window);
+    paneLabel->setBuddy(pane);
+
     const struct {
         const char* name;
         const QWidget* place;
@@ -99,6 +104,7 @@ TEST(SpokenPlace, BoxesListsAndPictureButtonsSayWhatNamesThemAndWhatTheyHold)
         {"a named list on an item", files, "Files Pad.tprg"},
         {"a named list on no item", unchosen, "Sidebar"},
         {"a labelled table on a cell", table, "Program object dependencies: 1030"},
+        {"a labelled text pane", pane, "1030   Warm Pad is used in Setups: 0040  Duo:  Zone 1"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);

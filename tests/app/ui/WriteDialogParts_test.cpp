@@ -2,10 +2,16 @@
 // number field chooses its row without being written back, or no number at
 // all where it holds no listed one, a picked row shows its number, and a
 // limited name field refuses typing past its limit but keeps a longer name
-// it was given.
+// it was given; and while "Write" waits for the keyboard, the focus it had
+// moves to no other control.
 #include "app/WriteDestination.h"
+#include "app/ui/SpokenFocus.h"
 #include "app/ui/WriteDialogParts.h"
+#include "device/ProtocolNumbers.h"
+#include "support/ScriptedSeams.h"
+#include "support/SpokenFeedback.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -97,6 +103,65 @@ TEST(WriteDialogParts, ALimitedNameFieldKeepsALongerNameGivenButRefusesTypingPas
     QTest::keyClick(dialog.NameText, Qt::Key_Backspace);
     QTest::keyClicks(dialog.NameText, QStringLiteral("?"));
     EXPECT_EQ(dialog.NameText->text(), QStringLiteral("Sixteen letters?"));
+}
+
+// Someone working by ear Tabs to "Write" and presses it. While the keyboard
+// is waited for, "Write" is off and no other control has the focus: none
+// says itself as though Tab had reached it, and no key meant for "Write"
+// goes into a field. Once "Write" is on again it has the focus back, unless
+// a key moved the focus meanwhile.
+TEST(WriteDialogParts, WhileWriteWaitsForTheKeyboardNoOtherControlTakesItsFocus)
+{
+    ScriptedDialogs dialogs;
+    SpokenFeedback speech;
+    const struct {
+        const char* name;
+        bool nameAwaited;  // else a store on its way, which the keyboard refuses
+        bool tabMeanwhile;
+        const char* heard;
+        const char* focusAfter;
+    } rows[] = {
+        {"a store on its way", false, false, "", "WriteB"},
+        {"a store on its way, Tab pressed meanwhile", false, true, "Destination: 1026", "EFT"},
+        {"the edit buffer's name awaited", true, false, "", "WriteB"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        UserNumbers dialog;
+        auto* store = new WriteDialogParts::StoreWait(
+            dialog, *dialog.WriteB, {TransferType::Multi, QStringLiteral("multi"), [](int) {}, [](int) {}});
+        auto* names = new WriteDialogParts::NameWait(dialog, *dialog.WriteB, *dialog.NameText, QString(), [] {});
+        dialog.EFT->setText(QStringLiteral("1026"));
+        const SpokenFocus spoken(dialog);
+        dialog.show();
+        dialog.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        dialog.WriteB->setFocus(Qt::TabFocusReason);
+        SpokenFeedback::speakPending();
+        ASSERT_EQ(speech.voice.said, QStringList{QStringLiteral("Write")});
+        speech.voice.said.clear();
+
+        if (row.nameAwaited) {
+            names->Open(false);
+            ASSERT_FALSE(names->Ready());
+        } else {
+            store->Begin(1026);
+        }
+        EXPECT_FALSE(dialog.WriteB->isEnabled());
+        EXPECT_EQ(QApplication::focusWidget(), &dialog) << "the focus is on no control";
+        if (row.tabMeanwhile)
+            QTest::keyClick(&dialog, Qt::Key_Tab);
+        if (row.nameAwaited)
+            names->Came("Pad");
+        else
+            store->Answered(1026, 1);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return dialog.WriteB->isEnabled(); }));
+        SpokenFeedback::speakPending();
+        EXPECT_EQ(speech.voice.said.join(QStringLiteral(" | ")).toStdString(), row.heard);
+        speech.voice.said.clear();
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        EXPECT_EQ(QApplication::focusWidget()->objectName().toStdString(), row.focusAfter);
+    }
 }
 
 } // namespace

@@ -5,15 +5,18 @@
 // back, and the browser lists it and selects it, once the keyboard has
 // answered the store. A store the keyboard refuses leaves the edit where it
 // was and the dialog open, with one message; a read-back whose answer never
-// comes leaves the editor's store as it was, after its question.
+// comes leaves the editor's store as it was, after its question. Pressed by
+// keys, Write says no other place of the dialog while the keyboard is
+// waited for.
 #include "e2e/ui/EmulatedKeyboard.h"
-#include "e2e/ui/RefusedDestination.h"
+#include "emulator/ui/RefusedDestination.h"
 
 #include "emulator/MultiImage.h"
 #include "emulator/ui/ModalRuns.h"
 
 #include "app/Declaration_Module.h"
 #include "app/WriteDestination.h"
+#include "app/ui/SpokenFocus.h"
 #include "device/StoreSettle.h"
 #include "controls/ui/Button_Class.h"
 #include "controls/ui/QvsGridControl.h"
@@ -25,6 +28,7 @@
 #include "main/Win_Manage_Module.h"
 #include "main/ui/BankCont.h"
 #include "model/MultiClass.h"
+#include "support/SpokenFeedback.h"
 
 #include <QLabel>
 #include <QScopeGuard>
@@ -174,17 +178,70 @@ TEST_F(MultiWriteRoad, ATypedNumberTheListDoesNotHoldWritesNothingUntilOneItHold
     QList<QByteArray> sentMeanwhile;
     write([&](WriteSTP::Dialog& dialog) {
         ASSERT_EQ(dialog.DestID->text(), QStringLiteral("As ID# 1030"));
-        sentMeanwhile = typeRefusedNumbers(dialog, emulator);
+        sentMeanwhile = emulator_testing::typeRefusedNumbers(dialog, emulator);
         told = dialogs.messages;
         if (!dialog.isVisible())
             return;
         typeAndWrite(dialog, "1031", "My Split");
     });
-    EXPECT_EQ(told, refusedNumbersTold());
+    EXPECT_EQ(told, emulator_testing::refusedUserNumbersTold());
     EXPECT_EQ(sentMeanwhile, QList<QByteArray>{}) << "nothing went to the keyboard";
     EXPECT_TRUE(sentIndexes(QByteArray::fromHex("0b0806")).isEmpty()) << "nothing stored into 1030";
     EXPECT_EQ(emulator.keyboard().multi(1031).name(), QByteArray("My Split").leftJustified(20, '\0'));
     EXPECT_EQ(dialogs.messages, told) << "the write into 1031 is told nothing more";
+}
+
+// Someone working by ear Tabs to Write and presses Space. The keyboard is
+// asked what the empty 1040 holds through its panel, and the window system
+// gives the dialog the activation back as each panel closes, before the
+// store goes out. While the keyboard's answer is awaited no other place of
+// the dialog says itself, nor takes the keys: the words once the panel has
+// gone are the write's.
+TEST_F(MultiWriteRoad, WritePressedByKeysSaysNoOtherPlaceOnceTheCheckPanelHasGone)
+{
+    SpokenFeedback speech;
+    const SpokenFeedback::HeldBack inOrder;
+    QStringList focusedAfterPanels;
+    bool closed = false;
+    dialogs.onModal = [&](QObject* window) {
+        auto* dialog = qobject_cast<WriteSTP::Dialog*>(window);
+        if (!dialog) {
+            emulator_testing::runUntilClosed(window);
+            SpokenFeedback::speakPending();
+            if (WriteSTP::Dialog* write = WriteSTP::Dialog::existing(); write && write->isVisible()) {
+                write->activateWindow();
+                EXPECT_TRUE(QTest::qWaitForWindowActive(write));
+                const QWidget* focused = write->focusWidget();
+                focusedAfterPanels << (focused ? focused->objectName() : QStringLiteral("none"));
+            }
+            return;
+        }
+        const QPointer<WriteSTP::Dialog> open(dialog);
+        const SpokenFocus spoken(*dialog);
+        dialog->show();
+        dialog->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+        dialog->EFT->clear();
+        QTest::keyClicks(dialog->EFT, QStringLiteral("1040"));
+        dialog->WriteB->setFocus(Qt::TabFocusReason);
+        SpokenFeedback::speakPending();
+        EXPECT_EQ(speech.voice.said.join(QStringLiteral(" | ")).toStdString(), "Write");
+        speech.voice.said.clear();
+        QTest::keyClick(dialog->WriteB, Qt::Key_Space);
+        closed = waitFor([&] { return !open || !open->isVisible(); });
+    };
+    QTest::mouseClick(KMAIN::Browser()->mButWRITE, Qt::LeftButton, {}, QPoint(10, 10));
+    dialogs.onModal = nullptr;
+    settle();
+    SpokenFeedback::speakPending();
+
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(emulator.keyboard().multi(1040).name(), QByteArray("Emu Split").leftJustified(20, '\0'));
+    EXPECT_EQ(focusedAfterPanels.join(QStringLiteral(", ")).toStdString(), "WriteB, WriteB")
+        << "after the check and after the read-back";
+    EXPECT_EQ(speech.voice.said.join(QStringLiteral(" | ")).toStdString(),
+              "The editor has nothing under 1040: asking the keyboard what it holds there | Stored multi 1040");
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(QLatin1Char('|')).toStdString();
 }
 
 // Multi 1 edited, written over 1027 (which holds a multi) or into an empty
@@ -328,3 +385,4 @@ TEST_F(MultiWriteRoad, WriteProposesTheNameOfTheMultiPlayedAndStoresNoNamelessMu
 }
 
 } // namespace
+

@@ -7,7 +7,7 @@
 // message, and a read-back the keyboard never answers with its question;
 // both leave the store and the browser as they were.
 #include "e2e/ui/EmulatedKeyboard.h"
-#include "e2e/ui/RefusedDestination.h"
+#include "emulator/ui/RefusedDestination.h"
 
 #include "emulator/KeyboardState.h"
 #include "emulator/ReplyGate.h"
@@ -220,7 +220,7 @@ TEST_F(ProgramWrite, ATypedNumberTheListDoesNotHoldWritesNothingUntilOneItHoldsI
     QList<QByteArray> sentMeanwhile;
     write([&](WritePRG::Window& dialog) {
         ASSERT_EQ(dialog.DestID->text(), QStringLiteral("As ID# 1030"));
-        sentMeanwhile = typeRefusedNumbers(dialog, emulator);
+        sentMeanwhile = emulator_testing::typeRefusedNumbers(dialog, emulator);
         told = dialogs.messages;
         if (!dialog.isVisible())
             return;
@@ -228,7 +228,7 @@ TEST_F(ProgramWrite, ATypedNumberTheListDoesNotHoldWritesNothingUntilOneItHoldsI
         QTest::keyClicks(dialog.EFT, QStringLiteral("1030"));
         QTest::keyClick(dialog.EFT, Qt::Key_Return);
     });
-    EXPECT_EQ(told, refusedNumbersTold());
+    EXPECT_EQ(told, emulator_testing::refusedUserNumbersTold());
     EXPECT_EQ(sentMeanwhile, QList<QByteArray>{}) << "nothing went to the keyboard";
     EXPECT_EQ(std::count(emulator.received.begin(), emulator.received.end(), Store), 1);
     EXPECT_EQ(emulator.keyboard().nameOf({ProgramDumpType, Written, wire::StoredSource, ProgramCommonPart, 0}),

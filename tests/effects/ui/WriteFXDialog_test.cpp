@@ -170,10 +170,13 @@ TEST_F(WriteFXDialog, TheNumberFieldAndTheListChooseTheDestination)
             const char* row;          // selected afterwards
             const char* destination;
         } cases[] = {
-            {"0", "25", "As ID# 25"},      // no chain 0: nothing changes
-            {"9000", "25", "As ID# 25"},   // beyond the bank
-            {"hall", "25", "As ID# 25"},   // no number at all
+            // No chain 0, none beyond the bank, no number at all: no number
+            // is chosen, whatever was before.
+            {"0", "none", "As ID# -1"},
+            {"25", "25", "As ID# 25"},
+            {"8101", "none", "As ID# -1"},
             {"8100", "8100", "As ID# 8100"},
+            {"hall", "none", "As ID# -1"},
             {"12.9", "12", "As ID# 12"},   // a fraction is cut toward zero
             {"7 rooms", "7", "As ID# 7"},
         };
@@ -181,6 +184,7 @@ TEST_F(WriteFXDialog, TheNumberFieldAndTheListChooseTheDestination)
             dialog.EFT->setText(QString::fromLatin1(c.typed));
             EXPECT_EQ(selectedNumber(dialog), c.row) << c.typed;
             EXPECT_EQ(dialog.DestID->text(), c.destination) << c.typed;
+            EXPECT_EQ(QStringLiteral("As ID# %1").arg(dialog.PNX), c.destination) << "the number Write goes to";
             EXPECT_EQ(dialog.EFT->text(), c.typed) << "what was typed stays";
         }
 

@@ -3,13 +3,15 @@
 // chain 300, arrives in the keyboard's store, comes back through the object
 // transfer into the editor's object store, and the program's insert slot on
 // the keyboard then holds chain 300; a read-back that never comes ends with
-// the user's answer to its question and assigns nothing.
+// the user's answer to its question and assigns nothing; a number typed that
+// no chain has stores nothing.
 #include "emulator/EditorRoad.h"
 #include "emulator/Emulator.h"
 #include "emulator/EmulatorTesting.h"
 #include "emulator/KeyboardState.h"
 #include "emulator/ObjectServer.h"
 #include "emulator/ui/ModalRuns.h"
+#include "emulator/ui/RefusedDestination.h"
 
 #include "app/Declaration_Module.h"
 #include "app/Declaration_Module_Objects.h"
@@ -97,7 +99,9 @@ protected:
     // named, Write clicked; true once the dialog has closed by itself. The
     // panel that asks the keyboard what 300 holds runs as the desktop runs
     // it, and `checked` once it has closed.
-    bool writeAsStoneHall(const std::function<void()>& checked = {})
+    // `first` is done in the dialog before.
+    bool writeAsStoneHall(const std::function<void()>& checked = {},
+                          const std::function<void(WriteFX::Dialog&)>& first = {})
     {
         bool closed = false;
         dialogs.onModal = [&](QObject* window) {
@@ -110,6 +114,11 @@ protected:
                 return;
             }
             dialog->show();
+            if (first)
+                first(*dialog);
+            if (!dialog || !dialog->isVisible())
+                return;
+            dialog->EFT->clear();
             QTest::keyClicks(dialog->EFT, QStringLiteral("300"));
             dialog->NameText->setText(QStringLiteral("Stone Hall"));
             QTest::mouseClick(dialog->WriteB, Qt::LeftButton);
@@ -152,6 +161,31 @@ TEST_F(ChainWriteRoad, TheEditedChainIsStoredReadBackAndAssignedToTheInsertSlot)
     EXPECT_TRUE(waitFor([&] { return k.block({2, 0, Channel, 0, 0}).data.mid(84, 2) == hex("012c"); }));
     EXPECT_EQ(Declaration_Module::Cur_FXChain, Stored);
     EXPECT_EQ(k.editedChain[Channel], KeyboardState::NoChain) << "box editing of the slot ended with the store";
+}
+
+// 300 typed, then numbers typed over it that no chain has: Return stores
+// nothing anywhere, tells why and leaves the dialog open; 300 typed again
+// then writes there.
+TEST_F(ChainWriteRoad, ATypedNumberNoChainHasWritesNothingUntilOneAChainHasIsTyped)
+{
+    QStringList told;
+    QList<QByteArray> sentMeanwhile;
+    const bool closed = writeAsStoneHall({}, [&](WriteFX::Dialog& dialog) {
+        QTest::keyClicks(dialog.EFT, QStringLiteral("300"));
+        sentMeanwhile = emulator_testing::typeRefusedNumbers(dialog, emulator, {"0", "8101"});
+        told = dialogs.messages;
+    });
+    EXPECT_EQ(told, (QStringList{
+                        QStringLiteral("Nothing was written: \"0\" is no number in the list. Type or choose one from 1 "
+                                       "to 8100."),
+                        QStringLiteral("Nothing was written: \"8101\" is no number in the list. Type or choose one "
+                                       "from 1 to 8100.")}));
+    EXPECT_EQ(sentMeanwhile, QList<QByteArray>{}) << "nothing went to the keyboard";
+    EXPECT_TRUE(closed);
+    KeyboardState& k = emulator.keyboard();
+    ASSERT_TRUE(k.isUserObject(13, Stored));
+    EXPECT_EQ(k.block({13, Stored, 32, 0, 0}).name, QByteArray("Stone Hall").leftJustified(20, '\0'));
+    EXPECT_EQ(dialogs.messages, told) << "the write into 300 is told nothing more";
 }
 
 // The read-back after the store is never answered: the object is asked for

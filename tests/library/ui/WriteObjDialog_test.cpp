@@ -1,12 +1,14 @@
 // The object write dialog as the user meets it, over the virtual back end to
 // the keyboard emulator: the list of the kind's numbers with their names, the
 // number field, and "Write", whose image reaches the keyboard's stored object
-// under the chosen number and name; Cancel sends nothing.
+// under the chosen number and name, and nowhere while the field holds no
+// number of the kind; Cancel sends nothing.
 #include "emulator/EditorRoad.h"
 #include "emulator/Emulator.h"
 #include "emulator/EmulatorTesting.h"
 #include "emulator/ObjectServer.h"
 #include "emulator/ui/ModalRuns.h"
+#include "emulator/ui/RefusedDestination.h"
 
 #include "app/Declaration_Module_Objects.h"
 #include "device/IOClass.h"
@@ -133,12 +135,13 @@ TEST_F(WriteObjDialogTest, ShowsTheKindsNumbersAndTheNumberFieldChoosesOne)
             const char* typed;
             int row;
             const char* destination;
-        } typed[] = {{"2560", 2559, "As ID# 2560"}, {"2561", 2559, "As ID# 2560"}, {"0", 2559, "As ID# 2560"},
-                     {"12", 11, "As ID# 12"}};
+        } typed[] = {{"2560", 2559, "As ID# 2560"}, {"2561", -1, "As ID# -1"}, {"1", 0, "As ID# 1"},
+                     {"0", -1, "As ID# -1"}, {"12", 11, "As ID# 12"}};
         for (const auto& t : typed) {
             dialog.EFT->setText(QLatin1String(t.typed));
             EXPECT_EQ(selectedRow(dialog), t.row) << t.typed;
             EXPECT_EQ(dialog.DestID->text(), QLatin1String(t.destination)) << t.typed;
+            EXPECT_EQ(QStringLiteral("As ID# %1").arg(dialog.PNX), QLatin1String(t.destination)) << t.typed;
             EXPECT_EQ(dialog.EFT->text(), QLatin1String(t.typed)) << "the field keeps what was typed";
         }
         dialog.BankList->setCurrentItem(dialog.BankList->topLevelItem(4));
@@ -174,6 +177,51 @@ TEST_F(WriteObjDialogTest, WriteStoresTheImageUnderTheNumberAndTheNameTyped)
     EXPECT_EQ(calls, (std::vector<QString>{QStringLiteral("all"), QStringLiteral("7")}))
         << "the open shift pattern editor lists by name and chooses 7";
     EXPECT_EQ(dialogs.messages, QStringList());
+}
+
+// 9 chosen, then numbers typed over it that shift patterns do not have:
+// Return writes nothing anywhere, tells why and leaves the dialog open, and
+// so does one typed while the click's write waits to start; the number typed
+// over them then writes there.
+TEST_F(WriteObjDialogTest, ATypedNumberTheKindDoesNotHaveWritesNothingUntilOneItHasIsTyped)
+{
+    QStringList told;
+    QList<QByteArray> sentMeanwhile;
+    bool closed = false;
+    open(9, [&](WriteObj::Dialog& dialog) {
+        dialog.BankList->setCurrentItem(dialog.BankList->topLevelItem(8));
+        ASSERT_EQ(dialog.EFT->text(), QStringLiteral("9"));
+        emulator_testing::typeRefusedNumbers(dialog, emulator, {"0", "2561"});
+
+        dialog.EFT->setText(QStringLiteral("7"));
+        QTest::mouseClick(dialog.WriteB, Qt::LeftButton);
+        ASSERT_TRUE(dialog.TimerStart->isActive());
+        dialog.EFT->setText(QStringLiteral("seven"));
+        EXPECT_TRUE(waitFor([&] { return !dialog.TimerStart->isActive(); }));
+        for (int i = 0; i < 20; ++i)
+            QCoreApplication::processEvents();
+        EXPECT_TRUE(dialog.isVisible());
+        sentMeanwhile = emulator.received;
+        told = dialogs.messages;
+
+        dialog.EFT->clear();
+        QTest::keyClicks(dialog.EFT, QStringLiteral("7"));
+        QTest::keyClick(dialog.EFT, Qt::Key_Return);
+        closed = waitFor([&] { return !WriteObj::Open; });
+    });
+    EXPECT_EQ(told, (QStringList{
+                        QStringLiteral("Nothing was written: \"0\" is no number in the list. Type or choose one from 1 "
+                                       "to 2560."),
+                        QStringLiteral("Nothing was written: \"2561\" is no number in the list. Type or choose one "
+                                       "from 1 to 2560."),
+                        QStringLiteral("Nothing was written: \"seven\" is no number in the list. Type or choose one "
+                                       "from 1 to 2560.")}));
+    EXPECT_EQ(sentMeanwhile, QList<QByteArray>{}) << "nothing went to the keyboard";
+    EXPECT_TRUE(closed) << "the dialog closes after the write into 7";
+    EXPECT_EQ(emulator.objects().get(163, 7), QByteArray("Straight Eights").leftJustified(20, '\0') + given.mid(20));
+    EXPECT_FALSE(emulator.objects().has(163, 9)) << "nothing stored into the number chosen before";
+    EXPECT_EQ(emulator.objects().savesStored(), 1);
+    EXPECT_EQ(dialogs.messages, told) << "the write into 7 is told nothing more";
 }
 
 TEST_F(WriteObjDialogTest, AStoreTheKeyboardRefusesLeavesTheStoreAndTheChooserAsTheyWere)

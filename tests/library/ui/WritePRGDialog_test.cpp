@@ -1,7 +1,8 @@
 // The program write dialog as the user meets it: the number it opens on, the
 // number field, the category menu acting on the edited program while a typed
 // name stays, the usage pane with its heading, lines, Refresh and heights,
-// the arrangement kinds' Write and Cancel, and its picture.
+// the arrangement kinds' Write and Cancel, what each place says as Tab
+// reaches it, and its picture.
 #include "device/MultiImageFixture.h"
 #include "model/ProgramRefsFixture.h"
 #include "program/ui/ProgramWindowFixture.h"
@@ -19,7 +20,9 @@
 #include "main/Property_Module.h"
 #include "program/ProgramViews.h"
 #include "support/ScriptedSeams.h"
+#include "support/SpokenFeedback.h"
 #include "support/StoreChecks.h"
+#include "app/ui/SpokenFocus.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -316,6 +319,43 @@ TEST_F(WritePRGDialog, TheArrangementKindsRecordOnWriteAndNothingOnCancel)
         }
         host.reset();
     }
+}
+
+// Someone working by ear Tabs round the dialog from the number field: every
+// place Tab reaches says what it is and what it holds, the category menu by
+// its caption; the usage pane's list and Refresh are reached only once Usage
+// has shown the pane.
+TEST_F(WritePRGDialog, EveryPlaceTabReachesSaysItself)
+{
+    store(1100, "Warm Pad", 3);
+    Declaration_Module::NQ4OBJ->MultisToWrite()[40].DATA = multiImage("Duo", {{.program = 1100}});
+    SpokenFeedback speech;
+    QStringList heard;
+    EXPECT_TRUE(open(1100, WritePRG::EditedKind, "Warm Pad", 3, [&](Window& d) {
+        const SpokenFocus spoken(d);
+        d.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+        const auto round = [&] {
+            QStringList said;
+            d.EFT->setFocus(Qt::OtherFocusReason);
+            do {
+                speech.voice.said.clear();
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                SpokenFeedback::speakPending();
+                said << speech.voice.said.join(QStringLiteral(" + "));
+            } while (QApplication::focusWidget() != d.EFT && said.size() < 20);
+            return said.join(QStringLiteral(" | ")).toStdString();
+        };
+        heard << QString::fromStdString(round());
+        QTest::keyClick(d.MoreB, Qt::Key_Space);
+        ASSERT_EQ(d.size(), QSize(617, 488));
+        heard << QString::fromStdString(round());
+    }));
+    EXPECT_EQ(heard.value(0).toStdString(),
+              "1100 | Name: Warm Pad | Cancel | Write | Category: Organ | Usage | Destination: 1100");
+    EXPECT_EQ(heard.value(1).toStdString(),
+              "1100 | Name: Warm Pad | Cancel | Write | Category: Organ | Usage | 1100   Warm Pad is used in Setups: "
+              "0040  Duo:  Zone 1 | Refresh | Destination: 1100");
 }
 
 } // namespace

@@ -3,19 +3,27 @@
 // destination.
 #pragma once
 
-#include "e2e/ui/EmulatedKeyboard.h"
+#include "emulator/Emulator.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QList>
 #include <QPointer>
+#include <QStringList>
 #include <QTest>
 #include <QTreeWidget>
 
-namespace e2e {
+#include <gtest/gtest.h>
 
-// The numbers typed, and what each Return must tell.
-inline const char* const RefusedNumbers[] = {"5", "3000"};
-inline QStringList refusedNumbersTold()
+#include <initializer_list>
+
+namespace emulator_testing {
+
+// The numbers a dialog over the user numbers 1025 to 2048 is given, and what
+// each Return must tell.
+inline const std::initializer_list<const char*> RefusedUserNumbers{"5", "3000"};
+inline QStringList refusedUserNumbersTold()
 {
     return {QStringLiteral("Nothing was written: \"5\" is no number in the list. Type or choose one from 1025 to 2048."),
             QStringLiteral(
@@ -25,18 +33,20 @@ inline QStringList refusedNumbersTold()
 // Each refused number typed and Return pressed: the dialog chooses no number
 // and stays open. What went to the keyboard meanwhile is returned.
 template <typename Dialog>
-QList<QByteArray> typeRefusedNumbers(Dialog& dialog, rt9emu::Emulator& emulator)
+QList<QByteArray> typeRefusedNumbers(Dialog& dialog, rt9emu::Emulator& emulator,
+                                     std::initializer_list<const char*> refused = RefusedUserNumbers)
 {
     emulator.received.clear();
     const QPointer<Dialog> open(&dialog);
-    for (const char* refused : RefusedNumbers) {
-        SCOPED_TRACE(refused);
+    for (const char* number : refused) {
+        SCOPED_TRACE(number);
         dialog.EFT->clear();
-        QTest::keyClicks(dialog.EFT, QLatin1String(refused));
+        QTest::keyClicks(dialog.EFT, QLatin1String(number));
         EXPECT_EQ(dialog.DestID->text(), QStringLiteral("As ID# -1"));
         EXPECT_TRUE(dialog.BankList->selectedItems().isEmpty());
         QTest::keyClick(dialog.EFT, Qt::Key_Return);
-        settle();
+        for (int i = 0; i < 20; ++i)
+            QCoreApplication::processEvents();
         if (!open || !open->isVisible()) {
             ADD_FAILURE() << "the dialog closed: it stays for a number it can take";
             break;
@@ -45,4 +55,4 @@ QList<QByteArray> typeRefusedNumbers(Dialog& dialog, rt9emu::Emulator& emulator)
     return emulator.received;
 }
 
-} // namespace e2e
+} // namespace emulator_testing
