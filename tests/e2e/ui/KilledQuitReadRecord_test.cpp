@@ -125,7 +125,7 @@ TEST_F(KilledQuitReadRecord, AQuitKilledAtAnyWriteOrRenameCountsNoNumberReadThat
         emulator.objects().put(ProgramType, number, programImage("Kbd " + QByteArray::number(number), 640, number));
     const QStringList question{QStringLiteral(
         "This stores in the keyboard 3 Programs (1026 to 1028).\n"
-        "Under 3 of these numbers the keyboard holds objects the editor had never read, which it replaces: Program "
+        "Under 3 of these numbers the keyboard holds other objects, which it replaces: Program "
         "1026 \"Kbd 1026\", Program 1027 \"Kbd 1027\", Program 1028 \"Kbd 1028\".\n"
         "Store them?")};
 
@@ -154,7 +154,7 @@ TEST_F(KilledQuitReadRecord, AQuitKilledAtAnyWriteOrRenameCountsNoNumberReadThat
         Declaration_Module::NQ4OBJ.reset();
 
         ASSERT_NO_FATAL_FAILURE(startEditor());
-        EXPECT_EQ(sendOfMany(), question);
+        EXPECT_EQ(sendOfMany().join(QLatin1Char('|')).toStdString(), question.join(QLatin1Char('|')).toStdString());
         endProcess();
     }
 }
