@@ -100,7 +100,8 @@ void Change_SetupNameEdit(const QByteArray& name);
 // first (StoreSettle::CheckBeforeRename): where it holds another program
 // and the user says Yes, the block is that program's own, so that only its
 // name changes, and the editor's copy becomes it once the keyboard has taken
-// the name. A number past the store does nothing.
+// the name (the channels that play it are sent nothing then: the editor's
+// side of them came from its copy). A number past the store does nothing.
 void Change_ProgNameRom(int number, const QByteArray& name);
 // Only a stored program that holds data takes the category; it is then sent
 // whole into its own number through a new send queue.

@@ -84,7 +84,7 @@ void forget(const SentRename& sent)
 // The keyboard took the name: the store takes it (on the keyboard's own
 // object where that was renamed, which the number then holds as read),
 // every view of the number shows it, and what plays the number takes it too
-// (StoredChange, Renamed).
+// (StoredChange, Renamed), but after a rename of the keyboard's own object.
 void took(const SentRename& sent)
 {
     NQ4Class* store = Declaration_Module::NQ4OBJ.get();
@@ -104,10 +104,15 @@ void took(const SentRename& sent)
     }
     if (store && keyboards)
         store->MarkRead(sent.objectType, sent.number);
+    // What the editor holds of the channels or the multi that play the
+    // number came from its own copy, not from the keyboard's object: sent
+    // to the keyboard with the new name, it would change more than the name
+    // there. Only the views follow.
+    const StoredChange::Change change = keyboards ? StoredChange::Change::Shown : StoredChange::Change::Renamed;
     if (sent.objectType == TransferType::Program)
-        StoredChange::Program(sent.number, StoredChange::Change::Renamed);
+        StoredChange::Program(sent.number, change);
     else
-        StoredChange::Multi(sent.number, StoredChange::Change::Renamed);
+        StoredChange::Multi(sent.number, change);
     Speech_Module::SpeakNowAgain(labelOf(sent) + QStringLiteral(" renamed: ") + newName(sent));
 }
 

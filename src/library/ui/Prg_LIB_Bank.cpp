@@ -346,11 +346,16 @@ void Prg_LIB::Rename_BankTo(int number, const QString& name)
         StoreSettle::CheckBeforeRename(TransferType::Program, number, typed);
     if (!self || !target)
         return;
+    // The channels that play the number are then sent nothing: what the
+    // editor holds of them came from its copy, not from the keyboard's
+    // program.
     if (target->keyboards) {
         renamed.DATA = target->image;
         renamed.ReName(newName);
     }
-    const bool stored = StoreInKeyboard(renamed, number, StoredChange::Change::Renamed, {});
+    const StoredChange::Change change =
+        target->keyboards ? StoredChange::Change::Shown : StoredChange::Change::Renamed;
+    const bool stored = StoreInKeyboard(renamed, number, change, {});
     if (!self)
         return;
     if (stored) {

@@ -411,6 +411,16 @@ TEST_F(RenamesTold, ARenameOfANumberNotReadRenamesOnlyWhatTheKeyboardHoldsThere)
             click(browser().FrameView_prg->BBank3);
         }
         Prg_LIB* librarian = row.road == Road::Librarian ? &librarianWithEntry("Lib Strings") : nullptr;
+        // Channel 1 plays the number: its edit buffer in the keyboard holds
+        // the keyboard's object there.
+        if (!multi)
+            ASSERT_NO_FATAL_FAILURE(playOn(0, number));
+        const auto playing = [&] {
+            return multi ? std::pair<std::string, QByteArray>{}
+                         : std::pair{named(emulator.keyboard().block({ProgramDumpType, 0, 0, ProgramCommonPart, 0}).name),
+                                     keyboardCommon(0)};
+        };
+        const auto playedBefore = playing();
 
         dialogs.asked.clear();
         dialogs.messages.clear();
@@ -455,6 +465,12 @@ TEST_F(RenamesTold, ARenameOfANumberNotReadRenamesOnlyWhatTheKeyboardHoldsThere)
                 << "no block went into a stored object";
             EXPECT_EQ(emulator.objects().savesStored(), saves) << "no object was saved";
         }
+        // What channel 1 plays changes only in its name, and that only where
+        // the editor's copy of it is the keyboard's own object.
+        if (!multi)
+            EXPECT_EQ(playing(), std::pair(row.holds == Holds::Same ? std::string("New Name") : playedBefore.first,
+                                           playedBefore.second))
+                << "the channel's edit buffer";
         // The editor's copy follows the keyboard only where that took the
         // new name; otherwise it stays as it was, not read.
         EXPECT_EQ(Declaration_Module::NQ4OBJ->Entry(type, number)->DATA, row.renamed ? renamedImage : own)
