@@ -213,6 +213,39 @@ struct Checked {
 // progress panel does not fetch.
 Checked CheckKeepingCopy(int type, int number);
 
+// ---- Before a rename --------------------------------------------------------
+//
+// A rename sends the object's own block under the new name (a program's
+// common block, a multi's base), and with it everything else that block
+// carries: sent from a copy the keyboard never gave, it would write the
+// copy's settings over the keyboard's object. So a number not read is asked
+// of the keyboard first, by the same check as a store's.
+
+// What a rename gives the new name to.
+struct ToRename {
+    // The object's image, as the keyboard holds it.
+    QByteArray image;
+    // The keyboard's own object, which the editor's copy does not hold: the
+    // user was asked and said Yes. The copy becomes it, renamed, once the
+    // keyboard has taken the name.
+    bool keyboards = false;
+};
+// Whether the rename of `type`'s stored object under `number` may go
+// ahead, and on what; the editor's copy there holds an object (a copy that
+// holds none is not renamed). A number read from the keyboard goes ahead on
+// the copy, unasked. Otherwise the keyboard is asked what it holds there
+// (CheckKeepingCopy): the very object of the copy, and the rename goes
+// ahead on it, the number now read; another object, and the user is asked
+// whether to rename that one to `newName` (RenameQuestion), Yes giving the
+// keyboard's object; nothing there, no answer, or an answer the editor could
+// not take, and the user is told that nothing was renamed and why. None,
+// with nothing told, during a quit. Nothing changes in the editor's copy.
+std::optional<ToRename> CheckBeforeRename(int type, int number, const QString& newName);
+// "Program 1029 "Kbd Piano" is stored in the keyboard, where the editor
+// lists "Old Tune" (not read). Rename the keyboard's "Kbd Piano" to "New
+// Tune"?"
+QString RenameQuestion(int type, int number, const QString& name, const QString& listed, const QString& newName);
+
 // The name an object's image carries, as a list shows it; none for an
 // algorithm, which has no name.
 QString NameOf(int type, const QByteArray& image);

@@ -15,6 +15,41 @@
 
 namespace StoreSettle {
 
+namespace {
+
+// What the keyboard was found to hold under a number whose copy is not known
+// to be its own, beside what the copy listed there.
+struct Found {
+    QByteArray own;  // the copy's object, empty for none
+    QString listed;  // its name
+    Checked checked;
+};
+
+Found askKeyboardAbout(int type, int number, const StoredObject& entry)
+{
+    Found found;
+    // What the list showed: the check may file the keyboard's object over an
+    // empty entry, never over an object.
+    found.own = entry.OK() ? entry.DATA : QByteArray();
+    found.listed = found.own.isEmpty() ? QString() : NameOf(type, found.own);
+    found.checked = CheckKeepingCopy(type, number);
+    return found;
+}
+
+// 'Program 1025 "Grand Piano" is stored in the keyboard, where the editor
+// lists "Old Tune" (not read)'
+QString occupantText(int type, int number, const QString& name, const QString& listed)
+{
+    // An algorithm has no name to give.
+    const QString named = name.isEmpty() ? QString() : QStringLiteral(" \"") + name + QLatin1Char('"');
+    const QString there = listed.isEmpty()
+        ? QStringLiteral("where the editor had nothing listed")
+        : QStringLiteral("where the editor lists \"%1\" (not read)").arg(listed);
+    return QStringLiteral("%1%2 is stored in the keyboard, %3").arg(IOClass::ObjectLabel(type, number), named, there);
+}
+
+} // namespace
+
 Cleared CheckBeforeStore(int type, int number, const Question& question)
 {
     // Every write comes this way, whatever the number holds: where no port
@@ -28,22 +63,18 @@ Cleared CheckBeforeStore(int type, int number, const Question& question)
         return Cleared::Unasked;
     if (Quitting())
         return Cleared::No;
-    // What the list showed: the check may file the keyboard's object over an
-    // empty entry, never over an object.
-    const QByteArray own = entry->OK() ? entry->DATA : QByteArray();
-    const QString listed = own.isEmpty() ? QString() : NameOf(type, own);
-    const Checked checked = CheckKeepingCopy(type, number);
-    if (!checked.asked)
+    const Found found = askKeyboardAbout(type, number, *entry);
+    if (!found.checked.asked)
         return Cleared::Unasked;
     if (Quitting())
         return Cleared::No;
-    const std::optional<QByteArray>& held = checked.held;
-    if (held && (held->isEmpty() || *held == own))
+    const std::optional<QByteArray>& held = found.checked.held;
+    if (held && (held->isEmpty() || *held == found.own))
         return Cleared::Unasked;
     QString asked;
     if (held) {
         const QString name = NameOf(type, *held);
-        asked = question ? question(name) : OccupiedQuestion(type, number, name, listed);
+        asked = question ? question(name) : OccupiedQuestion(type, number, name, found.listed);
     } else if (!M_BAR_PN::LastNotReadReason.isEmpty()) {
         asked = NotReadQuestion(type, number, M_BAR_PN::LastNotReadName, M_BAR_PN::LastNotReadReason);
     } else {
@@ -66,15 +97,52 @@ QString NameOf(int type, const QByteArray& image)
     return named.DisplayName().trimmed();
 }
 
+std::optional<ToRename> CheckBeforeRename(int type, int number, const QString& newName)
+{
+    const StoredObject* entry = IOClass::StoredEntry(type, number);
+    if (!entry || !entry->OK() || Quitting())
+        return std::nullopt;
+    if (ReadFromKeyboard(type, number))
+        return ToRename{entry->DATA};
+    const Found found = askKeyboardAbout(type, number, *entry);
+    if (!found.checked.asked || Quitting())
+        return std::nullopt;
+    const QString object = IOClass::ObjectLabel(type, number);
+    const std::optional<QByteArray>& held = found.checked.held;
+    if (!held) {
+        const QString& name = M_BAR_PN::LastNotReadName;
+        const QString& reason = M_BAR_PN::LastNotReadReason;
+        const QString why = reason.isEmpty() ? QStringLiteral("the keyboard did not say what it holds there")
+                            : name.isEmpty()
+                                ? QStringLiteral("it could not be read from the keyboard (%1)").arg(reason)
+                                : QStringLiteral("the keyboard holds \"%1\" there, but it could not be read (%2)")
+                                      .arg(name, reason);
+        Dialogs::message(QStringLiteral("%1 was not renamed: %2.").arg(object, why));
+        return std::nullopt;
+    }
+    if (held->isEmpty()) {
+        Dialogs::message(
+            QStringLiteral("%1 was not renamed: the keyboard holds nothing there to rename.").arg(object));
+        return std::nullopt;
+    }
+    if (*held == found.own)
+        return ToRename{found.own};
+    const QString asked = RenameQuestion(type, number, NameOf(type, *held), found.listed, newName);
+    if (Dialogs::ask(asked, Dialogs::Buttons::YesNo) != Dialogs::Yes || Quitting())
+        return std::nullopt;
+    return ToRename{*held, true};
+}
+
 QString OccupiedQuestion(int type, int number, const QString& name, const QString& listed)
 {
-    // An algorithm has no name to give.
-    const QString named = name.isEmpty() ? QString() : QStringLiteral(" \"") + name + QLatin1Char('"');
-    const QString there = listed.isEmpty()
-        ? QStringLiteral("where the editor had nothing listed")
-        : QStringLiteral("where the editor lists \"%1\" (not read)").arg(listed);
-    return QStringLiteral("%1%2 is stored in the keyboard, %3. Replace it?")
-        .arg(IOClass::ObjectLabel(type, number), named, there);
+    return occupantText(type, number, name, listed) + QStringLiteral(". Replace it?");
+}
+
+QString RenameQuestion(int type, int number, const QString& name, const QString& listed, const QString& newName)
+{
+    const QString theirs = name.isEmpty() ? QStringLiteral("it") : QStringLiteral("the keyboard's \"%1\"").arg(name);
+    return occupantText(type, number, name, listed)
+        + QStringLiteral(". Rename %1 to \"%2\"?").arg(theirs, newName);
 }
 
 QString UnknownQuestion(int type, int number)

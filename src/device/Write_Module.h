@@ -96,7 +96,12 @@ void Change_SetupNameEdit(const QByteArray& name);
 // what it holds there (only the new name found there counts as taken). Told
 // at once and nothing sent: a number below 1, no port to the keyboard
 // (PortWatch::RefuseWhileGone), a number whose program the editor has not
-// received whole. A number past the store does nothing.
+// received whole. A number the editor never read is asked of the keyboard
+// first (StoreSettle::CheckBeforeRename): where it holds another program
+// and the user says Yes, the block is that program's own, so that only its
+// name changes, and the editor's copy becomes it once the keyboard has taken
+// the name (the channels that play it are sent nothing then: the editor's
+// side of them came from its copy). A number past the store does nothing.
 void Change_ProgNameRom(int number, const QByteArray& name);
 // Only a stored program that holds data takes the category; it is then sent
 // whole into its own number through a new send queue.
@@ -106,7 +111,8 @@ void Change_ProgCatMRom(int number, int category);
 // it, the store and the multi list take the name and, when it is the
 // current multi, the edited multi takes it too and its base block goes to
 // the edit buffer, which shows it on the multi display and in the open multi
-// editor. A multi the editor never received is told and nothing is sent.
+// editor. A multi the editor never received is told and nothing is sent;
+// one it never read is asked of the keyboard first, as a program is.
 void Change_SetupNameRom(int number, const QByteArray& name);
 // Called by the receive engine for a status reply that answers no entry of
 // a running send queue: a reply naming the dump type and number of a rename

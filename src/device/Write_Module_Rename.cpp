@@ -2,7 +2,9 @@
 // in the object's block; the editor's store, its views and the data file
 // take it only once the keyboard has taken it, so that a refused rename, or
 // a quit before the answer, never leaves the editor naming what the keyboard
-// does not hold.
+// does not hold. The block carries the rest of the object's common part
+// too, so a number the editor never read is asked of the keyboard first:
+// no rename writes the editor's copy over another object.
 #include "device/Write_Module.h"
 
 #include "app/Declaration_Module_Objects.h"
@@ -24,6 +26,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -37,6 +40,10 @@ struct SentRename {
     int number = 0;
     QByteArray name;  // the 20-byte name field, as the store takes it
     QByteArray message;
+    // The keyboard's own object that the block renames, where the editor's
+    // copy held another (StoreSettle::ToRename): the copy becomes it once
+    // the keyboard has taken the name. Empty where the copy is renamed.
+    QByteArray keyboards;
     bool owed = true;
 };
 
@@ -55,12 +62,13 @@ QString heldName(const SentRename& sent)
     return entry ? entry->DisplayName().trimmed() : QString();
 }
 
-QString keptName(const SentRename& sent)
+QString keptName(const QString& name)
 {
-    const QString name = heldName(sent);
     return name.isEmpty() ? QStringLiteral("its name stays as it was")
                           : QStringLiteral("it keeps its name \"%1\"").arg(name);
 }
+
+QString keptName(const SentRename& sent) { return keptName(heldName(sent)); }
 
 QString newName(const SentRename& sent)
 {
@@ -73,20 +81,38 @@ void forget(const SentRename& sent)
     std::erase_if(renamesUnderWay, [&sent](const std::shared_ptr<SentRename>& r) { return r.get() == &sent; });
 }
 
-// The keyboard took the name: the store takes it, every view of the number
-// shows it, and what plays the number takes it too (StoredChange, Renamed).
+// The keyboard took the name: the store takes it (on the keyboard's own
+// object where that was renamed, which the number then holds as read),
+// every view of the number shows it, and what plays the number takes it too
+// (StoredChange, Renamed), but after a rename of the keyboard's own object.
 void took(const SentRename& sent)
 {
     NQ4Class* store = Declaration_Module::NQ4OBJ.get();
+    const bool keyboards = !sent.keyboards.isEmpty();
     if (sent.objectType == TransferType::Program) {
-        if (ObjProgramClass* program = store ? store->ProgramsToWrite().find(sent.number) : nullptr)
+        if (ObjProgramClass* program = store ? store->ProgramsToWrite().find(sent.number) : nullptr) {
+            if (keyboards)
+                program->DATA = sent.keyboards;
             program->ReName(sent.name);
-        StoredChange::Program(sent.number, StoredChange::Change::Renamed);
+        }
     } else {
-        if (ObjMultiClass* multi = store ? store->MultisToWrite().find(sent.number) : nullptr)
+        if (ObjMultiClass* multi = store ? store->MultisToWrite().find(sent.number) : nullptr) {
+            if (keyboards)
+                multi->DATA = sent.keyboards;
             ObjectEdits::ReName(*multi, sent.name);
-        StoredChange::Multi(sent.number, StoredChange::Change::Renamed);
+        }
     }
+    if (store && keyboards)
+        store->MarkRead(sent.objectType, sent.number);
+    // What the editor holds of the channels or the multi that play the
+    // number came from its own copy, not from the keyboard's object: sent
+    // to the keyboard with the new name, it would change more than the name
+    // there. Only the views follow.
+    const StoredChange::Change change = keyboards ? StoredChange::Change::Shown : StoredChange::Change::Renamed;
+    if (sent.objectType == TransferType::Program)
+        StoredChange::Program(sent.number, change);
+    else
+        StoredChange::Multi(sent.number, change);
     Speech_Module::SpeakNowAgain(labelOf(sent) + QStringLiteral(" renamed: ") + newName(sent));
 }
 
@@ -174,12 +200,56 @@ bool renameRefused(int number, int objectType, const StoredObject* entry, bool w
     return true;
 }
 
-// A rename built (its message empty where there is nothing whole to send)
-// goes out, unless it is refused first.
-void renameStored(SentRename sent, const StoredObject* entry)
+// The block that carries a new name into a stored object, built from the
+// object's image: the name field as the store takes it and the message;
+// empty where the image holds no whole block to send.
+struct NameBlock {
+    QByteArray field;
+    QByteArray message;
+};
+using NameBlockOf = NameBlock (*)(int number, const QByteArray& image, const QByteArray& name);
+
+NameBlock programNameBlock(int number, const QByteArray& image, const QByteArray& name)
 {
-    if (!renameRefused(sent.number, sent.objectType, entry, !sent.message.isEmpty()))
-        sendRename(std::make_shared<SentRename>(std::move(sent)));
+    ObjProgramClass renamed;
+    renamed.DATA = image;
+    renamed.ReName(ObjectEdits::AsciiName(name));
+    return {renamed.DATA.left(NameBytes::Field), renamed.Print_ProgCom(number)};
+}
+
+NameBlock multiNameBlock(int number, const QByteArray& image, const QByteArray& name)
+{
+    ObjMultiClass renamed;
+    renamed.DATA = image;
+    if (renamed.IsEmpty())
+        return {};
+    ObjectEdits::ReName(renamed, ObjectEdits::AsciiName(name));
+    return {renamed.DATA.left(NameBytes::Field),
+            Model_Module::Dump_Print(number, DumpType::Multi, DumpSource::Stored, MultiPart::Base, 0,
+                                     ObjectEdits::EXPORT_Base(renamed), Model_Module::OpBlock)};
+}
+
+// A rename of a stored object goes out, unless it is refused first or the
+// check before it (a number the editor never read) finds nothing to rename
+// or the user keeps the keyboard's object as it is. The block is built from
+// the object the check gave: the editor's copy, or the keyboard's own, so
+// that on the keyboard only the name changes.
+void renameStored(int dumpType, int objectType, int number, const QByteArray& name, NameBlockOf blockOf)
+{
+    const StoredObject* entry = number >= 1 ? IOClass::StoredEntry(objectType, number) : nullptr;
+    const NameBlock own = entry ? blockOf(number, entry->DATA, name) : NameBlock{};
+    if (renameRefused(number, objectType, entry, !own.message.isEmpty()))
+        return;
+    const std::optional<StoreSettle::ToRename> target =
+        StoreSettle::CheckBeforeRename(objectType, number, StoreSettle::NameOf(objectType, own.field));
+    if (!target)
+        return;
+    const NameBlock block = blockOf(number, target->image, name);
+    // The keyboard's object, filed whole, holds the block; never sent empty.
+    if (block.message.isEmpty())
+        return;
+    sendRename(std::make_shared<SentRename>(SentRename{dumpType, objectType, number, block.field, block.message,
+                                                       target->keyboards ? target->image : QByteArray()}));
 }
 
 } // namespace
@@ -188,33 +258,12 @@ namespace Write_Module {
 
 void Change_ProgNameRom(int number, const QByteArray& name)
 {
-    const NQ4Class* store = Declaration_Module::NQ4OBJ.get();
-    const ObjProgramClass* program = store && number >= 1 ? store->Program.find(number) : nullptr;
-    QByteArray field;
-    QByteArray message;
-    if (program) {
-        ObjProgramClass renamed = *program;
-        renamed.ReName(ObjectEdits::AsciiName(name));
-        field = renamed.DATA.left(NameBytes::Field);
-        message = renamed.Print_ProgCom(number);
-    }
-    renameStored({DumpType::Program, TransferType::Program, number, field, message}, program);
+    renameStored(DumpType::Program, TransferType::Program, number, name, programNameBlock);
 }
 
 void Change_SetupNameRom(int number, const QByteArray& name)
 {
-    const NQ4Class* store = Declaration_Module::NQ4OBJ.get();
-    const ObjMultiClass* multi = store && number >= 1 ? store->Multi.find(number) : nullptr;
-    QByteArray field;
-    QByteArray message;
-    if (multi && !multi->IsEmpty()) {
-        ObjMultiClass renamed = *multi;
-        ObjectEdits::ReName(renamed, ObjectEdits::AsciiName(name));
-        field = renamed.DATA.left(NameBytes::Field);
-        message = Model_Module::Dump_Print(number, DumpType::Multi, DumpSource::Stored, MultiPart::Base, 0,
-                                           ObjectEdits::EXPORT_Base(renamed), Model_Module::OpBlock);
-    }
-    renameStored({DumpType::Multi, TransferType::Multi, number, field, message}, multi);
+    renameStored(DumpType::Multi, TransferType::Multi, number, name, multiNameBlock);
 }
 
 bool RenameAnswered(int type, int number, int source, int part, int index, int status)
@@ -233,8 +282,12 @@ bool RenameAnswered(int type, int number, int source, int part, int index, int s
     if (status == DumpStatus::Acknowledged)
         took(*sent);
     else
+        // What keeps its name is the keyboard's object that was renamed.
         Dialogs::message(QStringLiteral("The keyboard did not rename %1 (%2): %3.")
-                             .arg(labelOf(*sent), IOClass::RefusalReason(status), keptName(*sent)));
+                             .arg(labelOf(*sent), IOClass::RefusalReason(status),
+                                  sent->keyboards.isEmpty()
+                                      ? keptName(*sent)
+                                      : keptName(StoreSettle::NameOf(sent->objectType, sent->keyboards))));
     return true;
 }
 

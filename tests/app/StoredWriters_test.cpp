@@ -53,7 +53,8 @@ const Writer Writers[] = {
      "the category change sends through a queue that follows the number to StoredChange::Many; the store of a "
      "multi's base block (Write_SetupBase), which no command calls, takes the block into the stored multi"},
     {"device/Write_Module_Rename.cpp", 2,
-     "a rename the keyboard took gives the store the name, then ends at StoredChange::Program or Multi (Renamed)"},
+     "a rename the keyboard took gives the store the name (on the keyboard's own object where that was renamed), "
+     "then ends at StoredChange::Program or Multi (Renamed)"},
     {"model/ObjProgramClass_Transfer.cpp", 1,
      "the send queue takes a queued program into the store: queueObject registers it (SpoolClass::AddStored) and "
      "the run ends it at StoredChange::Many"},

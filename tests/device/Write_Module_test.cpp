@@ -116,8 +116,11 @@ TEST_F(WriteModuleNames, AStoredRenameIsTheEditorsOnlyOnceTheKeyboardTookIt)
 {
     auto& programs = Declaration_Module::NQ4OBJ->ProgramsToWrite();
     auto& multis = Declaration_Module::NQ4OBJ->MultisToWrite();
+    // As received from the keyboard.
     programs[1025].DATA = categoryProgramImage("Old Organ", 3);
     multis[2000].DATA = namedMultiImage("Old Set");
+    Declaration_Module::NQ4OBJ->MarkRead(TransferType::Program, 1025);
+    Declaration_Module::NQ4OBJ->MarkRead(TransferType::Multi, 2000);
     const QByteArray organ = programs[1025].DATA;
     const QByteArray set = multis[2000].DATA;
 
@@ -276,6 +279,8 @@ TEST_F(WriteModuleNames, NonAsciiNameBytesBecomeSpacesLocallyAndOnTheWire)
     auto& store = *Declaration_Module::NQ4OBJ;
     store.ProgramsToWrite()[7].DATA = categoryProgramImage("P", 0);
     store.MultisToWrite()[7].DATA = namedMultiImage("M");
+    store.MarkRead(TransferType::Program, 7);
+    store.MarkRead(TransferType::Multi, 7);
 
     Write_Module::Change_ProgNameEdit(2, cafe);
     Write_Module::Change_ProgLayerNameEdit(2, 0, cafe);

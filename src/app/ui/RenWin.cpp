@@ -10,6 +10,7 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 
 namespace {
@@ -164,6 +165,12 @@ void RenWin::CloseMe()
         return;
     }
     const QByteArray name = CommittedName(RenText->text());
+    // A stored rename may ask the keyboard what it holds first, and the user
+    // what to rename: the field no longer covers the name meanwhile, and may
+    // be gone when it ends.
+    const QPointer<RenWin> self(this);
+    if (isKind(FunctionX, "ProgComRom") || isKind(FunctionX, "SetupRom"))
+        hide();
     bool renamed = true;
     // A stored object takes its name once the keyboard has taken it, and
     // says so then; an edit buffer's name is the editor's at once.
@@ -181,6 +188,8 @@ void RenWin::CloseMe()
     } else {
         renamed = false;
     }
+    if (!self)
+        return;
     if (renamed) {
         emit Renamed(FunctionX, PrNo, name);
         // The name as it went: cut to what the keyboard holds, without the

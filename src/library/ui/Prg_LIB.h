@@ -241,6 +241,9 @@ private:
     // the editor's bank alone is only shown.
     bool WriteToBank(const QList<ObjProgramClass>& programs, int first, int last, bool send,
                      StoredChange::Change change = StoredChange::Change::Written);
+    // The bank entry of number takes the program written there, and the
+    // number's views show it.
+    void showWritten(const ObjProgramClass& program, int number);
     // The trimmed name of the store's program number, as the questions show it.
     static QString StoredName(int number);
     // The programs of the bank grid's selected rows that hold data, in row

@@ -109,12 +109,17 @@ bool Prg_LIB::WriteToBank(const QList<ObjProgramClass>& programs, int first, int
             if (!stored)
                 break;
         }
-        if (ObjProgramClass* entry = patchToWrite(number)) {
-            entry->CopyFrom(programs[j].DATA);
-            StoredChange::Program(number, StoredChange::Change::Shown);
-        }
+        showWritten(programs[j], number);
     }
     return true;
+}
+
+void Prg_LIB::showWritten(const ObjProgramClass& program, int number)
+{
+    if (ObjProgramClass* entry = patchToWrite(number)) {
+        entry->CopyFrom(program.DATA);
+        StoredChange::Program(number, StoredChange::Change::Shown);
+    }
 }
 
 ObjProgramClass* Prg_LIB::patchToWrite(int number)
@@ -322,16 +327,44 @@ void Prg_LIB::Rename_BankTo(int number, const QString& name)
         return;
     // The renamed program goes to the keyboard first; the bank entry keeps
     // its old name unless the keyboard took the new one.
+    const QByteArray newName = ObjectEdits::AsciiName(RenWin::CommittedName(name));
     ObjProgramClass renamed = *entry;
-    renamed.ReName(ObjectEdits::AsciiName(RenWin::CommittedName(name)));
+    renamed.ReName(newName);
     if (renamed.DATA == entry->DATA)
         return;
     // Told in a rename's own words: the write's check would say that
     // nothing was written.
     if (PortWatch::RefuseWhileGone(PortWatch::Refused::Renamed))
         return;
-    if (WriteToBank({renamed}, number, number, true, StoredChange::Change::Renamed))
-        PRGGrid->PaintMe();
+    // The whole program goes, so a number the editor never read is asked of
+    // the keyboard as every rename asks; on the user's word it is the
+    // keyboard's own program that goes back under the new name, nothing of
+    // it changed but the name.
+    const QPointer<Prg_LIB> self(this);
+    const QString typed = StoreSettle::NameOf(TransferType::Program, renamed.DATA);
+    const std::optional<StoreSettle::ToRename> target =
+        StoreSettle::CheckBeforeRename(TransferType::Program, number, typed);
+    if (!self || !target)
+        return;
+    // The channels that play the number are then sent nothing: what the
+    // editor holds of them came from its copy, not from the keyboard's
+    // program.
+    if (target->keyboards) {
+        renamed.DATA = target->image;
+        renamed.ReName(newName);
+    }
+    const StoredChange::Change change =
+        target->keyboards ? StoredChange::Change::Shown : StoredChange::Change::Renamed;
+    const bool stored = StoreInKeyboard(renamed, number, change, {});
+    if (!self)
+        return;
+    if (stored) {
+        // The store's program is the keyboard's own now.
+        if (NQ4Class* store = target->keyboards ? Declaration_Module::NQ4OBJ.get() : nullptr)
+            store->MarkRead(TransferType::Program, number);
+        showWritten(renamed, number);
+    }
+    PRGGrid->PaintMe();
 }
 
 void Prg_LIB::Delete_FromBank(int number)

@@ -4,7 +4,8 @@
 // in the keyboard and in the data file the quit writes; one whose answer
 // does not come is taken only where the keyboard turns out to hold the new
 // name; a multi the editor never received is not renamed, nor is anything
-// sent for it.
+// sent for it; a number the editor never read is asked of the keyboard
+// first, and only what the keyboard holds there is renamed.
 #include "e2e/ui/KeyboardWrites.h"
 #include "e2e/ui/StoredNumberRoad.h"
 
@@ -13,8 +14,10 @@
 #include "app/Speech_Module.h"
 #include "app/ui/RenWin.h"
 #include "device/FIFOClass.h"
+#include "device/StoreSettle.h"
 #include "device/SpoolClass.h"
 #include "files/TaggedText.h"
+#include "library/Lib_Prg_Module.h"
 #include "main/Program_Banks_Module_Edited.h"
 #include "main/ui/KMAIN_Module_Browser.h"
 #include "main/ui/KMAIN_Module_PrgViews.h"
@@ -63,6 +66,22 @@ protected:
     {
         return std::any_of(voice.said.begin(), voice.said.end(),
                            [](const QString& said) { return said.contains(QLatin1String(" renamed: ")); });
+    }
+
+    // A guard that gives the waits for the keyboard's answers back as they
+    // are now.
+    [[nodiscard]] static auto waitsRestored()
+    {
+        return qScopeGuard([ack = SpoolClass::AckTimeoutMs, answer = FIFOClass::AnswerTimeoutMs] {
+            SpoolClass::AckTimeoutMs = ack;
+            FIFOClass::AnswerTimeoutMs = answer;
+        });
+    }
+    // Short enough that a keyboard's silence ends a test soon.
+    static void shortenWaits()
+    {
+        SpoolClass::AckTimeoutMs = 200;
+        FIFOClass::AnswerTimeoutMs = 300;
     }
 
     WritesAndAsks editorWrote;
@@ -184,12 +203,7 @@ TEST_F(RenamesTold, ARefusedOrUnreachableRenameIsToldAndTheOldNameStaysEverywher
 //     told, and the editor keeps the old name.
 TEST_F(RenamesTold, ARenameWhoseAnswerDoesNotComeIsSentAgainThenSettledByWhatTheKeyboardHolds)
 {
-    const int ackTimeout = SpoolClass::AckTimeoutMs;
-    const int answerTimeout = FIFOClass::AnswerTimeoutMs;
-    const auto restore = qScopeGuard([&] {
-        SpoolClass::AckTimeoutMs = ackTimeout;
-        FIFOClass::AnswerTimeoutMs = answerTimeout;
-    });
+    const auto restore = waitsRestored();
     enum class Fault { EveryAnswerLost, LostOnItsWay, SilentAfter };
     const struct {
         const char* name;
@@ -210,8 +224,7 @@ TEST_F(RenamesTold, ARenameWhoseAnswerDoesNotComeIsSentAgainThenSettledByWhatThe
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         ASSERT_NO_FATAL_FAILURE(startEditor());
-        SpoolClass::AckTimeoutMs = 200;
-        FIFOClass::AnswerTimeoutMs = 300;
+        shortenWaits();
         keyboardHoldsPrograms({{Renamed, 2}});
         click(browser().FrameView_prg->BBank3);
         const QByteArray own = held(ProgramType, Renamed);
@@ -301,6 +314,175 @@ TEST_F(RenamesTold, TheCurrentMultiNeverReceivedIsNotRenamedNorSentAnything)
     EXPECT_EQ(emulator.keyboard().multi(current).name(), stored);
     EXPECT_TRUE(Declaration_Module::NQ4OBJ->Multi[std::size_t(current)].IsEmpty());
     EXPECT_FALSE(saidRenamed()) << voice.said.join(QLatin1Char('|')).toStdString();
+}
+
+// The editor's copy of 1029 (and of multi 1025) is an object the keyboard
+// never gave it, as a bank file opened into the editor leaves it: each
+// rename (the program list's, the multi list's, the librarian's) first asks
+// the keyboard what it holds there.
+//   the very object the copy lists: renamed as ever, unasked, and the
+//     number counts as read;
+//   another object: one question names both; Yes renames the keyboard's own
+//     object, of which only the name changes, and the copy becomes it (a
+//     refusal names that object as keeping its name); No changes nothing
+//     anywhere;
+//   nothing, no answer, or an object that cannot be read: nothing is sent,
+//     and the user is told why.
+TEST_F(RenamesTold, ARenameOfANumberNotReadRenamesOnlyWhatTheKeyboardHoldsThere)
+{
+    const auto restore = waitsRestored();
+    enum class Road { ProgramList, MultiList, Librarian };
+    enum class Holds { Same, Other, Nothing, Silent, BeingEdited };
+    const QString programAsked = QStringLiteral(
+        "Program 1029 \"Kbd Piano\" is stored in the keyboard, where the editor lists \"Test Prog 1029\" (not read). "
+        "Rename the keyboard's \"Kbd Piano\" to \"New Name\"?");
+    const struct {
+        const char* name;
+        Road road;
+        Holds holds;
+        QList<int> answers;
+        QStringList asked;
+        QStringList told;
+        bool renamed;  // the keyboard's object there takes the new name
+        bool refusing = false;  // the keyboard refuses every store
+    } rows[] = {
+        {"the program list's, the same program", Road::ProgramList, Holds::Same, {}, {}, {}, true},
+        {"the program list's, another program, Yes", Road::ProgramList, Holds::Other, {Dialogs::Yes}, {programAsked},
+         {}, true},
+        {"the program list's, another program, No", Road::ProgramList, Holds::Other, {Dialogs::No}, {programAsked}, {},
+         false},
+        {"the program list's, another program, Yes, refused", Road::ProgramList, Holds::Other, {Dialogs::Yes},
+         {programAsked},
+         {"The keyboard did not rename Program 1029 (the keyboard's memory is full): it keeps its name \"Kbd "
+          "Piano\"."},
+         false, true},
+        {"the program list's, nothing there", Road::ProgramList, Holds::Nothing, {}, {},
+         {"Program 1029 was not renamed: the keyboard holds nothing there to rename."}, false},
+        {"the program list's, no answer", Road::ProgramList, Holds::Silent, {}, {},
+         {"Program 1029 was not renamed: the keyboard did not say what it holds there."}, false},
+        {"the program list's, being edited", Road::ProgramList, Holds::BeingEdited, {}, {},
+         {"Program 1029 was not renamed: it could not be read from the keyboard (it is being edited on the "
+          "keyboard)."},
+         false},
+        {"the multi list's, another multi, Yes", Road::MultiList, Holds::Other, {Dialogs::Yes},
+         {"Multi 1025 \"Kbd Multi\" is stored in the keyboard, where the editor lists \"Stack One\" (not read). "
+          "Rename the keyboard's \"Kbd Multi\" to \"New Name\"?"},
+         {}, true},
+        {"the multi list's, nothing there", Road::MultiList, Holds::Nothing, {}, {},
+         {"Multi 1025 was not renamed: the keyboard holds nothing there to rename."}, false},
+        {"the librarian's, the same program", Road::Librarian, Holds::Same, {}, {}, {}, true},
+        {"the librarian's, another program, Yes", Road::Librarian, Holds::Other, {Dialogs::Yes}, {programAsked}, {},
+         true},
+        {"the librarian's, another program, No", Road::Librarian, Holds::Other, {Dialogs::No}, {programAsked}, {},
+         false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const bool multi = row.road == Road::MultiList;
+        const int type = multi ? MultiType : ProgramType;
+        const int number = multi ? Multi : Renamed;
+        ASSERT_NO_FATAL_FAILURE(startEditor());
+        Speech_Module::SpeechON = true;
+        shortenWaits();
+        // The keyboard's object, and the editor's copy that is not read.
+        QByteArray own;
+        if (multi) {
+            if (row.holds != Holds::Nothing)
+                emulator.putMulti(number, rt9emu::MultiImage::blank(true, "Kbd Multi", 2));
+            // Settings of its own in the base block the name goes in.
+            own = rt9emu::MultiImage::blank(true, "Stack One", 3).used();
+            own[30] = char(own[30] + 5);
+        } else if (row.holds == Holds::Same) {
+            emulator.putProgram(number, "Test Prog 1029", layeredProgram(2));
+            own = held(type, number);
+        } else {
+            if (row.holds != Holds::Nothing)
+                emulator.putProgram(number, "Kbd Piano", layeredProgram(1));
+            own = programImage("Test Prog 1029", 400, 7);
+        }
+        Declaration_Module::NQ4OBJ->EntryToWrite(type, number)->DATA = own;
+        ASSERT_FALSE(StoreSettle::ReadFromKeyboard(type, number));
+        const QByteArray before = held(type, number);
+        if (multi) {
+            click(browser().ButMLT);
+            settle();
+            click(browser().FrameView_mlt->BUser);
+        } else {
+            click(browser().FrameView_prg->BBank3);
+        }
+        Prg_LIB* librarian = row.road == Road::Librarian ? &librarianWithEntry("Lib Strings") : nullptr;
+        // Channel 1 plays the number: its edit buffer in the keyboard holds
+        // the keyboard's object there.
+        if (!multi)
+            ASSERT_NO_FATAL_FAILURE(playOn(0, number));
+        const auto playing = [&] {
+            return multi ? std::pair<std::string, QByteArray>{}
+                         : std::pair{named(emulator.keyboard().block({ProgramDumpType, 0, 0, ProgramCommonPart, 0}).name),
+                                     keyboardCommon(0)};
+        };
+        const auto playedBefore = playing();
+
+        dialogs.asked.clear();
+        dialogs.messages.clear();
+        dialogs.answers = row.answers;
+        voice.said.clear();
+        emulator.received.clear();
+        const int saves = emulator.objects().savesStored();
+        if (row.holds == Holds::Silent)
+            emulator.objects().faults.silent = true;
+        if (row.holds == Holds::BeingEdited)
+            emulator.objects().faults.refuseNextOpen = 9;
+        emulator.faults.refuseStores = row.refusing;
+        if (librarian) {
+            librarian->Rename_BankTo(number, QStringLiteral("New Name"));
+            settle();
+        } else {
+            const QString oldName = multi ? QStringLiteral("Stack One") : QStringLiteral("Test Prog 1029");
+            ASSERT_NO_FATAL_FAILURE(rightClickRow(multi ? browser().SpGrid : browser().PRGGrid, number,
+                                                  QStringLiteral("Rename (%1)  %2").arg(number).arg(oldName)));
+            ASSERT_NO_FATAL_FAILURE(typeNewName(QStringLiteral("New Name")));
+        }
+        // The librarian's send has ended by now; the lists' renames end
+        // once the keyboard answers their block.
+        if (row.renamed && !librarian)
+            ASSERT_TRUE(waitFor([&] { return saidRenamed(); }, 10000)) << "never renamed";
+        settle();
+        emulator.objects().faults = {};
+        emulator.faults = {};
+
+        EXPECT_EQ(dialogs.asked, row.asked) << dialogs.asked.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(dialogs.messages, row.told) << dialogs.messages.join(QLatin1Char('|')).toStdString();
+        if (!librarian)
+            EXPECT_EQ(saidRenamed(), row.renamed) << voice.said.join(QLatin1Char('|')).toStdString();
+        // Of the keyboard's object, nothing but the name changes.
+        const QByteArray renamedImage = "New Name" + QByteArray(12, '\0') + before.mid(20);
+        EXPECT_EQ(held(type, number), row.renamed ? renamedImage : before) << "the keyboard";
+        if (!row.renamed && !row.refusing) {
+            const auto written = [](const QByteArray& m) {
+                return writesOrAsks(m) && !rt9emu::ObjectServer::isObjectMessage(m);
+            };
+            EXPECT_EQ(std::count_if(emulator.received.begin(), emulator.received.end(), written), 0)
+                << "no block went into a stored object";
+            EXPECT_EQ(emulator.objects().savesStored(), saves) << "no object was saved";
+        }
+        // What channel 1 plays changes only in its name, and that only where
+        // the editor's copy of it is the keyboard's own object.
+        if (!multi)
+            EXPECT_EQ(playing(), std::pair(row.holds == Holds::Same ? std::string("New Name") : playedBefore.first,
+                                           playedBefore.second))
+                << "the channel's edit buffer";
+        // The editor's copy follows the keyboard only where that took the
+        // new name; otherwise it stays as it was, not read.
+        EXPECT_EQ(Declaration_Module::NQ4OBJ->Entry(type, number)->DATA, row.renamed ? renamedImage : own)
+            << "the editor's copy";
+        EXPECT_EQ(StoreSettle::ReadFromKeyboard(type, number), row.renamed);
+        if (librarian)
+            EXPECT_EQ(librarian->PATCH[std::size_t(number)]->DATA, row.renamed ? renamedImage : own)
+                << "the librarian's bank";
+        TearDown();
+        Lib_Prg_Module::LIB_PRG[1].clear();
+        emulator.objects().clear();
+    }
 }
 
 } // namespace renames_told

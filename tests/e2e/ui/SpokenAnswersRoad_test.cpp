@@ -29,13 +29,15 @@ using rt9emu::MultiImage;
 
 class SpokenAnswersRoad : public SpokenFrontEndKeys {
 protected:
-    // Program 1030 "Road Pad" stored on the keyboard and in the editor, the
-    // front end opened and F5 pressed, then channel 3 playing the program,
-    // as after a search; what was said dropped.
+    // Program 1030 "Road Pad" stored on the keyboard and in the editor, as
+    // a reception leaves it, the front end opened and F5 pressed, then
+    // channel 3 playing the program, as after a search; what was said
+    // dropped.
     QIVS* onRoadPad()
     {
         EXPECT_TRUE(emulator.keyboard().store({2, 1030, 0, 0, 0}, QByteArray("Road Pad").leftJustified(18, '\0')));
         Declaration_Module::NQ4OBJ->ProgramsToWrite()[1030].DATA = programImage("Road Pad", 60, 3);
+        Declaration_Module::NQ4OBJ->MarkRead(ProgramType, 1030);
         emulator.objects().put(ProgramType, 1030, Declaration_Module::NQ4OBJ->Program[1030].DATA);
         QIVS* window = openFrontEnd();
         if (!window)

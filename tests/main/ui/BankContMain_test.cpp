@@ -199,6 +199,7 @@ TEST_F(BankContMainTest, ARenameKeepsWholeCharactersOfTheKeyboardsCharacterSet)
     BankCont& browser = open();
     using namespace Declaration_Module;
     NQ4OBJ->ProgramsToWrite()[1025].DATA = QByteArray("Old Name").leftJustified(20, '\0') + QByteArray(200, 't');
+    NQ4OBJ->MarkRead(TransferType::Program, 1025);  // as received
     CUR_Prg[0] = 1025;
     browser.LCD_prg->SetCaption(0, "1025   Old Name", 0, 0);
     emit browser.LCD_prg->Click(0);

@@ -123,13 +123,15 @@ protected:
     ~BankListRefreshWithKeyboard() override { M_BAR_PNView::Slot.remove(this); }
 
     // The store as storeAndList makes it, the keyboard holding the same user
-    // objects.
+    // objects, which the editor's copies are as a reception leaves them.
     void storeListAndKeyboard()
     {
         storeAndList();
         emulator.objects().clear();
         emulator.keyboard().store({2, 1030, 0, 0, 0}, "Warm Pad");
         emulator.objects().put(MultiType, 1030, storedMulti("Stack"));
+        store().MarkRead(ProgramType, 1030);
+        store().MarkRead(MultiType, 1030);
     }
 
     // The receive range dialog of kind, answered as the user does (a range
