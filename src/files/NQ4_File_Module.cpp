@@ -270,8 +270,7 @@ void Load_NQ4_DataFile(int type)
 
 void MarkWritten(NQ4Class& store, int type, const QByteArray& text)
 {
-    const BankWrite write = PlannedWrite(store, type, text);
-    MarkWritten(store, type, write.digest, write.factoryOnly);
+    MarkWritten(store, PlannedWrite(store, type, text));
 }
 
 BankWrite PlannedWrite(const NQ4Class& store, int type, const QByteArray& text)
@@ -281,7 +280,7 @@ BankWrite PlannedWrite(const NQ4Class& store, int type, const QByteArray& text)
 
 BankWrite PlannedWrite(int type, const QByteArray& text, const ImageList& images)
 {
-    return {type, text, {}, HoldsFactorySetOnly(type, images)};
+    return {type, text, {}, HoldsFactorySetOnly(type, images), images};
 }
 
 namespace {

@@ -148,19 +148,21 @@ bool HoldsFactorySetOnly(int type, const ImageList& images);
 // ---- The record of the numbers read (NQ4_File_Module_ReadRecord.cpp) -------
 
 // A kind's bank text about to be written as its data file: its digest
-// (taken only where a line of the record names it), and whether the kind
-// holds its factory set alone.
+// (taken only where a line of the record names it), whether the kind holds
+// its factory set alone, and the bank images the text was made of (the
+// bank's fingerprint once the file is written).
 struct BankWrite {
     int type;
     QByteArray text;
     QByteArray digest;
     bool factoryOnly;
+    ImageList images;
 };
 BankWrite PlannedWrite(const NQ4Class& store, int type, const QByteArray& text);
 // The same, with the bank images the text was made of.
 BankWrite PlannedWrite(int type, const QByteArray& text, const ImageList& images);
 // MarkWritten with what the plan knew of the text.
-void MarkWritten(NQ4Class& store, int type, const QByteArray& digest, bool factoryOnly);
+void MarkWritten(NQ4Class& store, const BankWrite& write);
 // The record in the data folder (ReadRecord): its path, and the record as
 // the start-up load reads it, once what a save killed while writing it left
 // beside it is removed (MacModule::RemoveLeftoverSaves).

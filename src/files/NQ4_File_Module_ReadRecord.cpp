@@ -245,10 +245,10 @@ QByteArray ReadRecordText(NQ4Class& store, const ReadRecord::Record& kept, const
     return lines.empty() ? QByteArray() : ReadRecord::Render(lines);
 }
 
-void MarkWritten(NQ4Class& store, int type, const QByteArray& digest, bool factoryOnly)
+void MarkWritten(NQ4Class& store, const BankWrite& write)
 {
-    store.MarkLoaded(type, BankImages(type));
-    store.MarkFile(type, onDiskNow(DataFileName(type), digest, factoryOnly));
+    store.MarkLoaded(write.type, write.images);
+    store.MarkFile(write.type, onDiskNow(DataFileName(write.type), write.digest, write.factoryOnly));
 }
 
 void SaveBanks(NQ4Class& store, std::vector<BankWrite> writes, const std::function<bool(int)>& changed,
@@ -312,7 +312,7 @@ void SaveBanks(NQ4Class& store, std::vector<BankWrite> writes, const std::functi
         }
         QString fileWhy;
         if (WriteDataFile(store, w.type, w.text, &fileWhy)) {
-            MarkWritten(store, w.type, w.digest, w.factoryOnly);
+            MarkWritten(store, w);
             written.push_back(w.type);
         } else {
             failed.append({DataFileName(w.type), fileWhy});
