@@ -111,6 +111,39 @@ QString savedPath(const QString& path)
     return target;
 }
 
+// The folder where a save of the file at path puts its temporaries (a link
+// followed, as a save follows it) and the start of their names; false where
+// none are to be removed: only beside a file named whole (a relative path
+// would reach into whatever folder the editor runs in), and none that
+// another editor's save may still be writing.
+bool leftoverStart(const QString& path, QString& folder, QString& start)
+{
+    const QFileInfo target(savedPath(path));
+    const QString name = target.fileName();
+    if (name.isEmpty() || !target.isAbsolute() || !FolderLock::MayWrite(target.absoluteFilePath()))
+        return false;
+    folder = target.absolutePath();
+    start = name + QLatin1String(MacModule::TemporaryMarker);
+    return true;
+}
+
+// Removes from the folder, listed once, the temporaries whose names begin
+// with one of starts: plain files only, no folder and no link.
+void removeTemporaries(const QString& path, const QStringList& starts)
+{
+    static const QRegularExpression letters(QStringLiteral("^[A-Za-z]{%1}$").arg(MacModule::TemporaryLetters));
+    const QDir folder(path);
+    for (const QString& entry : folder.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks)) {
+        const qsizetype letter = entry.size() - MacModule::TemporaryLetters;
+        for (const QString& start : starts) {
+            if (letter == start.size() && entry.startsWith(start) && letters.match(entry.mid(letter)).hasMatch()) {
+                QFile::remove(folder.filePath(entry));
+                break;
+            }
+        }
+    }
+}
+
 // Opens a new temporary file beside target, named as only the editor names
 // its temporary files; false when none could be made.
 bool openTemporary(const QString& target, QFile& temporary)
@@ -507,24 +540,30 @@ bool KeepBeside(const QString& path, const QByteArray& bytes, QString* why)
 
 void RemoveLeftoverSaves(const QString& path)
 {
-    // Only beside a file named whole: a relative path would reach into
-    // whatever folder the editor runs in.
-    const QFileInfo target(savedPath(path));
-    const QString name = target.fileName();
-    if (name.isEmpty() || !target.isAbsolute())
-        return;
-    // What another editor's save may still be writing is left alone.
-    if (!FolderLock::MayWrite(target.absoluteFilePath()))
-        return;
-    const QString start = name + QLatin1String(TemporaryMarker);
-    static const QRegularExpression letters(QStringLiteral("^[A-Za-z]{%1}$").arg(TemporaryLetters));
-    const QDir folder = target.absoluteDir();
-    // Plain files only: no folder and no link is ever removed.
-    for (const QString& entry : folder.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks)) {
-        if (entry.size() == start.size() + TemporaryLetters && entry.startsWith(start)
-            && letters.match(entry.mid(start.size())).hasMatch())
-            QFile::remove(folder.filePath(entry));
+    QString folder, start;
+    if (leftoverStart(path, folder, start))
+        removeTemporaries(folder, {start});
+}
+
+void RemoveLeftoverSaves(const QStringList& paths)
+{
+    // Files of one folder follow each other (those of the data folder, of
+    // the settings folder): the folder is listed once for each such run.
+    QString folder;
+    QStringList starts;
+    for (const QString& path : paths) {
+        QString at, start;
+        if (!leftoverStart(path, at, start))
+            continue;
+        if (at != folder && !starts.isEmpty()) {
+            removeTemporaries(folder, starts);
+            starts.clear();
+        }
+        folder = at;
+        starts << start;
     }
+    if (!starts.isEmpty())
+        removeTemporaries(folder, starts);
 }
 
 bool ReadTextLines(const QString& path, QStringList& lines, Encoding encoding, int maxLines)

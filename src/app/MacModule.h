@@ -116,6 +116,9 @@ inline constexpr int TemporaryLetters = 6;
 // folder, a link nor a file of any other name; none in a folder of this
 // run whose lock the editor does not hold and cannot take.
 void RemoveLeftoverSaves(const QString& path);
+// The same for several files at once: a folder is listed once for the files
+// of it that follow each other in paths.
+void RemoveLeftoverSaves(const QStringList& paths);
 
 // Text-file helpers of the line-based files. Latin-1 keeps every byte as it was
 // read, so lines the editor does not interpret are written back unchanged.

@@ -36,13 +36,14 @@ void plan(const NQ4Class& store, int type, qsizetype threshold, std::vector<NQ4_
 {
     if (!store.Loaded(type))
         return;
-    const bool differs = store.ChangedSinceLoad(type, NQ4_File_Module::BankImages(type));
+    const ImageList images = NQ4_File_Module::BankImages(type);
+    const bool differs = store.ChangedSinceLoad(type, images);
     changed[type] = differs;
     if (!differs)
         return;
     const QByteArray text = NQ4_File_Module::BankText(type);
     if (text.size() > threshold)
-        writes.push_back(NQ4_File_Module::PlannedWrite(store, type, text));
+        writes.push_back(NQ4_File_Module::PlannedWrite(type, text, images));
 }
 
 // Fills a kind of the store from its factory data: the FX presets from the
@@ -188,8 +189,6 @@ void loadDataFile(const DataFile& file, NQ4Class& store, const ReadRecord::Recor
                   QStringList& damaged)
 {
     const QString name = QLatin1String(file.name);
-    // What a save killed half-way left beside the file is no part of it.
-    MacModule::RemoveLeftoverSaves(DataFilePath(name));
     QByteArray text;
     const HLQ_FileM_Module::FileRead read = HLQ_FileM_Module::ReadWholeFile(DataFilePath(name), text);
     if (read == HLQ_FileM_Module::FileRead::Unreadable) {
@@ -229,8 +228,9 @@ void loadDataFile(const DataFile& file, NQ4Class& store, const ReadRecord::Recor
     // What the kind's bank holds right after a load from its file: the
     // exit save compares with it, so a run without edits writes nothing
     // back.
-    store.MarkLoaded(file.type, BankImages(file.type));
-    MarkReadFromFile(store, file.type, name, text, record, parser.LeftOut());
+    const ImageList images = BankImages(file.type);
+    store.MarkLoaded(file.type, images);
+    MarkReadFromFile(store, file.type, name, text, record, parser.LeftOut(), HoldsFactorySetOnly(file.type, images));
 }
 
 // The start-up load of every data file (type 0) or of one kind's, told in
@@ -240,6 +240,14 @@ void loadDataFiles(int type)
     NQ4Class* store = Declaration_Module::NQ4OBJ.get();
     if (!store)
         return;
+    // What a save killed half-way left beside the record or a file is no
+    // part of it: the folder is looked through once for all of them.
+    QStringList paths{ReadRecordPath()};
+    for (const DataFile& file : DataFiles()) {
+        if (type == 0 || file.type == type)
+            paths << DataFilePath(QLatin1String(file.name));
+    }
+    MacModule::RemoveLeftoverSaves(paths);
     const ReadRecord::Record record = LoadReadRecord();
     QStringList unreadable, damaged;
     for (const DataFile& file : DataFiles()) {
@@ -262,56 +270,58 @@ void Load_NQ4_DataFile(int type)
 
 void MarkWritten(NQ4Class& store, int type, const QByteArray& text)
 {
-    const BankWrite write = PlannedWrite(store, type, text);
-    MarkWritten(store, type, write.digest, write.factoryOnly);
+    MarkWritten(store, PlannedWrite(store, type, text));
 }
 
 BankWrite PlannedWrite(const NQ4Class& store, int type, const QByteArray& text)
 {
-    return {type, text, {}, HoldsFactorySetOnly(store, type)};
+    return PlannedWrite(type, text, BankImages(store, type));
+}
+
+BankWrite PlannedWrite(int type, const QByteArray& text, const ImageList& images)
+{
+    return {type, text, {}, HoldsFactorySetOnly(type, images), images};
 }
 
 namespace {
 
-// A kind's factory set, its images by number: made once, as every store
-// that holds the factory set alone holds the same.
-std::vector<QByteArray>& factoryImages(int type)
+// A kind's factory set, its bank images: made once, as every store that
+// holds the factory set alone holds the same.
+ImageList& factoryImages(int type)
 {
-    static std::map<int, std::vector<QByteArray>> made;
+    static std::map<int, ImageList> made;
     if (const auto found = made.find(type); found != made.end())
         return found->second;
     NQ4Class factory{type};
     loadFactoryData(type, factory);
-    std::vector<QByteArray> images;
-    for (int number = 0; const StoredObject* entry = factory.Entry(type, number); ++number)
-        images.push_back(entry->DATA);
-    return made.emplace(type, std::move(images)).first->second;
+    return made.emplace(type, BankImages(factory, type)).first->second;
 }
 
 } // namespace
 
-bool HoldsFactorySetOnly(const NQ4Class& store, int type)
+bool HoldsFactorySetOnly(const NQ4Class& store, int type) { return HoldsFactorySetOnly(type, BankImages(store, type)); }
+
+bool HoldsFactorySetOnly(int type, const ImageList& images)
 {
-    std::vector<QByteArray>& factory = factoryImages(type);
-    bool same = false;
-    store.VisitKind(type, [&](const auto& entries) {
-        if (entries.size() != factory.size())
-            return;
-        // From the last number down: the user's own objects lie above the
-        // factory set's, so a bank of the user's differs soon. An image
-        // found equal is kept as the store's own, so that the next look at
-        // it (the quit's) compares no byte.
-        for (std::size_t number = factory.size(); number-- > 0;) {
-            const QByteArray& image = entries[number].DATA;
-            if (image.isSharedWith(factory[number]))
-                continue;
-            if (image != factory[number])
-                return;
-            factory[number] = image;
-        }
-        same = true;
-    });
-    return same;
+    ImageList& factory = factoryImages(type);
+    if (images.isEmpty() || images.size() != factory.size())
+        return false;
+    // The bank is what its data file holds: the file reads its records
+    // within it, and the bank text is made of its images alone. From the
+    // last number down: the user's own objects lie above the factory set's,
+    // so a bank of the user's differs soon. An image found equal is kept as
+    // the store's own, so that the next look at it (the quit's) compares no
+    // byte.
+    const QByteArray* image = images.constData();
+    QByteArray* own = factory.data();
+    for (qsizetype number = images.size(); number-- > 0;) {
+        if (image[number].isSharedWith(own[number]))
+            continue;
+        if (image[number] != own[number])
+            return false;
+        own[number] = image[number];
+    }
+    return true;
 }
 
 QString DataFileName(int type)

@@ -123,6 +123,8 @@ QByteArray BankText(int type);
 // number it holds a record for (empty for an empty object): the same images
 // give the same text. Empty for a type without a bank or without a store.
 ImageList BankImages(int type);
+// The same of any store.
+ImageList BankImages(const NQ4Class& store, int type);
 // The name of the data file of an object type code; empty for a type
 // without one.
 QString DataFileName(int type);
@@ -136,33 +138,44 @@ bool WriteDataFile(NQ4Class& store, int type, const QByteArray& text, QString* w
 // when the bank changes once more, and the record of the numbers read
 // describes the file as written (ReadRecord).
 void MarkWritten(NQ4Class& store, int type, const QByteArray& text);
-// Whether the kind holds its factory set and nothing else in the store.
+// Whether the kind's bank, every number its data file holds, holds its
+// factory set and nothing else in the store.
 bool HoldsFactorySetOnly(const NQ4Class& store, int type);
+// The same of the kind's bank images (BankImages), where they are taken
+// already: the load and the quit take them for the bank's fingerprint.
+bool HoldsFactorySetOnly(int type, const ImageList& images);
 
 // ---- The record of the numbers read (NQ4_File_Module_ReadRecord.cpp) -------
 
 // A kind's bank text about to be written as its data file: its digest
-// (taken only where a line of the record names it), and whether the kind
-// holds its factory set alone.
+// (taken only where a line of the record names it), whether the kind holds
+// its factory set alone, and the bank images the text was made of (the
+// bank's fingerprint once the file is written).
 struct BankWrite {
     int type;
     QByteArray text;
     QByteArray digest;
     bool factoryOnly;
+    ImageList images;
 };
 BankWrite PlannedWrite(const NQ4Class& store, int type, const QByteArray& text);
+// The same, with the bank images the text was made of.
+BankWrite PlannedWrite(int type, const QByteArray& text, const ImageList& images);
 // MarkWritten with what the plan knew of the text.
-void MarkWritten(NQ4Class& store, int type, const QByteArray& digest, bool factoryOnly);
-// The record in the data folder (ReadRecord), as the start-up load reads it;
-// what a save killed while writing it left beside it is removed first.
+void MarkWritten(NQ4Class& store, const BankWrite& write);
+// The record in the data folder (ReadRecord): its path, and the record as
+// the start-up load reads it, once what a save killed while writing it left
+// beside it is removed (MacModule::RemoveLeftoverSaves).
+QString ReadRecordPath();
 ReadRecord::Record LoadReadRecord();
-// A data file of the start-up load read into the store, with the bytes read
-// and the numbers of the records it left out: its numbers are marked read as
-// the record judges those bytes (ReadRecord::Judge; as a file without a
-// line: every number but those left out, none for the factory set alone),
-// and the store keeps what it knows of the file (NQ4Class::MarkFile).
+// A data file of the start-up load read into the store, with the bytes read,
+// the numbers of the records it left out and whether the kind's bank now
+// holds its factory set alone (HoldsFactorySetOnly): its numbers are marked
+// read as the record judges those bytes (ReadRecord::Judge; as a file
+// without a line: every number but those left out, none for the factory set
+// alone), and the store keeps what it knows of the file (NQ4Class::MarkFile).
 void MarkReadFromFile(NQ4Class& store, int type, const QString& fileName, const QByteArray& bytes,
-                      const ReadRecord::Record& record, const std::vector<int>& leftOut);
+                      const ReadRecord::Record& record, const std::vector<int>& leftOut, bool factoryOnly);
 // The record's text for the store's data files: a line for each file whose
 // read numbers differ from what a file without a line gives, the numbers as
 // the file holds them (a bank changed since its file was last written, for

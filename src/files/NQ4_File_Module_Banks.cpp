@@ -311,20 +311,30 @@ QByteArray S_Format_NQ4_Arp_Bank()
 
 ImageList BankImages(int type)
 {
-    ImageList images;
     const NQ4Class* store = device();
-    if (!store || !TaggedText::KindOf(type))
+    return store ? BankImages(*store, type) : ImageList();
+}
+
+ImageList BankImages(const NQ4Class& store, int type)
+{
+    ImageList images;
+    if (!TaggedText::KindOf(type))
         return images;
     const int last = bankLast(type);
-    images.reserve(last);
-    // Over the kind's array itself: a look-up by type for each number would
-    // cost the start-up load and every quit as much as the copying.
-    store->VisitKind(type, [&](const auto& entries) {
-        const int held = std::min(last, int(entries.size()) - 1);
-        for (int number = 1; number <= held; ++number)
-            images.append(entries[std::size_t(number)].DATA);
-    });
     images.resize(last);
+    // Over the kind's array itself, from one entry to the next into the
+    // list made at its size: a look-up by type, or a checked index and an
+    // append, for each of the thousands of numbers would cost the start-up
+    // load and every quit as much as the copying.
+    store.VisitKind(type, [&](const auto& entries) {
+        const int held = std::min(last, int(entries.size()) - 1);
+        if (held < 1)
+            return;
+        const auto* entry = &entries[1];
+        QByteArray* image = images.data();
+        for (int i = 0; i < held; ++i)
+            image[i] = entry[i].DATA;
+    });
     return images;
 }
 

@@ -74,13 +74,11 @@ bool readIn(const ReadRecord::Verdict& verdict, bool factoryOnly, const NQ4Class
     return true;
 }
 
-QString recordPath() { return NQ4_File_Module::DataFilePath(QLatin1String(ReadRecord::FileName)); }
-
 // The record on the disk now. One that is there but cannot be read counts
 // as one not read whole, as the start-up load counts it.
 ReadRecord::Record recordOnDisk(HLQ_FileM_Module::FileRead& read, QByteArray& text)
 {
-    read = HLQ_FileM_Module::ReadWholeFile(recordPath(), text);
+    read = HLQ_FileM_Module::ReadWholeFile(NQ4_File_Module::ReadRecordPath(), text);
     switch (read) {
     case HLQ_FileM_Module::FileRead::Missing: return {};
     case HLQ_FileM_Module::FileRead::Unreadable: return {ReadRecord::Record::State::NotWhole, {}};
@@ -143,19 +141,18 @@ bool anyUnreadable(const NQ4Class& store)
 
 namespace NQ4_File_Module {
 
+QString ReadRecordPath() { return DataFilePath(QLatin1String(ReadRecord::FileName)); }
+
 ReadRecord::Record LoadReadRecord()
 {
-    // What a save killed half-way left beside the record is no part of it.
-    MacModule::RemoveLeftoverSaves(recordPath());
     HLQ_FileM_Module::FileRead read;
     QByteArray text;
     return recordOnDisk(read, text);
 }
 
 void MarkReadFromFile(NQ4Class& store, int type, const QString& fileName, const QByteArray& bytes,
-                      const ReadRecord::Record& record, const std::vector<int>& leftOut)
+                      const ReadRecord::Record& record, const std::vector<int>& leftOut, bool factoryOnly)
 {
-    const bool factoryOnly = HoldsFactorySetOnly(store, type);
     const ReadRecord::Verdict verdict = ReadRecord::Judge(record, fileName, bytes);
     const int count = store.EntryCount(type);
     // The kind's read numbers are the file's alone, whatever they were.
@@ -248,10 +245,10 @@ QByteArray ReadRecordText(NQ4Class& store, const ReadRecord::Record& kept, const
     return lines.empty() ? QByteArray() : ReadRecord::Render(lines);
 }
 
-void MarkWritten(NQ4Class& store, int type, const QByteArray& digest, bool factoryOnly)
+void MarkWritten(NQ4Class& store, const BankWrite& write)
 {
-    store.MarkLoaded(type, BankImages(type));
-    store.MarkFile(type, onDiskNow(DataFileName(type), digest, factoryOnly));
+    store.MarkLoaded(write.type, write.images);
+    store.MarkFile(write.type, onDiskNow(DataFileName(write.type), write.digest, write.factoryOnly));
 }
 
 void SaveBanks(NQ4Class& store, std::vector<BankWrite> writes, const std::function<bool(int)>& changed,
@@ -287,8 +284,8 @@ void SaveBanks(NQ4Class& store, std::vector<BankWrite> writes, const std::functi
         // No line is needed, and there is no record to say otherwise.
     } else if (const QByteArray record = text.isEmpty() ? ReadRecord::Render({}) : text; record != there) {
         // The data folder is made for the record as it is for the files.
-        QDir().mkpath(QFileInfo(recordPath()).absolutePath());
-        if (!MacModule::Save_File(recordPath(), record, &why)) {
+        QDir().mkpath(QFileInfo(ReadRecordPath()).absolutePath());
+        if (!MacModule::Save_File(ReadRecordPath(), record, &why)) {
             failed.append({QLatin1String(ReadRecord::FileName), why});
             holds = false;
         }
@@ -315,7 +312,7 @@ void SaveBanks(NQ4Class& store, std::vector<BankWrite> writes, const std::functi
         }
         QString fileWhy;
         if (WriteDataFile(store, w.type, w.text, &fileWhy)) {
-            MarkWritten(store, w.type, w.digest, w.factoryOnly);
+            MarkWritten(store, w);
             written.push_back(w.type);
         } else {
             failed.append({DataFileName(w.type), fileWhy});

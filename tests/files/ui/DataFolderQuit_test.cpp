@@ -401,8 +401,8 @@ TEST_F(DataFolderQuit, WhatCouldNotBeReadIsSaidOnceAndLeftAsItWas)
     EXPECT_TRUE(QFileInfo(dataFolder() + "RT9_Song_Data.dat").isDir());
 }
 
-// What saves killed half-way left beside the data and settings files goes at
-// the next start: the files named as only the editor names its temporary
+// What saves killed half-way left beside the data and settings files and
+// the record of the numbers read goes at the next start: the files named as only the editor names its temporary
 // files. Every other name stays, a six-letter ending of the kind other
 // programs' saves leave, or a person gives a copy, among them; the data
 // files keep their bytes.
@@ -412,6 +412,7 @@ TEST_F(DataFolderQuit, AStartRemovesWhatKilledSavesLeftBesideTheEditorsFiles)
     const auto data = folderBytes(dataFolder());
     const QStringList leftovers{dataFolder() + "Program Data.dat.rt9-saving-flaams",
                                 dataFolder() + "RT9_Arp_Data.dat.rt9-saving-zXcVbN",
+                                dataFolder() + "Numbers Read.txt.rt9-saving-PqRsTu",
                                 folders.prefDir() + "vnq4med.ini.rt9-saving-Bccjxg",
                                 folders.prefDir() + "vsrt9mc.ini.rt9-saving-XyZaBc",
                                 folders.prefDir() + "nqd.4prl.rt9-saving-MnOpQr",
