@@ -177,6 +177,9 @@ protected:
         Write_Module::SendSpool.reset();
         Declaration_Module::NQ4OBJ.reset();
         Declaration_Module::CUR_CHANNEL = 0;
+        // What the channels play follows what a send stores: a channel a
+        // test left on a program would be sent that program again by the next.
+        Declaration_Module::CUR_Prg = {};
         MIDI_Module::setBackend(nullptr);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
