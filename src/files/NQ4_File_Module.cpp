@@ -299,8 +299,6 @@ ImageList& factoryImages(int type)
 
 } // namespace
 
-bool HoldsFactorySetOnly(const NQ4Class& store, int type) { return HoldsFactorySetOnly(type, BankImages(store, type)); }
-
 bool HoldsFactorySetOnly(int type, const ImageList& images)
 {
     ImageList& factory = factoryImages(type);

@@ -139,10 +139,8 @@ bool WriteDataFile(NQ4Class& store, int type, const QByteArray& text, QString* w
 // describes the file as written (ReadRecord).
 void MarkWritten(NQ4Class& store, int type, const QByteArray& text);
 // Whether the kind's bank, every number its data file holds, holds its
-// factory set and nothing else in the store.
-bool HoldsFactorySetOnly(const NQ4Class& store, int type);
-// The same of the kind's bank images (BankImages), where they are taken
-// already: the load and the quit take them for the bank's fingerprint.
+// factory set and nothing else, judged on its bank images (BankImages),
+// which the load and the quit take for the bank's fingerprint anyway.
 bool HoldsFactorySetOnly(int type, const ImageList& images);
 
 // ---- The record of the numbers read (NQ4_File_Module_ReadRecord.cpp) -------

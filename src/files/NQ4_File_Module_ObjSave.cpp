@@ -5,6 +5,8 @@
 #include "model/NQ4Class.h"
 #include "platform/Dialogs.h"
 
+#include <map>
+
 namespace {
 
 // The kinds whose data file is rewritten whenever their bank changes: those
@@ -50,8 +52,17 @@ void FILE_OBJ_SAVE(int type)
     // The record goes with the file at once: a run that never quits leaves
     // it describing the files as they are.
     QList<MacModule::Unwritten> failed;
+    // Asked of each kind more than once as the record is made: each bank is
+    // gathered and compared once.
+    std::map<int, bool> changed;
     SaveBanks(store, {PlannedWrite(store, type, text)},
-              [&store](int kind) { return store.ChangedSinceLoad(kind, BankImages(kind)); }, failed);
+              [&store, &changed](int kind) {
+                  const auto [at, first] = changed.try_emplace(kind);
+                  if (first)
+                      at->second = store.ChangedSinceLoad(kind, BankImages(kind));
+                  return at->second;
+              },
+              failed);
     ReportFailedWrites(failed);
 }
 

@@ -448,13 +448,13 @@ void Open_Editor()
     MacModule::INI_FILE = QLatin1String(MacModule::SettingsFileName);
     // A save killed half-way leaves its temporary file beside its file (the
     // data files' go as the data folder is read).
+    // The settings folder is looked through once for all of them.
     if (!MacModule::app_pref_path.isEmpty()) {
-        for (const QString& path : {MacModule::app_pref_path + MacModule::INI_FILE,
-                                    MacModule::app_pref_path + QLatin1String(MIDI_Module::MidiSettingsFileName),
-                                    MacModule::app_pref_path + QLatin1String(GEN_StrLayer_Module::FavoritesFileName),
-                                    MacModule::app_pref_path + QLatin1String(MasterEQPresets::FileName),
-                                    Lib_Prg_Module::DefaultLibraryPath()})
-            MacModule::RemoveLeftoverSaves(path);
+        MacModule::RemoveLeftoverSaves(QStringList{
+            MacModule::app_pref_path + MacModule::INI_FILE,
+            MacModule::app_pref_path + QLatin1String(MIDI_Module::MidiSettingsFileName),
+            MacModule::app_pref_path + QLatin1String(GEN_StrLayer_Module::FavoritesFileName),
+            MacModule::app_pref_path + QLatin1String(MasterEQPresets::FileName), Lib_Prg_Module::DefaultLibraryPath()});
     }
     MacModule::ReadWriteIni(QStringLiteral("R"));
 
