@@ -47,8 +47,13 @@ Written Write(int kind, int number)
         return Written::Stays;
     // A number the editor holds no algorithm under may hold one the editor
     // never read: the keyboard is asked first.
-    if ((kind == StoreKind || kind == LoaderKind) && !StoreSettle::MayStoreInto(TransferType::Algorithm, number))
-        return Written::Stays;
+    // Held while the save goes out.
+    StoreGate::Clearance cleared;
+    if (kind == StoreKind || kind == LoaderKind) {
+        cleared = StoreSettle::MayStoreInto(TransferType::Algorithm, number);
+        if (!cleared)
+            return Written::Stays;
+    }
     switch (kind) {
     case StoreKind:
         return Write_Module::Write_Alg_As(Declaration_Module::CUR_CHANNEL, Declaration_Module::CUR_LAYER, number)

@@ -241,14 +241,21 @@ QString StoppedText(int stored, int units)
         .arg(units);
 }
 
-bool MayStore(const std::vector<Target>& plan)
+StoreGate::Clearance MayStore(const std::vector<Target>& plan)
 {
     if (StoreSettle::Quitting())
-        return false;
+        return {};
     const std::vector<Occupant> occupants = Occupants(plan);
     if (StoreSettle::Quitting())
-        return false;
-    return Dialogs::ask(Question(plan, occupants), Dialogs::Buttons::YesNo) == Dialogs::Yes;
+        return {};
+    if (Dialogs::ask(Question(plan, occupants), Dialogs::Buttons::YesNo) != Dialogs::Yes)
+        return {};
+    // The question named every number it stores, and what is known there.
+    StoreGate::Clearance cleared;
+    for (const Target& target : plan)
+        cleared.Cover(target.type, target.number);
+    cleared.MarkAsked();
+    return cleared;
 }
 
 bool Send(const std::function<void()>& fill)
@@ -258,7 +265,8 @@ bool Send(const std::function<void()>& fill)
         fill();
         return true;
     }
-    if (!MayStore(plan))
+    const StoreGate::Clearance cleared = MayStore(plan);
+    if (!cleared)
         return false;
     const std::shared_ptr<SpoolClass> before = Write_Module::SendSpool;
     fill();

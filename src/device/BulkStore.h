@@ -1,5 +1,7 @@
 #pragma once
 
+#include "device/StoreGate.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -86,8 +88,10 @@ QString StoredText(const std::vector<Target>& plan);
 QString StoppedText(int stored, int units);
 
 // Whether the road may store the plan: the keyboard asked where needed, then
-// the question, Yes. False, with nothing asked, during a quit.
-bool MayStore(const std::vector<Target>& plan);
+// the question, Yes. The Yes clears every number of the plan for the store
+// gate (StoreGate), for as long as the road holds the clearance; an empty
+// one, with nothing asked, during a quit.
+[[nodiscard]] StoreGate::Clearance MayStore(const std::vector<Target>& plan);
 
 // A road that stores many objects at once, fill queueing them and running
 // the queue to its end: planned, asked (MayStore) and, with Yes, run, and its

@@ -4,6 +4,7 @@
 #include "app/ObjectNumbers.h"
 #include "device/ObjectModule.h"
 #include "device/ProtocolNumbers.h"
+#include "device/StoreGate.h"
 #include "main/KMAINView.h"
 #include "main/NQ4_Program_Setup_Module.h"
 #include "midi/MIDI_codec_Module.h"
@@ -35,7 +36,7 @@ void IOClass::Clean_Object(int type, int number)
 {
     if (NQ4Class* store = Declaration_Module::NQ4OBJ.get()) {
         store->CleanToWrite(type, number);
-        store->MarkRead(type, number);
+        KeyboardWord::Filed(*store, type, number);
     }
     showReceived(type, number);
 }
@@ -52,7 +53,7 @@ bool IOClass::File_Object(int type, int number, const QByteArray& object)
     if (!NQ4Class::LaidOutWhole(type, image))
         return false;
     entry->DATA = image;
-    store->MarkRead(type, number);
+    KeyboardWord::Filed(*store, type, number);
     // Whatever names the number shows what the store now holds under it, a
     // read-back after a write above all.
     showReceived(type, number);

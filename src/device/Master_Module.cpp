@@ -15,6 +15,7 @@
 #include "device/ObjectModule.h"
 #include "device/Opcode_Module.h"
 #include "device/ProtocolNumbers.h"
+#include "device/StoreGate.h"
 #include "device/StoreSettle.h"
 #include "library/ObjectChooserSlots.h"
 #include "main/KMAIN_Module.h"
@@ -116,12 +117,21 @@ struct SentDelete {
     // filled: the keyboard's answer filed another object there, which only
     // needs showing.
     std::function<void(bool filled)> took;
+    // What let the delete past the store gate, held for its repeats.
+    StoreGate::Clearance clearance;
 };
 
 void tellUnsettled(const QString& text)
 {
     if (!StoreSettle::Quitting())
         AnswerWatch::Tell(text);
+}
+
+// "Delete Program: 1029   Test Prog 1029?": the kind's label, the blanks at
+// either end gone and those inside kept.
+QString question(const DeleteKind* kind, int number)
+{
+    return QStringLiteral("Delete ") + DeleteKinds::Named(kind, number) + QLatin1Char('?');
 }
 
 // Whether the keyboard holds the very object the editor's copy is: the
@@ -288,7 +298,14 @@ void COM_FXBOXChange(int slot, int box, int number)
 
 void COM_ALGEnter(int channel, int layer) { algorithmCommand(channel, layer, 0, 6, 0); }
 
-void COM_ALGSave(int channel, int layer, int algorithm) { algorithmCommand(channel, layer, 0, 7, algorithm); }
+bool COM_ALGSave(int channel, int layer, int algorithm)
+{
+    // A parameter message, which no system-exclusive gate sees.
+    if (!StoreGate::Pass(StoreGate::Target{TransferType::Algorithm, algorithm, StoreGate::Act::Store}))
+        return false;
+    algorithmCommand(channel, layer, 0, 7, algorithm);
+    return true;
+}
 
 void COM_ALGLeave(int channel, int layer) { algorithmCommand(channel, layer, 0, 8, 0); }
 
@@ -337,6 +354,10 @@ void COM_Delete(int kind, int number)
                                                         QByteArray(1, char(0xF7)), Model_Module::OpDelete);
     if (message.isEmpty())
         return;
+    // Kept back by the store gate, which says why: nothing is registered.
+    const std::optional<StoreGate::Target> target = StoreGate::TargetOf(message);
+    if (target && !StoreGate::Pass(*target))
+        return;
     const int code = Opcode_Module::AckDeletedBase + kind;
     const QString named = DeleteKinds::Named(known, number);
     Opcode_Module::Register_ACK(code, kind, number);
@@ -349,7 +370,26 @@ void COM_Delete(int kind, int number)
                                                         [code, kind, number] {
                                                             Opcode_Module::Forget_ACK(code, kind, number);
                                                         },
-                                                        tookDelete(known, number)}));
+                                                        tookDelete(known, number),
+                                                        target ? StoreGate::Covering(*target)
+                                                               : StoreGate::Clearance()}));
+}
+
+void COM_Delete_Asked(int kind, int number)
+{
+    const DeleteKind* known = DeleteKinds::ByDumpType(kind);
+    if (number < 1 || !known || !Declaration_Module::NQ4OBJ
+        || !DeleteKinds::InStore(*Declaration_Module::NQ4OBJ, *known, number))
+        return;
+    // Left set whatever the answer, as for the object path's delete.
+    KMAIN_Module::NoDump = true;
+    // Where the keys are is said once the keyboard has taken the delete,
+    // after the words that it did.
+    const Dialogs::PlaceAfterOutcome placeAfterDelete;
+    const StoreGate::Clearance cleared = StoreSettle::CheckBeforeDelete(known->objectType, number, question(known, number));
+    Declaration_Module::OKSelect = cleared ? Dialogs::Yes : Dialogs::Cancel;
+    if (cleared)
+        COM_Delete(kind, number);
 }
 
 void COM_Delete_OBJ(int type, int number)
@@ -357,22 +397,11 @@ void COM_Delete_OBJ(int type, int number)
     using namespace Declaration_Module;
     if (number < 1)
         return;
+    // A kind the store keeps no copy of is nothing the editor may delete:
+    // it cannot have been read.
     const DeleteKind* known = DeleteKinds::ByObjectType(type);
-    QString label;
-    if (known) {
-        if (!NQ4OBJ || !DeleteKinds::InStore(*NQ4OBJ, *known, number))
-            return;
-        label = DeleteKinds::Label(*NQ4OBJ, *known, number);
-    }
-    // Refused before the question: a Yes could do nothing.
-    if (PortWatch::RefuseWhileGone(PortWatch::Refused::Deleted))
+    if (!known || !NQ4OBJ || !DeleteKinds::InStore(*NQ4OBJ, *known, number))
         return;
-    // Only the blanks at either end go; those inside the label stay.
-    while (label.startsWith(QLatin1Char(' ')))
-        label.remove(0, 1);
-    while (label.endsWith(QLatin1Char(' ')))
-        label.chop(1);
-
     // Left set whatever the answer: the main window's activation when the
     // question closes comes after this returns, and it is that activation
     // that clears the flag instead of repeating the mode command.
@@ -380,8 +409,12 @@ void COM_Delete_OBJ(int type, int number)
     // Where the keys are is said once the keyboard has taken the delete,
     // after the words that it did.
     const Dialogs::PlaceAfterOutcome placeAfterDelete;
-    OKSelect = Dialogs::ask(QStringLiteral("Delete ") + label + QLatin1Char('?'), Dialogs::Buttons::YesCancel);
-    if (OKSelect != Dialogs::Yes)
+    // Refused before the question where no port reaches the keyboard: a Yes
+    // could do nothing. A number the editor never read is asked of the
+    // keyboard first.
+    const StoreGate::Clearance cleared = StoreSettle::CheckBeforeDelete(type, number, question(known, number));
+    OKSelect = cleared ? Dialogs::Yes : Dialogs::Cancel;
+    if (!cleared)
         return;
 
     if (!ObjectModule::I_O_I)
@@ -391,7 +424,10 @@ void COM_Delete_OBJ(int type, int number)
     if (message.isEmpty())
         return;
     const QString named = DeleteKinds::Named(known, number);
-    MIDI_Module::Send_sysex(message);
+    if (!MIDI_Module::Send_sysex(message)) {
+        engine->Delete_Forgotten(type, number);
+        return;
+    }
     // Only the engine that sent the delete can take its answer: one that a
     // later reception put in its place has no delete pending, and one that
     // runs a reception now would take the answer for the reception's.
@@ -411,7 +447,7 @@ void COM_Delete_OBJ(int type, int number)
                                                             if (const std::shared_ptr<IOClass> sent = sender())
                                                                 sent->Delete_Forgotten(type, number);
                                                         },
-                                                        tookDelete(known, number)}));
+                                                        tookDelete(known, number), cleared}));
 }
 
 void COM_Delete_Done(int kind, int number)

@@ -54,7 +54,9 @@ void COM_FXBOXChange(int slot, int box, int number);
 
 // Algorithm editing of a layer, page 11, the layer on controller 111.
 void COM_ALGEnter(int channel, int layer);                // 114 = 6, value 0
-void COM_ALGSave(int channel, int layer, int algorithm);  // 114 = 7, value = the algorithm number
+// The save stores into a stored number: it passes the store gate
+// (StoreGate::Pass), and false says it was kept back.
+bool COM_ALGSave(int channel, int layer, int algorithm);  // 114 = 7, value = the algorithm number
 void COM_ALGLeave(int channel, int layer);                // 114 = 8, value 0
 // One input (114 = 1) or output (114 = 3) more for direction 1, one fewer for
 // direction 0, at stage 0 to 3 (sent as 1 to 4 on 113); any other direction
@@ -99,6 +101,11 @@ void COM_Mode_Trv(int mode);
 // port reaches the keyboard (PortWatch::WriteReach) nothing is sent or
 // registered, and the user is told so at once.
 void COM_Delete(int kind, int number);
+// The dump path's delete as a user asks for it: asks first, as the object
+// path does (StoreSettle::CheckBeforeDelete: the kind's label, or, for a
+// number the editor never read, the keyboard's own object by name), then
+// deletes on "Yes". OKSelect keeps the answer; KMAIN_Module::NoDump is set.
+void COM_Delete_Asked(int kind, int number);
 // Object path: asks "Delete " + the kind's label (blanks at either end
 // removed) + "?"; after "Yes" sends the object-transfer delete that the
 // engine (ObjectModule::I_O_I) builds and records as pending. A number below

@@ -1,9 +1,12 @@
 #include "device/SpoolClass.h"
 
+#include "app/Declaration_Module_Objects.h"
 #include "device/M_BAR_PNView.h"
 #include "device/M_TRNView.h"
+#include "device/StoreGate.h"
 #include "midi/MIDI_Module.h"
 #include "midi/MIDI_OSX_Module.h"
+#include "model/NQ4Class.h"
 #include "platform/Dialogs.h"
 
 #include <QTimer>
@@ -30,6 +33,26 @@ void SpoolClass::AddUndo(int first, int last, std::function<void()> undo)
 void SpoolClass::AddStored(int type, int number, int first, int last)
 {
     storedObjects.append({type, number, first, last});
+}
+
+void SpoolClass::AddSent(int type, int number, int first, int last, const QByteArray& image)
+{
+    sentObjects.append({type, number, first, last, image});
+}
+
+int SpoolClass::keptBack(int from)
+{
+    for (int i = std::max(from, 0); i < Count(); ++i) {
+        const std::optional<StoreGate::Target> target = StoreGate::TargetOf(Item[i]);
+        if (!target)
+            continue;
+        if (!StoreGate::Admits(*target))
+            return i;
+        // The command that started the run may end before the run does: its
+        // clearance goes with the run.
+        clearance_.Join(StoreGate::Covering(*target));
+    }
+    return -1;
 }
 
 void SpoolClass::Follow(int type, int number, StoredChange::Change change, const StoredChange::Kept& kept)
@@ -68,6 +91,12 @@ void SpoolClass::Start(int startMode)
     // at once, and the store gets back what it took as the entries were
     // queued.
     if (PortWatch::RefuseWhileGone(PortWatch::Refused::Sent)) {
+        Abandon();
+        return;
+    }
+    // A queue that would write a number nobody cleared sends nothing of it.
+    if (const int kept = keptBack(0); kept >= 0) {
+        Dialogs::message(StoreGate::RefusedText(*StoreGate::TargetOf(Item[kept])));
         Abandon();
         return;
     }
@@ -241,6 +270,17 @@ void SpoolClass::sendNext()
         repeatTimer->setSingleShot(true);
         QObject::connect(repeatTimer.get(), &QTimer::timeout, repeatTimer.get(), [this] { RepeatTimer_Action(); });
     }
+    // An entry added once the run had started was not looked at then: one
+    // that writes a number neither read nor cleared stops the run instead.
+    const std::optional<StoreGate::Target> target = StoreGate::TargetOf(Item[Pointer]);
+    if (target && !StoreGate::Admits(*target)) {
+        const int kept = Pointer++;
+        refused = true;
+        Report told = gather(kept, false);
+        told.headline = StoreGate::RefusedText(*target) + QStringLiteral(" The transmission was stopped.");
+        stop(std::move(told));
+        return;
+    }
     // Armed before the send: an answer handled within the send stops it.
     repeatTimer->start(AckTimeoutMs);
     outstanding = true;
@@ -297,4 +337,13 @@ void SpoolClass::end()
     }
     storedObjects.clear();
     follows.clear();
+    clearance_ = {};
+    // Taken whole while the store still holds what was queued: the number is
+    // the keyboard's object.
+    NQ4Class* store = Declaration_Module::NQ4OBJ.get();
+    for (const SentObject& object : std::exchange(sentObjects, {})) {
+        const ::StoredObject* entry = store ? store->Entry(object.type, object.number) : nullptr;
+        if (entry && received(object.first, object.last) && entry->DATA == object.image)
+            KeyboardWord::Took(*store, object.type, object.number);
+    }
 }

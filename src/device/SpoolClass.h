@@ -1,6 +1,7 @@
 #pragma once
 
 #include "device/ReceptionControls.h"
+#include "device/StoreGate.h"
 #include "main/NQ4_Program_Setup_Module.h"
 
 #include <QByteArray>
@@ -96,6 +97,16 @@ public:
     // no send of a program or multi leaves a view of its number, or what
     // plays it, behind.
     void AddStored(int type, int number, int first, int last);
+    // An object of any kind whose image the store took as its entries first
+    // to last were queued: once the keyboard took every one of them, the
+    // number is the keyboard's object while the store still holds that image
+    // (KeyboardWord::Took).
+    void AddSent(int type, int number, int first, int last, const QByteArray& image);
+    // The numbers the command that fills the queue was cleared to write
+    // (StoreGate): held for the whole run, its repeats included. An entry
+    // that writes a number neither read nor covered is never sent: a queue
+    // holding one does not start, and says so (StoreGate::RefusedText).
+    void Hold(const StoreGate::Clearance& clearance) { clearance_.Join(clearance); }
     // How the command wants the number taken once the keyboard took it:
     // written, with what the user chose to keep (StoredChange::Ask, asked
     // before anything was queued), renamed, or shown alone.
@@ -241,6 +252,11 @@ private:
         int type, number, first, last;
     };
     QList<StoredObject> storedObjects;
+    struct SentObject {
+        int type, number, first, last;
+        QByteArray image;
+    };
+    QList<SentObject> sentObjects;
     std::map<std::pair<int, int>, std::pair<StoredChange::Change, StoredChange::Kept>> follows;
     // The stored objects of the run that ended, as the keyboard took them,
     // waiting for its report to settle the one in doubt.
@@ -253,6 +269,10 @@ private:
     void heldAfterAll(int type, int number);
     // The run is over: its stored objects end at the road.
     void followStored();
+    StoreGate::Clearance clearance_;
+    // The first entry the store gate keeps back, from `from` on; -1 for none.
+    // The clearances that cover its entries are taken for the run.
+    int keptBack(int from);
     bool running = false;
     // An entry has been sent and its acknowledgement not yet received.
     bool outstanding = false;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "device/StoreGate.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -170,32 +172,30 @@ Holds ReadBack(int dumpType, int number, const std::optional<QByteArray>& held);
 // number (its name, as the keyboard's image carries it).
 using Question = std::function<QString(const QString& name)>;
 
-// How the check before a store ended.
-enum class Cleared {
-    No,       // nothing may be stored
-    Unasked,  // the store may go ahead; the user was asked nothing
-    Asked,    // the user was asked about what the keyboard holds, and said Yes
-};
-
 // Whether a store of an object of `type` (an object-transfer type) into
-// `number` may go ahead. A number under which the editor's copy names an
-// object it read from the keyboard (NQ4Class::Read) goes ahead unasked: the
-// list showed its occupant. Otherwise the keyboard is asked what it holds
-// there (CheckKeepingCopy: what it sends is filed in the editor's copy
-// where that held nothing, so every view then names it; an object the copy
-// held stays, the number not read). Nothing there, or the very object the
-// copy holds, and the store goes ahead; an object there, and the user is
-// asked, naming it (`question`, or OccupiedQuestion); an answer the editor
-// could not take (refused, damaged, not laid out whole), and the user is
-// asked whether to write all the same, told why (NotReadQuestion); no
-// answer, and the same question names no cause (UnknownQuestion). A kind the
-// keyboard cannot be asked for goes ahead; during a quit nothing is stored.
-// While no port reaches the keyboard (its ports gone, none chosen, no MIDI
-// service) nothing is stored into any number, and the user is told so at
-// once (PortWatch::RefuseWhileGone).
-Cleared CheckBeforeStore(int type, int number, const Question& question = {});
-// The same, for a write that only needs to know whether it may go ahead.
-bool MayStoreInto(int type, int number, const Question& question = {});
+// `number` may go ahead: the clearance the store gate asks for
+// (StoreGate::Clearance), covering the number where it may, empty where it
+// may not. The command holds it until its messages have gone (a queue holds
+// it for its run: SpoolClass::Hold); once it is gone, only a number read
+// passes the gate. A number under which the editor's copy names an object it
+// read from the keyboard (NQ4Class::Read) goes ahead unasked: the list
+// showed its occupant. Otherwise the keyboard is asked what it holds there
+// (CheckKeepingCopy: what it sends is filed in the editor's copy where that
+// held nothing, so every view then names it; an object the copy held stays,
+// the number not read). Nothing there, or the very object the copy holds,
+// and the store goes ahead; an object there, and the user is asked, naming
+// it (`question`, or OccupiedQuestion); an answer the editor could not take
+// (refused, damaged, not laid out whole), and the user is asked whether to
+// write all the same, told why (NotReadQuestion); no answer, and the same
+// question names no cause (UnknownQuestion). Asked() says the user was asked
+// and said Yes. A kind the keyboard cannot be asked for goes ahead; during a
+// quit nothing is stored. While no port reaches the keyboard (its ports
+// gone, none chosen, no MIDI service) nothing is stored into any number, and
+// the user is told so at once (PortWatch::RefuseWhileGone).
+[[nodiscard]] StoreGate::Clearance CheckBeforeStore(int type, int number, const Question& question = {});
+// The same: a write that only needs to know whether it may go ahead tests
+// the clearance, and still holds it while it sends.
+[[nodiscard]] StoreGate::Clearance MayStoreInto(int type, int number, const Question& question = {});
 
 // What the keyboard was found to hold under a number (CheckKeepingCopy).
 struct Checked {
@@ -213,6 +213,28 @@ struct Checked {
 // progress panel does not fetch.
 Checked CheckKeepingCopy(int type, int number);
 
+// ---- Before a delete --------------------------------------------------------
+//
+// A delete takes away whatever the keyboard holds under the number, which
+// may not be what the editor lists there.
+
+// Whether the delete of `type`'s stored object under `number` may go ahead:
+// the clearance its message holds past the store gate, empty where it may
+// not. A number read from the keyboard, or of a kind the keyboard cannot be
+// asked about alone, is asked about in `question`'s words ("Delete Program:
+// 1029   Test Prog 1029?", Yes and Cancel). Otherwise the keyboard is asked
+// what it holds there first (CheckKeepingCopy): the very object of the copy,
+// and `question` is asked; another object, and the question names it beside
+// what the editor lists (DeleteQuestion, Yes and No); nothing there, no
+// answer or an answer the editor could not take, and the user is told that
+// nothing was deleted and why. While no port reaches the keyboard nothing is
+// asked and the user is told so (PortWatch::RefuseWhileGone). Nothing during
+// a quit.
+[[nodiscard]] StoreGate::Clearance CheckBeforeDelete(int type, int number, const QString& question);
+// "Program 1029 "Kbd 1029" is stored in the keyboard, where the editor lists
+// "Test Prog 1029" (not read). Delete it?"
+QString DeleteQuestion(int type, int number, const QString& name, const QString& listed);
+
 // ---- Before a rename --------------------------------------------------------
 //
 // A rename sends the object's own block under the new name (a program's
@@ -229,6 +251,9 @@ struct ToRename {
     // user was asked and said Yes. The copy becomes it, renamed, once the
     // keyboard has taken the name.
     bool keyboards = false;
+    // What lets the rename's block pass the store gate, held by the rename
+    // until its answer came.
+    StoreGate::Clearance clearance;
 };
 // Whether the rename of `type`'s stored object under `number` may go
 // ahead, and on what; the editor's copy there holds an object (a copy that

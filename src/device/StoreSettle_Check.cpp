@@ -48,29 +48,44 @@ QString occupantText(int type, int number, const QString& name, const QString& l
     return QStringLiteral("%1%2 is stored in the keyboard, %3").arg(IOClass::ObjectLabel(type, number), named, there);
 }
 
+// Why the check could not say what the keyboard holds: it did not answer,
+// or its answer could not be taken. `subject` names the object ("it"),
+// `place` where it is ("there", "under Program 1029").
+QString notHeldWhy(const QString& subject, const QString& place)
+{
+    const QString& name = M_BAR_PN::LastNotReadName;
+    const QString& reason = M_BAR_PN::LastNotReadReason;
+    if (reason.isEmpty())
+        return QStringLiteral("the keyboard did not say what it holds %1").arg(place);
+    if (name.isEmpty())
+        return QStringLiteral("%1 could not be read from the keyboard (%2)").arg(subject, reason);
+    return QStringLiteral("the keyboard holds \"%1\" %2, but it could not be read (%3)").arg(name, place, reason);
+}
+
 } // namespace
 
-Cleared CheckBeforeStore(int type, int number, const Question& question)
+StoreGate::Clearance CheckBeforeStore(int type, int number, const Question& question)
 {
+    const auto goAhead = [type, number](bool asked = false) { return StoreGate::Clearance::For(type, number, asked); };
     // Every write comes this way, whatever the number holds: where no port
     // reaches the keyboard it stores nothing and says so before anything else.
     if (!Quitting() && PortWatch::RefuseWhileGone())
-        return Cleared::No;
+        return {};
     const StoredObject* entry = IOClass::StoredEntry(type, number);
     if (!entry)
-        return Cleared::Unasked;
+        return goAhead();
     if (entry->OK() && ReadFromKeyboard(type, number))
-        return Cleared::Unasked;
+        return goAhead();
     if (Quitting())
-        return Cleared::No;
+        return {};
     const Found found = askKeyboardAbout(type, number, *entry);
     if (!found.checked.asked)
-        return Cleared::Unasked;
+        return goAhead();
     if (Quitting())
-        return Cleared::No;
+        return {};
     const std::optional<QByteArray>& held = found.checked.held;
     if (held && (held->isEmpty() || *held == found.own))
-        return Cleared::Unasked;
+        return goAhead();
     QString asked;
     if (held) {
         const QString name = NameOf(type, *held);
@@ -80,12 +95,14 @@ Cleared CheckBeforeStore(int type, int number, const Question& question)
     } else {
         asked = UnknownQuestion(type, number);
     }
-    return Dialogs::ask(asked, Dialogs::Buttons::YesNo) == Dialogs::Yes ? Cleared::Asked : Cleared::No;
+    if (Dialogs::ask(asked, Dialogs::Buttons::YesNo) != Dialogs::Yes)
+        return {};
+    return goAhead(true);
 }
 
-bool MayStoreInto(int type, int number, const Question& question)
+StoreGate::Clearance MayStoreInto(int type, int number, const Question& question)
 {
-    return CheckBeforeStore(type, number, question) != Cleared::No;
+    return CheckBeforeStore(type, number, question);
 }
 
 QString NameOf(int type, const QByteArray& image)
@@ -102,22 +119,17 @@ std::optional<ToRename> CheckBeforeRename(int type, int number, const QString& n
     const StoredObject* entry = IOClass::StoredEntry(type, number);
     if (!entry || !entry->OK() || Quitting())
         return std::nullopt;
+    const StoreGate::Clearance cleared = StoreGate::Clearance::For(type, number);
     if (ReadFromKeyboard(type, number))
-        return ToRename{entry->DATA};
+        return ToRename{entry->DATA, false, cleared};
     const Found found = askKeyboardAbout(type, number, *entry);
     if (!found.checked.asked || Quitting())
         return std::nullopt;
     const QString object = IOClass::ObjectLabel(type, number);
     const std::optional<QByteArray>& held = found.checked.held;
     if (!held) {
-        const QString& name = M_BAR_PN::LastNotReadName;
-        const QString& reason = M_BAR_PN::LastNotReadReason;
-        const QString why = reason.isEmpty() ? QStringLiteral("the keyboard did not say what it holds there")
-                            : name.isEmpty()
-                                ? QStringLiteral("it could not be read from the keyboard (%1)").arg(reason)
-                                : QStringLiteral("the keyboard holds \"%1\" there, but it could not be read (%2)")
-                                      .arg(name, reason);
-        Dialogs::message(QStringLiteral("%1 was not renamed: %2.").arg(object, why));
+        Dialogs::message(QStringLiteral("%1 was not renamed: %2.")
+                             .arg(object, notHeldWhy(QStringLiteral("it"), QStringLiteral("there"))));
         return std::nullopt;
     }
     if (held->isEmpty()) {
@@ -126,11 +138,50 @@ std::optional<ToRename> CheckBeforeRename(int type, int number, const QString& n
         return std::nullopt;
     }
     if (*held == found.own)
-        return ToRename{found.own};
+        return ToRename{found.own, false, cleared};
     const QString asked = RenameQuestion(type, number, NameOf(type, *held), found.listed, newName);
     if (Dialogs::ask(asked, Dialogs::Buttons::YesNo) != Dialogs::Yes || Quitting())
         return std::nullopt;
-    return ToRename{*held, true};
+    return ToRename{*held, true, StoreGate::Clearance::For(type, number, true)};
+}
+
+StoreGate::Clearance CheckBeforeDelete(int type, int number, const QString& question)
+{
+    if (Quitting() || PortWatch::RefuseWhileGone(PortWatch::Refused::Deleted))
+        return {};
+    const StoredObject* entry = IOClass::StoredEntry(type, number);
+    if (!entry)
+        return {};
+    const auto asked = [type, number](const QString& text, Dialogs::Buttons buttons) {
+        return Dialogs::ask(text, buttons) == Dialogs::Yes && !Quitting() ? StoreGate::Clearance::For(type, number, true)
+                                                                       : StoreGate::Clearance();
+    };
+    if (ReadFromKeyboard(type, number) || M_BAR_PN::FetchCodeFor(type) == 0)
+        return asked(question, Dialogs::Buttons::YesCancel);
+    const Found found = askKeyboardAbout(type, number, *entry);
+    if (Quitting())
+        return {};
+    if (!found.checked.asked)
+        return asked(question, Dialogs::Buttons::YesCancel);
+    const QString object = IOClass::ObjectLabel(type, number);
+    const std::optional<QByteArray>& held = found.checked.held;
+    if (!held) {
+        Dialogs::message(QStringLiteral("Nothing was deleted: %1.")
+                             .arg(notHeldWhy(object, QStringLiteral("under ") + object)));
+        return {};
+    }
+    if (held->isEmpty()) {
+        Dialogs::message(QStringLiteral("Nothing was deleted: the keyboard holds nothing under %1.").arg(object));
+        return {};
+    }
+    if (*held == found.own)
+        return asked(question, Dialogs::Buttons::YesCancel);
+    return asked(DeleteQuestion(type, number, NameOf(type, *held), found.listed), Dialogs::Buttons::YesNo);
+}
+
+QString DeleteQuestion(int type, int number, const QString& name, const QString& listed)
+{
+    return occupantText(type, number, name, listed) + QStringLiteral(". Delete it?");
 }
 
 QString OccupiedQuestion(int type, int number, const QString& name, const QString& listed)

@@ -203,7 +203,9 @@ bool Write_Alg_As(int channel, int layer, int number)
     if (heldNow().isEmpty())
         StoreSettle::AskKeyboard(TransferType::Algorithm, number, [](const QByteArray&) { return StoreSettle::Holds::Unknown; });
     const QByteArray before = heldNow();
-    Master_Module::COM_ALGSave(channel, layer, number);
+    // Kept back by the store gate: it has said why, and nothing was saved.
+    if (!Master_Module::COM_ALGSave(channel, layer, number))
+        return false;
     // The save is a parameter message, which the keyboard does not answer:
     // what it holds there now settles it.
     const StoreSettle::Holds holds
@@ -281,7 +283,16 @@ void Change_SetupNameEdit(const QByteArray& name)
 
 void Change_ProgCatMRom(int number, int category)
 {
-    ObjProgramClass* program = programToChange(number);
+    const ObjProgramClass* listed = storedProgram(number);
+    if (!listed || listed->IsEmpty())
+        return;
+    // The whole program goes back with its new category: over a number the
+    // editor never read, that would write its copy over whatever the
+    // keyboard holds there, so the keyboard is asked first, as before any
+    // write. The clearance goes with the queue.
+    const StoreGate::Clearance cleared = StoreSettle::CheckBeforeStore(TransferType::Program, number);
+    // The check waits on the keyboard: the store may change meanwhile.
+    ObjProgramClass* program = cleared ? programToChange(number) : nullptr;
     if (!program || program->IsEmpty())
         return;
     if (!ObjectEdits::ReCatM(*program, category))
@@ -290,6 +301,7 @@ void Change_ProgCatMRom(int number, int category)
     // it.
     const auto queue = std::make_shared<SpoolClass>();
     queue->Follow(TransferType::Program, number, StoredChange::Change::Shown);
+    queue->Hold(cleared);
     SendSpool = queue;
     program->Send_ROM(number, false);
 }

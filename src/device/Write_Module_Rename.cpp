@@ -12,6 +12,7 @@
 #include "device/AnswerWatch.h"
 #include "device/DumpOpcodes.h"
 #include "device/IOClass.h"
+#include "device/StoreGate.h"
 #include "device/Model_Module.h"
 #include "device/ProtocolNumbers.h"
 #include "device/StoreSettle.h"
@@ -44,6 +45,8 @@ struct SentRename {
     // copy held another (StoreSettle::ToRename): the copy becomes it once
     // the keyboard has taken the name. Empty where the copy is renamed.
     QByteArray keyboards;
+    // What lets the block and its repeats pass the store gate.
+    StoreGate::Clearance clearance;
     bool owed = true;
 };
 
@@ -89,6 +92,9 @@ void took(const SentRename& sent)
 {
     NQ4Class* store = Declaration_Module::NQ4OBJ.get();
     const bool keyboards = !sent.keyboards.isEmpty();
+    // A copy that was the keyboard's object is, renamed, the keyboard's
+    // object renamed.
+    const bool wasRead = store && store->Read(sent.objectType, sent.number);
     if (sent.objectType == TransferType::Program) {
         if (ObjProgramClass* program = store ? store->ProgramsToWrite().find(sent.number) : nullptr) {
             if (keyboards)
@@ -102,8 +108,8 @@ void took(const SentRename& sent)
             ObjectEdits::ReName(*multi, sent.name);
         }
     }
-    if (store && keyboards)
-        store->MarkRead(sent.objectType, sent.number);
+    if (store && (keyboards || wasRead))
+        KeyboardWord::Took(*store, sent.objectType, sent.number);
     // What the editor holds of the channels or the multi that play the
     // number came from its own copy, not from the keyboard's object: sent
     // to the keyboard with the new name, it would change more than the name
@@ -129,6 +135,7 @@ void tellUnsettled(const QString& text)
 void settle(SentRename& sent)
 {
     sent.owed = false;
+    sent.clearance = {};
     forget(sent);
     bool heldNone = false;
     const auto heldAs = [&sent, &heldNone](const QByteArray& held) {
@@ -249,7 +256,8 @@ void renameStored(int dumpType, int objectType, int number, const QByteArray& na
     if (block.message.isEmpty())
         return;
     sendRename(std::make_shared<SentRename>(SentRename{dumpType, objectType, number, block.field, block.message,
-                                                       target->keyboards ? target->image : QByteArray()}));
+                                                       target->keyboards ? target->image : QByteArray(),
+                                                       target->clearance}));
 }
 
 } // namespace
@@ -278,6 +286,7 @@ bool RenameAnswered(int type, int number, int source, int part, int index, int s
         return false;
     const std::shared_ptr<SentRename> sent = *found;
     sent->owed = false;
+    sent->clearance = {};
     renamesUnderWay.erase(found);
     if (status == DumpStatus::Acknowledged)
         took(*sent);

@@ -4,6 +4,7 @@
 #include "files/NQ4_File_Module.h"
 
 #include "app/MacModule.h"
+#include "device/StoreGate.h"
 #include "files/HLQ_FileM_Module.h"
 #include "model/NQ4Class.h"
 
@@ -161,10 +162,10 @@ void MarkReadFromFile(NQ4Class& store, int type, const QString& fileName, const 
         // Only numbers the kind keeps: a line may name any.
         for (const auto& [first, last] : verdict.read) {
             for (int number = first; number <= last && number < count; ++number)
-                store.MarkRead(type, number);
+                KeyboardWord::Recorded(store, type, number);
         }
     } else if (!factoryOnly) {
-        store.MarkRead(type);
+        KeyboardWord::RecordedWhole(store, type);
         for (const int number : leftOut)
             store.MarkUnread(type, number);
     }

@@ -145,7 +145,8 @@ bool WriteTo(NQ4Class& buffer, int type, int source, int destination)
             std::decay_t<decltype(object)> sent = object;
             // A number the bank lists empty may hold an object the editor
             // never read: the keyboard is asked first, and No sends nothing.
-            if (!StoreSettle::MayStoreInto(type, destination))
+            const StoreGate::Clearance cleared = StoreSettle::MayStoreInto(type, destination);
+            if (!cleared)
                 return;
             image = sent.DATA;
             sent.SendMe(destination);

@@ -85,14 +85,17 @@ int editMenu(ObjectArray<T> NQ4Class::*array, std::unique_ptr<T>& clipboard, int
         clipboard = std::make_unique<T>();
         clipboard->CopyFrom(entry->DATA);
         break;
-    case PasteChoice:
+    case PasteChoice: {
         if (!clipboard || !holdsData(*clipboard))
             break;
         // A number listed empty may hold an object the editor never read:
         // the keyboard is asked first, and No pastes nothing. A sample
-        // setting's paste stays in the editor and needs no question.
+        // setting's paste stays in the editor and needs no question. What
+        // cleared the paste is held while it goes out.
+        StoreGate::Clearance cleared;
         if (kind != TransferType::SampleSetting) {
-            if (!StoreSettle::MayStoreInto(kind, number)) {
+            cleared = StoreSettle::MayStoreInto(kind, number);
+            if (!cleared) {
                 showChecked(kind);
                 return -1;
             }
@@ -104,6 +107,7 @@ int editMenu(ObjectArray<T> NQ4Class::*array, std::unique_ptr<T>& clipboard, int
         }
         paste(*clipboard, *entry, number);
         break;
+    }
     case DeleteChoice:
         Master_Module::COM_Delete_OBJ(kind, number);
         break;

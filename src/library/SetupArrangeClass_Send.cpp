@@ -135,13 +135,19 @@ void queueDependencies(const SetupArrangeClass& a, const QList<int>& zones, int 
 // chains and algorithms carried with a program), every object it stores goes
 // through the question of every send of many, whatever the keyboard holds
 // there. Nothing is queued while it is asked.
-bool mayStoreAll(int type, int number, const std::function<void()>& fill)
+// None for No; where it goes ahead, what clears the numbers the write
+// dialog did not ask about, held while the queue is filled and run (empty
+// where the dialog's own clearance covers all).
+std::optional<StoreGate::Clearance> mayStoreAll(int type, int number, const std::function<void()>& fill)
 {
     const std::vector<BulkStore::Target> plan = BulkStore::Plan(fill);
     const bool alone = std::all_of(plan.begin(), plan.end(), [&](const BulkStore::Target& target) {
         return target.type == type && target.number == number;
     });
-    return alone || BulkStore::MayStore(plan);
+    if (alone)
+        return StoreGate::Clearance();
+    StoreGate::Clearance cleared = BulkStore::MayStore(plan);
+    return cleared ? std::optional(std::move(cleared)) : std::nullopt;
 }
 
 QList<int> allZones()
@@ -222,7 +228,8 @@ bool SetupArrangeClass::SendSetupArr(bool skipEqual)
         ObjSet.Spool_Object(SetNo, skipEqual);
         queueDependencies(*this, zones, 0, skipEqual);
     };
-    if (!mayStoreAll(TransferType::Multi, SetNo, fill))
+    const std::optional<StoreGate::Clearance> cleared = mayStoreAll(TransferType::Multi, SetNo, fill);
+    if (!cleared)
         return false;
     // Where the multi is the current one, with edits never written, the
     // user chooses whether they stay or the multi is selected again.
@@ -244,7 +251,8 @@ bool SetupArrangeClass::SendProgramArr(bool skipEqual)
     if (refuseClash({mCHAN}, SetNo) || refuseMovedWithoutData({mCHAN}, SetNo))
         return false;
     const auto fill = [&] { queueDependencies(*this, {mCHAN}, SetNo, skipEqual); };
-    if (!mayStoreAll(TransferType::Program, SetNo, fill))
+    const std::optional<StoreGate::Clearance> cleared = mayStoreAll(TransferType::Program, SetNo, fill);
+    if (!cleared)
         return false;
     // The caller gives the current channel the program once it is stored;
     // the other channels that play the number are given it with it, and

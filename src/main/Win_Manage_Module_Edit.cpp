@@ -70,9 +70,9 @@ bool userNumber(int number) { return number >= FirstUserNumber && number <= Last
 QString kindWord(int kind) { return kind == KindProgram ? QStringLiteral("Program") : QStringLiteral("Multi"); }
 
 // A paste writes straight into the keyboard's bank, so it is limited to the
-// user bank and asks before it replaces something stored there. True when
-// the paste may go ahead.
-bool pasteAllowed(int kind, int number, const StoredObject* target)
+// user bank and asks before it replaces something stored there. The
+// clearance the paste's queue holds where it may go ahead; empty where not.
+StoreGate::Clearance pasteAllowed(int kind, int number, const StoredObject* target)
 {
     if (!userNumber(number)) {
         KMAIN_Module::NoDump = true;
@@ -81,7 +81,7 @@ bool pasteAllowed(int kind, int number, const StoredObject* target)
                              .arg(number)
                              .arg(FirstUserNumber)
                              .arg(LastUserNumber));
-        return false;
+        return {};
     }
     KMAIN_Module::NoDump = true;
     // A number the list shows empty, or whose copy the editor never read,
@@ -90,13 +90,15 @@ bool pasteAllowed(int kind, int number, const StoredObject* target)
     // asked about here, once the write may go at all, unless the keyboard's
     // own was asked about already.
     const bool listed = target && target->OK();
-    const StoreSettle::Cleared cleared = StoreSettle::CheckBeforeStore(
+    StoreGate::Clearance cleared = StoreSettle::CheckBeforeStore(
         kind == KindProgram ? TransferType::Program : TransferType::Multi, number,
         [kind, number](const QString& name) { return PasteQuestion(kind, number, name); });
-    if (cleared == StoreSettle::Cleared::No)
-        return false;
-    return !listed || cleared == StoreSettle::Cleared::Asked
-        || Dialogs::ask(PasteQuestion(kind, number, target->DisplayName()), Dialogs::Buttons::YesNo) == Dialogs::Yes;
+    if (!cleared || !listed || cleared.Asked())
+        return cleared;
+    if (Dialogs::ask(PasteQuestion(kind, number, target->DisplayName()), Dialogs::Buttons::YesNo) != Dialogs::Yes)
+        return {};
+    cleared.MarkAsked();
+    return cleared;
 }
 
 void pasteProgram(int number)
@@ -112,7 +114,8 @@ void pasteProgram(int number)
     if (!pasted.OK())
         return;
     const ObjProgramClass* target = store->Program.find(number);
-    if (!pasteAllowed(KindProgram, number, target) || !target)
+    const StoreGate::Clearance cleared = pasteAllowed(KindProgram, number, target);
+    if (!cleared || !target)
         return;
     // The channels that play the number are given the pasted program; those
     // with edits never written may keep them. A quit that came while they
@@ -126,6 +129,7 @@ void pasteProgram(int number)
     // it; the run's end gives the number to what plays it.
     const auto queue = std::make_shared<SpoolClass>();
     queue->Follow(TransferType::Program, number, StoredChange::Change::Written, *kept);
+    queue->Hold(cleared);
     Write_Module::SendSpool = queue;
     pasted.Send_ROM(number, false);
 }
@@ -143,7 +147,8 @@ void pasteMulti(int number)
     if (!pasted.OK())
         return;
     const ObjMultiClass* target = store->Multi.find(number);
-    if (!pasteAllowed(KindMulti, number, target) || !target)
+    const StoreGate::Clearance cleared = pasteAllowed(KindMulti, number, target);
+    if (!cleared || !target)
         return;
     const std::optional<StoredChange::Kept> kept = StoredChange::AskMulti(number);
     if (!kept)
@@ -152,6 +157,7 @@ void pasteMulti(int number)
     // queued and gets back what it held unless the keyboard takes all of it.
     const auto queue = std::make_shared<SpoolClass>();
     queue->Follow(TransferType::Multi, number, StoredChange::Change::Written, *kept);
+    queue->Hold(cleared);
     Write_Module::SendSpool = queue;
     pasted.Spool_Object(number, false);
     KMAINView::ShowInBankList(KMAINView::BankList::Multis);

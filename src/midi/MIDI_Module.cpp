@@ -6,6 +6,7 @@
 #include "midi/NQ4_MIDI_Module.h"
 #include "device/EditBuffers.h"
 #include "device/Model_Module.h"
+#include "device/StoreGate.h"
 #include "midi/ProtocolIds.h"
 #include "platform/MidiBackend.h"
 #include "tools/TrafficLog.h"
@@ -130,12 +131,15 @@ void Send_CC(int status, int data1, int data2)
         NQ4_MIDI_Module::Accept_PC(block);
 }
 
-void Send_sysex(const QByteArray& message)
+bool Send_sysex(const QByteArray& message)
 {
+    if (!StoreGate::Pass(message))
+        return false;
     MIDI_OSX_Module::MSBMIDIActionOutSYX(message);
     SysexSend = message;
     TrafficLog::Sent(message);
     EditBuffers::SentSysex(message);
+    return true;
 }
 
 void SetConnectionStatus(const QString& text)

@@ -115,8 +115,11 @@ QByteArray SYSEX_HEADER();
 // Control and program changes are then also handed to the editor's own
 // receive handlers, so the views follow what is sent as well as what arrives.
 void Send_CC(int status, int data1, int data2);
-// Sends one whole system-exclusive message and keeps it in SysexSend.
-void Send_sysex(const QByteArray& message);
+// Sends one whole system-exclusive message and keeps it in SysexSend. Every
+// message the editor sends the keyboard comes this way, so that one that
+// writes or deletes a stored number passes the store gate (StoreGate::Pass):
+// false, nothing sent and the user told why, where the gate keeps it back.
+bool Send_sysex(const QByteArray& message);
 
 // The connection check: "Not Connected", the request chain restarted at 101,
 // the connection flag cleared, and the identity request F0 7E 7F 06 01 F7 sent.

@@ -41,38 +41,63 @@ NQ4Class::NQ4Class(std::initializer_list<int> types)
     }
 }
 
-void NQ4Class::MarkRead(int type, int number)
+namespace {
+
+// The image a copy holds under a number; empty where it holds none.
+QByteArray heldImage(const NQ4Class& store, int type, int number)
 {
-    ReadMarks& marks = read_[type];
-    if (marks.whole)
-        marks.listed.erase(number);
-    else
-        marks.listed.insert(number);
+    const StoredObject* entry = store.Entry(type, number);
+    return entry ? entry->DATA : QByteArray();
 }
 
-void NQ4Class::MarkRead(int type) { read_[type] = {true, {}}; }
+// The same bytes: an entry left as it was shares the marked image, so most
+// comparisons end at the pointer.
+bool sameImage(const QByteArray& a, const QByteArray& b)
+{
+    return a.size() == b.size() && (a.constData() == b.constData() || a == b);
+}
+
+} // namespace
+
+void NQ4Class::MarkRead(int type, int number) { read_[type][number] = heldImage(*this, type, number); }
+
+void NQ4Class::MarkRead(int type)
+{
+    std::map<int, QByteArray>& marks = read_[type];
+    marks.clear();
+    VisitKind(type, [&marks](const auto& array) {
+        int number = 0;
+        for (const auto& entry : array)
+            marks.emplace_hint(marks.end(), number++, entry.DATA);
+    });
+}
 
 void NQ4Class::MarkUnread(int type, int number)
 {
-    const auto found = read_.find(type);
-    if (found == read_.end())
-        return;
-    if (found->second.whole)
-        found->second.listed.insert(number);
-    else
-        found->second.listed.erase(number);
+    if (const auto found = read_.find(type); found != read_.end())
+        found->second.erase(number);
 }
 
 bool NQ4Class::Read(int type, int number) const
 {
-    const auto found = read_.find(type);
-    return found != read_.end() && found->second.Has(number);
+    const auto kind = read_.find(type);
+    if (kind == read_.end())
+        return false;
+    const auto mark = kind->second.find(number);
+    return mark != kind->second.end() && sameImage(mark->second, heldImage(*this, type, number));
 }
 
 NQ4Class::ReadMarks NQ4Class::Marks(int type) const
 {
-    const auto found = read_.find(type);
-    return found == read_.end() ? ReadMarks() : found->second;
+    ReadMarks marks;
+    const auto kind = read_.find(type);
+    if (kind == read_.end())
+        return marks;
+    for (const auto& [number, image] : kind->second) {
+        if (sameImage(image, heldImage(*this, type, number)))
+            marks.listed.insert(marks.listed.end(), number);
+    }
+    return marks;
 }
 
 void ObjMultiClass::SetV_SetupSum() const

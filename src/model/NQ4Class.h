@@ -153,6 +153,25 @@ public:
     {
         return visitArray(*this, type, f);
     }
+    // Whether a store keeps a kind for the object-transfer type.
+    static bool Keeps(int type)
+    {
+        switch (type) {
+        case TransferType::IntonationTable:
+        case TransferType::Song:
+        case TransferType::KeyMap:
+        case TransferType::Program:
+        case TransferType::Algorithm:
+        case TransferType::FXPreset:
+        case TransferType::Multi:
+        case TransferType::FXChain:
+        case TransferType::SampleSetting:
+        case TransferType::ShiftPattern:
+        case TransferType::VelocityPattern:
+        case TransferType::ArpPreset: return true;
+        default: return false;
+        }
+    }
     // How many numbers the kind of an object-transfer type has entries for,
     // from 0 on; none for a type the store does not keep.
     int EntryCount(int type) const
@@ -192,14 +211,24 @@ public:
     }
     // Whether the editor's copy under a number is the keyboard's own: the
     // keyboard's object there, or its answer that it holds none, was filed
-    // (a reception, a check, the read-back or settling of a store), or the
-    // number came from a data file of the user's. Only then does an empty
-    // entry stand for a number that held nothing when it was read. The
+    // (a reception, a check, the read-back of a store, the keyboard's taking
+    // of the very object the copy holds), or an earlier run's record says
+    // the keyboard gave what the data file holds there. Only then does an
+    // empty entry stand for a number that held nothing when it was read. The
     // factory set is none of the keyboard's, and neither is what a file the
-    // user opens puts into the store: their numbers stay unread, whatever
-    // the rest of the kind is.
+    // user opens puts into the store.
+    //
+    // A mark keeps the image the copy held when it was set (a shared copy,
+    // so it costs nothing while the entry stays as it is), and the number is
+    // read only while the copy still holds exactly that image: whatever road
+    // changes the copy afterwards (a paste, a move from the library, a file
+    // read into the store, a category change the keyboard has not yet
+    // taken) leaves the number not read without having to say so. Only the
+    // keyboard's word sets a mark (KeyboardWord, which a test holds to
+    // that).
     void MarkRead(int type, int number);
-    // A whole kind at once: a data file of the user's, or a test's bank.
+    // Every number of a kind at once, as its entries hold them now: a test's
+    // bank, or a record line that covers the whole kind.
     void MarkRead(int type);
     // The copy under the number no longer is what the keyboard holds.
     void MarkUnread(int type, int number);
@@ -214,6 +243,7 @@ public:
         bool Has(int number) const { return whole != (listed.count(number) != 0); }
         bool operator==(const ReadMarks&) const = default;
     };
+    // The numbers of a kind read now (Read), listed.
     ReadMarks Marks(int type) const;
     // The kind's data file as this store last read or wrote it: the digest
     // of its bytes (empty until something needs it: then the file is read
@@ -312,7 +342,8 @@ private:
 
     std::map<int, ImageList> loadedBanks_;
     std::set<int> unreadableFiles_;
-    std::map<int, ReadMarks> read_;
+    // The image each read number's copy held when it was marked, by kind.
+    std::map<int, std::map<int, QByteArray>> read_;
     std::map<int, FileFacts> files_;
     bool recordAsLoaded_ = false;
     std::optional<QByteArray> recordOnDisk_;

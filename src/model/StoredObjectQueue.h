@@ -89,6 +89,7 @@ void queueObject(const T& object, std::type_identity_t<StoreArray<T>> array, con
     T* copy = keyboardCopy(array, number);
     if (!copy)
         return;
+    queue->AddSent(kind.type, number, first, last, object.DATA);
     // A program or multi the store takes here ends at the road of a change
     // to a stored number once the run is over, whichever command sent it.
     if (kind.type == TransferType::Program || kind.type == TransferType::Multi)

@@ -16,6 +16,7 @@
 #include "support/ProgressStandIn.h"
 #include "support/StandInHooks.h"
 #include "main/KMAINView.h"
+#include "support/ClearedNumbers.h"
 
 #include <gtest/gtest.h>
 
@@ -92,6 +93,9 @@ DataFields dataFields(const QByteArray& m)
 
 class Queues : public ::testing::Test {
 protected:
+    // What is written here is below the question that clears it.
+    StoreGate::Clearance cleared = cleared_numbers::All();
+
     Queues()
     {
         Model_Module::SetRT9();

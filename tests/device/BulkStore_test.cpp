@@ -18,6 +18,7 @@
 #include "support/KeyboardPorts.h"
 #include "support/ProgressStandIn.h"
 #include "support/StoreChecks.h"
+#include "support/ClearedNumbers.h"
 
 #include <gtest/gtest.h>
 
@@ -32,6 +33,9 @@ constexpr int ProgramType = 138, MultiType = 155, ChainType = 156, AlgType = 149
 
 class BulkStores : public ::testing::Test {
 protected:
+    // What is written here is below the question that clears it.
+    StoreGate::Clearance cleared = cleared_numbers::All();
+
     BulkStores()
     {
         Model_Module::SetRT9();

@@ -15,6 +15,7 @@
 #include "support/ProgressStandIn.h"
 #include "support/StandInHooks.h"
 #include "main/KMAINView.h"
+#include "support/ClearedNumbers.h"
 
 #include <gtest/gtest.h>
 
@@ -50,6 +51,9 @@ QByteArray programImage(const QByteArray& name, int insert, int aux1, int aux2, 
 
 class Walk : public ::testing::Test {
 protected:
+    // What is written here is below the question that clears it.
+    StoreGate::Clearance cleared = cleared_numbers::All();
+
     Walk()
     {
         Model_Module::SetRT9();

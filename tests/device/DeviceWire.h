@@ -9,6 +9,7 @@
 #include "device/Model_Module.h"
 #include "midi/MIDI_Module.h"
 #include "platform/VirtualMidiBackend.h"
+#include "support/ClearedNumbers.h"
 #include "support/KeyboardPorts.h"
 
 #include <QByteArray>
@@ -105,6 +106,8 @@ inline QByteArray acknowledgementOf(const QByteArray& message)
 // An RT9 whose messages go to a virtual output, its instrument input open as
 // a start-up that found the keyboard leaves it. A fixture's own SetUp calls
 // this one first (ASSERT_NO_FATAL_FAILURE), its own TearDown this one last.
+// What the editor sends the keyboard, below the questions that clear a write:
+// every number a test writes is cleared.
 class KeyboardOutput : public ::testing::Test {
 protected:
     void SetUp() override
@@ -116,6 +119,7 @@ protected:
     void TearDown() override { MIDI_Module::setBackend(nullptr); }
 
     VirtualMidiBackend backend;
+    StoreGate::Clearance cleared = cleared_numbers::All();
 };
 
 } // namespace device_wire

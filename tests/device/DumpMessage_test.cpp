@@ -7,6 +7,7 @@
 #include "midi/MIDI_codec_Module.h"
 #include "platform/VirtualMidiBackend.h"
 #include "DeviceWire.h"
+#include "support/ClearedNumbers.h"
 
 #include <gtest/gtest.h>
 
@@ -17,6 +18,9 @@ using device_wire::F7;
 
 class DumpMessage : public ::testing::Test {
 protected:
+    // What is written here is below the question that clears it.
+    StoreGate::Clearance cleared = cleared_numbers::All();
+
     void SetUp() override
     {
         Model_Module::SetRT9();

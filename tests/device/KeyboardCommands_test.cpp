@@ -15,6 +15,7 @@
 
 #include "ControlRuns.h"
 #include "DeviceWire.h"
+#include "support/ClearedNumbers.h"
 
 #include <gtest/gtest.h>
 
@@ -36,6 +37,9 @@ QByteArray filledImage(int size, char fill)
 
 class KeyboardCommands : public ::testing::Test {
 protected:
+    // What is written here is below the question that clears it.
+    StoreGate::Clearance cleared = cleared_numbers::All();
+
     void SetUp() override
     {
         Model_Module::SetRT9();

@@ -16,6 +16,7 @@
 #include "support/ProgressStandIn.h"
 #include "support/StandInHooks.h"
 #include "main/KMAINView.h"
+#include "support/ClearedNumbers.h"
 
 #include <gtest/gtest.h>
 
@@ -48,6 +49,9 @@ std::vector<ZoneSpec> playing(std::initializer_list<int> programs)
 
 class MultiWalk : public ::testing::Test {
 protected:
+    // What is written here is below the question that clears it.
+    StoreGate::Clearance cleared = cleared_numbers::All();
+
     MultiWalk()
     {
         Model_Module::SetRT9();

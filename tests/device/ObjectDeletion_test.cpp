@@ -4,6 +4,7 @@
 #include "app/Declaration_Module.h"
 #include "app/Declaration_Module_Objects.h"
 #include "controls/Global_Module.h"
+#include "device/DeleteKinds.h"
 #include "device/FIFOClass.h"
 #include "device/IOClass.h"
 #include "device/Master_Module.h"
@@ -138,6 +139,15 @@ protected:
         }
     }
 
+    // The keyboard's own object, read into the store: its delete is asked
+    // about by the editor's label alone.
+    static void keyboardGave(int dumpType, int number, const QByteArray& image)
+    {
+        entry(dumpType, number) = image;
+        if (const DeleteKind* kind = DeleteKinds::ByDumpType(dumpType))
+            Declaration_Module::NQ4OBJ->MarkRead(kind->objectType, number);
+    }
+
     static QByteArray image(const QByteArray& name)
     {
         QByteArray bytes = name;
@@ -194,7 +204,7 @@ TEST_F(ObjectDeletion, DumpPathSendsAtOnceAndEmptiesTheStoreOnlyOnTheAcknowledge
         refreshed.clear();
         reReads.clear();
         const QByteArray stored = image("Keep");
-        entry(c.kind, c.number) = stored;
+        keyboardGave(c.kind, c.number, stored);
 
         Master_Module::COM_Delete(c.kind, c.number);
         QString hex = QString::fromLatin1(c.afterHeader).remove(QLatin1Char(' '));
@@ -224,7 +234,7 @@ TEST_F(ObjectDeletion, DumpPathSendsAtOnceAndEmptiesTheStoreOnlyOnTheAcknowledge
 TEST_F(ObjectDeletion, ARefusedDeleteIsToldAndLeavesTheStoreAsTheKeyboardStillHasIt)
 {
     const QByteArray stored = image("Lead");
-    entry(2, 1025) = stored;
+    keyboardGave(2, 1025, stored);
     Master_Module::COM_Delete(2, 1025);
 
     // Acknowledgements and refusals of other objects neither empty it nor use the follow-up up.
@@ -249,9 +259,9 @@ TEST_F(ObjectDeletion, ARefusedDeleteIsToldAndLeavesTheStoreAsTheKeyboardStillHa
 
     // A second delete of another object waits beside the first: the first
     // object's late acknowledgement still completes it.
-    entry(2, 1030) = image("Pad");
+    keyboardGave(2, 1030, image("Pad"));
     Master_Module::COM_Delete(2, 1030);
-    entry(2, 1031) = stored;
+    keyboardGave(2, 1031, stored);
     Master_Module::COM_Delete(2, 1031);
     reply(2, 1030, 0);
     EXPECT_TRUE(entry(2, 1030).isEmpty());
@@ -269,7 +279,7 @@ TEST_F(ObjectDeletion, ARefusedDeleteIsToldAndLeavesTheStoreAsTheKeyboardStillHa
 TEST_F(ObjectDeletion, DumpPathRefusesNumbersItCannotDeleteAndSendsUnknownKindsWithoutTouchingTheStore)
 {
     const QByteArray stored = image("Keep");
-    entry(2, 1) = stored;
+    keyboardGave(2, 1, stored);
     // Below 1, beyond the kind's array, or beyond what two data bytes carry.
     const NQ4Class& store = *Declaration_Module::NQ4OBJ;
     const int pastPrograms = int(store.Program.size());
@@ -281,11 +291,13 @@ TEST_F(ObjectDeletion, DumpPathRefusesNumbersItCannotDeleteAndSendsUnknownKindsW
         EXPECT_EQ(Opcode_Module::ACK_OPCODE, 0) << kind << " " << number;
     }
 
+    // A kind the editor keeps no copy of was never read: the store gate
+    // keeps its delete back and says so, and nothing is registered.
     Master_Module::COM_Delete(40, 1);
-    EXPECT_EQ(backend.sent(), QList<QByteArray>{Header + QByteArray::fromHex("28000120000012f7")});
-    EXPECT_EQ(Opcode_Module::ACK_OPCODE, 3040);
-    reply(40, 1, 0);
+    EXPECT_TRUE(backend.sent().isEmpty());
     EXPECT_EQ(Opcode_Module::ACK_OPCODE, 0);
+    EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral(
+        "Nothing was deleted: the editor has not read what number 1 holds, and the keyboard was not asked about it.")});
     EXPECT_EQ(entry(2, 1), stored);
     EXPECT_TRUE(refreshed.empty());
     EXPECT_TRUE(reReads.empty());
@@ -322,7 +334,7 @@ TEST_F(ObjectDeletion, ObjectPathAsksThenSendsAndEmptiesTheStoreWhenTheKeyboardA
         dialogs.asked.clear();
         refreshed.clear();
         const QByteArray stored = image(c.name);
-        entry(c.dumpType, c.number) = stored;
+        keyboardGave(c.dumpType, c.number, stored);
 
         dialogs.answers = {Dialogs::Yes};
         Master_Module::COM_Delete_OBJ(c.objectType, c.number);
@@ -343,7 +355,7 @@ TEST_F(ObjectDeletion, ObjectPathAsksThenSendsAndEmptiesTheStoreWhenTheKeyboardA
 TEST_F(ObjectDeletion, ObjectPathRefusalCancelAndUnknownTypes)
 {
     const QByteArray stored = image("Pad");
-    entry(11, 1030) = stored;
+    keyboardGave(11, 1030, stored);
 
     // Cancel: nothing sent, nothing changed, and the main window's next
     // activation is still to be silenced.
@@ -369,15 +381,14 @@ TEST_F(ObjectDeletion, ObjectPathRefusalCancelAndUnknownTypes)
     EXPECT_EQ(entry(11, 1030), stored);
     EXPECT_TRUE(refreshed.empty());
 
-    // A type outside the table: asked with an empty label, sent on "Yes",
-    // and the keyboard's acceptance touches no store entry.
+    // A type outside the table is nothing the editor keeps a copy of, so
+    // nothing it read: nothing is asked or sent, and no store entry changes.
     backend.clearSent();
     dialogs.asked.clear();
     dialogs.answers = {Dialogs::Yes};
     Master_Module::COM_Delete_OBJ(170, 1030);
-    EXPECT_EQ(dialogs.asked, QStringList{QStringLiteral("Delete ?")});
-    EXPECT_EQ(backend.sent(), QList<QByteArray>{Header + QByteArray::fromHex("5a07002a010608f7")});
-    ObjectModule::I_O_I->Delete_Answered(true);
+    EXPECT_TRUE(dialogs.asked.isEmpty());
+    EXPECT_TRUE(backend.sent().isEmpty());
     EXPECT_EQ(entry(11, 1030), stored);
     EXPECT_TRUE(refreshed.empty());
 }
@@ -410,7 +421,7 @@ TEST_F(ObjectDeletion, TheSongAndChainChoosersAreRefreshedOnlyWhileOpenAndTheBan
     }
     // The engine replaced by a new reception forgets its pending delete.
     dialogs.answers = {Dialogs::Yes};
-    entry(2, 7) = image("Organ");
+    keyboardGave(2, 7, image("Organ"));
     Master_Module::COM_Delete_OBJ(138, 7);
     ObjectModule::I_O_I = std::make_shared<IOClass>();
     ObjectModule::I_O_I->Delete_Answered(true);

@@ -70,6 +70,8 @@ protected:
 
     VirtualMidiBackend backend;
     ScriptedDialogs dialogs;
+    // The stores and renames here are below the questions that clear them.
+    StoreGate::Clearance cleared = cleared_numbers::All();
 };
 
 } // namespace WriteFixture

@@ -195,6 +195,8 @@ TEST_F(WriteModuleNames, StoredProgramCategoryChangeSendsTheWholeProgramOnlyWhen
 {
     auto& programs = Declaration_Module::NQ4OBJ->ProgramsToWrite();
     programs[12].DATA = categoryProgramImage("Bass", 2);
+    // The keyboard's own program, as read: the change goes unasked.
+    Declaration_Module::NQ4OBJ->MarkRead(TransferType::Program, 12);
     const std::shared_ptr<SpoolClass> previous = std::make_shared<SpoolClass>();
     Write_Module::SendSpool = previous;
 

@@ -174,17 +174,17 @@ void TellNoNumberChosen(const Destination& destination, int first, int last)
         Dialogs::message(WriteDestination::TypedNumberRefusedText(typed, first, last));
 }
 
-bool MayStoreInto(QDialog& dialog, const bool& finished, int type, int number,
-                  const std::function<void(int number)>& showRow)
+StoreGate::Clearance MayStoreInto(QDialog& dialog, const bool& finished, int type, int number,
+                                  const std::function<void(int number)>& showRow)
 {
     // The fetch and the question run modally, and a quit may end the dialog
     // meanwhile.
     const QPointer<QDialog> alive(&dialog);
-    const bool mayStore = StoreSettle::MayStoreInto(type, number);
+    StoreGate::Clearance cleared = StoreSettle::MayStoreInto(type, number);
     if (!alive || finished)
-        return false;
+        return {};
     showRow(number);
-    return mayStore;
+    return cleared;
 }
 
 StoreWait::StoreWait(QDialog& dialog, QPushButton& write, StoreSteps steps)

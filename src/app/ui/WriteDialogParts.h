@@ -137,12 +137,13 @@ void TellNoNumberChosen(const Destination& destination, int first, int last);
 // Before a write dialog stores into number: whether it may
 // (StoreSettle::MayStoreInto, which asks the keyboard what a number the list
 // shows empty holds, and the user before what it holds there is replaced),
-// the number's row then showing what the store holds there (showRow). False
-// also, and nothing shown, where the dialog closed while the keyboard was
-// asked: `finished` is the dialog's own flag of a way out taken, read only
-// while the dialog stands.
-bool MayStoreInto(QDialog& dialog, const bool& finished, int type, int number,
-                  const std::function<void(int number)>& showRow);
+// the number's row then showing what the store holds there (showRow). The
+// clearance the write holds while it sends (StoreGate); empty also, and
+// nothing shown, where the dialog closed while the keyboard was asked:
+// `finished` is the dialog's own flag of a way out taken, read only while
+// the dialog stands.
+[[nodiscard]] StoreGate::Clearance MayStoreInto(QDialog& dialog, const bool& finished, int type, int number,
+                                                const std::function<void(int number)>& showRow);
 
 // What a dialog that stores an edit buffer does once the keyboard's answer
 // is in, by its kind: the kind's object type and word ("program"), the

@@ -218,9 +218,13 @@ void M_TRN::StartSending()
             bank->fill(*Declaration_Module::NQ4OBJ, first, last, selective);
     };
     const QPointer<M_TRN> self(this);
-    if (const std::vector<BulkStore::Target> plan = BulkStore::Plan(fill);
-        !plan.empty() && (!BulkStore::MayStore(plan) || !self))
-        return;
+    // Held while the range is sent.
+    StoreGate::Clearance cleared;
+    if (const std::vector<BulkStore::Target> plan = BulkStore::Plan(fill); !plan.empty()) {
+        cleared = BulkStore::MayStore(plan);
+        if (!cleared || !self)
+            return;
+    }
 
     const QString range = RangeWords::Range(RTT, first, last);
     sending_ = range;

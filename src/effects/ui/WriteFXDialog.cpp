@@ -118,10 +118,13 @@ void Dialog::WriteB_Action()
     }
     // A number the list shows empty may hold a chain the editor never read:
     // the keyboard is asked first, and what it holds is listed.
-    if (!WriteDialogParts::MayStoreInto(*this, finished_, TransferType::FXChain, PNX, [this](int n) {
-            if (QTreeWidgetItem* row = BankList->topLevelItem(n - FirstChain))
-                row->setText(1, listedName(n));
-        }))
+    // Held while the store goes out.
+    const StoreGate::Clearance cleared
+        = WriteDialogParts::MayStoreInto(*this, finished_, TransferType::FXChain, PNX, [this](int n) {
+              if (QTreeWidgetItem* row = BankList->topLevelItem(n - FirstChain))
+                  row->setText(1, listedName(n));
+          });
+    if (!cleared)
         return;
     switch (TypeX) {
     case StoreKind:

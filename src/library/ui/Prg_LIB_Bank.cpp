@@ -90,10 +90,11 @@ bool Prg_LIB::WriteToBank(const QList<ObjProgramClass>& programs, int first, int
             // never read: the keyboard is asked first. The channels that play
             // the number are given what is written, but those whose edits
             // were never written and are kept.
-            const bool mayStore = StoreSettle::MayStoreInto(TransferType::Program, number);
+            // Its clearance is held while the program goes out.
+            const StoreGate::Clearance cleared = StoreSettle::MayStoreInto(TransferType::Program, number);
             if (!self)
                 return false;
-            if (!mayStore)
+            if (!cleared)
                 break;
             if (change == StoredChange::Change::Written) {
                 const std::optional<StoredChange::Kept> asked = StoredChange::Ask(number);
@@ -355,15 +356,13 @@ void Prg_LIB::Rename_BankTo(int number, const QString& name)
     }
     const StoredChange::Change change =
         target->keyboards ? StoredChange::Change::Shown : StoredChange::Change::Renamed;
+    // The queue marks the number read once the keyboard took the renamed
+    // program whole (SpoolClass::AddSent).
     const bool stored = StoreInKeyboard(renamed, number, change, {});
     if (!self)
         return;
-    if (stored) {
-        // The store's program is the keyboard's own now.
-        if (NQ4Class* store = target->keyboards ? Declaration_Module::NQ4OBJ.get() : nullptr)
-            store->MarkRead(TransferType::Program, number);
+    if (stored)
         showWritten(renamed, number);
-    }
     PRGGrid->PaintMe();
 }
 

@@ -68,6 +68,9 @@ void Prg_LIB::Move_LibToBank()
         question = QStringLiteral("Write/Replace Programs:  ") + StoredName(first) + QStringLiteral("...")
                    + StoredName(last) + QStringLiteral(" ") + QStringLiteral(" in the Bank?");
     }
+    // No fills the editor's bank alone, which then lists what the keyboard
+    // does not hold: the buttons are said.
+    question += QStringLiteral(" Yes: store in the keyboard as well; No: change only the editor's bank.");
     const int answer = Dialogs::ask(question, Dialogs::Buttons::YesNoCancel);
     if (answer == Dialogs::Cancel)
         return;

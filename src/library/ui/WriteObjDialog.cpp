@@ -36,8 +36,12 @@ Dialog::Dialog()
         // A number typed over the chosen one in the meantime is the one the
         // field shows, and is checked again.
         const std::optional<Kind> kind = KindOf(O_TypeX);
-        if (!kind || !numberChosen(*kind)
-            || !WriteDialogParts::MayStoreInto(*this, finished_, kind->type, PNX, [this](int n) { ShowStored(n); }))
+        if (!kind || !numberChosen(*kind))
+            return;
+        // Held while the object goes out.
+        const StoreGate::Clearance cleared
+            = WriteDialogParts::MayStoreInto(*this, finished_, kind->type, PNX, [this](int n) { ShowStored(n); });
+        if (!cleared)
             return;
         WriteComn();
         accept();

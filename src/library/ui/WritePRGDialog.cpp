@@ -315,8 +315,10 @@ void Window::WriteB_Action()
     // read: the keyboard is asked first, and what it holds is listed.
     const QPointer<Window> self(this);
     const int number = C_PrgNo;
-    if (!WriteDialogParts::MayStoreInto(*this, finished_, TransferType::Program, number,
-                                        [this](int n) { ShowStored(n); }))
+    // Held while the store goes out.
+    const StoreGate::Clearance cleared = WriteDialogParts::MayStoreInto(
+        *this, finished_, TransferType::Program, number, [this](int n) { ShowStored(n); });
+    if (!cleared)
         return;
     // The other channels that play the number are given what is written
     // there; those with edits of their own that were never written may keep

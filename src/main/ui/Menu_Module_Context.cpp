@@ -72,31 +72,8 @@ bool isUserProgram(int number)
 }
 
 // Asked as the multi delete asks; the program's entry is emptied only when
-// the keyboard acknowledges the delete (Master_Module::COM_Delete).
-void deleteProgram(int number)
-{
-    using namespace Declaration_Module;
-    const DeleteKind* kind = DeleteKinds::ByDumpType(DumpType::Program);
-    if (!NQ4OBJ || !kind || !DeleteKinds::InStore(*NQ4OBJ, *kind, number))
-        return;
-    // Refused before the question where no port reaches the keyboard.
-    if (PortWatch::RefuseWhileGone(PortWatch::Refused::Deleted))
-        return;
-    // Only the blanks at either end go; those inside the label stay.
-    QString label = DeleteKinds::Label(*NQ4OBJ, *kind, number);
-    while (label.startsWith(QLatin1Char(' ')))
-        label.remove(0, 1);
-    while (label.endsWith(QLatin1Char(' ')))
-        label.chop(1);
-    // Left set whatever the answer, as for the multi delete.
-    KMAIN_Module::NoDump = true;
-    // Where the keys are is said once the keyboard has taken the delete,
-    // after the words that it did.
-    const Dialogs::PlaceAfterOutcome placeAfterDelete;
-    OKSelect = Dialogs::ask(QStringLiteral("Delete ") + label + QLatin1Char('?'), Dialogs::Buttons::YesCancel);
-    if (OKSelect == Dialogs::Yes)
-        Master_Module::COM_Delete(DumpType::Program, number);
-}
+// the keyboard acknowledges the delete (Master_Module::COM_Delete_Asked).
+void deleteProgram(int number) { Master_Module::COM_Delete_Asked(DumpType::Program, number); }
 
 // Shows a context menu where the pointer is and returns the chosen code; 0,
 // and nothing shown, for an empty menu.
