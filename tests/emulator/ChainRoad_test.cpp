@@ -16,6 +16,7 @@
 #include "effects/New_FXModule_Values.h"
 #include "midi/NQ4_MIDI_Declarations_Module.h"
 #include "model/FXChainClass.h"
+#include "support/ClearedNumbers.h"
 
 #include <QCoreApplication>
 
@@ -35,6 +36,9 @@ wire::Address storedChainPart(int part) { return {13, Stored, 32, part, 0}; }
 
 class ChainRoad : public ::testing::Test {
 protected:
+    // What is written here is below the question that clears it.
+    StoreGate::Clearance cleared = cleared_numbers::All();
+
     void SetUp() override
     {
         ASSERT_TRUE(openEditorRoad(backend));

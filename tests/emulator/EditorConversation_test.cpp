@@ -29,6 +29,7 @@
 #include "platform/VirtualMidiBackend.h"
 #include "support/ScriptedSeams.h"
 #include "emulator/EmulatorTesting.h"
+#include "support/ClearedNumbers.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -61,6 +62,9 @@ QList<QByteArray> sysexOnly(const QList<QByteArray>& messages)
 
 class EditorConversation : public ::testing::Test {
 protected:
+    // What is written here is below the question that clears it.
+    StoreGate::Clearance cleared = cleared_numbers::All();
+
     void SetUp() override
     {
         ASSERT_TRUE(openEditorRoad(backend));

@@ -29,6 +29,7 @@
 #include "model/ObjMultiClass.h"
 #include "multi/NewMLTModule.h"
 #include "multi/New_SetupModule.h"
+#include "support/ClearedNumbers.h"
 
 #include <QCoreApplication>
 
@@ -64,6 +65,9 @@ QByteArray threeZones(bool newLayout, const QByteArray& name = "Road Multi")
 
 class MultiEditRoad : public ::testing::Test {
 protected:
+    // What is written here is below the question that clears it.
+    StoreGate::Clearance cleared = cleared_numbers::All();
+
     void SetUp() override
     {
         ASSERT_TRUE(openEditorRoad(backend));

@@ -19,6 +19,7 @@
 #include "model/NQ4Class.h"
 #include "platform/VirtualMidiBackend.h"
 #include "emulator/EmulatorTesting.h"
+#include "support/ClearedNumbers.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -353,6 +354,9 @@ using emulator_testing::waitFor;
 
 class EditorAgainstServer : public ::testing::Test {
 protected:
+    // What is written here is below the question that clears it.
+    StoreGate::Clearance cleared = cleared_numbers::All();
+
     void SetUp() override
     {
         backend.setPorts({QStringLiteral("RT9 Virtual Out")}, {QStringLiteral("RT9 Virtual In")});

@@ -23,6 +23,7 @@
 #include "platform/VirtualMidiBackend.h"
 #include "support/ScriptedSeams.h"
 #include "emulator/EmulatorTesting.h"
+#include "support/ClearedNumbers.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -124,6 +125,9 @@ TEST(ProgramDumpReception, EveryQueuedMessageIsAcceptedAndItsBlockLands)
 // queue sends the next message.
 class ProgramSendToKeyboard : public ::testing::Test {
 protected:
+    // What is written here is below the question that clears it.
+    StoreGate::Clearance cleared = cleared_numbers::All();
+
     void SetUp() override
     {
         ASSERT_TRUE(openEditorRoad(backend));

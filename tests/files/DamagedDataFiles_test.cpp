@@ -416,6 +416,8 @@ TEST_F(DamagedDataFiles, ACopyKeptEarlierIsNeverWrittenOver)
         EXPECT_TRUE(said[0].endsWith("\n" + damagedLine(songs.file, QString(), c.keptAs))) << said[0].toStdString();
         editAndSave(songs);
         auto after = folderBytes(folder());
+        // The record of the numbers read beside the files is no copy of one.
+        after.erase(QStringLiteral("Numbers Read.txt"));
         EXPECT_EQ(after[c.keptAs], damaged);
         for (const QString& copy : c.copies)
             EXPECT_EQ(after[copy], before.at(copy));

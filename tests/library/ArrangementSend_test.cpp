@@ -25,6 +25,7 @@
 #include "midi/MIDI_Module.h"
 #include "model/NQ4Class.h"
 #include "platform/VirtualMidiBackend.h"
+#include "support/ClearedNumbers.h"
 
 #include <gtest/gtest.h>
 
@@ -74,6 +75,9 @@ QStringList objectsOf(const SpoolClass& queue)
 
 class ArrangementSend : public ::testing::Test {
 protected:
+    // What is written here is below the question that clears it.
+    StoreGate::Clearance cleared = cleared_numbers::All();
+
     ArrangementSend()
     {
         Model_Module::SetRT9();

@@ -58,6 +58,14 @@ struct Kind {
 
 QByteArray& inStore(int type, int number) { return Declaration_Module::NQ4OBJ->EntryToWrite(type, number)->DATA; }
 
+// The keyboard's own object under the number, as a reception leaves it: a
+// paste over it asks the keyboard nothing.
+void keyboardHolds(int type, int number, const QByteArray& image)
+{
+    inStore(type, number) = image;
+    Declaration_Module::NQ4OBJ->MarkRead(type, number);
+}
+
 const std::vector<Kind> Kinds{
     {"intonation table", 103, [](int n) -> QByteArray& { return inStore(103, n); }},
     {"song", 112, [](int n) -> QByteArray& { return inStore(112, n); }},
@@ -90,10 +98,6 @@ protected:
         ASSERT_TRUE(keyboard_ports::Open(backend));
         MIDI_Module::setBackend(&backend);
         NQ4_Program_Setup_Module::InitializeNQ4Class();
-        // The entries the tests put in are the keyboard's own, as a
-        // reception leaves them: a paste over one asks the keyboard nothing.
-        for (const Kind& kind : Kinds)
-            Declaration_Module::NQ4OBJ->MarkRead(kind.type);
         ObjectModule::I_O_I = std::make_shared<IOClass>();
         clearClipboards();
     }
@@ -133,14 +137,16 @@ TEST_F(ObjectMenus, EachKindPastesTheImageAsCopiedFromItsOwnClipboard)
     const QByteArray beta = image("Beta", 140);
     for (const Kind& kind : Kinds) {
         SCOPED_TRACE(kind.name);
-        kind.entry(5) = alpha;
-        kind.entry(9) = beta;
+        keyboardHolds(kind.type, 5, alpha);
+        keyboardHolds(kind.type, 9, beta);
         // The kinds copied before this one leave this kind's Paste disabled.
         EXPECT_EQ(menu(kind.type, 9, -1), std::make_pair(QStringList{"Copy Beta", "Paste ", "-", "Delete Beta"}, -1));
         EXPECT_EQ(menu(kind.type, 9, 1).second, -1) << "a disabled Paste cannot be chosen";
         EXPECT_EQ(menu(kind.type, 5, 0), std::make_pair(QStringList{"Copy Alpha", "Paste ", "-", "Delete Alpha"}, 1));
-        // A later edit of the copied entry does not reach the clipboard.
+        // A later edit of the copied entry does not reach the clipboard (the
+        // keyboard holds the edit too).
         kind.entry(5)[30] = char(0x55);
+        Declaration_Module::NQ4OBJ->MarkRead(kind.type, 5);
 
         backend.clearSent();
         const auto [shown, result] = menu(kind.type, 9, 1);
@@ -180,8 +186,8 @@ TEST_F(ObjectMenus, AClipboardWithNothingToSendOffersNoPaste)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const QByteArray target = image("Keep", 150);
-        inStore(c.type, 3) = c.copied;
-        inStore(c.type, 4) = target;
+        keyboardHolds(c.type, 3, c.copied);
+        keyboardHolds(c.type, 4, target);
         menu(c.type, 3, 0);
         backend.clearSent();
         const auto [shown, result] = menu(c.type, 4, 1);
@@ -212,7 +218,7 @@ TEST_F(ObjectMenus, DeleteAsksAndEmptiesTheEntryOnlyWhenTheKeyboardAcceptsIt)
 {
     // Below Copy, the (disabled) Paste and the separator.
     constexpr int DeleteRow = 3;
-    inStore(133, 7) = image("Warm Pad", 60);
+    keyboardHolds(133, 7, image("Warm Pad", 60));
     dialogs.answers = {Dialogs::Cancel};
     EXPECT_EQ(menu(133, 7, DeleteRow).second, 3) << "a declined question still returns Delete";
     EXPECT_EQ(dialogs.asked, QStringList{"Delete KeyMap: 0007   Warm Pad?"});

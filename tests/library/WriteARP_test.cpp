@@ -14,6 +14,7 @@
 #include "model/NQ4Class.h"
 #include "support/ScriptedSeams.h"
 #include "support/StandInHooks.h"
+#include "support/ClearedNumbers.h"
 
 #include <gtest/gtest.h>
 
@@ -26,6 +27,9 @@ using device_wire::hex;
 
 class WriteARPRules : public ::testing::Test {
 protected:
+    // What is written here is below the question that clears it.
+    StoreGate::Clearance cleared = cleared_numbers::All();
+
     void SetUp() override
     {
         Model_Module::SetRT9();

@@ -14,6 +14,7 @@
 #include "model/NQ4Class.h"
 #include "support/KeyboardPorts.h"
 #include "support/ProgressStandIn.h"
+#include "support/ClearedNumbers.h"
 
 #include <gtest/gtest.h>
 
@@ -68,6 +69,9 @@ TEST(WriteObjKinds, TitlesRangesAndTheNumberField)
 
 class WriteObjWrite : public ::testing::Test {
 protected:
+    // What is written here is below the question that clears it.
+    StoreGate::Clearance cleared = cleared_numbers::All();
+
     // The keyboard's ports, which every write needs.
     keyboard_ports::Installed ports;
     static void SetUpTestSuite() { store_ = new NQ4Class; }

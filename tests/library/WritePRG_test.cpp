@@ -19,6 +19,7 @@
 #include "main/Property_Module.h"
 #include "model/NQ4Class.h"
 #include "support/StandInHooks.h"
+#include "support/ClearedNumbers.h"
 
 #include <gtest/gtest.h>
 
@@ -34,6 +35,9 @@ QByteArray programImage(const QByteArray& name, int catM = 2, int catS = 1)
 
 class WritePRGCore : public ::testing::Test {
 protected:
+    // What is written here is below the question that clears it.
+    StoreGate::Clearance cleared = cleared_numbers::All();
+
     void SetUp() override
     {
         Model_Module::SetRT9();

@@ -18,6 +18,7 @@
 #include "model/NQ4Class.h"
 #include "midi/NQ4_MIDI_Declarations_Module.h"
 #include "support/ScriptedSeams.h"
+#include "support/ClearedNumbers.h"
 
 #include <gtest/gtest.h>
 
@@ -34,6 +35,9 @@ QByteArray multiImage(const QByteArray& name) { return name.leftJustified(20, '\
 
 class WriteSTPRules : public ::testing::Test {
 protected:
+    // What is written here is below the question that clears it.
+    StoreGate::Clearance cleared = cleared_numbers::All();
+
     void SetUp() override
     {
         Model_Module::SetRT9();

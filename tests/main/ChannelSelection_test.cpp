@@ -298,7 +298,7 @@ protected:
         ProgramSendFixture::Fixture::SetUp();
         Program_Banks_Module::NQ4SET = std::make_unique<MultiClass>();
         // The programs and multis the tests put in are the keyboard's own,
-        // as a reception leaves them.
+        // as a reception leaves them (each marked as it is put in).
         store().MarkRead(138);
         store().MarkRead(155);
         Copy_Module::Copy_Program = {};
@@ -320,7 +320,9 @@ protected:
     void copyProgram(const QByteArray& name, int from)
     {
         store().ProgramsToWrite()[999].DATA = ProgramSendFixture::program("INITIAL", 1).image;
+        store().MarkRead(138, 999);
         store().ProgramsToWrite()[std::size_t(from)].DATA = ProgramSendFixture::program(name, 2).image;
+        store().MarkRead(138, from);
         Copy_Module::Copy_Program_Fun(0, from, true);
         ASSERT_FALSE(Copy_Module::Copy_Program[0].isEmpty());
     }
@@ -371,6 +373,7 @@ TEST_F(StoredObjectEdit, PasteWritesOnlyUserProgramsAndAsksBeforeReplacingOne)
         dialogs.answers = c.answers;
         const QByteArray before = c.occupied ? old : QByteArray();
         store().ProgramsToWrite()[std::size_t(c.number)].DATA = before;
+        store().MarkRead(138, c.number);
         Write_Module::SendSpool = std::make_shared<SpoolClass>();
         backend.clearSent();
         KMAIN_Module::NoDump = false;
@@ -408,6 +411,7 @@ TEST_F(StoredObjectEdit, PasteDoesNothingWithoutAClipboardANumberOrAnEntryOfItsK
 {
     using Win_Manage_Module::Editor_ROM_Functions;
     store().ProgramsToWrite()[1030].DATA = ProgramSendFixture::program("Old", 1).image;
+    store().MarkRead(138, 1030);
     Editor_ROM_Functions(138, 2, 1030);
     Editor_ROM_Functions(155, 2, 1030);
     copyProgram("Piano", 1);
@@ -417,6 +421,7 @@ TEST_F(StoredObjectEdit, PasteDoesNothingWithoutAClipboardANumberOrAnEntryOfItsK
     // An entry that holds no record of the kind asks nothing over the
     // program it could not replace.
     store().MultisToWrite()[1030].DATA = ProgramSendFixture::nameField("Band") + QByteArray(600, '\x02');
+    store().MarkRead(155, 1030);
     const QByteArray programEntry = Copy_Module::Copy_Program[0];
     for (const QByteArray& foreign : {QByteArray("Piano").leftJustified(20, ' ') + char(1) + "not a record",
                                       Copy_Module::Format_Setup_Fun(1030)})
@@ -439,8 +444,10 @@ TEST_F(StoredObjectEdit, MultiPasteKeepsToTheUserMultisToo)
     // back as every multi record is.
     QByteArray image = multi_image::multiImage("Stage", {{.program = 1025}, {.program = 1026, .channel = 2}});
     store().MultisToWrite()[3].DATA = image;
+    store().MarkRead(155, 3);
     Copy_Module::Copy_Setup_Fun(3, true);
     store().MultisToWrite()[1100].DATA = ProgramSendFixture::nameField("Band") + QByteArray(600, '\x02');
+    store().MarkRead(155, 1100);
 
     {
         Editor_ROM_Functions(155, 2, 7);

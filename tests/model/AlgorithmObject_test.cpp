@@ -7,6 +7,7 @@
 #include "model/ObjAlgClass.h"
 #include "support/KeyboardPorts.h"
 #include "support/ProgressStandIn.h"
+#include "support/ClearedNumbers.h"
 
 #include <gtest/gtest.h>
 
@@ -248,6 +249,9 @@ TEST(AlgorithmObject, RecordReaderTakesTheFirstOfSeveralRecordsAndKeepsTheImageO
 // Queueing for the keyboard, against a whole-keyboard store.
 class AlgorithmTransfer : public ::testing::Test {
 protected:
+    // What is written here is below the question that clears it.
+    StoreGate::Clearance cleared = cleared_numbers::All();
+
     // The keyboard's ports, which every write needs.
     keyboard_ports::Installed ports;
     static void SetUpTestSuite() { store_ = new NQ4Class; }

@@ -22,6 +22,7 @@
 #include "support/ScriptedSeams.h"
 #include "support/StandInHooks.h"
 #include "main/KMAINView.h"
+#include "support/ClearedNumbers.h"
 
 #include <gtest/gtest.h>
 
@@ -54,6 +55,9 @@ inline ObjProgramClass objectOf(const QByteArray& image)
 
 class Fixture : public ::testing::Test {
 protected:
+    // What is sent here is below the question that clears it.
+    StoreGate::Clearance cleared = cleared_numbers::All();
+
     void SetUp() override
     {
         Model_Module::SetRT9();

@@ -11,6 +11,7 @@
 #include "model/NQ4Class.h"
 #include "support/KeyboardPorts.h"
 #include "support/ProgressStandIn.h"
+#include "support/ClearedNumbers.h"
 
 #include <gtest/gtest.h>
 
@@ -87,6 +88,8 @@ class StoreWithQueue : public ::testing::Test {
 protected:
     // The keyboard's ports, which every write needs.
     keyboard_ports::Installed ports;
+    // What is written here is below the question that clears it.
+    StoreGate::Clearance cleared = cleared_numbers::All();
     void SetUp() override
     {
         Declaration_Module::NQ4OBJ = std::make_unique<NQ4Class>();

@@ -71,9 +71,10 @@ public:
             WriteDialogParts::TellNoNumberChosen(*this, WriteDestination::FirstUser, self().LastUser());
             return;
         }
-        if (WriteDialogParts::MayStoreInto(*this, finished_, Self::ObjectType(), number,
-                                           [this](int n) { ShowStored(n); })
-            && self().Write(number, NameText->text()) && alive)
+        // Held while the store goes out.
+        const StoreGate::Clearance cleared = WriteDialogParts::MayStoreInto(
+            *this, finished_, Self::ObjectType(), number, [this](int n) { ShowStored(n); });
+        if (cleared && self().Write(number, NameText->text()) && alive)
             accept();
     }
     // The row of number shows what the store holds there now.
