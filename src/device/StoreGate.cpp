@@ -104,7 +104,18 @@ std::vector<std::weak_ptr<detail::Covered>>& live()
     return clearances;
 }
 
+// The commands under way, the innermost last.
+std::vector<Command*>& commands()
+{
+    static std::vector<Command*> running;
+    return running;
+}
+
 } // namespace
+
+Command::Command() { commands().push_back(this); }
+
+Command::~Command() { std::erase(commands(), this); }
 
 std::optional<Target> TargetOf(const QByteArray& message)
 {
@@ -130,6 +141,8 @@ detail::Covered& Clearance::covered()
         std::vector<std::weak_ptr<detail::Covered>>& all = live();
         std::erase_if(all, [](const std::weak_ptr<detail::Covered>& c) { return c.expired(); });
         all.push_back(covered_);
+        if (!commands().empty())
+            commands().back()->kept_.push_back(covered_);
     }
     return *covered_;
 }

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 class NQ4Class;
 
@@ -72,6 +73,22 @@ private:
     friend Clearance Covering(const Target& target);
     detail::Covered& covered();
     std::shared_ptr<detail::Covered> covered_;
+};
+
+// A command in which a write dialog clears a number and the command itself
+// then sends (a loader's or an arrangement's Send, whose write dialog chooses
+// the destination): every clearance granted while it runs lives until it
+// ends, however soon the dialog that was given it has closed.
+class Command {
+public:
+    Command();
+    ~Command();
+    Command(const Command&) = delete;
+    Command& operator=(const Command&) = delete;
+
+private:
+    friend class Clearance;
+    std::vector<std::shared_ptr<detail::Covered>> kept_;
 };
 
 // A clearance that shares the coverage of a live one covering the target:

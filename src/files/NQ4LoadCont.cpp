@@ -6,6 +6,7 @@
 #include "device/BulkStore.h"
 #include "device/ProtocolNumbers.h"
 #include "device/SpoolClass.h"
+#include "device/StoreGate.h"
 #include "effects/FXWindows.h"
 #include "effects/WriteFX.h"
 #include "files/NQ4LoadContView.h"
@@ -61,6 +62,8 @@ void hideRightSide()
 
 void sendMulti()
 {
+    // The write dialog clears the destination this then sends to.
+    const StoreGate::Command command;
     if (!SAX || !SAX->ObjSet.OK())
         return;
     // Held while the dialog runs: nothing inside it may drop the arrangement.
@@ -79,6 +82,8 @@ void sendMulti()
 
 void sendProgram()
 {
+    // The write dialog clears the destination this then sends to.
+    const StoreGate::Command command;
     const int channel = Declaration_Module::CUR_CHANNEL;
     if (!SAX || channel < 0 || channel >= SetupArrangeClass::Zones || !SAX->ObjPrg[std::size_t(channel)].OK())
         return;
@@ -100,6 +105,8 @@ void sendProgram()
 
 void sendChain()
 {
+    // The write dialog clears the destination this then sends to.
+    const StoreGate::Command command;
     const ObjFXChainClass* chain = NQ4mOBJ ? NQ4mOBJ->FXXChain.find(mFXcID) : nullptr;
     if (!chain || !chain->OK())
         return;
@@ -114,6 +121,8 @@ void sendChain()
 
 void sendAlg()
 {
+    // The write dialog clears the destination this then sends to.
+    const StoreGate::Command command;
     const ObjAlgClass* alg = NQ4mOBJ ? NQ4mOBJ->Alg.find(mAlgID) : nullptr;
     if (!alg || !alg->OK())
         return;

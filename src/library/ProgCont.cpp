@@ -4,6 +4,7 @@
 #include "app/Declaration_Module_Objects.h"
 #include "device/DumpReq_Module.h"
 #include "device/M_BAR_PN.h"
+#include "device/StoreGate.h"
 #include "library/ArrangementFiles.h"
 #include "library/ProgramLoaderView.h"
 #include "library/WriteDialogs.h"
@@ -142,6 +143,8 @@ bool Send()
 {
     if (!Program())
         return false;
+    // The write dialog clears the destination this then sends to.
+    const StoreGate::Command command;
     // Held while the dialog runs: a load inside it replaces SA.
     const std::shared_ptr<SetupArrangeClass> arrangement = SA;
     arrangement->WriteON = false;

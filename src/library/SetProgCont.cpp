@@ -3,6 +3,7 @@
 #include "app/Declaration_Module_Objects.h"
 #include "device/DumpReq_Module.h"
 #include "device/M_BAR_PN.h"
+#include "device/StoreGate.h"
 #include "library/ArrangementFiles.h"
 #include "library/ArrangementChoosers.h"
 #include "library/SetupLoaderView.h"
@@ -91,6 +92,8 @@ void ButtFunction(int index)
     case 3: {
         if (!SA)
             return;
+        // The write dialog clears the destination this then sends to.
+        const StoreGate::Command command;
         // Held while the dialog runs: a load inside it replaces SA.
         const std::shared_ptr<SetupArrangeClass> arrangement = SA;
         arrangement->WriteON = false;

@@ -6,6 +6,7 @@
 #include "device/Model_Module.h"
 #include "device/ProtocolNumbers.h"
 #include "device/Sent_Module.h"
+#include "device/StoreSettle.h"
 #include "device/Write_Module.h"
 #include "main/NQ4_Program_Setup_Module.h"
 #include "main/Win_Manage_Module.h"
@@ -136,6 +137,12 @@ bool Function_Write()
     const QByteArray info = PRGp->Pack_Info();
     const QByteArray vps = PRGp->Pack_VPS();
     const QByteArray common = PRGp->PackCommon();
+    // The blocks replace whatever the keyboard holds under the number: one
+    // the editor never read is asked of the keyboard first, as before every
+    // write. Held while the blocks go out.
+    const StoreGate::Clearance cleared = StoreSettle::CheckBeforeStore(TransferType::Program, number);
+    if (!cleared)
+        return true;
     // The channels that play the number are given it again once it is
     // written: those with edits never written are asked first whether they
     // keep them. Nothing is stored once a quit came.

@@ -18,6 +18,7 @@
 #include "texts/FX_Fun_Module.h"
 #include "device/DeviceWire.h"
 #include "support/KeyboardPorts.h"
+#include "support/ClearedNumbers.h"
 
 #include <gtest/gtest.h>
 
@@ -577,6 +578,9 @@ namespace {
 
 class FXChainTransfer : public FXChainImage {
 protected:
+    // What is written here is below the question that clears it.
+    StoreGate::Clearance cleared = cleared_numbers::All();
+
     // The keyboard's ports, which every write needs.
     keyboard_ports::Installed ports;
     void SetUp() override

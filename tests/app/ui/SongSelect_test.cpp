@@ -377,6 +377,7 @@ TEST_F(SongSelectTest, EditMenuAndDeleteNeedASongNumber)
     EXPECT_TRUE(dialogs.asked.isEmpty());
     // A name-less song still gets a well-formed question.
     song(30) = QByteArray(40, '\0');
+    Declaration_Module::NQ4OBJ->MarkRead(112, 30);
     Master_Module::COM_Delete_OBJ(112, 30);
     EXPECT_EQ(dialogs.asked, (QStringList{"Delete Song: : 0030?"}));
     ObjectModule::I_O_I->Delete_Answered(true);

@@ -304,8 +304,11 @@ TEST_F(TransmitRange, AReversedRangeIsRefusedAndCancelThenCloses)
 // the dialog open for another range; an empty range asks nothing.
 TEST_F(TransmitRange, StartSaysWhatTheRangeStoresAndReplacesAndNoSendsNothing)
 {
+    // Read from the keyboard.
     store().ProgramsToWrite()[1025].DATA = image("Same One", "1");
     store().ProgramsToWrite()[1026].DATA = image("Old Two", "2");
+    store().MarkRead(138, 1025);
+    store().MarkRead(138, 1026);
     // Never read from the keyboard: 1027 to 1066, all of them filled from
     // a file. Too many numbers to ask the keyboard about: what it holds
     // under those the editor read is said as the editor lists it.

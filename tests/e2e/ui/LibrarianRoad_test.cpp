@@ -168,7 +168,8 @@ TEST_F(LibrarianRoad, ProgramsKeptInTheLibraryComeBackIntoTheKeyboardAndOneIsDel
     ScriptedMenu menu(deleteEntry);
     dialogs.answers = {Dialogs::Yes};
     librarian.PRGGrid_Pop(1031, 1, 10, 10);
-    EXPECT_EQ(dialogs.asked.mid(1), (QStringList{"Write/Replace Programs:  ...  in the Bank?",
+    EXPECT_EQ(dialogs.asked.mid(1), (QStringList{"Write/Replace Programs:  ...  in the Bank? Yes: store in the "
+                                                 "keyboard as well; No: change only the editor's bank.",
                                                  "Delete Program: 1031   Road Organ?"}))
         << "after the exit question, the move and the delete each asked once";
     EXPECT_TRUE(waitFor([] { return Declaration_Module::NQ4OBJ->Program[1031].DATA.isEmpty(); }));

@@ -171,7 +171,8 @@ TEST_F(LibrarianBankRoad, TwoProgramsMovedWithYesArriveOneTransferAfterTheOther)
     dialogs.answers = {Dialogs::Yes};
     w.Move_LibToBank();
 
-    EXPECT_EQ(dialogs.asked, QStringList{"Write/Replace Programs:  ...  in the Bank?"});
+    EXPECT_EQ(dialogs.asked, QStringList{"Write/Replace Programs:  ...  in the Bank? Yes: store in the keyboard as "
+                                         "well; No: change only the editor's bank."});
     EXPECT_EQ(runs, 2) << "each program has a queue and a progress window of its own";
     EXPECT_EQ(emulator.objects().get(ProgramObject, 1030), a.image);
     EXPECT_EQ(emulator.objects().get(ProgramObject, 1031), b.image);

@@ -348,8 +348,11 @@ TEST_F(LibControlTest, TheEditAndMidiButtonsActOnTheBankChoiceOfTheirKind)
     for (const auto& k : kinds) {
         SCOPED_TRACE(k.kind);
         // Entry 5 is the bank choice; entry 6, of another name, is not.
+        // The keyboard's own, as read: a delete names them as listed.
         device().EntryToWrite(k.kind, 5)->CopyFrom(keyMap("Chosen One"));
         device().EntryToWrite(k.kind, 6)->CopyFrom(keyMap("Its Neighbour"));
+        device().MarkRead(k.kind, 5);
+        device().MarkRead(k.kind, 6);
         LibControl panel;
         panel.InitializeLib(k.kind);
         panel.Cur_obj_Bn = 5;

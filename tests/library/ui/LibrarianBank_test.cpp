@@ -330,7 +330,9 @@ TEST_F(LibrarianBank, MoveToBankAsksWithTheDestinationNamesAndNoChangesOnlyTheEd
     library(w, {"Bass"}, 0, 0);
     dialogs.answers = {Dialogs::Cancel};
     w.Move_LibToBank();
-    EXPECT_EQ(dialogs.asked.value(0), QStringLiteral("Write/Replace Program:  Dest  in the Bank?"));
+    EXPECT_EQ(dialogs.asked.value(0).toStdString(),
+              "Write/Replace Program:  Dest  in the Bank? Yes: store in the keyboard as well; No: change only the "
+              "editor's bank.");
     EXPECT_EQ(Declaration_Module::NQ4OBJ->Program[1030].DisplayName(), QStringLiteral("  Dest  "));
 
     // Five programs at 2046: the question names 2046 and 2048, No fills
@@ -342,13 +344,18 @@ TEST_F(LibrarianBank, MoveToBankAsksWithTheDestinationNamesAndNoChangesOnlyTheEd
     dialogs.asked.clear();
     dialogs.answers = {Dialogs::No};
     w.Move_LibToBank();
-    EXPECT_EQ(dialogs.asked, QStringList{"Write/Replace Programs:  Old 46...Old 48  in the Bank?"});
+    EXPECT_EQ(dialogs.asked.join('|').toStdString(),
+              "Write/Replace Programs:  Old 46...Old 48  in the Bank? Yes: store in the keyboard as well; No: change "
+              "only the editor's bank.");
     const QList<ObjProgramClass>& shown = Lib_Prg_Module::LIB_PRG[2];
     EXPECT_EQ(stored(2046), shown[0].DATA);
     EXPECT_EQ(stored(2047), shown[1].DATA);
     EXPECT_EQ(stored(2048), shown[2].DATA);
     EXPECT_EQ(stored(2045), before2045);
     EXPECT_TRUE(sysex().isEmpty());
+    // What only the editor's bank holds is nothing the keyboard gave.
+    for (int number : {2046, 2047, 2048})
+        EXPECT_FALSE(Declaration_Module::NQ4OBJ->Read(TransferType::Program, number)) << number;
 
     // No current library row: nothing at all.
     dialogs.asked.clear();
@@ -368,7 +375,9 @@ TEST_F(LibrarianBank, ADropFromTheLibraryMovesAndADropOfBankRowsDoesNothing)
         item.setData(QvsGridControl::DragMimeType(), QByteArray(kind));
         w.PRGGrid_DropObject(item);
     }
-    EXPECT_EQ(dialogs.asked, QStringList{"Write/Replace Program:    in the Bank?"});
+    EXPECT_EQ(dialogs.asked.join('|').toStdString(),
+              "Write/Replace Program:    in the Bank? Yes: store in the keyboard as well; No: change only the editor's "
+              "bank.");
 }
 
 TEST_F(LibrarianBank, MovingBankProgramsToTheLibraryFilesEachUnderItsOwnCategoryOnce)

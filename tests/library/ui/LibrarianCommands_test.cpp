@@ -502,6 +502,9 @@ TEST_F(LibrarianCommands, EveryItemOfTheBarActsOnTheWindowItServes)
             store.ProgramsToWrite()[n].DATA.clear();
         store.ProgramsToWrite()[1026].DATA = grand;
         store.ProgramsToWrite()[1029].DATA = organ;
+        // The keyboard's own user bank, as read.
+        for (int n = 1025; n <= 2048; ++n)
+            store.MarkRead(TransferType::Program, n);
         window->Bank_DisplayAllx(1);
         window->CatN_MouseDown(2);
         window->PRGGrid->Row = 1;

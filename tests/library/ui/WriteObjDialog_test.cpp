@@ -227,7 +227,9 @@ TEST_F(WriteObjDialogTest, ATypedNumberTheKindDoesNotHaveWritesNothingUntilOneIt
 TEST_F(WriteObjDialogTest, AStoreTheKeyboardRefusesLeavesTheStoreAndTheChooserAsTheyWere)
 {
     const QByteArray old = patternImage("Old Groove");
+    // The keyboard's own pattern, as read: the write goes unasked.
     Declaration_Module::NQ4OBJ->Patt_Shift[7].DATA = old;
+    Declaration_Module::NQ4OBJ->MarkRead(163, 7);
     emulator.objects().put(163, 7, old);
     emulator.objects().faults.refuseNextSave = true;
     watchChooser();

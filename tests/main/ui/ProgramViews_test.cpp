@@ -618,7 +618,9 @@ TEST_F(ProgramViews, ContextClickOnTheCategoryColumnsRewritesTheMainCategory)
     const QByteArray before = store().Program[5].DATA;
     for (int column : {2, 3, 4}) {
         SCOPED_TRACE(column);
+        // The keyboard's own program, as read: the change goes unasked.
         store().ProgramsToWrite()[5].DATA = before;
+        store().MarkRead(TransferType::Program, 5);
         midi.clearSent();
         ScriptedMenu menu(3);
         KMAIN_Module::PRGGridPop_prg(5, column, 100, 200);

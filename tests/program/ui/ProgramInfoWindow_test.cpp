@@ -83,8 +83,11 @@ protected:
         New_ProgramModule::InstallChangeHandlers();
         auto& store = *Declaration_Module::NQ4OBJ;
         store.FXXChain[InsertChain].CopyFrom(FXChainFixture::Chain().info(1, {{8, 1, "Ins eight"}}).image());
-        for (int number : {7, 1024, 1025})
+        // The keyboard's own programs, as read: a write over one goes unasked.
+        for (int number : {7, 1024, 1025}) {
             store.ProgramsToWrite()[number] = programOf(Info, Entries);
+            store.MarkRead(TransferType::Program, number);
+        }
         ProgramInfoWindow::Slot.clear();
         VinfoP::Install();
         // A write only records what the write dialog would be asked to show
@@ -468,6 +471,7 @@ TEST_F(ProgramInfo, WriteSendsARomProgramToTheEditBufferAndStoresAUserProgramInP
 TEST_F(ProgramInfo, EmptyTablesStillTravelWithTheirHeader)
 {
     Declaration_Module::NQ4OBJ->ProgramsToWrite()[1025] = programOf({}, {});
+    Declaration_Module::NQ4OBJ->MarkRead(TransferType::Program, 1025);
     VinfoP& w = open(1025);
     commonArrives(50);
     w.ButF[0]->Click();
