@@ -95,7 +95,9 @@ protected:
     {
         emulator.putMulti(0, multi);
         emulator.putMulti(1030, multi);
+        // The editor's copy is the keyboard's, as read.
         Declaration_Module::NQ4OBJ->MultisToWrite()[1030].DATA = multi.used();
+        Declaration_Module::NQ4OBJ->MarkRead(155, 1030);
         Declaration_Module::CUR_MULTI = 1030;
         return openFrontEnd();
     }

@@ -140,6 +140,7 @@ TEST_F(SpokenFrontEndRoad, AProgramFoundByNumberPlaysAndTheSpokenMenuDeletesAUse
     ASSERT_NO_FATAL_FAILURE(startEditor());
     ASSERT_TRUE(emulator.keyboard().store({2, 1030, 0, 0, 0}, QByteArray("Road Pad").leftJustified(18, '\0')));
     Declaration_Module::NQ4OBJ->ProgramsToWrite()[1030].DATA = programImage("Road Pad", 60, 3);
+    Declaration_Module::NQ4OBJ->MarkRead(138, 1030);
     Declaration_Module::CUR_CHANNEL = 2;
 
     QIVS* opened = openFrontEnd();
@@ -201,6 +202,7 @@ TEST_F(SpokenFrontEndRoad, AProgramFoundByNumberPlaysAndTheSpokenMenuDeletesAUse
     // front end goes on working.
     ASSERT_TRUE(emulator.keyboard().store({2, 1031, 0, 0, 0}, QByteArray("Road Bass").leftJustified(18, '\0')));
     Declaration_Module::NQ4OBJ->ProgramsToWrite()[1031].DATA = programImage("Road Bass", 60, 4);
+    Declaration_Module::NQ4OBJ->MarkRead(138, 1031);
     Declaration_Module::CUR_Prg[2] = 1031;
     ASSERT_NO_FATAL_FAILURE(expectAnUnansweredDeleteTold(
         "MenusProgramMenu", 6, QStringLiteral("Delete (1031)  Road Bass"), 1031,
@@ -223,6 +225,7 @@ TEST_F(SpokenFrontEndRoad, AMessageAnsweredFromTheSearchComboLeavesTheFrontEndIn
 {
     ASSERT_NO_FATAL_FAILURE(startEditor());
     Declaration_Module::NQ4OBJ->ProgramsToWrite()[1030].DATA = programImage("Road Pad", 60, 3);
+    Declaration_Module::NQ4OBJ->MarkRead(138, 1030);
     QIVS* opened = openFrontEnd();
     ASSERT_NE(opened, nullptr);
     QIVS& window = *opened;
@@ -288,6 +291,7 @@ TEST_F(SpokenFrontEndRoad, TheDeleteQuestionSaysEachButtonTheFocusKeysReachAndTh
         SCOPED_TRACE(row.keys);
         ASSERT_TRUE(emulator.keyboard().store({2, 1030, 0, 0, 0}, QByteArray("Road Pad").leftJustified(18, '\0')));
         Declaration_Module::NQ4OBJ->ProgramsToWrite()[1030].DATA = programImage("Road Pad", 60, 3);
+        Declaration_Module::NQ4OBJ->MarkRead(138, 1030);
         emulator.received.clear();
         ASSERT_EQ(walkMenu("MenusProgramMenu", 6).value(5), QStringLiteral("Delete (1030)  Road Pad"));
         QStringList said;
@@ -328,6 +332,7 @@ TEST_F(SpokenFrontEndRoad, TheSpokenMenuSaysItsNameAsItOpensAndWhereTheUserIsPas
 {
     ASSERT_NO_FATAL_FAILURE(startEditor());
     Declaration_Module::NQ4OBJ->ProgramsToWrite()[1030].DATA = programImage("Road Pad", 60, 3);
+    Declaration_Module::NQ4OBJ->MarkRead(138, 1030);
     Declaration_Module::CUR_CHANNEL = 2;
     Declaration_Module::CUR_Prg[2] = 1030;
     ASSERT_NE(openFrontEnd(), nullptr);
@@ -452,8 +457,10 @@ TEST_F(SpokenFrontEndRoad, TheTransmitWindowSaysItsRangeItsStartAndWhatWasSent)
         Declaration_Module::NQ4OBJ->ProgramsToWrite()[number].DATA.clear();
         Declaration_Module::NQ4OBJ->MarkRead(ProgramType, number);
     }
-    for (int number : {1025, 1026, 1028})
+    for (int number : {1025, 1026, 1028}) {
         Declaration_Module::NQ4OBJ->ProgramsToWrite()[number].DATA = programImage("Road Send", 200, number);
+        Declaration_Module::NQ4OBJ->MarkRead(138, number);
+    }
     dialogs.answers = {Dialogs::Yes};
     ASSERT_NE(openFrontEnd(), nullptr);
 
@@ -845,6 +852,7 @@ TEST_F(SpokenFrontEndRoad, AModeKeyKeepsTheZonesAddedToTheMultiBeingEdited)
     // select it over the edited one, and asks.
     emulator.putMulti(1031, MultiImage::blank(true, "Road Pair", 2));
     Declaration_Module::NQ4OBJ->MultisToWrite()[1031].DATA = MultiImage::blank(true, "Road Pair", 2).used();
+    Declaration_Module::NQ4OBJ->MarkRead(155, 1031);
     Declaration_Module::CUR_MULTI = 1031;
     const QByteArray select1031 = QByteArray::fromHex("f07d0a0200110807f7");
     for (const Dialogs::Answer answer : {Dialogs::No, Dialogs::Yes}) {
@@ -872,6 +880,7 @@ TEST_F(SpokenFrontEndRoad, AModeKeyAfterAMultiFoundBySearchKeepsThatMultiPlaying
     const MultiImage found = MultiImage::blank(true, "Road Pair", 2);
     emulator.putMulti(1031, found);
     Declaration_Module::NQ4OBJ->MultisToWrite()[1031].DATA = found.used();
+    Declaration_Module::NQ4OBJ->MarkRead(155, 1031);
     QIVS* opened = openOnMulti(MultiImage::blank(true, "Road Quad", 4));
     ASSERT_NE(opened, nullptr);
     QIVS& window = *opened;

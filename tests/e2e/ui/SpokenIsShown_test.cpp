@@ -40,6 +40,7 @@ protected:
         for (const auto& p : programs) {
             ASSERT_TRUE(emulator.keyboard().store({2, p.number, 0, 0, 0}, QByteArray(p.name).leftJustified(18, '\0')));
             Declaration_Module::NQ4OBJ->ProgramsToWrite()[std::size_t(p.number)].DATA = programImage(p.name, 60, p.number);
+            Declaration_Module::NQ4OBJ->MarkRead(138, p.number);
         }
     }
     // The program the keyboard's edited multi gives zone (0-based), from its

@@ -33,6 +33,7 @@
 #include "support/FileBytes.h"
 #include "support/GridRows.h"
 #include "support/ScriptedSeams.h"
+#include "device/StoreGate.h"
 
 #include <QDir>
 #include <QLineEdit>
@@ -206,6 +207,8 @@ protected:
                  ASSERT_TRUE(program.OK()) << "the factory program to send";
                  program.ReName("Kept Sent");
                  dialogs.onModal = emulator_testing::runUntilClosed;
+                 // Cleared as the road's question clears it.
+                 const StoreGate::Clearance cleared = StoreGate::Clearance::For(ProgramType, 1034, true);
                  program.Send_ROM(1034, true);
                  settle();
                  dialogs.onModal = nullptr;
