@@ -5,6 +5,7 @@
 // programs and multis replaced: every source file that uses either is listed
 // below with why it writes and how it reaches the road, so a new writer, or
 // a new write in a listed file, is seen when it is made.
+#include "support/SourceCode.h"
 #include "support/SourceIncludes.h"
 
 #include <QDir>
@@ -78,89 +79,16 @@ const Writer Writers[] = {
      "a program or multi bank emptied in the editor ends at StoredChange::Many (Shown)"},
 };
 
-// The code of a source text: comments and the insides of string and
-// character literals blanked, so that a name in a comment or a message is
-// no use. A quote after a digit separates digits (1'000).
-QString codeOf(const QString& text)
-{
-    enum class In { Code, LineComment, BlockComment, String, Character } in = In::Code;
-    QString code;
-    code.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        const QChar next = i + 1 < text.size() ? text[i + 1] : QChar();
-        switch (in) {
-        case In::Code:
-            if (c == '/' && (next == '/' || next == '*')) {
-                in = next == '/' ? In::LineComment : In::BlockComment;
-                code += ' ';
-                ++i;
-                continue;
-            }
-            if (c == '"')
-                in = In::String;
-            else if (c == '\'' && !(i > 0 && text[i - 1].isDigit()))
-                in = In::Character;
-            code += c;
-            break;
-        case In::LineComment:
-            if (c == '\n') {
-                in = In::Code;
-                code += c;
-            }
-            break;
-        case In::BlockComment:
-            if (c == '*' && next == '/') {
-                in = In::Code;
-                ++i;
-            }
-            break;
-        case In::String:
-        case In::Character:
-            if (c == '\\') {
-                ++i;
-            } else if (c == (in == In::String ? '"' : '\'')) {
-                in = In::Code;
-                code += c;
-            }
-            break;
-        }
-    }
-    return code;
-}
-
-// The writes in one source text: each use of a ToWrite member, and each
-// time the whole-keyboard store is put in place (assigned, reset, swapped).
-int writesIn(const QString& text)
+// The writes of every source file under root (ending in '/') that has any,
+// by its path below root: each use of a ToWrite member, and each time the
+// whole-keyboard store is put in place (assigned, reset, swapped).
+std::map<QString, int> writesUnder(const QString& root)
 {
     static const QRegularExpression writes(QStringLiteral(
         R"re(\b(?:ProgramsToWrite|MultisToWrite|VisitEntryToWrite|EntryToWrite|CleanToWrite)\b)re"
         R"re(|\bNQ4OBJ\s*(?:=(?!=)|\.\s*(?:reset|swap)\s*\())re"
         R"re(|\b(?:swap|exchange)\s*\([^;]*\bNQ4OBJ\b)re"));
-    const QString code = codeOf(text);
-    int count = 0;
-    for (auto it = writes.globalMatch(code); it.hasNext(); it.next())
-        ++count;
-    return count;
-}
-
-// The writes of every source file under root (ending in '/') that has any,
-// by its path below root.
-std::map<QString, int> writesUnder(const QString& root)
-{
-    const QDir dir(root);
-    std::map<QString, int> found;
-    for (QDirIterator it(root, {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files,
-                         QDirIterator::Subdirectories);
-         it.hasNext();) {
-        const QString path = it.next();
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            continue;
-        if (const int count = writesIn(QString::fromUtf8(file.readAll())); count > 0)
-            found[dir.relativeFilePath(path)] = count;
-    }
-    return found;
+    return SourceCode::matchesUnder(root, writes);
 }
 
 // "file: count" lines, for a comparison that shows the first difference.
