@@ -106,4 +106,12 @@ inline QString TypedNumberRefusedText(const QString& typed, int first, int last)
         .arg(typed.trimmed(), QString::number(first), QString::number(last));
 }
 
+// What "Write" tells where the number field is empty: no number is chosen,
+// so nothing is written anywhere.
+inline QString NoNumberChosenText(int first, int last)
+{
+    return QStringLiteral("Nothing was written: no number is chosen. Type or choose one from %1 to %2.")
+        .arg(QString::number(first), QString::number(last));
+}
+
 } // namespace WriteDestination

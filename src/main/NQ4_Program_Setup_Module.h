@@ -163,7 +163,8 @@ enum class Change {
     // The keyboard deleted what the number held: as Shown. A delete loads
     // nothing into the channels that play a deleted program: their edit
     // buffers still hold it, a copy of their own (EditBuffers::OwnCopy),
-    // which their views name.
+    // which their views name; nor into the keyboard's edit multi, so a
+    // deleted current multi is named as it was.
     Deleted,
 };
 

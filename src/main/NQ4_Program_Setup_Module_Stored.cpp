@@ -173,8 +173,10 @@ bool multiChanged(int number, Change change, const Kept& kept, bool listed)
     WriteSTPView::Slot.run(&WriteSTPView::Hooks::ShowStored, number);
     switch (change) {
     case Change::Written: return !kept.multi && number == Declaration_Module::CUR_SetNo;
-    case Change::Shown:
-    case Change::Deleted: NQ4_Program_Setup_Module::Show_Stored_Multi(number); break;
+    case Change::Shown: NQ4_Program_Setup_Module::Show_Stored_Multi(number); break;
+    // The keyboard's edit multi still holds the multi deleted and plays it:
+    // the multi display, the multi editor and Write Multi go on naming it.
+    case Change::Deleted: break;
     case Change::Renamed: {
         // The current multi is the keyboard's edit multi, which the multi
         // editor shows and Write Multi stores back under the number: it takes

@@ -45,6 +45,7 @@ void SoloLayer(int channel, int layer, int state)
         for (int l = 0; l < FlaggedLayers; ++l)
             view.run(&LayerSummaryHooks::SetValue, QStringLiteral("SoloL"), l, l == layer ? state : 0);
     };
+    CommonPageView::Slot.run(&CommonPageView::Hooks::ShowLayerFlags);
     showSolo(LayerMixerView::Slot);
     showSolo(LayerArrayView::Slot);
     COM_SoloLayer(channel, layer, state);
@@ -68,6 +69,9 @@ void MuteLayer(int channel, int layer, int kind)
     default:
         break;
     }
+    // The program common page's strip shows every mute, whichever window
+    // made it; the mixer and the layer array read the flags as they come up.
+    CommonPageView::Slot.run(&CommonPageView::Hooks::ShowLayerFlags);
     COM_MuteLayer(channel, layer, kind);
 }
 

@@ -41,11 +41,13 @@ int LayerOfProgram(int channel, int layer);
 
 // At most one layer of a channel is soloed: every solo flag of the channel is
 // cleared, then the layer's flag takes the state (1 soloed, 0 none soloed),
+// the open program common page's strip, layer mixer and layer array show it,
 // and the solo command goes out.
 void SoloLayer(int channel, int layer, int state);
 // Kind 0 clears every mute flag of the channel, 1 the layer's, 2 sets the
-// layer's; any other kind changes no flag. Every kind then sends the mute
-// command with the kind unchanged.
+// layer's; any other kind changes no flag. The open program common page's
+// strip shows it; every kind then sends the mute command with the kind
+// unchanged.
 void MuteLayer(int channel, int layer, int kind);
 // Header, 22h, channel, layer, state, F7.
 void COM_SoloLayer(int channel, int layer, int state);

@@ -81,6 +81,10 @@ struct Hooks {
     // the key-zones window and the layer monitor read the layers' ranges as
     // the strip holds them.
     std::function<QList<std::pair<int, int>>()> ShownKeyZones;
+    // Every row's solo and mute LEDs show the flags of the channel the page
+    // shows (Layer_Module::SoloL_ON, MuteL_ON), after a solo or a mute made
+    // from any window.
+    std::function<void()> ShowLayerFlags;
 };
 inline ViewSlot<Hooks> Slot;
 

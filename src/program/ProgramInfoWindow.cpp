@@ -50,6 +50,30 @@ bool haveCommon()
     return false;
 }
 
+// A row that shows an INFO entry no VP entry stands for: the control it
+// describes and its description, but no subsystem, controller or value of a
+// virtual parameter, which it has not.
+QString infoOnlyCaption(const VPTClass& table, int row, int entry, int column)
+{
+    const auto j = std::size_t(entry);
+    switch (column) {
+    case RowNumber:
+        return QString::number(row + 1) + QLatin1Char('.');
+    case ControlId:
+        return QString::number(table.ip_Cnt_No[j]);
+    case Description:
+        return table.ip_String[j];
+    case Assigned:
+        return VPTClass::Description_Control_RT9(table.ip_Cnt_No[j]);
+    case Controller:
+        return QStringLiteral("-");
+    case InfoValue:
+        return table.Get_ip_Cnt_Val(entry);
+    default:
+        return {};
+    }
+}
+
 void collect()
 {
     VPTClass& table = Table();
@@ -166,7 +190,10 @@ bool Function_Write()
 
 void AddVP(const QString& text, int controller)
 {
-    Table().Add_Parameter(text, controller);
+    // The grid shows the entry added before anything goes out: a refused
+    // send closes the window, and the added entry stays in the table.
+    if (Table().Add_Parameter(text, controller))
+        Slot.run(&Hooks::Display_IP_FromDump);
     Function_SendBuffer();
     // Even after a refused send: the keyboard's answer brings the common
     // block the next send needs.
@@ -180,9 +207,11 @@ bool RenameObj(const QString& kind, const QString& text)
 
 QString Caption(int row, int column)
 {
-    if (!inTable(row))
-        return {};
     const VPTClass& table = Table();
+    if (const int own = table.InfoOnlyEntry(row); own >= 0)
+        return infoOnlyCaption(table, row, own, column);
+    if (!inTable(row) || row >= table.PVP.Item_Count_VP)
+        return {};
     const PVP_Class& list = table.PVP;
     const auto r = std::size_t(row);
     switch (column) {

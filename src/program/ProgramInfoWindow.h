@@ -55,10 +55,10 @@ struct Hooks {
     // window is open. Start-up installs these hooks with the opener, so the
     // slot holds them while the window is closed too.
     std::function<void()> Close;
-    // An INFO block reached the table: the grid repaints.
+    // The INFO entries changed (a block reached the table, an entry was
+    // added), and a VP block reached the table: either way the grid takes
+    // the rows the table shows (VPTClass::ShownRows) and repaints.
     std::function<void()> Display_IP_FromDump;
-    // A VP block reached the table: the grid takes the table's row count and
-    // repaints.
     std::function<void()> Display_VP_FromDump;
 };
 // Start-up installs them, the opener with the rest, and they do nothing

@@ -174,15 +174,26 @@ public:
     // "----" from 3200 on, else the number (-1 for none).
     QString Get_ip_Cnt_Val(int index) const;
 
-    // ---- Descriptions of a VP row ---------------------------------------------
+    // ---- Rows of the info window ----------------------------------------------
+    // One row per VP entry, then one per INFO entry that describes a control
+    // no VP entry has (an entry just added is one until the keyboard lists a
+    // virtual parameter for it): every entry stored is shown, and no row
+    // shows what the VP lists only hold past their count.
+    int ShownRows() const;
+    // The INFO entry a row past the VP entries shows; -1 for a VP row and a
+    // row past them all.
+    int InfoOnlyEntry(int row) const;
+
+    // ---- Descriptions of a row ------------------------------------------------
     // The name of a control or controller number.
     static QString Description_Control_RT9(int number);
     QString Description_CntInput(int row) const;
     // The controller the entry sends (up to 126), else its control id.
     QString Description_CntAssign(int row) const;
     // The row's description: an FX info entry of the chain of the row's
-    // subsystem, else a program INFO entry, with the control id; and that
-    // entry's index in its own table (0 for none).
+    // subsystem, else a program INFO entry, with the control id (a row past
+    // the VP entries: the INFO entry it shows); and that entry's index in its
+    // own table (0 for none).
     QString Description_Info(int row) const;
     int Description_Row_Info(int row) const;
     // The value of the first INFO, insert, aux 1 or aux 2 entry with the

@@ -1,8 +1,9 @@
 #include "program/VP_Module.h"
 
-// What the info window shows of a VP row: its description and where it comes
-// from, the name of what drives it, the value recorded with the description;
-// and the organ control map each decoded VP block rebuilds.
+// What the info window shows of its rows: which rows there are, a row's
+// description and where it comes from, the name of what drives it, the value
+// recorded with the description; and the organ control map each decoded VP
+// block rebuilds.
 
 namespace {
 
@@ -60,6 +61,12 @@ int firstWith(const std::array<int, Entries>& controls, int count, int control)
 
 int rowOf(int row) { return row >= 0 && row < Entries ? row : -1; }
 
+// Whether a control has a VP entry, whose row then shows its description.
+bool hasVPEntry(const PVP_Class& list, int control)
+{
+    return firstWith(list.vp_control_id, list.Item_Count_VP, control) >= 0;
+}
+
 } // namespace
 
 QString VPTClass::Description_Control_RT9(int number)
@@ -86,10 +93,36 @@ QString VPTClass::Description_CntAssign(int row) const
     return controller <= HighestShownController ? Description_Control_RT9(controller) : Description_CntInput(row);
 }
 
+int VPTClass::ShownRows() const
+{
+    const int entries = PVP_Class::InTables(PVP.Item_Count_VP);
+    int infoOnly = 0;
+    for (int j = 0; j < PVP_Class::InTables(PVP.Item_Count_IP); ++j)
+        if (!hasVPEntry(PVP, ip_Cnt_No[std::size_t(j)]))
+            ++infoOnly;
+    return entries + infoOnly;
+}
+
+int VPTClass::InfoOnlyEntry(int row) const
+{
+    int past = row - PVP_Class::InTables(PVP.Item_Count_VP);
+    if (row < 0 || past < 0)
+        return -1;
+    for (int j = 0; j < PVP_Class::InTables(PVP.Item_Count_IP); ++j) {
+        if (hasVPEntry(PVP, ip_Cnt_No[std::size_t(j)]))
+            continue;
+        if (past-- == 0)
+            return j;
+    }
+    return -1;
+}
+
 VPTClass::InfoMatch VPTClass::findDescription(int row) const
 {
+    if (const int own = InfoOnlyEntry(row); own >= 0)
+        return {InfoSource::Program, own};
     const int r = rowOf(row);
-    if (PVP.Item_Count_VP == 0 || r < 0)
+    if (r < 0 || r >= PVP.Item_Count_VP)
         return {};
     const int id = PVP.vp_control_id[std::size_t(r)];
     const int subsystem = PVP.vp_subsystem[std::size_t(r)];

@@ -5,6 +5,7 @@
 #include "device/FIFOClass.h"
 #include "device/NRPN_Module.h"
 #include "main/SearchViews.h"
+#include "master/New_MasterModule.h"
 #include "speech_front_end/QivPages.h"
 
 #include <QByteArray>
@@ -33,7 +34,10 @@ constexpr CaptionRow MasterScalarRows[] = {
     {MasterTablePage, "Drum Remap"_L1, 20},
     {MasterTablePage, "Tempo"_L1, 21},
     {MasterTablePage, "Clock Source"_L1, 24},
-    {MasterTablePage, "Output Clock"_L1, 26},
+    // The master's MIDI clock out, which the global settings show as "Out
+    // Clock": this keyboard keeps it under that entry's id and takes it in
+    // the same message as the common setting 26 the row would name.
+    {MasterTablePage, "Output Clock"_L1, New_MasterModule::OutClockId},
     {MasterTablePage, "Digital Output"_L1, 16},
     {MasterTablePage, "Digital Output Volume"_L1, 33},
     {MasterTablePage, "AUX Out Pair Mode"_L1, 40},

@@ -107,12 +107,20 @@ TEST(VirtualParameterDescriptions, ADescriptionComesFromTheChainOfTheRowsSubsyst
         EXPECT_EQ(t.Description_Value(c.row), c.valueText) << c.row;
     }
 
-    // Without VP entries nothing is found, whatever the tables hold.
+    // Past the VP entries each row shows one of the program's own entries
+    // that no VP entry has, in their order; the chains' entries describe VP
+    // rows only. Without VP entries, that is every own entry.
+    EXPECT_EQ(t.ShownRows(), 9) << "eight entries, and own five";
+    EXPECT_EQ((QStringList{t.Description_Info(8), QString::number(t.Description_Row_Info(8)), t.Description_Info(9)}),
+              (QStringList{"Own five", "2", ""}));
     VPTClass empty = t;
     empty.PVP.Item_Count_VP = 0;
-    EXPECT_EQ((QStringList{empty.Description_Info(0), QString::number(empty.Description_Row_Info(0)),
-                           QString::number(empty.Parameter_Value(0)), empty.Description_Value(0)}),
-              (QStringList{"", "0", "0", "0"}));
+    EXPECT_EQ(empty.ShownRows(), 3);
+    QStringList shown;
+    for (int row = 0; row < 4; ++row)
+        shown << empty.Description_Info(row) + QLatin1Char('/') + QString::number(empty.Description_Row_Info(row))
+                     + QLatin1Char('/') + empty.Description_Value(row);
+    EXPECT_EQ(shown, (QStringList{"Own nine/0/0", "Own seven/1/0", "Own five/2/0", "/0/0"}));
 }
 
 TEST(VirtualParameterDescriptions, ARenameChangesOnlyTheRowsOwnDescription)

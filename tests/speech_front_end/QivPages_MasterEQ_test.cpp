@@ -434,6 +434,8 @@ TEST_F(QivMasterPages, AChosenMasterValueReachesTheKeyboardAsThatParameter)
         // among the MIDI settings.
         {"Master Config", "Pressure Map", 6, full(0, 14, 0, 0, 0, 4, 6), 10},
         {"MIDI Transmit", "Destination", 7, full(0, 14, 0, 1, 0, 1, 7), 43},
+        // The MIDI clock out, the global settings' "Out Clock".
+        {"Master Config", "Output Clock", 1, full(0, 14, 0, 0, 0, 13, 1), 80},
         {"Master AUX 1 Send Levels", "Master Aux 1 Send Level 6", 80, full(0, 15, 0, 1, 5, 2, 80), 3305},
         {"Master AUX 2 Override", "Master AUX 2 Override Chain ", 2, full(0, 15, 0, 0, 0, 3, 2), 3169},
         {"Master Compressor Output", "Crossover 1", 5, full(0, 15, 0, 5, 0, 8, 5), 241},

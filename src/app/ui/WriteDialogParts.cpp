@@ -170,8 +170,8 @@ bool ChooseTyped(const Destination& destination, int row, bool& gonX)
 void TellNoNumberChosen(const Destination& destination, int first, int last)
 {
     const QString typed = destination.EFT->text();
-    if (!typed.trimmed().isEmpty())
-        Dialogs::message(WriteDestination::TypedNumberRefusedText(typed, first, last));
+    Dialogs::message(typed.trimmed().isEmpty() ? WriteDestination::NoNumberChosenText(first, last)
+                                               : WriteDestination::TypedNumberRefusedText(typed, first, last));
 }
 
 StoreGate::Clearance MayStoreInto(QDialog& dialog, const bool& finished, int type, int number,

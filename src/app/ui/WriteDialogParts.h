@@ -112,7 +112,9 @@ struct Destination {
 void FillRows(QTreeWidget& list, int first, int last, const std::function<QStringList(int number)>& cells);
 
 // The number an opening proposes chosen: its row (row, when the list has
-// it) selected and scrolled into view, and "As ID# " and the number shown.
+// it) selected and scrolled into view, which writes the number into the
+// field, and "As ID# " and the number shown. A number the list does not
+// have leaves the field empty: no number is chosen.
 void Propose(const Destination& destination, int row, int number);
 
 // The chosen number shown: "As ID# " and the number in the display, and the
@@ -128,10 +130,9 @@ bool SelectTypedRow(QTreeWidget& list, int row, bool& gonX);
 // and the display shows "As ID# -1", so that "Write" never goes to a number
 // the field no longer shows; the dialog then holds no chosen number.
 bool ChooseTyped(const Destination& destination, int row, bool& gonX);
-// "Write" with no number chosen: where the number field holds a text that
-// chose none, one message (shown and said) tells that nothing was written
-// and which numbers, first to last, the list takes. An empty field, before
-// any number is known, tells nothing: "Write" waits for a row to be picked.
+// "Write" with no number chosen: one message (shown and said) tells that
+// nothing was written, why (the field is empty, or its text chose no listed
+// number) and which numbers, first to last, the list takes.
 void TellNoNumberChosen(const Destination& destination, int first, int last);
 
 // Before a write dialog stores into number: whether it may

@@ -93,7 +93,9 @@ void Dialog::FXChain_Edit()
     WriteDialogParts::FillRows(*BankList, FirstChain, LastChain,
                                [](int n) { return QStringList{QString::number(n), listedName(n)}; });
     PNX = OpeningNumber(PNX);
-    DestID->setText(WriteDestination::DestText(PNX));
+    // The number proposed stands in the field as in the list, so that an
+    // empty field always means that no number is chosen.
+    WriteDialogParts::Propose(*this, PNX - FirstChain, PNX);
 }
 
 void Dialog::BankList_Change(int index)
@@ -112,6 +114,10 @@ void Dialog::EFT_TextChange(const QString& text)
 
 void Dialog::WriteB_Action()
 {
+    // Once the store has gone out the dialog waits for the read-back: a
+    // second Write would store the chain again and restart that wait.
+    if (storing_)
+        return;
     if (!Writable(PNX)) {
         WriteDialogParts::TellNoNumberChosen(*this, FirstChain, LastChain);
         return;
@@ -131,6 +137,9 @@ void Dialog::WriteB_Action()
         Stat->show();
         PBar->show();
         StartAction(NameText->text(), PNX);
+        // A store refused before it went (no port reaches the keyboard) arms
+        // no read-back, and Write may be given again.
+        storing_ = TimerReq->isActive();
         FX_Module::FXCHANGED = false;
         break;
     case LoaderKind:

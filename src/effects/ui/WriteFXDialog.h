@@ -61,6 +61,8 @@ private:
     // engine; runs once, at the first way out.
     void finish();
     bool finished_ = false;
+    // The store went out: the read-back and the slot's assignment follow.
+    bool storing_ = false;
 };
 
 } // namespace WriteFX

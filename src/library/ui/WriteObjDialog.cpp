@@ -84,7 +84,9 @@ void Dialog::Set_O_Type()
         setWindowTitle(Title(*kind));
     }
     PNX = OpeningNumber(PNX);
-    DestID->setText(WriteDestination::DestText(PNX));
+    // The number proposed stands in the field as in the list, so that an
+    // empty field always means that no number is chosen.
+    WriteDialogParts::Propose(*this, PNX - FirstNumber, PNX);
 }
 
 void Dialog::ShowStored(int number)

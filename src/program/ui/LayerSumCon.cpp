@@ -143,21 +143,27 @@ void LayerSumCon::LYR_Pop(int layer, int x, int y)
     Layer_Menu_Module::PopOneLayer(layer, at.x(), at.y());
 }
 
+// The rows' LEDs follow the flags through the page's view, as they do after
+// a solo or a mute from any other window.
 void LayerSumCon::LYR_PopMute(int layer, int state)
 {
-    const int channel = Declaration_Module::CUR_CHANNEL;
-    Layer_Module::MuteLayer(channel, layer, state + 1);
-    if (channel >= 0 && channel < 16)
-        LYR[std::size_t(layer)]->Set_Mute(Layer_Module::MuteL_ON[std::size_t(channel)][std::size_t(layer)] ? 1 : 0);
+    Layer_Module::MuteLayer(Declaration_Module::CUR_CHANNEL, layer, state + 1);
 }
 
 void LayerSumCon::LYR_PopSolo(int layer, int state)
 {
-    const int channel = Declaration_Module::CUR_CHANNEL;
-    Layer_Module::SoloLayer(channel, layer, state);
-    if (channel < 0 || channel >= 16)
+    Layer_Module::SoloLayer(Declaration_Module::CUR_CHANNEL, layer, state);
+}
+
+void LayerSumCon::ShowLayerFlags(int channel)
+{
+    if (channel < 0 || channel >= int(Layer_Module::SoloL_ON.size()))
         return;
-    // At most one layer of a channel is soloed: every row follows the flags.
-    for (int i = 0; i < Rows; ++i)
-        LYR[std::size_t(i)]->Set_Solo(Layer_Module::SoloL_ON[std::size_t(channel)][std::size_t(i)] ? 1 : 0);
+    const auto& solo = Layer_Module::SoloL_ON[std::size_t(channel)];
+    const auto& mute = Layer_Module::MuteL_ON[std::size_t(channel)];
+    for (int i = 0; i < Rows && i < Layer_Module::FlaggedLayers; ++i) {
+        ButtonLayerClass& row = *LYR[std::size_t(i)];
+        row.Set_Solo(solo[std::size_t(i)] ? 1 : 0);
+        row.Set_Mute(mute[std::size_t(i)] ? 1 : 0);
+    }
 }

@@ -15,7 +15,8 @@ class NoteIndClass;
 // scrolled by whole rows, with the note indicator of the played notes. A row
 // click opens the layer editor on that layer, a contextual click the layer's
 // menu at the pressed point, and the mute and solo LEDs mute and solo the
-// layer in the keyboard.
+// layer in the keyboard; the LEDs show the flags as the window hosting the
+// strip is told of every solo and mute (CommonPageView::ShowLayerFlags).
 class LayerSumCon : public QWidget {
     Q_OBJECT
 public:
@@ -43,6 +44,9 @@ public:
 
     // A row as a layer summary shows it.
     static void ShowSummary(ButtonLayerClass& row, const PrgCOMMView::LayerSummary& summary);
+    // Every row's solo and mute LEDs as the channel's flags hold them; a
+    // channel outside 0..15 leaves them.
+    void ShowLayerFlags(int channel);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -177,7 +177,12 @@ void PrgCOMM::installHooks()
     page.SetCaptions = [this](const QStringList& captions, int catM, int catS) {
         LCD->SetCaptions(captions, catM, catS);
     };
-    page.Set_BLayers = [this](int last) { LSUM->Set_BLayers(last); };
+    page.Set_BLayers = [this](int last) {
+        LSUM->Set_BLayers(last);
+        // The rows now stand for the layers of the current channel's
+        // program: their LEDs show that channel's solo and mute.
+        LSUM->ShowLayerFlags(Declaration_Module::CUR_CHANNEL);
+    };
     page.DisplayProg = [this](int channel) { DisplayProg(channel); };
     page.SetLayerSummary = [this](int layer, const PrgCOMMView::LayerSummary& summary) {
         if (layer >= 0 && layer < LayerSumCon::Rows)
@@ -212,7 +217,10 @@ void PrgCOMM::installHooks()
             zones.append({LSUM->LYR[std::size_t(layer)]->KeyL, LSUM->LYR[std::size_t(layer)]->KeyR});
         return zones;
     };
+    strip.ShowLayerFlags = [this] { LSUM->ShowLayerFlags(Declaration_Module::CUR_CHANNEL); };
     bindView(CommonPageView::Slot, std::move(strip));
+    // A page opened after a solo or a mute shows it.
+    LSUM->ShowLayerFlags(Declaration_Module::CUR_CHANNEL);
 }
 
 void PrgCOMM::showMe()

@@ -71,6 +71,17 @@ VPaddCont::VPaddCont(QWidget* parent) : DimmedCardPane(parent, QRect(0, 42, 618,
 
 void VPaddCont::ShowMe(const QString&, int, int, int width, int height)
 {
+    // Opened anew, the pane starts empty: a description left from the last
+    // entry would be joined to the next one typed, and a row left chosen
+    // would stand for another controller once the list is rebuilt. Shown
+    // again over a resized host, it keeps what is being typed.
+    if (isHidden()) {
+        EditF->clear();
+        CntGrid->SetValue(0, false);
+        ParamNo.clear();
+        LayerNo.clear();
+        ParGrid->setVisible(false);
+    }
     ExitCancel->move(BarCan4->width() - kCancelFromRight, kButtonTop);
     ExitOK->move(BarCan4->width() - kAddFromRight, kButtonTop);
     ExitOK->setCaption(QStringLiteral("Add"));

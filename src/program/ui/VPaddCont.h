@@ -37,8 +37,9 @@ public:
     Button_Class* ExitOK = nullptr;
 
     // Lays the pane over a host of width x height, rebuilds the controller
-    // list and shows it; kind, left and top are not used. The description,
-    // the chosen row and the usage list stay as they were.
+    // list and shows it; kind, left and top are not used. Opened from hidden
+    // it starts with no description, no controller chosen and no usage
+    // list; shown again while shown (the host was resized) it keeps them.
     void ShowMe(const QString& kind, int left, int top, int width, int height);
     // Reports a missing description, then a missing controller; otherwise
     // raises AddVP and hides.

@@ -267,7 +267,7 @@ void VinfoP::IPT_PopCell(int row, int column)
     VPTClass& table = PIW::Table();
     if (table.PVP.Item_Count_IP == 0)
         return;
-    if (column == PIW::Description && table.ItemExists_IP(row)) {
+    if (column == PIW::Description && (table.ItemExists_IP(row) || table.InfoOnlyEntry(row) >= 0)) {
         PIW::Cur_R = row;
         RenameCon->ShowMe(PanelKind, table.Description_Info(row), 0, 0, width(), height(),
                           table.Description_Row_Info(row), RenameCardWidth);
@@ -311,11 +311,11 @@ void VinfoP::ShowMeObj(int number, const ObjProgramClass& program)
     show();
 }
 
-void VinfoP::Display_IP_FromDump() { IPT->RePaint(); }
+void VinfoP::Display_IP_FromDump() { Display_VP_FromDump(); }
 
 void VinfoP::Display_VP_FromDump()
 {
-    IPT->Rows = PIW::Table().PVP.MostCount;
+    IPT->Rows = PIW::Table().ShownRows();
     IPT->RePaint();
 }
 

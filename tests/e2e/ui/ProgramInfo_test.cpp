@@ -254,3 +254,62 @@ TEST_F(ProgramInfo, AOneCharacterDescriptionIsKeptThroughItsSendWriteAndReadBack
     EXPECT_EQ(ProgramInfoWindow::Caption(0, ProgramInfoWindow::Description), "X");
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
 }
+
+// A program without an info or virtual parameter table: three controllers
+// described one after the other each show as a row of their own as they are
+// added and after the keyboard's blocks have come back, the pane opening
+// empty each time, and "Write" stores the three descriptions into the
+// keyboard's 1025.
+TEST_F(ProgramInfo, DescriptionsAddedToAProgramWithoutTablesShowAsTheyAreStored)
+{
+    ASSERT_NO_FATAL_FAILURE(startEditor());
+    const int channel = Declaration_Module::CUR_CHANNEL;
+    ASSERT_EQ(receiveRange("ReceiveProgramBank", 1,
+                           [&](int) { emulator.putProgram(1025, "Bare", images::storedProgram(1)); }, 1025),
+              1025);
+    VinfoP* window = openInfoPage(1025);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->IPT->Rows, 0);
+
+    const struct {
+        int controller;
+        const char* description;
+        const char* row;
+    } added[] = {{1, "Wheel X", "1.|1|Wheel X||ModWheel|-"},
+                 {2, "Cut VP", "2.|2|Cut VP||Controller #2|-"},
+                 {12, "Res", "3.|12|Res||KNOB FILTER 1|-"}};
+    QList<images::InfoRecord> records;
+    QStringList expected;
+    for (const auto& a : added) {
+        SCOPED_TRACE(a.description);
+        click(window->ButF[4]);
+        VPaddCont* add = window->VPadd;
+        ASSERT_TRUE(add->isVisible());
+        EXPECT_EQ(add->EditF->text(), "") << "the pane starts empty";
+        EXPECT_EQ(add->CntGrid->GetValue(), -1);
+        QTest::keyClicks(add->EditF, QString::fromLatin1(a.description));
+        add->CntGrid->SetValue(int(add->AvailCont.indexOf(a.controller)) + 1, true);
+        click(add->ExitOK);
+        records.append({a.controller, 0, a.description});
+        ASSERT_TRUE(waitFor([&] { return held(editBuffer(channel, Info)) == images::infoBlock(0, records); }))
+            << "the addition is sent to the edit buffer";
+        // The keyboard's answers to the requests that follow the addition.
+        settle();
+        QTest::qWait(200);
+        settle();
+        expected << QString::fromLatin1(a.row);
+        QStringList rows;
+        for (int r = 0; r < window->IPT->Rows; ++r) {
+            QStringList cells;
+            for (int c : {0, 1, 2, 3, 4, 5})
+                cells << window->IPT->GetCaption(r, c);
+            rows << cells.join(QLatin1Char('|'));
+        }
+        EXPECT_EQ(rows, expected);
+    }
+
+    click(window->ButF[0]);
+    ASSERT_TRUE(waitFor([&] { return held(stored(1025, Info)) == images::infoBlock(0, records); }))
+        << "Write stores the three descriptions";
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
+}

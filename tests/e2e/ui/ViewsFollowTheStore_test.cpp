@@ -6,7 +6,8 @@
 // into an empty number (the program display, the channel's button and what
 // the keyboard's channel plays), a multi pasted over the current one, and the
 // current multi deleted (the multi display). Each shows what the store holds
-// under the number, read from the window the user sees.
+// under the number (the deleted current multi: what the keyboard plays), read
+// from the window the user sees.
 #include "e2e/ui/StoreViews.h"
 
 #include "app/Declaration_Module.h"
@@ -127,9 +128,9 @@ TEST_F(ViewsFollowTheStore, AMultiRenamedFromItsListIsNamedSoWhereverTheEditedMu
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(QLatin1Char('|')).toStdString();
 }
 
-// The current multi deleted from its list: the multi display keeps its
-// number and no longer the deleted multi's name; a multi pasted over the
-// current one is the one the display names and the keyboard plays.
+// A multi pasted over the current one is the one the display names and the
+// keyboard plays; the current multi deleted from its list goes on playing
+// from the keyboard's edit multi, and the multi display goes on naming it.
 TEST_F(ViewsFollowTheStore, TheMultiDisplayFollowsADeleteAndAPasteOfTheCurrentMulti)
 {
     ASSERT_NO_FATAL_FAILURE(multiModeOverTwoUserMultis());
@@ -147,7 +148,8 @@ TEST_F(ViewsFollowTheStore, TheMultiDisplayFollowsADeleteAndAPasteOfTheCurrentMu
     ASSERT_NO_FATAL_FAILURE(rightClickRow(multis, 1026, QStringLiteral("Delete (1026)  Stack One")));
     ASSERT_TRUE(waitFor([] { return Declaration_Module::NQ4OBJ->Multi[1026].IsEmpty(); })) << "never deleted";
     settle();
-    EXPECT_EQ(multiDisplay().toStdString(), "1026   ");
+    EXPECT_EQ(multiDisplay().toStdString(), "1026   Stack One");
+    EXPECT_EQ(named(emulator.keyboard().multi(0).name()), "Stack One") << "what the keyboard plays";
     if (const QString folder = qEnvironmentVariable("RT9_CONTROL_GALLERY"); !folder.isEmpty())
         EXPECT_TRUE(KMAIN::existing()->grab().save(folder + QStringLiteral("/deleted-current-multi.png")));
     EXPECT_EQ(named(held(MultiType, 1025)), "Stack One");

@@ -125,10 +125,14 @@ protected:
 
 TEST_F(WriteFXDialog, OpensOnTheNumberGivenWithEveryChainAndItsStoredName)
 {
+    // The number proposed is chosen in the list and stands in the field; a
+    // number the list does not have leaves both empty.
     const struct {
         int number;
         const char* destination;
-    } cases[] = {{0, "As ID# 1"}, {300, "As ID# 300"}, {-5, "As ID# -5"}};
+        const char* row;
+        const char* field;
+    } cases[] = {{0, "As ID# 1", "1", "1"}, {300, "As ID# 300", "300", "300"}, {-5, "As ID# -5", "none", ""}};
     for (const auto& c : cases) {
         open(c.number, WriteFX::StoreKind, QStringLiteral("Cathedral Hall"), [&](WriteFX::Dialog& dialog) {
             EXPECT_EQ(dialog.windowTitle(), "Save FX Chain to the NQ4");
@@ -147,8 +151,8 @@ TEST_F(WriteFXDialog, OpensOnTheNumberGivenWithEveryChainAndItsStoredName)
             EXPECT_EQ(dialog.BankList->topLevelItem(6)->text(1), "Plate");
             EXPECT_EQ(dialog.BankList->topLevelItem(299)->text(1), "Cathedral");
             EXPECT_EQ(dialog.BankList->topLevelItem(8099)->text(0), "8100");
-            EXPECT_EQ(selectedNumber(dialog), "none");
-            EXPECT_EQ(dialog.EFT->text(), "");
+            EXPECT_EQ(selectedNumber(dialog), c.row);
+            EXPECT_EQ(dialog.EFT->text(), c.field);
             EXPECT_EQ(dialog.NameText->text(), "Cathedral Hall");
             dialog.reject();
         });
@@ -158,7 +162,10 @@ TEST_F(WriteFXDialog, OpensOnTheNumberGivenWithEveryChainAndItsStoredName)
 TEST_F(WriteFXDialog, TheNumberFieldAndTheListChooseTheDestination)
 {
     open(0, WriteFX::StoreKind, QString(), [&](WriteFX::Dialog& dialog) {
-        // Typed key by key: each number on the way selects its row.
+        // Typed key by key over the number proposed: each number on the way
+        // selects its row.
+        ASSERT_EQ(dialog.EFT->text(), "1");
+        dialog.EFT->selectAll();
         QTest::keyClicks(dialog.EFT, QStringLiteral("25"));
         EXPECT_EQ(selectedNumber(dialog), "25");
         EXPECT_EQ(dialog.DestID->text(), "As ID# 25");
@@ -228,26 +235,42 @@ TEST_F(WriteFXDialog, WriteStoresTheEditedChainUnderTheNumberAndLeavesBoxEditing
         });
     }
 
-    // Pressed twice, the store goes twice and the timer is armed again.
+    // Pressed twice (and Return after), the store goes once: while the
+    // read-back is waited for, Write stores nothing more.
     backend.clearSent();
     open(1, WriteFX::StoreKind, QStringLiteral("Twice"), [&](WriteFX::Dialog& dialog) {
         QTest::mouseClick(dialog.WriteB, Qt::LeftButton);
         QTest::mouseClick(dialog.WriteB, Qt::LeftButton);
+        QTest::keyClick(&dialog, Qt::Key_Return);
         const QByteArray store = storeMessage(1, QByteArray("Twice").leftJustified(18, '\0'));
-        EXPECT_EQ(backend.sent(), (QList<QByteArray>{store, LeaveMessage, store, LeaveMessage}));
+        EXPECT_EQ(backend.sent(), (QList<QByteArray>{store, LeaveMessage}));
         EXPECT_TRUE(dialog.TimerReq->isActive());
         dialog.reject();
     });
 }
 
+// Opened on a number outside the bank, or with the field emptied, no number
+// is chosen: Write says so and stores nothing.
 TEST_F(WriteFXDialog, ANumberOutsideTheBankIsNotWritten)
 {
+    const QString told = QStringLiteral("Nothing was written: no number is chosen. Type or choose one from 1 to 8100.");
     open(-5, WriteFX::StoreKind, QStringLiteral("Nowhere"), [&](WriteFX::Dialog& dialog) {
         QTest::mouseClick(dialog.WriteB, Qt::LeftButton);
         EXPECT_TRUE(backend.sent().isEmpty());
         EXPECT_TRUE(dialog.isVisible());
         EXPECT_FALSE(dialog.Stat->isVisible());
-        EXPECT_TRUE(dialogs.messages.isEmpty());
+        EXPECT_EQ(dialogs.messages, QStringList{told});
+        dialog.reject();
+    });
+    dialogs.messages.clear();
+    open(12, WriteFX::StoreKind, QStringLiteral("Nowhere"), [&](WriteFX::Dialog& dialog) {
+        ASSERT_EQ(dialog.EFT->text(), "12");
+        dialog.EFT->clear();
+        EXPECT_EQ(dialog.DestID->text(), "As ID# -1");
+        QTest::keyClick(&dialog, Qt::Key_Return);
+        EXPECT_TRUE(backend.sent().isEmpty()) << "nothing goes to 12, the number shown before";
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_EQ(dialogs.messages, QStringList{told});
         dialog.reject();
     });
 }

@@ -171,15 +171,17 @@ TEST_F(ChainWriteRoad, ATypedNumberNoChainHasWritesNothingUntilOneAChainHasIsTyp
     QStringList told;
     QList<QByteArray> sentMeanwhile;
     const bool closed = writeAsStoneHall({}, [&](WriteFX::Dialog& dialog) {
+        dialog.EFT->clear();
         QTest::keyClicks(dialog.EFT, QStringLiteral("300"));
-        sentMeanwhile = emulator_testing::typeRefusedNumbers(dialog, emulator, {"0", "8101"});
+        sentMeanwhile = emulator_testing::typeRefusedNumbers(dialog, emulator, {"0", "8101", ""});
         told = dialogs.messages;
     });
     EXPECT_EQ(told, (QStringList{
                         QStringLiteral("Nothing was written: \"0\" is no number in the list. Type or choose one from 1 "
                                        "to 8100."),
                         QStringLiteral("Nothing was written: \"8101\" is no number in the list. Type or choose one "
-                                       "from 1 to 8100.")}));
+                                       "from 1 to 8100."),
+                        QStringLiteral("Nothing was written: no number is chosen. Type or choose one from 1 to 8100.")}));
     EXPECT_EQ(sentMeanwhile, QList<QByteArray>{}) << "nothing went to the keyboard";
     EXPECT_TRUE(closed);
     KeyboardState& k = emulator.keyboard();

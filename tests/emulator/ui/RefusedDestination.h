@@ -1,6 +1,6 @@
-// A write dialog's number field given numbers its list does not hold, over
-// the number it had chosen, each followed by Return, as a user mistypes a
-// destination.
+// A write dialog's number field given numbers its list does not hold, or
+// emptied, over the number it had chosen, each followed by Return, as a user
+// mistypes a destination.
 #pragma once
 
 #include "emulator/Emulator.h"
@@ -20,14 +20,15 @@
 
 namespace emulator_testing {
 
-// The numbers a dialog over the user numbers 1025 to 2048 is given, and what
-// each Return must tell.
-inline const std::initializer_list<const char*> RefusedUserNumbers{"5", "3000"};
+// The numbers a dialog over the user numbers 1025 to 2048 is given (the
+// last one the field emptied), and what each Return must tell.
+inline const std::initializer_list<const char*> RefusedUserNumbers{"5", "3000", ""};
 inline QStringList refusedUserNumbersTold()
 {
     return {QStringLiteral("Nothing was written: \"5\" is no number in the list. Type or choose one from 1025 to 2048."),
             QStringLiteral(
-                "Nothing was written: \"3000\" is no number in the list. Type or choose one from 1025 to 2048.")};
+                "Nothing was written: \"3000\" is no number in the list. Type or choose one from 1025 to 2048."),
+            QStringLiteral("Nothing was written: no number is chosen. Type or choose one from 1025 to 2048.")};
 }
 
 // Each refused number typed and Return pressed: the dialog chooses no number

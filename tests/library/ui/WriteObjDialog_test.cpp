@@ -126,7 +126,8 @@ TEST_F(WriteObjDialogTest, ShowsTheKindsNumbersAndTheNumberFieldChoosesOne)
         EXPECT_EQ(dialog.BankList->topLevelItemCount(), 2560);
         EXPECT_EQ(dialog.BankList->topLevelItem(2)->text(0), QStringLiteral("3"));
         EXPECT_EQ(dialog.BankList->topLevelItem(2)->text(1), QStringLiteral("Swing Feel"));
-        EXPECT_EQ(selectedRow(dialog), -1);
+        EXPECT_EQ(selectedRow(dialog), 0) << "the number proposed is chosen in the list";
+        EXPECT_EQ(dialog.EFT->text(), QStringLiteral("1")) << "and in the field";
         EXPECT_EQ(dialog.NameText->text(), QStringLiteral("Straight Eights"));
         if (const QString folder = qEnvironmentVariable("RT9_CONTROL_GALLERY"); !folder.isEmpty())
             dialog.grab().save(QDir(folder).filePath(QStringLiteral("WriteObj.png")));
@@ -179,8 +180,9 @@ TEST_F(WriteObjDialogTest, WriteStoresTheImageUnderTheNumberAndTheNameTyped)
     EXPECT_EQ(dialogs.messages, QStringList());
 }
 
-// 9 chosen, then numbers typed over it that shift patterns do not have:
-// Return writes nothing anywhere, tells why and leaves the dialog open, and
+// 9 chosen, then numbers typed over it that shift patterns do not have, or
+// the field emptied: Return writes nothing anywhere, tells why and leaves the
+// dialog open, and
 // so does one typed while the click's write waits to start; the number typed
 // over them then writes there.
 TEST_F(WriteObjDialogTest, ATypedNumberTheKindDoesNotHaveWritesNothingUntilOneItHasIsTyped)
@@ -191,7 +193,7 @@ TEST_F(WriteObjDialogTest, ATypedNumberTheKindDoesNotHaveWritesNothingUntilOneIt
     open(9, [&](WriteObj::Dialog& dialog) {
         dialog.BankList->setCurrentItem(dialog.BankList->topLevelItem(8));
         ASSERT_EQ(dialog.EFT->text(), QStringLiteral("9"));
-        emulator_testing::typeRefusedNumbers(dialog, emulator, {"0", "2561"});
+        emulator_testing::typeRefusedNumbers(dialog, emulator, {"0", "2561", ""});
 
         dialog.EFT->setText(QStringLiteral("7"));
         QTest::mouseClick(dialog.WriteB, Qt::LeftButton);
@@ -214,6 +216,7 @@ TEST_F(WriteObjDialogTest, ATypedNumberTheKindDoesNotHaveWritesNothingUntilOneIt
                                        "to 2560."),
                         QStringLiteral("Nothing was written: \"2561\" is no number in the list. Type or choose one "
                                        "from 1 to 2560."),
+                        QStringLiteral("Nothing was written: no number is chosen. Type or choose one from 1 to 2560."),
                         QStringLiteral("Nothing was written: \"seven\" is no number in the list. Type or choose one "
                                        "from 1 to 2560.")}));
     EXPECT_EQ(sentMeanwhile, QList<QByteArray>{}) << "nothing went to the keyboard";
@@ -257,16 +260,21 @@ TEST_F(WriteObjDialogTest, AStoreTheKeyboardRefusesLeavesTheStoreAndTheChooserAs
         << "one message, in words, with its button";
 }
 
+// A destination past the kind is no number of the list: the field stays
+// empty, and Write says that no number is chosen.
 TEST_F(WriteObjDialogTest, WriteDoesNothingForADestinationBeyondTheKind)
 {
     open(3000, [&](WriteObj::Dialog& dialog) {
         EXPECT_EQ(dialog.DestID->text(), QStringLiteral("As ID# 3000"));
+        EXPECT_EQ(dialog.EFT->text(), QString());
         QTest::mouseClick(dialog.WriteB, Qt::LeftButton);
         EXPECT_FALSE(dialog.TimerStart->isActive());
         EXPECT_TRUE(WriteObj::Open) << "the dialog stays open";
         dialog.reject();
     });
     EXPECT_EQ(Write_Module::SendSpool, nullptr);
+    EXPECT_EQ(dialogs.messages,
+              QStringList{QStringLiteral("Nothing was written: no number is chosen. Type or choose one from 1 to 2560.")});
 }
 
 } // namespace write_obj_dialog

@@ -151,7 +151,7 @@ TEST_F(WritePRGDialog, OpensOnTheProposedNumberWithTheFrameOfThePart)
     }
 }
 
-TEST_F(WritePRGDialog, WithEveryUserNumberTakenNothingIsChosenAndWriteDoesNothing)
+TEST_F(WritePRGDialog, WithEveryUserNumberTakenNothingIsChosenAndWriteSaysSo)
 {
     for (int n = 1025; n <= 2048; ++n)
         store(n, "Taken");
@@ -163,6 +163,9 @@ TEST_F(WritePRGDialog, WithEveryUserNumberTakenNothingIsChosenAndWriteDoesNothin
         QTest::mouseClick(d.WriteB, Qt::LeftButton);
         EXPECT_TRUE(d.isVisible()) << "the dialog stays open";
         EXPECT_TRUE(sysex().isEmpty()) << "nothing is stored";
+        EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral(
+                                        "Nothing was written: no number is chosen. Type or choose one from 1025 to "
+                                        "2048.")});
         // A row chosen makes Write possible.
         d.BankList->setCurrentItem(d.BankList->topLevelItem(3));
         EXPECT_EQ(d.DestID->text(), "As ID# 1028");

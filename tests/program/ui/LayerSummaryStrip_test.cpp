@@ -1,6 +1,8 @@
 // The layer summary strip of the program common page: its rows stacked and
-// scrolled by whole rows, the scroll bar's need, and what a row's click,
-// contextual click and LEDs do.
+// scrolled by whole rows, the scroll bar's need, what a row's click,
+// contextual click and LEDs do, and its LEDs following a solo or a mute made
+// in the other windows.
+#include "program/ui/DrawnEntries.h"
 #include "program/ui/ProgramWindowFixture.h"
 #include "support/ScriptedSeams.h"
 
@@ -9,10 +11,21 @@
 #include "controls/ui/ButtonLayerClass.h"
 #include "controls/ui/LscrollClass.h"
 #include "program/Layer_Module.h"
+#include "controls/ui/Button_Class.h"
+#include "controls/ui/LEDClass.h"
+#include "program/PrgCOMMView.h"
 #include "program/ui/LAYR.h"
+#include "program/ui/LRARR.h"
+#include "program/ui/LRMAKE.h"
+#include "program/ui/LayMix.h"
 #include "program/ui/LayerSumCon.h"
+#include "program/ui/PrgCOMM.h"
 
+#include <QDir>
 #include <QTest>
+
+#include <functional>
+#include <optional>
 
 namespace {
 
@@ -26,6 +39,7 @@ protected:
         Declaration_Module::WinCopyLayer_Win = 0;
         Layer_Module::SoloL_ON = {};
         Layer_Module::MuteL_ON = {};
+        PrgCOMMView::NoDump = false;
     }
 
     // The tops of the rows shown, row 0 first.
@@ -44,8 +58,21 @@ protected:
             t << 40 * i;
         return t;
     }
-    // A press in the middle of a row's face, right of its LEDs.
+    // A press in the middle of a row's face, right of its LEDs, and on each
+    // of its LEDs.
     static QPoint face() { return {400, 17}; }
+    static constexpr QPoint MuteLed{24, 24};
+    static constexpr QPoint SoloLed{49, 24};
+    // The keyboard's solo (22h) or mute (21h) command of a layer of
+    // channel 2.
+    static QByteArray command(int code, int layer, int state)
+    {
+        QByteArray m = QByteArray::fromHex("f07d0a0200");
+        for (int b : {code, 2, layer, state, 0xF7})
+            m.append(char(b));
+        return m;
+    }
+    LayerSumCon& hosted(int layers);
 
     LayerSumCon strip;
 };
@@ -141,30 +168,35 @@ TEST_F(LayerSummaryStrip, AContextualClickOpensTheLayersMenuAtThePressedPoint)
     EXPECT_EQ(at, strip.LYR[2]->mapToGlobal(QPoint(120, 9)));
 }
 
+// The strip as the program common page hosts it, showing a program of
+// `layers` layers on the current channel.
+LayerSumCon& LayerSummaryStrip::hosted(int layers)
+{
+    NQ4ProgClass& program = edited(2);
+    program.ProgramLayerNo = layers;
+    for (int i = 0; i < layers; ++i)
+        program.LAY_X[std::size_t(i)].SETLayer(2, i, foldableLayerRecord());
+    PrgCOMMView::NoDump = true;
+    PrgCOMM::showMe();
+    program.Display_Common(2);
+    return *PrgCOMM::existing()->LSUM;
+}
+
 TEST_F(LayerSummaryStrip, MuteAndSoloGoToTheKeyboardAndOneLayerIsSoloed)
 {
-    strip.Set_BLayers(3);
-    strip.show();
-    const QPoint muteLed(24, 24);
-    const QPoint soloLed(49, 24);
-    const QByteArray header = QByteArray::fromHex("f07d0a0200");
-    const auto message = [&](int command, int layer, int state) {
-        QByteArray m = header;
-        for (int b : {command, 2, layer, state, 0xF7})
-            m.append(char(b));
-        return m;
-    };
+    LayerSumCon& page = hosted(4);
+    backend.clearSent();
 
-    QTest::mouseClick(strip.LYR[1], Qt::LeftButton, {}, muteLed);
-    QTest::mouseClick(strip.LYR[1], Qt::LeftButton, {}, muteLed);
-    QTest::mouseClick(strip.LYR[2], Qt::LeftButton, {}, soloLed);
-    QTest::mouseClick(strip.LYR[3], Qt::LeftButton, {}, soloLed);
-    EXPECT_EQ(backend.sent(), (QList<QByteArray>{message(0x21, 1, 2), message(0x21, 1, 1), message(0x22, 2, 1),
-                                                 message(0x22, 3, 1)}));
-    EXPECT_EQ(strip.LYR[1]->Mute, 0);
+    QTest::mouseClick(page.LYR[1], Qt::LeftButton, {}, MuteLed);
+    QTest::mouseClick(page.LYR[1], Qt::LeftButton, {}, MuteLed);
+    QTest::mouseClick(page.LYR[2], Qt::LeftButton, {}, SoloLed);
+    QTest::mouseClick(page.LYR[3], Qt::LeftButton, {}, SoloLed);
+    EXPECT_EQ(sysex(), (QList<QByteArray>{command(0x21, 1, 2), command(0x21, 1, 1), command(0x22, 2, 1),
+                                           command(0x22, 3, 1)}));
+    EXPECT_EQ(page.LYR[1]->Mute, 0);
     EXPECT_FALSE(Layer_Module::MuteL_ON[2][1]);
-    EXPECT_EQ(strip.LYR[2]->Solo, 0) << "solo moved on to layer 4";
-    EXPECT_EQ(strip.LYR[3]->Solo, 1);
+    EXPECT_EQ(page.LYR[2]->Solo, 0) << "solo moved on to layer 4";
+    EXPECT_EQ(page.LYR[3]->Solo, 1);
     EXPECT_FALSE(Layer_Module::SoloL_ON[2][2]);
     EXPECT_TRUE(Layer_Module::SoloL_ON[2][3]);
 
@@ -172,12 +204,99 @@ TEST_F(LayerSummaryStrip, MuteAndSoloGoToTheKeyboardAndOneLayerIsSoloed)
     backend.clearSent();
     Declaration_Module::WinCopyLayer_Win = 1;
     ScriptedMenu menu(-1);
-    QTest::mouseClick(strip.LYR[1], Qt::LeftButton, {}, muteLed);
-    QTest::mouseClick(strip.LYR[1], Qt::RightButton, {}, face());
-    QTest::mouseClick(strip.LYR[1], Qt::LeftButton, {}, face());
-    EXPECT_TRUE(backend.sent().isEmpty());
+    QTest::mouseClick(page.LYR[1], Qt::LeftButton, {}, MuteLed);
+    QTest::mouseClick(page.LYR[1], Qt::RightButton, {}, face());
+    QTest::mouseClick(page.LYR[1], Qt::LeftButton, {}, face());
+    EXPECT_TRUE(sysex().isEmpty());
     EXPECT_TRUE(menu.shown.isEmpty());
     EXPECT_EQ(LAYR::existing(), nullptr);
+}
+
+// A solo or a mute made in any window that solos and mutes lights the
+// strip's LEDs as it reaches the keyboard, and the page opened afterwards, or
+// showing another channel's program, shows that channel's flags.
+TEST_F(LayerSummaryStrip, FollowsASoloAndAMuteMadeInEveryOtherWindow)
+{
+    // Each window's solo and mute LEDs of a layer, the window open on the
+    // current channel's program of four layers.
+    struct Window {
+        const char* name;
+        std::function<void()> open;
+        std::function<LEDClass*(int layer)> solo;
+        std::function<LEDClass*(int layer)> mute;
+    };
+    const auto layerWindow = [](int layer) {
+        // The layer window solos and mutes the layer it shows.
+        Declaration_Module::CUR_LAYER = layer;
+        return LAYR::existing();
+    };
+    const Window windows[] = {
+        {"layer mixer", [] { LayMix::showMe(3); }, [](int l) { return LayMix::existing()->SoloL[std::size_t(l)]; },
+         [](int l) { return LayMix::existing()->MuteL[std::size_t(l)]; }},
+        {"layer window",
+         [] {
+             // Opened on layer 2, whose solo is dark.
+             Declaration_Module::CUR_LAYER = 2;
+             LAYR::showMe();
+         },
+         [&](int l) { return layerWindow(l)->SoloL; },
+         [&](int l) { return layerWindow(l)->MuteL; }},
+        {"layer array",
+         [] {
+             LRMAKE::instance().ShowSelf(3);
+             LRMAKE::existing()->ButC[LRMAKE::ControlButton]->Click();
+             LRARR::existing()->setPage(LRARR::KeyMapPage);
+         },
+         [](int l) { return LRARR::existing()->SoloL[std::size_t(l)]; },
+         [](int l) { return LRARR::existing()->MuteL[std::size_t(l)]; }},
+    };
+    const auto lit = [](const LayerSumCon& strip) {
+        QString leds;
+        for (int i = 0; i < 4; ++i)
+            leds += QStringLiteral("%1%2 ").arg(strip.LYR[std::size_t(i)]->Solo ? 'S' : '-').arg(
+                strip.LYR[std::size_t(i)]->Mute ? 'M' : '-');
+        return leds.trimmed();
+    };
+    // Where a picture is asked for, the rows are drawn with their pictures.
+    const QString folder = qEnvironmentVariable("RT9_CONTROL_GALLERY");
+    const bool gallery = !folder.isEmpty();
+    std::optional<DrawnEntries> drawn;
+    if (gallery)
+        drawn.emplace();
+    for (const Window& w : windows) {
+        SCOPED_TRACE(w.name);
+        LayerSumCon& strip = hosted(4);
+        QTest::mouseClick(strip.LYR[0], Qt::LeftButton, {}, SoloLed);
+        w.open();
+        backend.clearSent();
+
+        QTest::mouseClick(w.solo(2), Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::mouseClick(w.mute(1), Qt::LeftButton, {}, QPoint(5, 5));
+        EXPECT_EQ(lit(strip), "-- -M S- --");
+        if (gallery)
+            PrgCOMM::existing()->grab().save(QDir(folder).filePath(
+                QStringLiteral("strip_after_%1.png").arg(QString::fromLatin1(w.name).replace(' ', '_'))));
+        QTest::mouseClick(w.mute(1), Qt::LeftButton, {}, QPoint(5, 5));
+        EXPECT_EQ(lit(strip), "-- -- S- --");
+        EXPECT_EQ(sysex(),
+                  (QList<QByteArray>{command(0x22, 2, 1), command(0x21, 1, 2), command(0x21, 1, 1)}));
+
+        TopLevelWindows::CloseEach();
+        TopLevelWindows::DropClosed();
+        Layer_Module::SoloL_ON = {};
+        Layer_Module::MuteL_ON = {};
+    }
+
+    // Opened after a mute, the page shows it; another channel's program
+    // shows that channel's flags.
+    Layer_Module::MuteLayer(2, 3, 2);
+    Layer_Module::SoloLayer(5, 1, 1);
+    LayerSumCon& strip = hosted(4);
+    EXPECT_EQ(lit(strip), "-- -- -- -M");
+    Declaration_Module::CUR_CHANNEL = 5;
+    edited(5).ProgramLayerNo = 4;
+    edited(5).Display_Common(5);
+    EXPECT_EQ(lit(strip), "-- S- -- --");
 }
 
 } // namespace

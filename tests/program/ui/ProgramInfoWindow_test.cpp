@@ -163,8 +163,9 @@ TEST_F(ProgramInfo, OpensOnAStoredProgramWithItsTableInTheGrid)
     EXPECT_EQ(std::vector<int>(g.ColWidth.begin(), g.ColWidth.begin() + g.Cols),
               (std::vector<int>{0, 40, 340, 85, 120, 50, 200, 0, 0}));
     EXPECT_EQ(g.RowHeight, 36);
-    EXPECT_EQ(g.Rows, 4) << "the INFO table is the longer one";
-    // Row 3 has no VP entry: its text columns show what the lists hold there.
+    EXPECT_EQ(g.Rows, 4) << "the INFO entry of control 6 has no VP entry";
+    // Row 3 shows that INFO entry: its control and description, no
+    // subsystem, controller or value.
     QStringList rows;
     for (int r = 0; r < 4; ++r) {
         QStringList cells;
@@ -174,7 +175,7 @@ TEST_F(ProgramInfo, OpensOnAStoredProgramWithItsTableInTheGrid)
     }
     EXPECT_EQ(rows.join(QLatin1Char('\n')).toStdString(),
               QStringList({"1.|5|Cutoff|Synth|Controller #5|-|10", "2.|8|Ins eight|Prg Insert|Controller #7|# 7|20",
-                           "3.|3|Reso|Aux 1|KNOB FILTER 1|# 12|30", "4.|0||Global|Controller #0|# 0|0"})
+                           "3.|3|Reso|Aux 1|KNOB FILTER 1|# 12|30", "4.|6|Extra||Controller #6|-|0"})
                   .join(QLatin1Char('\n'))
                   .toStdString());
 
@@ -410,6 +411,40 @@ TEST_F(ProgramInfo, AnAddedEntryStaysWhenItsSendIsRefusedAndTheCommonBlockIsAske
     EXPECT_EQ(sysex(), QList<QByteArray>{request});
 }
 
+// An entry added through the pane shows as it is stored: its own row, with
+// the control and the description it holds, and the row past it none.
+TEST_F(ProgramInfo, AnAddedEntryShowsAsItsOwnRowWithWhatItHolds)
+{
+    VinfoP& w = open(1025);
+    commonArrives(50);
+    w.ButF[4]->Click();
+    ASSERT_EQ(w.VPadd->AvailCont.first(), 1);
+    QTest::keyClicks(w.VPadd->EditF, QStringLiteral("Wheel X"));
+    w.VPadd->CntGrid->SetValue(1, true);
+    w.VPadd->ExitOK->Click();
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
+    EXPECT_EQ(w.IPT->Rows, 5);
+    QStringList cells;
+    for (int c : {0, 1, 2, 3, 4, 5, 7})
+        cells << w.IPT->GetCaption(4, c);
+    EXPECT_EQ(cells.join(QLatin1Char('|')), "5.|1|Wheel X||ModWheel|-|0");
+    EXPECT_TRUE(w.IPT->GetCaption(5, PIW::ControlId).isEmpty());
+    // The info block sent holds it as the fifth entry, control 1.
+    const QList<QByteArray> sent = sysex();
+    ASSERT_GE(sent.size(), 1);
+    const QByteArray info = MIDI_codec_Module::Data_Unpack(sent[0].mid(12));
+    EXPECT_TRUE(info.endsWith(hex("00000001 0000 0007") + "Wheel X")) << info.toHex().toStdString();
+
+    // Its description is renamed on its own row.
+    w.IPT->SetRow(4);
+    emit w.IPT->PopCell(4, PIW::Description, 0);
+    ASSERT_TRUE(w.RenameCon->isVisible());
+    EXPECT_EQ(w.RenameCon->EditF->text(), "Wheel X");
+    EXPECT_TRUE(PIW::RenameObj("VirDesc", "Wheel Y"));
+    EXPECT_EQ(w.IPT->GetCaption(4, PIW::Description), "Wheel Y");
+    EXPECT_EQ(PIW::Table().ip_String[4], "Wheel Y");
+}
+
 // The three blocks as one message each: address, then the data. Info and VP
 // data are packed behind their 4-byte header; the common block follows the
 // program's name field.
@@ -509,8 +544,10 @@ TEST_F(ProgramInfo, TheKeyboardsRepliesKeepTheGridCurrent)
     const QByteArray reply
         = device_wire::dumpReply(2, 0, Channel, 5, 0, 1, MIDI_codec_Module::Data_Pack(withHeader(block)));
     NQ4_MIDI_Declarations_Module::FIFO->Receive(reply);
-    EXPECT_EQ(w.IPT->Rows, 5);
+    EXPECT_EQ(w.IPT->Rows, 6) << "five entries, and the description of control 3, which none of them has";
     EXPECT_EQ(w.IPT->GetCaption(4, PIW::ControlId), "9");
+    EXPECT_EQ(w.IPT->GetCaption(5, PIW::ControlId), "3");
+    EXPECT_EQ(w.IPT->GetCaption(5, PIW::Description), "Reso");
     ASSERT_TRUE(PIW::PRGp);
     EXPECT_EQ(PIW::PRGp->DAT_VPS.toHex(), block.toHex());
 }
@@ -546,6 +583,15 @@ TEST_F(ProgramInfo, PicturesForTheGallery)
     w.VPadd->HideMe();
     w.ButF[5]->Click();
     EXPECT_TRUE(w.grab().save(QDir(folder).filePath(QStringLiteral("program_info_mods.png"))));
+    w.ModEdit->HideMe();
+    // A described controller added: its own row at the end.
+    commonArrives(50);
+    w.ButF[4]->Click();
+    QTest::keyClicks(w.VPadd->EditF, QStringLiteral("Wheel X"));
+    w.VPadd->CntGrid->SetValue(1, true);
+    w.VPadd->ExitOK->Click();
+    w.IPT->SetRow(12);
+    EXPECT_TRUE(w.grab().save(QDir(folder).filePath(QStringLiteral("program_info_added.png"))));
 }
 
 } // namespace program_info_window_test

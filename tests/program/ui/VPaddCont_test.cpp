@@ -169,36 +169,49 @@ TEST_F(AddParameterPane, AddReportsAMissingDescriptionBeforeAMissingController)
     }
 }
 
-TEST_F(AddParameterPane, AChosenRowPastTheRebuiltListChoosesNothing)
+TEST_F(AddParameterPane, OpenedAnewItStartsEmptyAndShownOverAResizedHostItKeepsWhatIsTyped)
 {
     for (int n = 1; n <= 120; ++n)
         table().Add_Parameter(QStringLiteral("Slot"), n);
+    Mod_L_Src[AddChannel][0][17] = 121;
     ASSERT_TRUE(DrawnControlTesting::showExposed(host));
     show();
     ASSERT_EQ(pane->AvailCont, (QList<int>{121, 122, 123, 124, 125, 126}));
     QTest::keyClicks(pane->EditF, QStringLiteral("Pad"));
-    clickRow(pane->CntGrid, 6);
+    clickRow(pane->CntGrid, 1);
+    ASSERT_TRUE(pane->ParGrid->isVisible());
+    // The host resized: what is typed and chosen stays.
+    host.resize(800, 580);
+    show();
+    EXPECT_EQ(pane->EditF->text(), "Pad");
+    EXPECT_EQ(pane->CntGrid->GetValue(), 1);
+    EXPECT_TRUE(pane->ParGrid->isVisible());
     QTest::mouseClick(pane->ExitCancel, Qt::LeftButton, {}, pane->ExitCancel->rect().center());
     ASSERT_FALSE(pane->isVisible());
 
-    // The host describes two more controllers; the later rows move up.
+    // The host describes two more controllers; the later rows move up, and
+    // the pane opened again holds nothing of the last opening.
     table().Add_Parameter(QStringLiteral("A"), 121);
     table().Add_Parameter(QStringLiteral("B"), 123);
     show();
     EXPECT_EQ(pane->AvailCont, (QList<int>{122, 124, 125, 126}));
-    EXPECT_EQ(pane->EditF->text(), "Pad") << "the description survives hiding";
+    EXPECT_EQ(pane->EditF->text(), "");
+    EXPECT_EQ(pane->CntGrid->GetValue(), -1);
+    EXPECT_TRUE(pane->ParGrid->isHidden());
+    QTest::keyClicks(pane->EditF, QStringLiteral("Cut VP"));
     clickAdd();
     EXPECT_EQ(dialogs.messages, QStringList{"Select Valid Parameter."});
     EXPECT_TRUE(pane->isVisible());
     clickRow(pane->CntGrid, 2);
     clickAdd();
-    EXPECT_EQ(log, (Log{"OnShow", "OnHide", "OnShow", "AddVP [Pad] 124", "OnHide"}));
+    EXPECT_EQ(log, (Log{"OnShow", "OnShow", "OnHide", "OnShow", "AddVP [Cut VP] 124", "OnHide"}));
 
     // Every controller described: nothing to choose.
     for (int n = 121; n <= 126; ++n)
         table().Add_Parameter(QStringLiteral("Slot"), n);
     show();
     EXPECT_EQ(pane->CntGrid->Rows, 0);
+    QTest::keyClicks(pane->EditF, QStringLiteral("Pad"));
     clickAdd();
     EXPECT_EQ(dialogs.messages, (QStringList{"Select Valid Parameter.", "Select Valid Parameter."}));
 }

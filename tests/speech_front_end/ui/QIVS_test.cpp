@@ -187,12 +187,12 @@ TEST_F(FrontEndWindow, ACaptionWithNoParameterIsSpokenAloneAndOffersNoValue)
          {"Prog Change", "Transpose", "Velocity Map", "Pressure Map", "Change Multis", "Receive/Transmit Channel"},
          {}},
         {[](QivClass& t) { return t.EDIT_SETUP_COMMONSET(); }, "Common Set", {""}, {}},
-        // The master table gives a range to seven of the master table page's
+        // The master table gives a range to eight of the master table page's
         // settings, and the front end lists the songs for the default
         // sequence.
         {[](QivClass& t) { return t.EDIT_MASTER_TAB(); },
          "Master Config",
-         {"Transpose", "Buttons Mode", "Drum Remap", "Tempo", "Output Clock", "Digital Output",
+         {"Transpose", "Buttons Mode", "Drum Remap", "Tempo", "Digital Output",
           "Digital Output Volume", "AUX Out Pair Mode", "Demo Button", "Numeric Entry", "Master Table Lock"},
          {{"Transpose", "Transpose -2"}, {"Drum Remap", "Drum Remap 1"}}},
     };
