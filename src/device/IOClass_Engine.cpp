@@ -7,6 +7,7 @@
 #include "device/ObjectModule.h"
 #include "device/Opcode_Module.h"
 #include "device/ProtocolNumbers.h"
+#include "device/StoreGate.h"
 #include "midi/MIDI_Module.h"
 #include "model/NQ4Class.h"
 #include "model/StoredObjectEdits.h"
@@ -121,6 +122,10 @@ void IOClass::Resp_Nack(int code)
     const bool emptied = missing && (Action_Type != ActionOne || !entry || entry->IsEmpty());
     if (!emptied)
         Kept_Refusals.append({cur_ID, code});
+    if (missing && !emptied) {
+        if (NQ4Class* store = Declaration_Module::NQ4OBJ.get())
+            KeyboardWord::SaidNone(*store, Ob_Type, cur_ID);
+    }
     if (Controls_ON) {
         QString text = QStringLiteral("Checking... ") + ObjectNumbers::FourDigits(cur_ID);
         if (!emptied)

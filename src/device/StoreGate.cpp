@@ -207,8 +207,14 @@ bool Admits(const Target& target)
 
 bool Pass(const Target& target)
 {
-    if (Admits(target))
+    if (Admits(target)) {
+        // Once something is stored there, the keyboard's word that it held
+        // nothing no longer stands; its answer to the store says what it holds.
+        NQ4Class* store = Declaration_Module::NQ4OBJ.get();
+        if (store && store->SaidNone(target.type, target.number))
+            store->MarkUnread(target.type, target.number);
         return true;
+    }
     Dialogs::message(RefusedText(target));
     return false;
 }
@@ -233,6 +239,8 @@ QString RefusedText(const Target& target)
 namespace KeyboardWord {
 
 void Filed(NQ4Class& store, int type, int number) { store.MarkRead(type, number); }
+
+void SaidNone(NQ4Class& store, int type, int number) { store.MarkNone(type, number); }
 
 void Took(NQ4Class& store, int type, int number) { store.MarkRead(type, number); }
 

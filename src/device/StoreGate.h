@@ -125,6 +125,9 @@ namespace KeyboardWord {
 // A reception, a read-back or a check filed what the keyboard sent under the
 // number (or its word that it holds nothing there) in the store.
 void Filed(NQ4Class& store, int type, int number);
+// The keyboard said it holds nothing under the number, while the copy kept
+// its object there: lists show the number empty, and it is not read.
+void SaidNone(NQ4Class& store, int type, int number);
 // The keyboard took under the number the very object the copy holds now: a
 // store it acknowledged to its last message, or a rename it took.
 void Took(NQ4Class& store, int type, int number);

@@ -228,7 +228,10 @@ Checked CheckKeepingCopy(int type, int number)
     if (checked.held && *checked.held == own)
         return checked;
     giveBack(type, number, own);
-    Declaration_Module::NQ4OBJ->MarkUnread(type, number);
+    // The keyboard's word that it holds nothing there stands (lists show the
+    // number empty); any other answer leaves the copy not read.
+    if (!checked.held || !checked.held->isEmpty())
+        Declaration_Module::NQ4OBJ->MarkUnread(type, number);
     return checked;
 }
 

@@ -296,6 +296,12 @@ QString NotReadQuestion(int type, int number, const QString& name, const QString
 // (NotReadName). A kind the keyboard cannot be asked for says so only of an
 // empty number, as its write never asks.
 QString ListedName(int type, int number, const QString& name);
+// How a list shows a number: as its copy stands (the keyboard's own, a
+// factory number, or a kind whose write never asks), marked not read, or
+// empty where the keyboard said it holds nothing there while the copy kept
+// an object.
+enum class Listing { AsRead, NotRead, KeyboardHoldsNone };
+Listing ListingOf(int type, int number);
 // "(not read)" for a number the copy holds nothing under, "Dry (not read)"
 // beside the name of the object it holds.
 QString NotReadName(const QString& name);

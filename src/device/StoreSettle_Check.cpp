@@ -217,13 +217,38 @@ bool ReadFromKeyboard(int type, int number)
     return store && store->Read(type, number);
 }
 
+namespace {
+
+// The first user number of programs and multis; those below are the factory's.
+constexpr int FirstUserNumber = 1025;
+
+} // namespace
+
+Listing ListingOf(int type, int number)
+{
+    // The factory numbers below the user's are never written: what the copy
+    // holds there is what every keyboard holds.
+    const bool factory = (type == TransferType::Program || type == TransferType::Multi)
+        && number < FirstUserNumber;
+    if (factory || ReadFromKeyboard(type, number))
+        return Listing::AsRead;
+    const NQ4Class* store = Declaration_Module::NQ4OBJ.get();
+    if (store && store->SaidNone(type, number))
+        return Listing::KeyboardHoldsNone;
+    // A kind whose write never asks the keyboard: its listed objects stand.
+    const StoredObject* entry = IOClass::StoredEntry(type, number);
+    if (entry && entry->OK() && M_BAR_PN::FetchCodeFor(type) == 0)
+        return Listing::AsRead;
+    return Listing::NotRead;
+}
+
 QString ListedName(int type, int number, const QString& name)
 {
-    if (ReadFromKeyboard(type, number))
-        return name;
-    // A kind whose write never asks the keyboard: its listed objects stand.
-    if (!name.isEmpty() && M_BAR_PN::FetchCodeFor(type) == 0)
-        return name;
+    switch (ListingOf(type, number)) {
+    case Listing::AsRead: return name;
+    case Listing::KeyboardHoldsNone: return QString();
+    case Listing::NotRead: break;
+    }
     return NotReadName(name);
 }
 

@@ -1,5 +1,7 @@
 #include "library/ArrangementChoosers.h"
 
+#include "device/ProtocolNumbers.h"
+#include "device/StoreSettle.h"
 #include "library/SetupArrangeClass.h"
 #include "model/NQ4Class.h"
 
@@ -51,6 +53,17 @@ QString StoredName(const NQ4Class& store, const QString& kind, int number)
         return multi && multi->OK() ? multi->DisplayName() : QString();
     }
     return {};
+}
+
+QString ListedName(const NQ4Class& store, const QString& kind, int number)
+{
+    const int type = chainKind(kind)                          ? TransferType::FXChain
+                     : kind == ArrangementKind::LayerAlg      ? TransferType::Algorithm
+                     : kind == ArrangementKind::Program       ? TransferType::Program
+                     : kind == QLatin1String("SETUP")         ? TransferType::Multi
+                                                              : 0;
+    const QString name = StoredName(store, kind, number);
+    return type == 0 ? name : StoreSettle::ListedName(type, number, name);
 }
 
 QHash<int, QString> DestinationMarks(const SetupArrangeClass& a, const NQ4Class& store, const QString& kind)

@@ -33,6 +33,10 @@ int LastNumber(const QString& kind);
 // and the number for an algorithm that holds data, empty where the store
 // holds nothing.
 QString StoredName(const NQ4Class& store, const QString& kind, int number);
+// The name a destination row shows: StoredName, marked "(not read)" where
+// the copy is not known to be what the keyboard holds there, and empty where
+// the keyboard said it holds nothing (StoreSettle::ListedName).
+QString ListedName(const NQ4Class& store, const QString& kind, int number);
 // What the "Destination" column shows: for each number an object of the
 // kind's family goes to (its new number, else its old one), the name the
 // store holds at that object's old number. Zones are met in order and,

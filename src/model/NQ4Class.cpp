@@ -59,10 +59,23 @@ bool sameImage(const QByteArray& a, const QByteArray& b)
 
 } // namespace
 
-void NQ4Class::MarkRead(int type, int number) { read_[type][number] = heldImage(*this, type, number); }
+void NQ4Class::MarkRead(int type, int number)
+{
+    read_[type][number] = heldImage(*this, type, number);
+    if (const auto found = none_.find(type); found != none_.end())
+        found->second.erase(number);
+}
+
+void NQ4Class::MarkNone(int type, int number)
+{
+    // Read only where the copy holds nothing too.
+    read_[type][number] = QByteArray();
+    none_[type][number] = heldImage(*this, type, number);
+}
 
 void NQ4Class::MarkRead(int type)
 {
+    none_.erase(type);
     std::map<int, QByteArray>& marks = read_[type];
     marks.clear();
     VisitKind(type, [&marks](const auto& array) {
@@ -76,6 +89,8 @@ void NQ4Class::MarkUnread(int type, int number)
 {
     if (const auto found = read_.find(type); found != read_.end())
         found->second.erase(number);
+    if (const auto found = none_.find(type); found != none_.end())
+        found->second.erase(number);
 }
 
 bool NQ4Class::Read(int type, int number) const
@@ -85,6 +100,18 @@ bool NQ4Class::Read(int type, int number) const
         return false;
     const auto mark = kind->second.find(number);
     return mark != kind->second.end() && sameImage(mark->second, heldImage(*this, type, number));
+}
+
+bool NQ4Class::SaidNone(int type, int number) const
+{
+    const auto kind = none_.find(type);
+    if (kind == none_.end())
+        return false;
+    const auto mark = kind->second.find(number);
+    // Only while the copy is still the object it held then: a copy changed
+    // since (a paste, a store on its way) is not known to be absent.
+    return mark != kind->second.end() && !mark->second.isEmpty()
+        && sameImage(mark->second, heldImage(*this, type, number));
 }
 
 NQ4Class::ReadMarks NQ4Class::Marks(int type) const

@@ -230,10 +230,20 @@ public:
     // Every number of a kind at once, as its entries hold them now: a test's
     // bank, or a record line that covers the whole kind.
     void MarkRead(int type);
+    // The keyboard said it holds nothing under the number, while the copy
+    // keeps the object it had there (a check before a write keeps the user's
+    // copy): the number is not read, and lists show it empty until the copy
+    // or the keyboard's word about it changes (SaidNone).
+    void MarkNone(int type, int number);
+    bool SaidNone(int type, int number) const;
     // The copy under the number no longer is what the keyboard holds.
     void MarkUnread(int type, int number);
     // A whole kind at once: no number read, as in a fresh store.
-    void MarkUnread(int type) { read_.erase(type); }
+    void MarkUnread(int type)
+    {
+        read_.erase(type);
+        none_.erase(type);
+    }
     bool Read(int type, int number) const;
     // A kind's read numbers: those listed, or with whole set every number
     // but those listed.
@@ -344,6 +354,9 @@ private:
     std::set<int> unreadableFiles_;
     // The image each read number's copy held when it was marked, by kind.
     std::map<int, std::map<int, QByteArray>> read_;
+    // By kind and number, the copy's image when the keyboard said it holds
+    // nothing there (MarkNone).
+    std::map<int, std::map<int, QByteArray>> none_;
     std::map<int, FileFacts> files_;
     bool recordAsLoaded_ = false;
     std::optional<QByteArray> recordOnDisk_;

@@ -4,6 +4,7 @@
 #include "controls/Global_Module.h"
 #include "controls/ui/QvsGridControl.h"
 #include "device/ProtocolNumbers.h"
+#include "device/StoreSettle.h"
 #include "library/LibraryKinds.h"
 #include "main/Program_Banks_Module.h"
 #include "model/NQ4Class.h"
@@ -204,8 +205,10 @@ bool FillList_Object(int kind, int first, int last, QvsGridControl& grid, QTreeW
     for (int n = first; n <= last; ++n) {
         const NQ4Class* store = Declaration_Module::NQ4OBJ.get();
         const StoredObject* object = store->Entry(kind, n);
-        if (object && object->OK())
-            rows.push_back(new NumberedRow(n, object->DisplayName()));
+        // A number the keyboard said holds nothing is not offered; one it has
+        // not spoken for is named "(not read)" beside the copy's name.
+        if (object && object->OK() && StoreSettle::ListingOf(kind, n) != StoreSettle::Listing::KeyboardHoldsNone)
+            rows.push_back(new NumberedRow(n, StoreSettle::ListedName(kind, n, object->DisplayName())));
         if (!watch.yield() || (stillWanted && !stillWanted())) {
             dropRows();
             return false;

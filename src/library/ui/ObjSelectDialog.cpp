@@ -165,7 +165,7 @@ void Dialog::fill(const SetupArrangeClass& arrangement, const QString& kind)
     std::vector<QString> names(std::size_t(qMax(0, last)));
     if (store) {
         for (int number = 1; number <= last; ++number)
-            names[std::size_t(number - 1)] = StoredName(*store, kind, number);
+            names[std::size_t(number - 1)] = ListedName(*store, kind, number);
     }
     rows_->Fill(std::move(names), store ? DestinationMarks(arrangement, *store, kind) : QHash<int, QString>());
 }

@@ -9,9 +9,12 @@
 #include "controls/ui/Button_Class.h"
 #include "controls/ui/LCDClass.h"
 #include "controls/ui/QvsGridControl.h"
+#include "device/ProtocolNumbers.h"
+#include "device/StoreSettle.h"
 #include "device/ui/CommandModule.h"
 #include "main/KMAIN_Module.h"
 #include "main/Program_Banks_Module.h"
+#include "main/ui/ProgramListCells.h"
 #include "main/Win_Manage_Module.h"
 #include "main/ui/ChannelCon.h"
 #include "main/ui/KMAIN_Module_Browser.h"
@@ -69,11 +72,7 @@ QString BankCont::ProgramCaption(int number, int column)
     if (!store || number < 0 || std::size_t(number) >= store->Program.size())
         return {};
     const ObjProgramClass& program = store->Program[std::size_t(number)];
-    if (column == 1)
-        return program.DisplayName();
-    if (column == 2 && program.OK())
-        return Program_Banks_Module::CategoryPrg_M.value(program.CatM());
-    return {};
+    return ProgramListCells::Listed(&program, number, column);
 }
 
 QString BankCont::MultiCaption(int number, int column)
@@ -85,7 +84,7 @@ QString BankCont::MultiCaption(int number, int column)
     const auto& store = Declaration_Module::NQ4OBJ;
     if (column != 1 || !store || number < 0 || std::size_t(number) >= store->Multi.size())
         return {};
-    return store->Multi[std::size_t(number)].DisplayName();
+    return StoreSettle::ListedName(TransferType::Multi, number, store->Multi[std::size_t(number)].DisplayName());
 }
 
 QString BankCont::PRGGrid_GetCaption(int value, int column) { return ProgramCaption(value, column); }

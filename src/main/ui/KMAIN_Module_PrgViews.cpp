@@ -4,6 +4,7 @@
 #include "app/Declaration_Module_Objects.h"
 #include "controls/Global_Module.h"
 #include "controls/ui/QvsGridControl.h"
+#include "device/StoreSettle.h"
 #include "device/Write_Module.h"
 #include "device/ui/CommandModule.h"
 #include "main/BankListViews.h"
@@ -89,7 +90,10 @@ bool presentPrograms(const std::vector<int>& numbers, std::vector<Row>& rows)
     const bool yields = mayYield(*bank);
     for (int n : numbers) {
         const ObjProgramClass* program = store->Program.find(n);
-        if (program && program->OK())
+        // The grid's captions mark a number not read; one the keyboard said
+        // holds nothing is not shown.
+        if (program && program->OK()
+            && StoreSettle::ListingOf(TransferType::Program, n) != StoreSettle::Listing::KeyboardHoldsNone)
             rows.push_back({n, program->DisplayName()});
         if (yields)
             QCoreApplication::processEvents();

@@ -14,6 +14,7 @@
 #include "library/ui/Prg_LIB.h"
 #include "main/ProgSelectView.h"
 #include "main/Program_Banks_Module.h"
+#include "main/ui/ProgramListCells.h"
 #include "main/Program_Banks_Module_Edited.h"
 #include "main/Win_Manage_Module.h"
 #include "main/ui/CategoryControl.h"
@@ -275,11 +276,12 @@ QString ProgSelect::PRGSGrid_GetCaption(int program, int column) const
     switch (column) {
     case 0:
         return QString::number(program);
-    case 1:
-        return programName(program);
+    case 1: return ProgramListCells::Listed(Declaration_Module::StoredProgram(program), program, column);
     case 2: {
         const ObjProgramClass* stored = Declaration_Module::StoredProgram(program);
-        return Program_Banks_Module::CategoryPrg_M.value(stored && stored->OK() ? stored->CatM() : 0);
+        if (stored && stored->OK())
+            return ProgramListCells::Listed(stored, program, column);
+        return Program_Banks_Module::CategoryPrg_M.value(0);
     }
     default:
         return QString();

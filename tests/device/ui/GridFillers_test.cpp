@@ -84,6 +84,8 @@ protected:
         StoredObject* object = slot(store(), kind, number);
         ASSERT_TRUE(object) << "kind " << kind << " has no entry " << number;
         object->DATA = categoryImage(name, category);
+        // The keyboard's own object, as a reception leaves it.
+        store().MarkRead(kind, number);
     }
 
     // The numbers the grid's rows carry, in row order.
@@ -303,9 +305,29 @@ TEST_F(GridFillers, ObjectLeavesOutEmptyImages)
     put(112, 4, "Kept");
     store().Song[5].DATA.clear();
     store().Song[6].DATA = QByteArray(1, '\0'); // one byte: present, no name
+    store().MarkRead(112, 6);
     EXPECT_TRUE(CommandModule::FillList_Object(112, *grid, *list, QStringLiteral("Found:"), false));
     EXPECT_EQ(rows(), (Numbers{4, 6}));
     EXPECT_EQ(listRows(), (std::vector<std::string>{"4 Kept", "6 "}));
+}
+
+// A copy the keyboard's word does not stand behind is named "(not read)"
+// beside its name; a number the keyboard said holds nothing, while the copy
+// kept its object there, is not offered. Kinds the keyboard cannot be asked
+// about one at a time (key maps) are listed as they stand.
+TEST_F(GridFillers, ObjectMarksACopyNotReadAndLeavesOutWhatTheKeyboardSaidIsNotThere)
+{
+    put(156, 2, "Read");
+    put(156, 3, "Opened");
+    store().MarkUnread(156, 3);
+    put(156, 4, "Gone");
+    store().MarkNone(156, 4);
+    put(133, 5, "Map");
+    store().MarkUnread(133, 5);
+    EXPECT_TRUE(CommandModule::FillList_Object(156, *grid, *list, QStringLiteral("Found:"), false));
+    EXPECT_EQ(listRows(), (std::vector<std::string>{"2 Read", "3 Opened (not read)"}));
+    EXPECT_TRUE(CommandModule::FillList_Object(133, *grid, *list, QStringLiteral("Found:"), false));
+    EXPECT_EQ(listRows(), (std::vector<std::string>{"5 Map"}));
 }
 
 TEST_F(GridFillers, ObjectSortsByNameWithCaseIgnoredAndEqualNamesByNumber)
@@ -317,6 +339,7 @@ TEST_F(GridFillers, ObjectSortsByNameWithCaseIgnoredAndEqualNamesByNumber)
     put(156, 4, "Gamma");
     put(156, 8000, "delta");
     store().FXXChain[7].DATA = QByteArray(30, '\0'); // a name field that starts with a zero byte
+    store().MarkRead(156, 7);
     // A lent list box that was sorting on another column keeps no hold on the
     // order of this fill.
     list->setColumnCount(2);

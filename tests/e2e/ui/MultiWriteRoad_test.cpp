@@ -291,7 +291,9 @@ TEST_F(MultiWriteRoad, AStoreTheKeyboardRefusesLeavesTheEditTheStoreAndTheBrowse
         EXPECT_EQ(emulator.keyboard().multi(0).used(), keyboardEdit) << "the keyboard keeps the edit";
         EXPECT_EQ(emulator.keyboard().multi(c.multi).used(), keyboardKept);
         EXPECT_EQ(Declaration_Module::NQ4OBJ->Multi[std::size_t(c.multi)].DATA, kept);
-        EXPECT_EQ(browserName(c.multi), shown);
+        // Asked, the keyboard said it holds nothing there: the number is
+        // read, and empty.
+        EXPECT_EQ(browserName(c.multi), c.asked ? QString() : shown);
         EXPECT_EQ(Program_Banks_Module::NQ4SET->DATA, edited) << "the edited multi is not lost";
         EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("The keyboard did not store multi %1 (the keyboard's "
                                                                "memory is full): the edited multi is still in its edit "

@@ -84,7 +84,10 @@ TEST_P(NotWholeReception, IsNamedOnceAndTheEditorsCopyStaysInTheBankTheListTheFi
         const std::vector<std::string> rows = GridRows(kind.type == ProgramType ? *browser.PRGGrid : *browser.SpGrid);
         StoredObject own;
         own.DATA = kind.own;
-        const std::string row = QString::number(first).toStdString() + ' ' + own.DisplayName().toStdString();
+        // The copy kept is not what the keyboard holds: the multi list says so
+        // beside its name, the program list where its category stands.
+        const std::string row = QString::number(first).toStdString() + ' ' + own.DisplayName().toStdString()
+            + (kind.type == ProgramType ? "" : " (not read)");
         EXPECT_NE(std::find(rows.begin(), rows.end(), row), rows.end()) << row << " among " << ::testing::PrintToString(rows);
         const auto named = [](const std::string& shown) { return shown.find("Not Whole") != std::string::npos; };
         EXPECT_EQ(std::find_if(rows.begin(), rows.end(), named), rows.end());

@@ -15,7 +15,11 @@
 
 #include "app/Declaration_Module.h"
 #include "effects/ui/WriteFXDialog.h"
+#include "library/ArrangementChoosers.h"
+#include "library/SetupArrangeClass.h"
 #include "library/ui/WritePRGDialog.h"
+#include "main/ui/BankCont.h"
+#include "device/StoreSettle.h"
 
 #include <QLineEdit>
 #include <QPointer>
@@ -203,6 +207,69 @@ TEST_F(UnreadCopies, AStaleCopyAfterALostReadBackIsAskedOfTheKeyboardBeforeTheNe
     EXPECT_EQ(Declaration_Module::NQ4OBJ->Program[1030].DATA, stale) << "the editor's copy stays, not read";
     EXPECT_FALSE(Declaration_Module::NQ4OBJ->Read(ProgramType, 1030));
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(QLatin1Char('|')).toStdString();
+}
+
+// The editor's lists say what the write dialog says: after the read-back of
+// a write into 1030 never came, the main list, the program chooser and the
+// arrangement's destination chooser mark 1030 not read beside the copy's
+// name; a number the keyboard said holds nothing, while the editor's copy
+// still names a program there, is listed empty. A number read from the
+// keyboard is listed as it is.
+TEST_F(UnreadCopies, EveryListMarksANumberNotReadAndListsEmptyWhatTheKeyboardSaidIsNotThere)
+{
+    ASSERT_NO_FATAL_FAILURE(startEditor());
+    keyboardHoldsPrograms({{1030, 2}, {1031, 1}, {1040, 1}});
+    emulator.objects().remove(ProgramType, 1040);
+    // The copy of 1040 counts as not read from here on (a bank file opened,
+    // say): the keyboard has not spoken for it.
+    NQ4Class& store = *Declaration_Module::NQ4OBJ;
+    store.MarkUnread(ProgramType, 1040);
+    // 1030's read-back never comes, so the copy stays the older program.
+    ASSERT_NO_FATAL_FAILURE(playOn(0, 1030));
+    emulator.objects().faults.refuseNextOpen = ObjectServer::ObjectBeingEdited;
+    writeFromProgramCommon([&](WritePRG::Window& dialog) {
+        dialog.EFT->clear();
+        QTest::keyClicks(dialog.EFT, QStringLiteral("1030"));
+        dialog.NameText->selectAll();
+        QTest::keyClicks(dialog.NameText, QStringLiteral("New Tune"));
+        const QPointer<WritePRG::Window> open(&dialog);
+        QTest::mouseClick(dialog.WriteB, Qt::LeftButton);
+        waitFor([&] { return !open || !open->isVisible() || !dialogs.messages.isEmpty(); });
+        settle();
+    }, true);
+    ASSERT_EQ(named(held(ProgramType, 1030)), "New Tune");
+    ASSERT_FALSE(store.Read(ProgramType, 1030));
+    dialogs.messages.clear();
+
+    // Asked what 1040 holds (a delete of it): the keyboard holds nothing
+    // there, and the copy is kept.
+    EXPECT_FALSE(StoreSettle::CheckBeforeDelete(ProgramType, 1040, QStringLiteral("Delete Program 1040?")));
+    EXPECT_EQ(dialogs.messages.join(QLatin1Char('|')).toStdString(),
+              "Nothing was deleted: the keyboard holds nothing under Program 1040.");
+    ASSERT_TRUE(store.Program[1040].OK()) << "the editor's copy is kept";
+    EXPECT_FALSE(store.Read(ProgramType, 1040));
+
+    struct Row {
+        int number;
+        QStringList mainList;   // name, category
+        QString chooser;        // the arrangement's destination chooser
+    };
+    const QString category = BankCont::ProgramCaption(1031, 2);
+    EXPECT_FALSE(category.isEmpty());
+    for (const Row& row : {Row{1030, {"Test Prog 1030", "(not read)"}, "Test Prog 1030 (not read)"},
+                           Row{1031, {"Test Prog 1031", category}, "Test Prog 1031"},
+                           Row{1040, {"", ""}, ""}}) {
+        SCOPED_TRACE(row.number);
+        EXPECT_EQ((QStringList{BankCont::ProgramCaption(row.number, 1), BankCont::ProgramCaption(row.number, 2)}),
+                  row.mainList);
+        EXPECT_EQ(ObjSelect::ListedName(store, ArrangementKind::Program, row.number), row.chooser);
+        EXPECT_EQ(StoreSettle::ListedName(ProgramType, row.number, store.Program[std::size_t(row.number)].DisplayName()),
+                  row.chooser)
+            << "the write dialog's name cell";
+    }
+    // The multi list marks a user number the keyboard has not spoken for.
+    EXPECT_EQ(BankCont::MultiCaption(1025, 1), QStringLiteral("(not read)"));
+
 }
 
 } // namespace unread_copies

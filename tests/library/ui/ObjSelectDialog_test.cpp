@@ -17,6 +17,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include "device/ProtocolNumbers.h"
+
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -39,6 +41,9 @@ protected:
         store.FXXChain[300].CopyFrom(ArrangementFixture::chainImage("Stored There"));
         store.Alg[7].CopyFrom(ArrangementFixture::algImage(7));
         store.ProgramsToWrite()[1030].CopyFrom(QByteArray("Split Piano").leftJustified(600, '\0'));
+        // The keyboard's own objects, as a reception of each kind leaves them.
+        for (const int type : {TransferType::FXChain, TransferType::Algorithm, TransferType::Program})
+            store.MarkRead(type);
         Dialog::Install();
     }
     void TearDown() override

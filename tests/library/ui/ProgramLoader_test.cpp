@@ -38,6 +38,8 @@
 #include "model/NQ4Class.h"
 #include "model/NQ4ProgClass.h"
 
+#include "device/ProtocolNumbers.h"
+
 #include <QAction>
 #include <QCoreApplication>
 #include <QDir>
@@ -81,6 +83,9 @@ protected:
              .name = "Split Piano",
              .catM = 3});
         store().ProgramsToWrite()[1040].DATA = ProgramRefsFixture::image({.organ = true, .name = "Drawbars", .catM = 2});
+        // The keyboard's own objects, as a reception of each kind leaves them.
+        for (const int type : {TransferType::FXChain, TransferType::Algorithm, TransferType::Program, TransferType::Multi})
+            store().MarkRead(type);
         // Every fetch recorded and answered at once.
         setStandInHook(M_BAR_PNView::Slot, this, &M_BAR_PNView::Hooks::RunFetch,
                        [this](const M_BAR_PN::Reception& request, int type) {

@@ -37,6 +37,8 @@
 #include "model/MultiClass.h"
 #include "model/NQ4Class.h"
 
+#include "device/ProtocolNumbers.h"
+
 #include <QAction>
 #include <QCoreApplication>
 #include <QDir>
@@ -81,6 +83,9 @@ protected:
         store().MultisToWrite()[1100].CopyFrom(multi_image::multiImage("Two Zones", {{.program = 1030, .high = 59},
                                                                           {.program = 12, .low = 60, .channel = 2}},
                                                              true));
+        // The keyboard's own objects, as a reception of each kind leaves them.
+        for (const int type : {TransferType::FXChain, TransferType::Algorithm, TransferType::Program, TransferType::Multi})
+            store().MarkRead(type);
     }
     void TearDown() override
     {

@@ -89,6 +89,9 @@ protected:
         store().ProgramsToWrite()[1030].DATA = storedImage("Warm Pad");
         store().MultisToWrite()[7].DATA = storedMulti("Split");
         store().MultisToWrite()[1030].DATA = storedMulti("Stack");
+        // The keyboard's own, as a reception leaves them.
+        store().MarkRead(ProgramType);
+        store().MarkRead(MultiType);
         KMAIN_Module::BOrgClick_prg(2);
         KMAIN_Module::BOrgClick_mlt(2);
     }
@@ -222,7 +225,7 @@ TEST_F(BankListRefreshWithKeyboard, EveryChangeOfTheStoreShowsAtOnceInItsList)
              loadFile("Set**Bank>" + multi.Format_STP(1100) + "<Set**Bank", [] { Menu_Module::PopUpSetupFile(0, 0); },
                       "Load Multi User Data");
          },
-         {"7 Split", "1030 Stack", "1100 From File"}},
+         {"7 Split", "1030 Stack", "1100 From File (not read)"}},
         {"program deletion", true,
          [&] {
              dialogs.answers = {Dialogs::Yes};
@@ -254,7 +257,7 @@ TEST_F(BankListRefreshWithKeyboard, EveryChangeOfTheStoreShowsAtOnceInItsList)
              Copy_Module::Copy_Setup[0] = QByteArray("Pasted").leftJustified(20, ' ') + copied.Format_STP(5);
              Win_Manage_Module::Editor_ROM_Functions(MultiType, 2, 1100);
          },
-         {"7 Split", "1030 Stack", "1100 Pasted"}},
+         {"7 Split", "1030 Stack", "1100 Pasted (not read)"}},
         // Bank 8 holds 1025 to 1152.
         {"program bank initialised", true, [] { Menu_Module::InitializeProgramBank(8); }, {"5 Grand Piano"}},
         {"multi bank initialised", false, [] { Menu_Module::InitializeSetupBank(); }, {}},
@@ -469,6 +472,7 @@ TEST_F(BankListRefresh, AListIsListedAgainInTheViewTheUserChose)
         store().ProgramsToWrite()[1100].DATA = storedImage("Added", 2);
         store().MultisToWrite()[7].DATA.clear();
         store().MultisToWrite()[1100].DATA = storedImage("Added");
+        store().MarkRead(MultiType, 1100);
         KMAINView::ShowInBankList(c.programList ? KMAINView::BankList::Programs
                                                     : KMAINView::BankList::Multis);
         EXPECT_EQ(GridRows(grid), c.rows);
@@ -491,7 +495,7 @@ TEST_F(BankListRefresh, TheMainWindowOpensOnThePresentProgramsAndEveryMultiNumbe
     const Rows multiRows = GridRows(multis());
     ASSERT_EQ(multiRows.size(), 2048u);
     EXPECT_EQ(multiRows[6], "7 Split");
-    EXPECT_EQ(multiRows[2047], "2048 ");
+    EXPECT_EQ(multiRows[2047], "2048 (not read)") << "a user number the keyboard has not spoken for";
 }
 
 } // namespace

@@ -16,6 +16,8 @@
 #include "device/DeviceWire.h"
 #include "main/ui/QIVSearchCombo.h"
 
+#include "device/ProtocolNumbers.h"
+
 #include <QApplication>
 #include <QTest>
 #include <QTimer>
@@ -62,6 +64,8 @@ protected:
             image.replace(0, qstrlen(name), name);
             Declaration_Module::NQ4OBJ->MultisToWrite()[number].DATA = image + QByteArray(8, '\x01');
         }
+        // The keyboard's own multis, as a reception leaves them.
+        Declaration_Module::NQ4OBJ->MarkRead(TransferType::Multi);
     }
 
     // The values of the grid's rows, top to bottom.
