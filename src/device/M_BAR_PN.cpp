@@ -12,6 +12,7 @@
 #include "library/Lib_Prg_Module.h"
 #include "library/Paste_Module_Layer.h"
 #include "main/Program_Banks_Module_Edited.h"
+#include "midi/MIDI_OSX_Module.h"
 #include "midi/NQ4_MIDI_Declarations_Module.h"
 #include "model/NQ4Class.h"
 #include "model/NQ4ProgClass.h"
@@ -217,8 +218,26 @@ bool fetchUnasked(int type, int number, const QString& said, const QString& capt
 
 } // namespace
 
+bool AskedByUser(int code)
+{
+    // Every fetch of an edit buffer; of the stored objects, those fetched for
+    // a follow-up.
+    return EngineFor(code) == Engine::Receive || code == CodeCopyStoredProgram || code == CodeCopyStoredMulti
+        || code == CodeAddToLibrary;
+}
+
 void ShowRecR(int code, int second, int a, int b, int number)
 {
+    // No port to ask through: the panel would wait for an answer that
+    // cannot come. Nothing is fetched, and nothing of an earlier fetch
+    // stands for this one.
+    if (AskedByUser(code) && PortWatch::RefuseRead()) {
+        LastEnded = false;
+        LastNotFound = false;
+        LastNotReadReason.clear();
+        LastNotReadName.clear();
+        return;
+    }
     request(code, second, a, b, number, false);
 }
 

@@ -128,6 +128,12 @@ int RefetchCodeFor(int type);
 // and 500 for algorithms; 0 for a type the panel does not fetch.
 int FetchCodeFor(int type);
 
+// Whether the user asks for a mode's fetch, from a menu or a window (the
+// modes with a follow-up, and the multi edit buffer's reception), rather
+// than a road that fetches on its own (a fetch of a stored object, a re-fetch
+// after an answer).
+bool AskedByUser(int code);
+
 // The status text a mode shows, given the text shown now: the mode's own
 // text where it has one; otherwise the current text, except that "-"
 // becomes "Receiving...".
@@ -136,6 +142,9 @@ QString StatusFor(int code, const QString& current);
 // Drops any reception in progress (a fresh receive engine), stores the
 // request in the properties, sets the status text, then runs the installed
 // panel. Without a panel nothing is fetched: the request is only recorded.
+// A fetch the user asked for (AskedByUser) that no port could carry (none
+// chosen, no MIDI service) is neither recorded nor fetched, and the user is
+// told so at once (PortWatch::RefuseRead).
 void ShowRecR(int code, int second, int a, int b, int number);
 
 // Fetches stored object `number` of `type` (its mode of FetchCodeFor) for a
