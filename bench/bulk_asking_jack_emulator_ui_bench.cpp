@@ -8,7 +8,12 @@
 // its opens and reads and little more: each run measures a round trip alone
 // (an open the keyboard refuses, on the same road), counts the keyboard's
 // answers during the asking, one per message asked, and reports the asking
-// in those round trips ("per_round_trip", at most 1.1 as the goal).
+// in those round trips ("per_round_trip", at most 1.1 as the goal). Each
+// program is read in three messages (its open and two slices of the read), so
+// "round_trips_per_number" is 3; more tells of messages a busy server lost
+// (the emulator not done within its period) and asked for again after the
+// repeat's wait, which the run then includes: such a run says nothing of the
+// asking's own pace.
 #include "e2e/ui/EmulatorProgram.h"
 
 #include "app/Declaration_Module_Objects.h"

@@ -134,7 +134,8 @@ TEST_F(SendOfManyAsking, ASilentNumberIsNamedAndEveryNumberAfterItIsAsked)
     std::map<int, int> times;
     EXPECT_EQ(openedInOrder(opens, times), range(First, Last)) << "each number is asked, in order";
     EXPECT_EQ(times[1030], 2) << "the silent number's open and its one repeat";
-    EXPECT_EQ(times[1031], 1);
+    for (int number = 1031; number <= Last; ++number)
+        EXPECT_EQ(times[number], 1) << number << ": asked once, as the numbers before the silent one";
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('|').toStdString();
     EXPECT_TRUE(prepared(sent).isEmpty()) << "No stores nothing";
     for (int number = First; number <= Last; ++number)
