@@ -19,7 +19,9 @@
 #include <QProgressBar>
 #include <QPushButton>
 
+#include <functional>
 #include <map>
+#include <string>
 
 namespace send_of_many_asking {
 
@@ -143,11 +145,19 @@ TEST_F(SendOfManyAsking, ASilentNumberIsNamedAndEveryNumberAfterItIsAsked)
     EXPECT_TRUE(stayed) << "the transmit dialog stays for another range";
 }
 
+// How the user ends the asking: Stop, Escape, or a click on the status line.
+struct StopWay {
+    const char* name;
+    std::function<void(QPushButton& stop, QLabel& line)> stop;
+};
+
+class SendOfManyStopped : public SendOfManyAsking, public ::testing::WithParamInterface<StopWay> {};
+
 // The keyboard is slow to answer for 1031 (its first answer lost): while the
 // panel waits on it, showing "7 of 18" with the bar at the six numbers
-// answered, the user presses Stop. Nothing more is asked, no question comes,
-// nothing is stored, and one message says so.
-TEST_F(SendOfManyAsking, OnePanelCountsTheNumbersAndItsStopStoresNothing)
+// answered, the user ends the asking. Nothing more is asked, no question
+// comes, nothing is stored, and one message says so.
+TEST_P(SendOfManyStopped, OnePanelCountsTheNumbersAndItsStopStoresNothing)
 {
     ASSERT_NO_FATAL_FAILURE(startEditor());
     readRange();
@@ -172,9 +182,9 @@ TEST_F(SendOfManyAsking, OnePanelCountsTheNumbersAndItsStopStoresNothing)
         maximum = bar->maximum();
         value = bar->value();
         stopShown = stop->isVisible() && bar->isVisible();
-        QTest::mouseClick(stop, Qt::LeftButton);
+        GetParam().stop(*stop, *line);
         repeatArmed = ClockWin::instance().TimerRR->isActive();
-        EXPECT_TRUE(panel.isHidden()) << "Stop closes the panel";
+        EXPECT_TRUE(panel.isHidden()) << "the stop closes the panel";
     });
 
     EXPECT_EQ(maximum, 18);
@@ -194,5 +204,13 @@ TEST_F(SendOfManyAsking, OnePanelCountsTheNumbersAndItsStopStoresNothing)
     }
     EXPECT_TRUE(stayed) << "the transmit dialog stays for another try";
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    EachWayOut, SendOfManyStopped,
+    ::testing::Values(StopWay{"Stop", [](QPushButton& stop, QLabel&) { QTest::mouseClick(&stop, Qt::LeftButton); }},
+                      StopWay{"Escape", [](QPushButton& stop, QLabel&) { QTest::keyClick(&stop, Qt::Key_Escape); }},
+                      StopWay{"StatusLine",
+                              [](QPushButton&, QLabel& line) { QTest::mouseClick(&line, Qt::LeftButton); }}),
+    [](const ::testing::TestParamInfo<StopWay>& info) { return std::string(info.param.name); });
 
 } // namespace send_of_many_asking
