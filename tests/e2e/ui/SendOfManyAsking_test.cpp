@@ -97,7 +97,8 @@ protected:
 // 1030 stays silent: its open and the repeat of it go unanswered. The asking
 // goes on with 1031 and names what the keyboard now holds from 1036 on,
 // changed on its panel; the question names 1030 as silent and speaks of no
-// number as last read. No stores nothing.
+// number as last read. 1033's open loses its answer once only: the repeat
+// has it, and 1033 is not silent. No stores nothing.
 TEST_F(SendOfManyAsking, ASilentNumberIsNamedAndEveryNumberAfterItIsAsked)
 {
     ASSERT_NO_FATAL_FAILURE(startEditor());
@@ -109,6 +110,7 @@ TEST_F(SendOfManyAsking, ASilentNumberIsNamedAndEveryNumberAfterItIsAsked)
         keyboards[number] = held(ProgramType, number);
     emulator.objects().lostAnswers.lose(ObjectAnswer::Info, 1030, 1);
     emulator.objects().lostAnswers.lose(ObjectAnswer::Info, 1030, 2);
+    emulator.objects().lostAnswers.lose(ObjectAnswer::Info, 1033, 1);
     // The silence is told after the repeat's wait, shortened here.
     ClockWin::instance().TimerRR->setInterval(100);
     dialogs.answers = {Dialogs::No};
@@ -136,8 +138,10 @@ TEST_F(SendOfManyAsking, ASilentNumberIsNamedAndEveryNumberAfterItIsAsked)
     std::map<int, int> times;
     EXPECT_EQ(openedInOrder(opens, times), range(First, Last)) << "each number is asked, in order";
     EXPECT_EQ(times[1030], 2) << "the silent number's open and its one repeat";
+    EXPECT_EQ(times[1033], 2) << "the open whose answer was lost, and its repeat";
     for (int number = 1031; number <= Last; ++number)
-        EXPECT_EQ(times[number], 1) << number << ": asked once, as the numbers before the silent one";
+        if (number != 1033)
+            EXPECT_EQ(times[number], 1) << number << ": asked once, as the numbers before the silent one";
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('|').toStdString();
     EXPECT_TRUE(prepared(sent).isEmpty()) << "No stores nothing";
     for (int number = First; number <= Last; ++number)
