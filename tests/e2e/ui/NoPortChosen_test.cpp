@@ -12,6 +12,7 @@
 #include "library/WriteDialogs.h"
 #include "library/WritePRG.h"
 #include "main/ui/Menu_Module.h"
+#include "program/Program_Menu_Module.h"
 
 #include <QFile>
 #include <QLineEdit>
@@ -103,6 +104,8 @@ TEST_F(NoPortChosen, EveryWriteRenameDeleteTransmissionAndReadSaysSoAtOnceAndHow
          notOpen("deleted", "delete", "."), noService("deleted")},
         {"a stored program copied from the bank list", [] { Menu_Module::HandlerPopUpInBank(1, Held, QString()); },
          {}, notOpen("received", "receive", "."), noService("received")},
+        {"the channel's program copied from its page", [] { Program_Menu_Module::CopyProgram(0); }, {},
+         notOpen("received", "receive", "."), noService("received")},
         {"Receive Data over a range", [] { runCommand("ReceiveProgramBank"); }, "M_REC",
          notOpen("received", "receive", "."), noService("received")},
         {"an FX chain saved as a file, read from the keyboard first",
