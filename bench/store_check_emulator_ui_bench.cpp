@@ -18,11 +18,9 @@
 #include "device/ui/M_BAR_PN_Panel.h"
 #include "midi/MIDI_Module.h"
 #include "model/NQ4Class.h"
-#include "platform/Dialogs.h"
 #include "platform/VirtualMidiBackend.h"
 
 #include <QCoreApplication>
-#include <QDialog>
 #include <QElapsedTimer>
 #include <QEventLoop>
 
@@ -31,6 +29,8 @@
 #include <algorithm>
 #include <memory>
 
+#include "RoundTrips.h"
+#include "RunningDialogs.h"
 #include "UiBenchMain.h"
 
 namespace {
@@ -41,26 +41,6 @@ constexpr int AnswerDelayMs = 5;
 // The number asked about: the keyboard holds nothing there either.
 constexpr int Number = 1026;
 constexpr int RoundTripsMeasured = 20;
-
-// Modal windows run as the desktop runs them; a question or a message means
-// the check did not go as measured.
-class RunningDialogs : public Dialogs::Backend {
-public:
-    int ask(const QString&, Dialogs::Buttons, Dialogs::Answer) override
-    {
-        ++told;
-        return Dialogs::No;
-    }
-    void message(const QString&) override { ++told; }
-    QString openFile(const QString&, const QString&) override { return {}; }
-    QString saveFile(const QString&, const QString&, const QString&) override { return {}; }
-    int runModal(QObject* window) override
-    {
-        auto* dialog = qobject_cast<QDialog*>(window);
-        return dialog ? dialog->exec() : 0;
-    }
-    int told = 0;
-};
 
 // The editor's road to the emulated keyboard, with an empty object store.
 struct CheckedRoad {
@@ -88,26 +68,12 @@ struct CheckedRoad {
         Declaration_Module::NQ4OBJ.reset();
         QCoreApplication::processEvents();
     }
-
-    // One open that the keyboard refuses, from the send to the refusal.
-    double roundTripMs()
-    {
-        QElapsedTimer clock;
-        clock.start();
-        for (int i = 0; i < RoundTripsMeasured; ++i) {
-            const int before = answers;
-            MIDI_Module::Send_sysex(IOClass::OpenMessage(TransferType::Program, Number));
-            while (answers == before)
-                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-        }
-        return double(clock.nsecsElapsed()) / 1e6 / RoundTripsMeasured;
-    }
 };
 
 void BM_CheckBeforeAWriteIntoAnEmptyNumber(benchmark::State& state)
 {
     CheckedRoad road;
-    const double roundTrip = road.roundTripMs();
+    const double roundTrip = RefusedOpenMs(road.answers, Number, RoundTripsMeasured);
     QElapsedTimer clock;
     clock.start();
     for (auto _ : state) {

@@ -4,6 +4,7 @@
 #include "device/IOClass.h"
 #include "device/SpoolClass.h"
 #include "device/StoreSettle.h"
+#include "midi/MIDI_OSX_Module.h"
 #include "model/NQ4Class.h"
 #include "model/StoredObject.h"
 #include "model/StoredObjectQueue.h"
@@ -136,48 +137,56 @@ std::vector<Target> Plan(const std::function<void()>& fill)
     return plan;
 }
 
-std::vector<Occupant> Occupants(const std::vector<Target>& plan)
+Findings Occupants(const std::vector<Target>& plan)
 {
-    std::vector<Occupant> occupants(plan.size());
+    Findings findings;
+    findings.occupants.resize(plan.size());
     const NQ4Class* store = Declaration_Module::NQ4OBJ.get();
-    const auto read = [store](const Target& target) { return store && store->Read(target.type, target.number); };
-    const std::size_t unread
-        = std::size_t(std::count_if(plan.begin(), plan.end(), [&](const Target& target) { return !read(target); }));
+    // Whether each number was read, taken before the asking: an answer that
+    // the keyboard holds another object there makes the number unread.
+    std::vector<bool> read(plan.size());
+    for (std::size_t i = 0; i < plan.size(); ++i)
+        read[i] = store && store->Read(plan[i].type, plan[i].number);
+    const std::size_t unread = std::size_t(std::count(read.begin(), read.end(), false));
     const bool askAll = plan.size() <= std::size_t(AskedAtMost);
     const bool askUnread = askAll || unread <= std::size_t(AskedAtMost);
-    // One number after another, each its own fetch: a keyboard that leaves
-    // one unanswered is silent, and the rest is not asked.
-    bool silent = false;
+    std::vector<std::pair<int, int>> numbers;
+    std::vector<std::size_t> at;
     for (std::size_t i = 0; i < plan.size(); ++i) {
-        const Target& target = plan[i];
-        const bool wasRead = read(target);
-        const bool ask = (askAll || (!wasRead && askUnread)) && !silent && !StoreSettle::Quitting();
-        const StoreSettle::Checked checked = ask ? StoreSettle::CheckKeepingCopy(target.type, target.number)
-                                                 : StoreSettle::Checked{};
-        if (checked.asked && checked.held)
-            occupants[i] = found(target, *checked.held);
-        else if (checked.asked)
-            occupants[i] = {Holds::NoAnswer, {}};
-        else if (wasRead)
-            occupants[i] = listedThere(target);
-        else
-            occupants[i] = {silent ? Holds::NoAnswer : Holds::NotAsked, {}};
-        if (checked.asked && !checked.held)
-            silent = true;
+        if (askAll || (!read[i] && askUnread)) {
+            numbers.emplace_back(plan[i].type, plan[i].number);
+            at.push_back(i);
+        }
     }
-    return occupants;
+    const StoreSettle::CheckedMany checked = numbers.empty() || StoreSettle::Quitting()
+                                                 ? StoreSettle::CheckedMany{}
+                                                 : StoreSettle::CheckKeepingCopies(numbers);
+    std::vector<const StoreSettle::Checked*> answers(plan.size(), nullptr);
+    for (std::size_t k = 0; k < at.size() && k < checked.checked.size(); ++k)
+        answers[at[k]] = &checked.checked[k];
+    for (std::size_t i = 0; i < plan.size(); ++i) {
+        const StoreSettle::Checked* answer = answers[i];
+        if (answer && answer->asked)
+            findings.occupants[i] = answer->held ? found(plan[i], *answer->held) : Occupant{Holds::NoAnswer, {}};
+        else
+            findings.occupants[i] = read[i] ? listedThere(plan[i]) : Occupant{Holds::NotAsked, {}};
+    }
+    findings.stopped = checked.stopped;
+    findings.asked = checked.asked;
+    findings.toAsk = checked.toAsk;
+    return findings;
 }
 
 QString Question(const std::vector<Target>& plan, const std::vector<Occupant>& occupants)
 {
-    QStringList others, listedOthers;
-    int same = 0, listedSame = 0, listedNothing = 0, notAsked = 0, noAnswer = 0, answered = 0;
+    QStringList others, listedOthers, silent;
+    int same = 0, listedSame = 0, listedNothing = 0, notAsked = 0, answered = 0;
     for (std::size_t i = 0; i < plan.size() && i < occupants.size(); ++i) {
         switch (occupants[i].holds) {
         case Holds::Nothing: ++answered; break;
         case Holds::Same: ++same; ++answered; break;
         case Holds::Other: others << label(plan[i], occupants[i].name); break;
-        case Holds::NoAnswer: ++noAnswer; break;
+        case Holds::NoAnswer: silent << label(plan[i], QString()); break;
         case Holds::ListedNothing: ++listedNothing; break;
         case Holds::ListedSame: ++listedSame; break;
         case Holds::Listed: listedOthers << label(plan[i], occupants[i].name); break;
@@ -218,10 +227,11 @@ QString Question(const std::vector<Target>& plan, const std::vector<Occupant>& o
         lines << QStringLiteral("The editor never read %1 of these numbers, and the keyboard was not asked what it "
                                 "holds there: whatever that is, is replaced unseen.")
                      .arg(notAsked);
-    if (noAnswer > 0)
-        lines << QStringLiteral("The keyboard did not say what it holds under %1 of these numbers: whatever that is, "
-                                "is replaced unseen.")
-                     .arg(noAnswer);
+    if (!silent.isEmpty())
+        lines << QStringLiteral("The keyboard did not say what it holds under %1 of these numbers (%2): whatever that "
+                                "is, is replaced unseen.")
+                     .arg(silent.size())
+                     .arg(listed(silent));
     if (answered == int(plan.size()))
         lines << QStringLiteral("Nothing the keyboard holds is replaced.");
     lines << QStringLiteral("Store them?");
@@ -241,14 +251,30 @@ QString StoppedText(int stored, int units)
         .arg(units);
 }
 
+QString StoppedAskingText(int asked, int toAsk)
+{
+    return QStringLiteral("Nothing was stored: the asking of what the keyboard holds was stopped after %1 of the %2 "
+                          "numbers.")
+        .arg(asked)
+        .arg(toAsk);
+}
+
 StoreGate::Clearance MayStore(const std::vector<Target>& plan)
 {
     if (StoreSettle::Quitting())
         return {};
-    const std::vector<Occupant> occupants = Occupants(plan);
+    // Nothing is asked of a keyboard no port reaches: each number would wait
+    // out its silence before the send is refused all the same.
+    if (PortWatch::RefuseWhileGone(PortWatch::Refused::Sent))
+        return {};
+    const Findings findings = Occupants(plan);
     if (StoreSettle::Quitting())
         return {};
-    if (Dialogs::ask(Question(plan, occupants), Dialogs::Buttons::YesNo) != Dialogs::Yes)
+    if (findings.stopped) {
+        Dialogs::message(StoppedAskingText(findings.asked, findings.toAsk));
+        return {};
+    }
+    if (Dialogs::ask(Question(plan, findings.occupants), Dialogs::Buttons::YesNo) != Dialogs::Yes)
         return {};
     // The question named every number it stores, and what is known there.
     StoreGate::Clearance cleared;

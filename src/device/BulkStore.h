@@ -23,7 +23,8 @@
 // editor lists, as last read, where it was not. Where the numbers are few
 // every one is asked, read or not, for the keyboard is edited from its own
 // panel too; where they are many, only those the editor never read, while
-// they are few; the others are named by their count. No sends nothing. At
+// they are few; the others are named by their count. The asking runs in one
+// progress panel with a Stop, and a Stop stores nothing. No sends nothing. At
 // the end the user is told what was stored, or that the transmission stopped
 // and how much of it the keyboard took, unless the send queue said so
 // already (a refusal, answers that did not come).
@@ -69,17 +70,26 @@ struct Occupant {
 // otherwise none, and the question gives their count.
 inline constexpr int AskedAtMost = 32;
 
-// What is known under each target's number (StoreSettle::CheckKeepingCopy
-// for those asked, AskedAtMost), until one goes unanswered; then the others
-// are taken from the editor's copy where it read them. Nothing is asked
-// during a quit.
-std::vector<Occupant> Occupants(const std::vector<Target>& plan);
+// What is known under each target's number: what the keyboard said of those
+// asked (StoreSettle::CheckKeepingCopies, one panel for all of them,
+// AskedAtMost), a silent one among them named as silent and the asking going
+// on with the next; what the editor lists, as last read, of those it read and
+// did not ask about. Nothing is asked during a quit. The user may stop the
+// asking, and nothing is then to be stored.
+struct Findings {
+    std::vector<Occupant> occupants;  // one per target
+    bool stopped = false;
+    int asked = 0;  // numbers that had their answer (or silence) before the stop
+    int toAsk = 0;  // numbers there were to ask
+};
+Findings Occupants(const std::vector<Target>& plan);
 
 // The question before the send, targets and occupants side by side: what is
 // stored, by kind and number; every object the keyboard said it holds that
 // the send replaces; what the editor lists, as last read, where the keyboard
 // was not asked; how many numbers the editor never read and the keyboard was
-// not asked about, or did not answer for; "Store them?".
+// not asked about; which numbers the keyboard did not answer for; "Store
+// them?".
 QString Question(const std::vector<Target>& plan, const std::vector<Occupant>& occupants);
 // "The keyboard stored 18 Programs (1025 to 1042)."
 QString StoredText(const std::vector<Target>& plan);
@@ -87,10 +97,18 @@ QString StoredText(const std::vector<Target>& plan);
 // (the object on its way may have been stored all the same).
 QString StoppedText(int stored, int units);
 
+// "Nothing was stored: the asking of what the keyboard holds was stopped
+// after 3 of the 18 numbers."
+QString StoppedAskingText(int asked, int toAsk);
+
 // Whether the road may store the plan: the keyboard asked where needed, then
-// the question, Yes. The Yes clears every number of the plan for the store
-// gate (StoreGate), for as long as the road holds the clearance; an empty
-// one, with nothing asked, during a quit.
+// the question, Yes. This is where a send of many asks its question and reads
+// the user's answer, over the plan (what is stored where). The Yes clears
+// every number of the plan for the store gate (StoreGate), for as long as
+// the road holds the clearance. An empty one, with nothing asked, during a
+// quit; empty, told at once and nothing asked, where no port reaches the
+// keyboard (PortWatch::RefuseWhileGone); empty, told (StoppedAskingText) and
+// no question asked, when the user stopped the asking.
 [[nodiscard]] StoreGate::Clearance MayStore(const std::vector<Target>& plan);
 
 // A road that stores many objects at once, fill queueing them and running

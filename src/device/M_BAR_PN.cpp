@@ -7,10 +7,12 @@
 #include "device/M_BAR_PNView.h"
 #include "device/ObjectModule.h"
 #include "device/ProtocolNumbers.h"
+#include "device/StoreSettle.h"
 #include "library/Copy_Module.h"
 #include "library/Lib_Prg_Module.h"
 #include "library/Paste_Module_Layer.h"
 #include "main/Program_Banks_Module_Edited.h"
+#include "midi/MIDI_OSX_Module.h"
 #include "midi/NQ4_MIDI_Declarations_Module.h"
 #include "model/NQ4Class.h"
 #include "model/NQ4ProgClass.h"
@@ -167,15 +169,12 @@ QString StatusFor(int code, const QString& current)
 
 namespace {
 
-// ShowRecR's request, its caller telling the user how the fetch ended or
-// not (CallerTells), asking the user nothing or not (Settling), with the
-// panel's own caption (the mode's text where none is given).
-void request(int code, int second, int a, int b, int number, bool callerTells, bool settling = false,
-             const QString& caption = QString())
+// A request in the panel's properties, as the panel is to run it: its caller
+// telling the user how the fetch ended or not (CallerTells), asking the user
+// nothing or not (Settling), with the panel's own caption (the mode's text
+// where none is given).
+void record(int code, int second, int a, int b, int number, bool callerTells, bool settling, const QString& caption)
 {
-    // The panel's fetch is the only reception in the receive engine: whatever
-    // it was collecting belongs to a reception that is over.
-    NQ4_MIDI_Declarations_Module::Reset_FIFO();
     RecType = second;
     PrNo = number;
     ChanX = a;
@@ -191,6 +190,16 @@ void request(int code, int second, int a, int b, int number, bool callerTells, b
     Settling = settling;
     Caption = caption.isEmpty() ? StatusFor(code, QString()) : caption;
     Stat = caption.isEmpty() ? StatusFor(code, Stat) : caption;
+}
+
+// ShowRecR's request, recorded and run by the panel.
+void request(int code, int second, int a, int b, int number, bool callerTells, bool settling = false,
+             const QString& caption = QString())
+{
+    // The panel's fetch is the only reception in the receive engine: whatever
+    // it was collecting belongs to a reception that is over.
+    NQ4_MIDI_Declarations_Module::Reset_FIFO();
+    record(code, second, a, b, number, callerTells, settling, caption);
     // A copy, so that a panel replacing the entry while it runs stays alive.
     M_BAR_PNView::Slot.run(&M_BAR_PNView::Hooks::RunFetch, Last, ObjectTypeFor(code));
 }
@@ -209,8 +218,26 @@ bool fetchUnasked(int type, int number, const QString& said, const QString& capt
 
 } // namespace
 
+bool AskedByUser(int code)
+{
+    // Every fetch of an edit buffer; of the stored objects, those fetched for
+    // a follow-up.
+    return EngineFor(code) == Engine::Receive || code == CodeCopyStoredProgram || code == CodeCopyStoredMulti
+        || code == CodeAddToLibrary;
+}
+
 void ShowRecR(int code, int second, int a, int b, int number)
 {
+    // No port to ask through: the panel would wait for an answer that
+    // cannot come. Nothing is fetched, and nothing of an earlier fetch
+    // stands for this one.
+    if (AskedByUser(code) && PortWatch::RefuseRead()) {
+        LastEnded = false;
+        LastNotFound = false;
+        LastNotReadReason.clear();
+        LastNotReadName.clear();
+        return;
+    }
     request(code, second, a, b, number, false);
 }
 
@@ -337,6 +364,96 @@ bool EndedUnanswered(const Fetch& fetch, QString& message)
     if (!fetch.callerTells)
         message = notRead;
     return true;
+}
+
+Checks::Checks(std::vector<Asked> numbers, Found found) : numbers_(std::move(numbers)), found_(std::move(found)) {}
+
+std::optional<Asked> Checks::Next()
+{
+    if (stopped_ || underWay_ || next_ >= numbers_.size())
+        return std::nullopt;
+    const Asked asked = numbers_[next_++];
+    underWay_ = true;
+    // Said at once, not left to the short delay of Talk: the next number's
+    // words may follow within it, and each number is to be heard.
+    Speech_Module::SpeakNow(CheckingText(asked.number));
+    record(FetchCodeFor(asked.type), -1, 0, 0, asked.number, true, true, CheckingCaption(asked.number));
+    return asked;
+}
+
+void Checks::Answered(const std::optional<QByteArray>& held)
+{
+    if (!underWay_)
+        return;
+    underWay_ = false;
+    fetch_ = Fetch{};
+    ++answers_;
+    if (found_)
+        found_(next_ - 1, held);
+}
+
+QString Checks::Caption() const
+{
+    const std::size_t shown = next_ > 0 ? next_ - 1 : 0;
+    const QString caption = shown < numbers_.size() ? CheckingCaption(numbers_[shown].number) : QString();
+    return QStringLiteral("%1: %2 of %3").arg(caption).arg(next_).arg(numbers_.size());
+}
+
+bool Checks::StartNext(StaticText* status, ProgressBar* progress, QTimer* timer)
+{
+    const std::optional<Asked> asked = Next();
+    if (!asked)
+        return false;
+    if (status)
+        status->SetCaption(Caption());
+    if (progress)
+        progress->SetValue(int(answers_));
+    fetch_ = Fetch{};
+    fetch_.timer = timer;
+    fetch_.callerTells = true;
+    fetch_.settles = true;
+    fetch_.transfer = FetchStoredObject(asked->type, asked->number, nullptr, nullptr, timer, false);
+    return true;
+}
+
+void Checks::FetchEnded()
+{
+    if (!underWay_)
+        return;
+    const Asked& asked = numbers_[next_ - 1];
+    const std::shared_ptr<IOClass> engine = fetch_.transfer.lock();
+    // An engine another reception has taken over says nothing of this one.
+    Answered(engine ? StoreSettle::FetchHeld(*engine, asked.type, asked.number) : std::nullopt);
+}
+
+void Checks::Stop()
+{
+    if (stopped_ || (!underWay_ && next_ >= numbers_.size()))
+        return;
+    stopped_ = true;
+    if (!underWay_)
+        return;
+    const std::shared_ptr<IOClass> engine = fetch_.transfer.lock();
+    if (engine && !engine->Receive_ON) {
+        FetchEnded();
+        return;
+    }
+    CancelFetch(fetch_);
+    underWay_ = false;
+    fetch_ = Fetch{};
+}
+
+void FetchAllToCheck(Checks& checks)
+{
+    NQ4_MIDI_Declarations_Module::Reset_FIFO();
+    if (M_BAR_PNView::Slot.has(&M_BAR_PNView::Hooks::RunChecks)) {
+        M_BAR_PNView::Slot.run(&M_BAR_PNView::Hooks::RunChecks, checks);
+        // A panel gone before the end (its window taken down) asks nothing more.
+        checks.Stop();
+        return;
+    }
+    while (checks.Next())
+        checks.Answered(std::nullopt);
 }
 
 void Actions()

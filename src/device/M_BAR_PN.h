@@ -4,8 +4,13 @@
 #include <QString>
 #include <QTimer>
 
+#include <QByteArray>
+
+#include <cstddef>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <vector>
 
 class FIFOClass;
 class IOClass;
@@ -123,6 +128,12 @@ int RefetchCodeFor(int type);
 // and 500 for algorithms; 0 for a type the panel does not fetch.
 int FetchCodeFor(int type);
 
+// Whether the user asks for a mode's fetch, from a menu or a window (the
+// modes with a follow-up, and the multi edit buffer's reception), rather
+// than a road that fetches on its own (a fetch of a stored object, a re-fetch
+// after an answer).
+bool AskedByUser(int code);
+
 // The status text a mode shows, given the text shown now: the mode's own
 // text where it has one; otherwise the current text, except that "-"
 // becomes "Receiving...".
@@ -131,6 +142,9 @@ QString StatusFor(int code, const QString& current);
 // Drops any reception in progress (a fresh receive engine), stores the
 // request in the properties, sets the status text, then runs the installed
 // panel. Without a panel nothing is fetched: the request is only recorded.
+// A fetch the user asked for (AskedByUser) that no port could carry (none
+// chosen, no MIDI service) is neither recorded nor fetched, and the user is
+// told so at once (PortWatch::RefuseRead).
 void ShowRecR(int code, int second, int a, int b, int number);
 
 // Fetches stored object `number` of `type` (its mode of FetchCodeFor) for a
@@ -200,6 +214,79 @@ void CancelFetch(const Fetch& fetch);
 // has said it or the caller tells (callerTells); the panel closes without
 // its follow-up. Sets LastNotFound.
 bool EndedUnanswered(const Fetch& fetch, QString& message);
+
+// ---- Asking about many numbers ---------------------------------------------
+//
+// A write that stores many objects at once asks the keyboard what it holds
+// under each of their numbers before its question (BulkStore). The numbers
+// are asked one after another in one panel, which shows how many there are
+// and how far the asking is, and offers a Stop. Each number's open goes out
+// as soon as the number before it has its answer, with no window shown or
+// taken down between them, so the asking costs the round trips of its opens
+// and reads and little more. A number the keyboard leaves unanswered after
+// its repeat is silent: its fetch ends without an answer, asking the user
+// nothing (Settling), and the asking goes on with the next number.
+
+// One number to ask about: its object-transfer type and its number.
+struct Asked {
+    int type = 0;
+    int number = 0;
+};
+
+class Checks {
+public:
+    // What the keyboard was found to hold under the number at `index`: its
+    // object there, empty for none; none when it did not say.
+    using Found = std::function<void(std::size_t index, const std::optional<QByteArray>& held)>;
+    Checks(std::vector<Asked> numbers, Found found);
+
+    // The next number, its request recorded as ShowRecR records one and its
+    // words said (CheckingText); it is under way until Answered. None while
+    // one is under way, once every number was asked, or after a stop.
+    std::optional<Asked> Next();
+    // What the keyboard holds under the number under way, handed on.
+    void Answered(const std::optional<QByteArray>& held);
+
+    // The panel's side. The next number's fetch started, the status line
+    // (Caption) and the bar (the numbers answered) brought up to date; false
+    // when no number is left to ask. The engine is lent only the timer: the
+    // panel's status line and bar count the numbers, not one object's
+    // slices.
+    bool StartNext(StaticText* status, ProgressBar* progress, QTimer* timer);
+    // The fetch under way ended (the timer fired): what it found is handed on.
+    void FetchEnded();
+    // The user stopped the asking (or a quit closed the panel): an ended
+    // fetch whose timer has not fired yet is handed on all the same, so that
+    // the editor's copy it filed over is given back; one under way is
+    // cancelled; nothing more is asked. Nothing is stopped once every number
+    // has its answer.
+    void Stop();
+
+    std::size_t Count() const { return numbers_.size(); }
+    // Numbers whose answer (or silence) was handed on.
+    std::size_t Answers() const { return answers_; }
+    // The asking ended before every number had its answer.
+    bool Stopped() const { return stopped_; }
+    // The status line while a number is asked: its caption (CheckingCaption)
+    // with the count, "Asking what 1025 holds: 3 of 18".
+    QString Caption() const;
+
+private:
+    std::vector<Asked> numbers_;
+    Found found_;
+    std::size_t next_ = 0;  // the number asked next
+    bool underWay_ = false; // numbers_[next_ - 1] asked, its answer not handed on
+    std::size_t answers_ = 0;
+    bool stopped_ = false;
+    Fetch fetch_;
+};
+
+// Asks the keyboard about every number of `checks` in one run of the panel
+// (M_BAR_PNView's RunChecks), the receive engine replaced once for all of
+// them; returns when each has its answer or the asking was stopped. Without
+// a panel nothing is fetched: each number's request is only recorded, and
+// has no answer.
+void FetchAllToCheck(Checks& checks);
 
 // The follow-up of the mode in FunctionX, run once when the close timer
 // fires: the receive engine's reception flags are cleared, the mode's

@@ -80,6 +80,12 @@ bool RefreshesMixerRow(int catalogueIndex)
     }
 }
 
+bool AskedByUser(const QString& function)
+{
+    return function == QLatin1String("AddLib") || function == QLatin1String("saveas")
+        || function == QLatin1String("LoadToPrgLoader");
+}
+
 void FollowUp(const QString& function, int kind, int channel)
 {
     if (function == QLatin1String("AddLib") && kind == RecKind::WholeProgram)

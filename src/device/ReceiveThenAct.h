@@ -20,6 +20,12 @@ namespace ReceiveThenAct {
 // - "LoadToPrgLoader" and any other text: nothing.
 void FollowUp(const QString& function, int kind, int channel);
 
+// Whether the user asks for a function's reception as a read of their own
+// (adding a program to the library, saving a chain as a file, importing the
+// edited program into the Program Loader), rather than a window reading what
+// it shows as it opens ("LMix").
+bool AskedByUser(const QString& function);
+
 // The layer mixer rows that a "LMix" reception gives their parameter again
 // (row, catalogue index): those whose parameter is an effect-routing or
 // output one, or one whose range follows the timbre shift, in row order.

@@ -210,29 +210,84 @@ SentSettled SettleSent(int type, int number, const QByteArray& name, const QByte
     return settled;
 }
 
-Checked CheckKeepingCopy(int type, int number)
+namespace {
+
+// The editor's copy under a number, as it was before the keyboard was asked
+// what it holds there.
+struct CopyBefore {
+    const NQ4Class* store = nullptr;
+    QByteArray own;
+};
+
+CopyBefore copyBefore(int type, int number)
 {
-    const NQ4Class* store = Declaration_Module::NQ4OBJ.get();
     const StoredObject* entry = IOClass::StoredEntry(type, number);
-    const QByteArray own = entry ? entry->DATA : QByteArray();
-    Checked checked;
-    if (Quitting() || !M_BAR_PN::FetchToCheck(type, number))
-        return checked;
-    checked.asked = true;
-    checked.held = LastFetchHeld(type, number);
+    return {Declaration_Module::NQ4OBJ.get(), entry ? entry->DATA : QByteArray()};
+}
+
+// What the keyboard was found to hold, the editor's copy given back where the
+// fetch filed the keyboard's object over it.
+Checked keepCopy(int type, int number, const CopyBefore& before, const std::optional<QByteArray>& held)
+{
+    const Checked checked{true, held};
     const StoredObject* filed = IOClass::StoredEntry(type, number);
-    if (own.isEmpty() || !filed || Declaration_Module::NQ4OBJ.get() != store)
+    if (before.own.isEmpty() || !filed || Declaration_Module::NQ4OBJ.get() != before.store)
         return checked;
     // The keyboard holds the very object of the copy: that copy is its own,
     // as after any reception.
-    if (checked.held && *checked.held == own)
+    if (held && *held == before.own)
         return checked;
-    giveBack(type, number, own);
+    giveBack(type, number, before.own);
     // The keyboard's word that it holds nothing there stands (lists show the
     // number empty); any other answer leaves the copy not read.
-    if (!checked.held || !checked.held->isEmpty())
+    if (!held || !held->isEmpty())
         Declaration_Module::NQ4OBJ->MarkUnread(type, number);
     return checked;
+}
+
+} // namespace
+
+Checked CheckKeepingCopy(int type, int number)
+{
+    const CopyBefore before = copyBefore(type, number);
+    if (Quitting() || !M_BAR_PN::FetchToCheck(type, number))
+        return {};
+    return keepCopy(type, number, before, LastFetchHeld(type, number));
+}
+
+CheckedMany CheckKeepingCopies(const std::vector<std::pair<int, int>>& numbers)
+{
+    CheckedMany result;
+    result.checked.resize(numbers.size());
+    if (Quitting())
+        return result;
+    // Only the kinds the progress panel fetches are asked about.
+    std::vector<M_BAR_PN::Asked> asked;
+    std::vector<std::size_t> at;
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        if (M_BAR_PN::FetchCodeFor(numbers[i].first) != 0) {
+            asked.push_back({numbers[i].first, numbers[i].second});
+            at.push_back(i);
+        }
+    }
+    if (asked.empty())
+        return result;
+    // Each number's copy is taken just before it is asked about, and given
+    // back as soon as its answer is in: the copy stands in the store for
+    // every moment a quit could save it.
+    CopyBefore before;
+    M_BAR_PN::Checks checks(asked, [&](std::size_t index, const std::optional<QByteArray>& held) {
+        const auto& [type, number] = numbers[at[index]];
+        result.checked[at[index]] = keepCopy(type, number, before, held);
+        if (index + 1 < asked.size())
+            before = copyBefore(asked[index + 1].type, asked[index + 1].number);
+    });
+    before = copyBefore(asked.front().type, asked.front().number);
+    M_BAR_PN::FetchAllToCheck(checks);
+    result.stopped = checks.Stopped();
+    result.asked = int(checks.Answers());
+    result.toAsk = int(asked.size());
+    return result;
 }
 
 QString KeptText(int type, int number, const QString& own, const std::optional<QString>& keyboards)

@@ -7,6 +7,8 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
+#include <vector>
 
 class IOClass;
 
@@ -212,6 +214,21 @@ struct Checked {
 // being the keyboard's. Nothing is asked during a quit, nor for a kind the
 // progress panel does not fetch.
 Checked CheckKeepingCopy(int type, int number);
+
+// The same for a write that stores many objects at once, about each of
+// `numbers` (type and number) in its order: all of them asked in one panel
+// with their count and a Stop (M_BAR_PN::FetchAllToCheck), each number's copy
+// kept as CheckKeepingCopy keeps it once its answer is in. A number that
+// stays silent is not asked again: its `held` is none and the asking goes on.
+// A kind the panel does not fetch is not asked about (`asked` false);
+// during a quit nothing is.
+struct CheckedMany {
+    std::vector<Checked> checked;  // one per number
+    bool stopped = false;          // the user stopped before the end
+    int asked = 0;                 // numbers that had their answer (or silence)
+    int toAsk = 0;                 // numbers to be asked
+};
+CheckedMany CheckKeepingCopies(const std::vector<std::pair<int, int>>& numbers);
 
 // ---- Before a delete --------------------------------------------------------
 //

@@ -168,6 +168,7 @@ enum class Refused {
     Sent,     // a transmission
     Renamed,
     Deleted,
+    Received,  // a read of what the keyboard holds (a copy, a reception)
 };
 // The one message of such a refusal: what was not done and why ("The
 // keyboard's ports are gone: nothing was written."), then what to do (switch
@@ -178,6 +179,12 @@ QString RefusalText(Reach reach, Refused what);
 // to start: true, and the user told once (RefusalText), when the keyboard
 // cannot be reached (WriteReach); it then sends nothing and changes nothing.
 bool RefuseWhileGone(Refused what = Refused::Written);
+// A read the user asks for (a copy, a reception, the reading before a save):
+// true, and the user told once (RefusalText, Received), when no port could
+// carry the request, none being chosen or no MIDI service there; it then
+// asks nothing. A read whose saved ports are gone goes ahead: it waits for
+// them (WaitingForPorts) and asks once they are back.
+bool RefuseRead();
 // What a transmission's progress shows while it waits for the ports to come
 // back.
 inline const char* WaitingForPorts = "Keyboard ports gone: waiting for them";

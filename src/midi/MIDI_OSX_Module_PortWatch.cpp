@@ -241,13 +241,15 @@ Reach WriteReach()
 
 QString RefusalText(Reach reach, Refused what)
 {
-    const QString done = what == Refused::Renamed ? QStringLiteral("renamed")
-                         : what == Refused::Deleted ? QStringLiteral("deleted")
-                                                    : QStringLiteral("written");
-    const QString again = what == Refused::Renamed ? QStringLiteral("rename")
-                          : what == Refused::Deleted ? QStringLiteral("delete")
-                          : what == Refused::Sent    ? QStringLiteral("send")
-                                                     : QStringLiteral("write");
+    const QString done = what == Refused::Renamed    ? QStringLiteral("renamed")
+                         : what == Refused::Deleted  ? QStringLiteral("deleted")
+                         : what == Refused::Received ? QStringLiteral("received")
+                                                     : QStringLiteral("written");
+    const QString again = what == Refused::Renamed    ? QStringLiteral("rename")
+                          : what == Refused::Deleted  ? QStringLiteral("delete")
+                          : what == Refused::Sent     ? QStringLiteral("send")
+                          : what == Refused::Received ? QStringLiteral("receive")
+                                                      : QStringLiteral("write");
     const QString choose
         = QStringLiteral("choose the keyboard's ports in MIDI > MIDI Setup (MIDI IN PORT and MIDI OUT PORT)");
     QString text;
@@ -278,6 +280,15 @@ bool RefuseWhileGone(Refused what)
     if (reach == Reach::Open)
         return false;
     Dialogs::message(RefusalText(reach, what));
+    return true;
+}
+
+bool RefuseRead()
+{
+    const Reach reach = WriteReach();
+    if (reach != Reach::NotOpen && reach != Reach::NoService)
+        return false;
+    Dialogs::message(RefusalText(reach, Refused::Received));
     return true;
 }
 

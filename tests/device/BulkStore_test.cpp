@@ -101,9 +101,9 @@ TEST_F(BulkStores, APlanIsWhatTheSendQueuesAndChangesNothing)
 }
 
 // What is known under each number: where the numbers are few the keyboard
-// is asked about every one, read or not, until one goes unanswered (then the
-// editor's copy stands for those it read); where they are many, only those
-// the editor never read, while they are few; otherwise none.
+// is asked about every one, read or not, a silent one not ending the asking;
+// where they are many, only those the editor never read, while they are few;
+// otherwise none.
 TEST_F(BulkStores, TheKeyboardIsAskedAboutFewNumbersReadOrNot)
 {
     const QByteArray sent = nameField("Sent") + QByteArray(300, 's');
@@ -125,21 +125,21 @@ TEST_F(BulkStores, TheKeyboardIsAskedAboutFewNumbersReadOrNot)
     };
     const int requests = M_BAR_PN::Requests;
 
-    // No keyboard answers: the first it is asked for stays unanswered,
-    // nothing more is asked, and the numbers the editor read are what it
-    // lists there.
-    const std::vector<Occupant> silent = BulkStore::Occupants(plan(1025, 1030));
-    EXPECT_EQ(holds(silent), (std::vector<Holds>{Holds::NoAnswer, Holds::Listed, Holds::ListedNothing,
-                                                 Holds::NoAnswer, Holds::NoAnswer, Holds::NoAnswer}));
-    EXPECT_EQ(silent[1].name, QStringLiteral("Old Two"));
-    EXPECT_EQ(M_BAR_PN::Requests, requests + 1);
+    // No keyboard answers: each number is asked all the same and stays
+    // unanswered, the numbers the editor read among them; none is taken for
+    // what the editor lists there.
+    const BulkStore::Findings silent = BulkStore::Occupants(plan(1025, 1030));
+    EXPECT_EQ(holds(silent.occupants), std::vector<Holds>(6, Holds::NoAnswer));
+    EXPECT_EQ(M_BAR_PN::Requests, requests + 6);
+    EXPECT_FALSE(silent.stopped);
+    EXPECT_EQ(silent.asked, 6);
 
     // A keyboard that holds nothing there says so of each, the numbers read
     // too; the copies stay, no longer taken for the keyboard's.
     installEmptyNumberStandIn(this);
-    EXPECT_EQ(holds(BulkStore::Occupants(plan(1025, 1028))),
+    EXPECT_EQ(holds(BulkStore::Occupants(plan(1025, 1028)).occupants),
               (std::vector<Holds>{Holds::Nothing, Holds::Nothing, Holds::Nothing, Holds::Nothing}));
-    EXPECT_EQ(M_BAR_PN::Requests, requests + 5);
+    EXPECT_EQ(M_BAR_PN::Requests, requests + 10);
     EXPECT_EQ(keyboard().Program[1026].DisplayName(), QStringLiteral("Old Two"));
     EXPECT_EQ(keyboard().Program[1025].DATA, sent);
     EXPECT_FALSE(keyboard().Read(ProgramType, 1025));
@@ -150,7 +150,7 @@ TEST_F(BulkStores, TheKeyboardIsAskedAboutFewNumbersReadOrNot)
     for (const int number : {1025, 1026})
         keyboard().MarkRead(ProgramType, number);
     int before = M_BAR_PN::Requests;
-    const std::vector<Occupant> many = BulkStore::Occupants(plan(1025, 1025 + BulkStore::AskedAtMost));
+    const std::vector<Occupant> many = BulkStore::Occupants(plan(1025, 1025 + BulkStore::AskedAtMost)).occupants;
     EXPECT_EQ(M_BAR_PN::Requests, before + BulkStore::AskedAtMost - 2);
     EXPECT_EQ(holds({many.begin(), many.begin() + 4}),
               (std::vector<Holds>{Holds::ListedSame, Holds::Listed, Holds::ListedNothing, Holds::Nothing}));
@@ -158,7 +158,7 @@ TEST_F(BulkStores, TheKeyboardIsAskedAboutFewNumbersReadOrNot)
 
     // And with one more never read, none is.
     before = M_BAR_PN::Requests;
-    const std::vector<Occupant> more = BulkStore::Occupants(plan(1025, 1028 + BulkStore::AskedAtMost));
+    const std::vector<Occupant> more = BulkStore::Occupants(plan(1025, 1028 + BulkStore::AskedAtMost)).occupants;
     EXPECT_EQ(M_BAR_PN::Requests, before);
     EXPECT_EQ(holds({more.begin(), more.begin() + 4}),
               (std::vector<Holds>{Holds::ListedSame, Holds::Listed, Holds::ListedNothing, Holds::NotAsked}));
@@ -213,7 +213,13 @@ TEST(BulkStoreWords, TheQuestionSaysWhatIsStoredAndOnlyWhatIsKnownOfWhatItReplac
          "Under 1 of these numbers the keyboard already holds what is stored there.\n"
          "The editor never read 1 of these numbers, and the keyboard was not asked what it holds there: whatever "
          "that is, is replaced unseen.\n"
-         "The keyboard did not say what it holds under 1 of these numbers: whatever that is, is replaced unseen.\n"
+         "The keyboard did not say what it holds under 1 of these numbers (Program 1026): whatever that is, is "
+         "replaced unseen.\n"
+         "Store them?"},
+        {"silent under many numbers, each named", programs(1025, 1031), std::vector<Occupant>(7, {Holds::NoAnswer, {}}),
+         "This stores in the keyboard 7 Programs (1025 to 1031).\n"
+         "The keyboard did not say what it holds under 7 of these numbers (Program 1025, Program 1026, Program 1027, "
+         "Program 1028, Program 1029 and 2 more): whatever that is, is replaced unseen.\n"
          "Store them?"},
         {"what the editor lists where the keyboard was not asked", programs(1025, 1028),
          {{Holds::Listed, QStringLiteral("Old Tune")}, {Holds::ListedSame, {}}, {Holds::ListedNothing, {}},
@@ -247,6 +253,9 @@ TEST(BulkStoreWords, TheQuestionSaysWhatIsStoredAndOnlyWhatIsKnownOfWhatItReplac
 
     EXPECT_EQ(BulkStore::StoredText(programs(1025, 1042)),
               QStringLiteral("The keyboard stored 18 Programs (1025 to 1042)."));
+    EXPECT_EQ(BulkStore::StoppedAskingText(3, 18),
+              QStringLiteral("Nothing was stored: the asking of what the keyboard holds was stopped after 3 of the 18 "
+                             "numbers."));
     EXPECT_EQ(BulkStore::StoppedText(2, 6),
               QStringLiteral("The transmission was stopped before its end: the keyboard acknowledged 2 of the 6 "
                              "objects; the others are not known to be stored."));

@@ -21,10 +21,11 @@ inline bool storeCheckAsked() { return M_BAR_PN::Caption == M_BAR_PN::CheckingCa
 
 // Tests without a keyboard: stands in for that fetch and ends it as the panel
 // ends one the keyboard answered "no such object", so the write goes ahead
-// asking nothing. Every other fetch goes to `otherwise` (only recorded, as
-// without a panel, when none is given). Other hooks the owner set in the slot
-// stay; removing the owner's hooks (M_BAR_PNView::Slot.remove(owner)) takes
-// the stand-in down.
+// asking nothing; the asking about many numbers before a send of many
+// (M_BAR_PN::FetchAllToCheck) gets the same answer for every number. Every
+// other fetch goes to `otherwise` (only recorded, as without a panel, when
+// none is given). Other hooks the owner set in the slot stay; removing the
+// owner's hooks (M_BAR_PNView::Slot.remove(owner)) takes the stand-in down.
 inline void installEmptyNumberStandIn(const void* owner,
                                       std::function<void(const M_BAR_PN::Reception&, int)> otherwise = {})
 {
@@ -37,6 +38,10 @@ inline void installEmptyNumberStandIn(const void* owner,
                        if (otherwise)
                            otherwise(request, type);
                    });
+    setStandInHook(M_BAR_PNView::Slot, owner, &M_BAR_PNView::Hooks::RunChecks, [](M_BAR_PN::Checks& checks) {
+        while (checks.Next())
+            checks.Answered(QByteArray());
+    });
 }
 
 // Tests with the real progress panel, for ScriptedDialogs::onModal: whether

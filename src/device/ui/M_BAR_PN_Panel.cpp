@@ -13,6 +13,7 @@
 #include <QMouseEvent>
 #include <QPalette>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QTimer>
 
 namespace M_BAR_PN {
@@ -40,6 +41,12 @@ Panel::Panel()
     Stat->installEventFilter(this);
     PBar = ShownControls::ProgressLine(this, QRect(3, 23, 292, 10));
     PBar->installEventFilter(this);
+
+    StopB = new QPushButton(QStringLiteral("Stop"), this);
+    StopB->setObjectName(QStringLiteral("StopB"));
+    StopB->setGeometry(218, 37, 76, 24);
+    StopB->hide();
+    connect(StopB, &QPushButton::clicked, this, [this] { closeByHand(); });
 
     TimerClose = new QTimer(this);
     TimerClose->setObjectName(QStringLiteral("TimerClose"));
@@ -73,7 +80,8 @@ void Panel::install()
                                                            if (Panel* panel = existing())
                                                                panel->close();
                                                        },
-                                                   .RunFetch = [](const Reception&, int) { instance().RunFetch(); }});
+                                                   .RunFetch = [](const Reception&, int) { instance().RunFetch(); },
+                                                   .RunChecks = [](Checks& checks) { instance().RunChecks(checks); }});
 }
 
 void Panel::uninstall() { M_BAR_PNView::Slot.remove(&staticMetaObject); }
@@ -104,8 +112,45 @@ void Panel::RunFetch()
     runModal();
 }
 
+void Panel::RunChecks(Checks& checks)
+{
+    endFetch();  // a fetch of this panel still under way gives way to the asking
+    checks_ = &checks;
+    setFixedSize(300, CheckingHeight);
+    Progress->SetMaximum(int(checks.Count()));
+    Progress->SetValue(0);
+    PBar->show();
+    StopB->show();
+    // Each number's answer starts the next one's fetch at once.
+    TimerClose->setInterval(0);
+    const QPointer<Panel> self(this);
+    if (checks.StartNext(StatText, Progress, TimerClose))
+        runModal();
+    if (self) {
+        self->checks_ = nullptr;
+        if (self->isVisible())
+            self->close();
+    }
+}
+
+void Panel::nextCheck()
+{
+    const QPointer<Panel> self(this);
+    checks_->FetchEnded();
+    if (!self || !checks_)
+        return;
+    if (!checks_->StartNext(StatText, Progress, TimerClose)) {
+        Progress->SetValue(int(checks_->Answers()));
+        close();
+    }
+}
+
 void Panel::TimerClose_Action()
 {
+    if (checks_) {
+        nextCheck();
+        return;
+    }
     // Only a fetch that is still this panel's reaches its follow-up.
     if (!fetching_ || inActions_)
         return;
@@ -158,6 +203,8 @@ void Panel::closeByHand()
 
 void Panel::endFetch()
 {
+    if (checks_)
+        checks_->Stop();
     if (!fetching_)
         return;
     fetching_ = false;
@@ -193,9 +240,14 @@ bool Panel::eventFilter(QObject* watched, QEvent* event)
 
 bool Panel::event(QEvent* event)
 {
-    // The panel itself takes the keyboard focus; no control holds it.
-    if (event->type() == QEvent::WindowActivate)
-        setFocus();
+    // The panel itself takes the keyboard focus; no control holds it, but
+    // for Stop while it asks about many numbers: Return or Space stops.
+    if (event->type() == QEvent::WindowActivate) {
+        if (checks_)
+            StopB->setFocus();
+        else
+            setFocus();
+    }
     return ViewWindow<QDialog>::event(event);
 }
 

@@ -9,6 +9,7 @@
 
 class QLabel;
 class QProgressBar;
+class QPushButton;
 class QTimer;
 class ProgressBar;
 class SpoolClass;
@@ -26,6 +27,10 @@ namespace M_BAR_PN {
 //
 // The user closes the panel with Escape or a click on it. A fetch still
 // under way is then cancelled, so its follow-up never runs.
+//
+// It also runs the asking about many numbers before a send of many
+// (RunChecks): all of them in one modal run, the bar shown counting them and
+// a Stop beside it, which ends the asking as Escape or a click does.
 class Panel : public ViewWindow<QDialog> {
     Q_OBJECT
 public:
@@ -49,6 +54,10 @@ public:
     // the hidden bar, the fetch, then the panel modally; returns when it has
     // closed.
     void RunFetch();
+    // Asks about every number of the checks, one after another, in this one
+    // modal run; returns when the panel has closed, after the last answer or
+    // a stop.
+    void RunChecks(Checks& checks);
     // No effect.
     void ShowTrn() {}
 
@@ -60,6 +69,8 @@ public:
     QProgressBar* PBar;
     QLabel* Stat;
     QTimer* TimerClose;
+    // Shown only while the panel asks about many numbers.
+    QPushButton* StopB;
     // What the engines and the send queue write to; the status line and the
     // bar follow.
     StaticText* StatText;
@@ -69,6 +80,9 @@ public:
     // caller tells how it ended (a write's own check, settling or read-back)
     // closes the panel at once.
     static constexpr int ClosePeriod = 20;
+    // The panel's height while it asks about many numbers: room for Stop
+    // under the bar.
+    static constexpr int CheckingHeight = 66;
 
 public slots:
     void done(int result) override;
@@ -86,7 +100,12 @@ private:
     // Cancels this panel's fetch while it is under way.
     void endFetch();
 
+    // Each number's fetch ended: the next one starts, or the panel closes
+    // after the last.
+    void nextCheck();
+
     Fetch fetch_;
+    Checks* checks_ = nullptr;
     bool fetching_ = false;
     bool inActions_ = false;
     static inline QPointer<Panel> current_;

@@ -14,6 +14,7 @@
 #include "device/ObjectModule.h"
 #include "device/ReceptionControls.h"
 #include "files/NQ4_File_Module.h"
+#include "midi/MIDI_OSX_Module.h"
 #include "library/ArpSelectView.h"
 #include "main/KMAINView.h"
 #include "midi/NQ4_MIDI_Declarations_Module.h"
@@ -203,6 +204,10 @@ void M_REC::StartCom_Action()
         Dialogs::message(QStringLiteral("Wrong Range!"));
         return;
     }
+    // No port to ask through: the range would wait for ever. The dialog
+    // stays for a Start once ports are chosen.
+    if (PortWatch::RefuseRead())
+        return;
     std::shared_ptr<IOClass> engine = engine_.lock();
     if (!engine) {
         NQ4_MIDI_Declarations_Module::Reset_IOI();

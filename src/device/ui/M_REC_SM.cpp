@@ -5,6 +5,7 @@
 #include "device/ReceiveThenAct.h"
 #include "device/ReceptionControls.h"
 #include "device/ui/ShownControls.h"
+#include "midi/MIDI_OSX_Module.h"
 #include "midi/NQ4_MIDI_Declarations_Module.h"
 #include "platform/Dialogs.h"
 
@@ -74,8 +75,20 @@ void M_REC_SM::startReception()
         engine->StartRec(RecType, 0, ChanX, StatText, Progress, TimerClose);
 }
 
+bool M_REC_SM::refusedForWantOfPorts(const QString& function)
+{
+    // No port to ask through: the window would wait for an answer that
+    // cannot come. It goes without having shown.
+    if (!ReceiveThenAct::AskedByUser(function) || !PortWatch::RefuseRead())
+        return false;
+    close();
+    return true;
+}
+
 void M_REC_SM::ShowMe(const QString& function, int kind, int channel, int, int, int, int)
 {
+    if (refusedForWantOfPorts(function))
+        return;
     prepare(function, kind, channel);
     setModal(false);
     show();
@@ -84,6 +97,8 @@ void M_REC_SM::ShowMe(const QString& function, int kind, int channel, int, int, 
 
 void M_REC_SM::ShowMeModal(const QString& function, int kind, int channel, int, int, int, int)
 {
+    if (refusedForWantOfPorts(function))
+        return;
     prepare(function, kind, channel);
     startReception();
     // Modal however it is run: the windows behind take no input meanwhile.

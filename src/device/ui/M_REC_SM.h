@@ -65,6 +65,10 @@ private:
     M_REC_SM();
     void prepare(const QString& function, int kind, int channel);
     void startReception();
+    // True, the user told and the window closed, when no port could carry
+    // the reception of a read the user asked for (PortWatch::RefuseRead,
+    // ReceiveThenAct::AskedByUser).
+    bool refusedForWantOfPorts(const QString& function);
     // Drops this window's reception from the engine that runs it.
     void dropReception();
 

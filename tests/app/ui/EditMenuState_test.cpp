@@ -1,3 +1,4 @@
+#include "support/KeyboardPorts.h"
 #include "support/ShellFixture.h"
 
 #include "app/Declaration_Module.h"
@@ -69,6 +70,8 @@ TEST_F(EditMenuState, EditCommandsGoToTheServedWindow)
 {
     // Copy on the main window fetches the current program for the clipboard;
     // a window with no Edit commands of its own does nothing.
+    // The copies ask the keyboard through its ports.
+    keyboard_ports::Open(midi);
     Win_Manage_Module::NQ4_Mode = Win_Manage_Module::ProgramMode;
     Declaration_Module::CUR_Prg[std::size_t(Declaration_Module::CUR_CHANNEL)] = 5;
     App::FRM_FunctionSet(300);

@@ -5,6 +5,7 @@
 // own. Where RT9_CONTROL_GALLERY names a folder, each window is written there
 // at that size as the user sees it.
 #include "program/ProgramTables.h"
+#include "support/KeyboardPorts.h"
 #include "support/ShellFixture.h"
 #include "support/TopLevelWindows.h"
 
@@ -380,6 +381,8 @@ TEST_F(EveryControlReachable, TheReceiveThenActWindowHasATitleOfItsOwnAndNoMenuB
         {"AddLib", RecKind::WholeProgram, "Receiving Program..."},
         {"saveas", RecKind::EditedChain, "Receiving FX Chain..."},
     };
+    // The window reads from the keyboard through its ports.
+    keyboard_ports::Open(midi);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.function);
         M_REC_SM::instance().ShowMe(QLatin1String(c.function), c.kind, 0);

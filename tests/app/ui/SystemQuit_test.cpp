@@ -203,6 +203,7 @@ INSTANTIATE_TEST_SUITE_P(
                          {mainShown,
                           [] {
                               MIDI_Module::backend()->openOutput(QStringLiteral("RT9 Virtual In"));
+                              MIDI_Module::backend()->openInstrumentInput(QStringLiteral("RT9 Virtual Out"));
                               App::Dispatch(QStringLiteral("ReceiveProgramBank"));
                           }},
                          {[] { return modalOf<M_REC>() != nullptr; },

@@ -442,6 +442,11 @@ TEST_F(ViewSlots, TheProgressWindowsAreInstalledTogetherAndGoTogether)
     SpoolProgress::install();
     EXPECT_TRUE(M_TRNView::Slot.installed());
     EXPECT_TRUE(M_BAR_PNView::Slot.installed());
+    // The panel runs the queues, the fetches and the asking before a send of
+    // many alike.
+    EXPECT_TRUE(M_BAR_PNView::Slot.has(&M_BAR_PNView::Hooks::RunQueue));
+    EXPECT_TRUE(M_BAR_PNView::Slot.has(&M_BAR_PNView::Hooks::RunFetch));
+    EXPECT_TRUE(M_BAR_PNView::Slot.has(&M_BAR_PNView::Hooks::RunChecks));
     SpoolProgress::uninstall();
     EXPECT_FALSE(M_TRNView::Slot.installed());
     EXPECT_FALSE(M_BAR_PNView::Slot.installed());

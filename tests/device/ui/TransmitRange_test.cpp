@@ -18,6 +18,7 @@
 #include "midi/MIDI_Module.h"
 #include "midi/NQ4_MIDI_Declarations_Module.h"
 #include "model/NQ4Class.h"
+#include "model/StoredObject.h"
 #include "platform/VirtualMidiBackend.h"
 #include "support/ScriptedSeams.h"
 #include "support/StoreChecks.h"
@@ -93,6 +94,12 @@ protected:
         panel.RunFetch = [](const M_BAR_PN::Reception&, int) {
             if (storeCheckAsked())
                 M_BAR_PN::LastEnded = true;
+        };
+        panel.RunChecks = [](M_BAR_PN::Checks& checks) {
+            while (const std::optional<M_BAR_PN::Asked> asked = checks.Next()) {
+                const StoredObject* entry = IOClass::StoredEntry(asked->type, asked->number);
+                checks.Answered(entry ? entry->DATA : QByteArray());
+            }
         };
         M_BAR_PNView::Slot.install(M_BAR_PNView::Slot.owner(), panel);
         // The first modal run is ShowMe's; any later one is the queue's.

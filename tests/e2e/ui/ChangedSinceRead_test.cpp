@@ -47,17 +47,6 @@ protected:
         settle();
         dialogs.onModal = [](QObject* window) { emulator_testing::runUntilClosed(window); };
     }
-    // The stores the editor sent from `from` on, by number.
-    QList<int> prepared(qsizetype from) const
-    {
-        QList<int> numbers;
-        for (qsizetype i = from; i < emulator.received.size(); ++i) {
-            const QByteArray& m = emulator.received[i];
-            if (ObjectServer::isObjectMessage(m) && uchar(m[6]) == ObjectServer::Prepare)
-                numbers.append(ObjectServer::get2(m, 10));
-        }
-        return numbers;
-    }
 };
 
 TEST_F(ChangedSinceRead, TheQuestionNamesWhatTheKeyboardHoldsNowAndTheAnswerStoresExactlyThat)

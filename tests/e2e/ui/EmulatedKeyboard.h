@@ -251,6 +251,19 @@ protected:
                 out.append(m);
         return out;
     }
+    // The stored objects the editor announced to the keyboard for a store
+    // (their prepare), from message `from` of those it received on, by
+    // number.
+    QList<int> prepared(qsizetype from) const
+    {
+        QList<int> numbers;
+        for (qsizetype i = from; i < emulator.received.size(); ++i) {
+            const QByteArray& m = emulator.received[i];
+            if (rt9emu::ObjectServer::isObjectMessage(m) && uchar(m[6]) == rt9emu::ObjectServer::Prepare)
+                numbers.append(rt9emu::ObjectServer::get2(m, 10));
+        }
+        return numbers;
+    }
     // The stored objects the editor asked the keyboard for, in order.
     QList<QPair<int, int>> opened() const
     {

@@ -7,6 +7,7 @@
 #include "emulator/ObjectServer.h"
 
 #include "app/ui/WriteDialogParts.h"
+#include "device/ui/M_REC.h"
 #include "device/ui/M_TRN.h"
 #include "tools/TrafficLog.h"
 
@@ -65,8 +66,8 @@ public:
 };
 
 // A road's own window run as a user runs it up to its refusal: a write
-// dialog given `number`, the name "Road Gone" and Write, the transmit dialog
-// the range first to last and Start, until `told`. `stayed` tells
+// dialog given `number`, the name "Road Gone" and Write, the transmit or
+// receive dialog the range first to last and Start, until `told`. `stayed` tells
 // whether the window then stands for another try as it was left (a write
 // dialog with its number, its name and Write on); the window is closed
 // after.
@@ -88,6 +89,10 @@ inline std::function<void(QObject*)> RefusedInItsWindow(int number, int first, i
             transmit->E_From->setText(QString::number(first));
             transmit->E_To->setText(QString::number(last));
             QTest::mouseClick(transmit->StartCom, Qt::LeftButton);
+        } else if (auto* receive = qobject_cast<M_REC*>(window)) {
+            receive->E_From->setText(QString::number(first));
+            receive->E_To->setText(QString::number(last));
+            QTest::mouseClick(receive->StartCom, Qt::LeftButton);
         }
         EXPECT_TRUE(emulator_testing::waitFor(told)) << "never told";
         for (int i = 0; i < 20; ++i)

@@ -1,14 +1,18 @@
 // An editor started from a fresh settings folder, which names no port, or on
 // a machine with no MIDI service at all: every write, the check before one,
-// a rename, a delete and a transmission says so at once, in one message that
-// says how to choose the ports, and sends, asks and stores nothing.
+// a rename, a delete, a transmission and every read the user asks for (a
+// copy, a reception, the reading before a save) says so at once, in one
+// message that says how to choose the ports, and sends, asks and stores
+// nothing.
 #include "e2e/ui/EmulatedKeyboard.h"
 #include "e2e/ui/KeyboardWrites.h"
 
 #include "app/ui/RenWin.h"
+#include "effects/FX_menu_Module.h"
 #include "library/WriteDialogs.h"
 #include "library/WritePRG.h"
 #include "main/ui/Menu_Module.h"
+#include "program/Program_Menu_Module.h"
 
 #include <QFile>
 #include <QLineEdit>
@@ -57,10 +61,11 @@ protected:
 };
 
 // Each road as a user takes it: one message, no question, no window run for
-// it but the road's own (no check's fetch, no transmission's progress),
-// nothing sent, the bank as it was; a write dialog stays for another try,
-// with its number and name.
-TEST_F(NoPortChosen, EveryWriteRenameDeleteAndTransmissionSaysSoAtOnceAndHowToChooseThePorts)
+// it but the road's own (no check's fetch, no transmission's progress, no
+// copy's panel or receiving window waiting for an answer that cannot come),
+// nothing sent, the bank as it was; a write, transmit or receive dialog
+// stays for another try.
+TEST_F(NoPortChosen, EveryWriteRenameDeleteTransmissionAndReadSaysSoAtOnceAndHowToChooseThePorts)
 {
     const auto notOpen = [](const char* done, const char* again, const char* stays) {
         return QStringLiteral("No keyboard port is open: nothing was %1. To %2, choose the keyboard's ports in MIDI > "
@@ -97,6 +102,15 @@ TEST_F(NoPortChosen, EveryWriteRenameDeleteAndTransmissionSaysSoAtOnceAndHowToCh
          {}, notOpen("renamed", "rename", "."), noService("renamed")},
         {"a stored program deleted", [] { Menu_Module::DeleteProgram(Held); }, {},
          notOpen("deleted", "delete", "."), noService("deleted")},
+        {"a stored program copied from the bank list", [] { Menu_Module::HandlerPopUpInBank(1, Held, QString()); },
+         {}, notOpen("received", "receive", "."), noService("received")},
+        {"the channel's program copied from its page", [] { Program_Menu_Module::CopyProgram(0); }, {},
+         notOpen("received", "receive", "."), noService("received")},
+        {"Receive Data over a range", [] { runCommand("ReceiveProgramBank"); }, "M_REC",
+         notOpen("received", "receive", "."), noService("received")},
+        {"an FX chain saved as a file, read from the keyboard first",
+         [] { FX_menu_Module::HandlerChainFile(FX_menu_Module::SaveChain, 0); }, {},
+         notOpen("received", "receive", "."), noService("received")},
     };
     for (const bool service : {true, false}) {
         SCOPED_TRACE(service ? "no port chosen" : "no MIDI service");

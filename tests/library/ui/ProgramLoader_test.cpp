@@ -562,6 +562,8 @@ TEST_F(ProgramLoaderTest, SendProposesTheDestinationElseTheChannelsProgramElseOn
 
 TEST_F(ProgramLoaderTest, ImportCurrentProgramFetchesAndListsTheProgramEditedOnTheCurrentChannel)
 {
+    // The fetch asks the keyboard through its ports.
+    keyboard_ports::Open(midi);
     ProgramLoader::ShowMeX(Channel, 1030);
     ObjProgramClass edited;
     edited.DATA = ProgramRefsFixture::image({.aux1 = 7000, .name = "Edited"});

@@ -14,6 +14,7 @@
 #include "app/Declaration_Module.h"
 #include "app/Declaration_Module_Objects.h"
 #include "controls/ui/Button_Class.h"
+#include "device/ClockWin.h"
 #include "library/ArrangementChoosers.h"
 #include "library/SetProgCont.h"
 #include "library/ui/SelectLoadDialog.h"
@@ -25,9 +26,12 @@
 #include "multi/Setup_Menu_Module.h"
 #include "support/TopLevelWindows.h"
 
+#include "emulator/ui/ModalRuns.h"
+
 #include <QApplication>
 #include <QFile>
 #include <QTest>
+#include <QTimer>
 
 namespace setup_loader_road_test {
 
@@ -97,10 +101,16 @@ TEST_F(SetupLoaderRoad, SaveLoadCustomFreeNumbersAndSendAskForTheDestination)
     // Written to 1200, the arrangement goes out; this road has no keyboard,
     // so the question what 1200 holds gets no answer, the user writes all
     // the same, and again once told what the whole send stores and that the
-    // keyboard did not say what it holds there; the run is stopped and the
-    // store claims nothing it did not take.
+    // keyboard did not say what it holds under any of its numbers, each left
+    // silent after its repeat (the repeat's wait shortened here) in the one
+    // panel that asks about them all; the run is stopped and the store
+    // claims nothing it did not take.
     bool stopped = false;
+    int askings = 0;
     SpoolProgress::install();
+    QTimer& repeat = *ClockWin::instance().TimerRR;
+    const int repeatPeriod = repeat.interval();
+    repeat.setInterval(10);
     dialogs.onModal = [&](QObject* modal) {
         if (auto* write = qobject_cast<WriteSTP::Dialog*>(modal)) {
             write->show();
@@ -108,6 +118,12 @@ TEST_F(SetupLoaderRoad, SaveLoadCustomFreeNumbersAndSendAskForTheDestination)
             QTest::keyClicks(write->EFT, QStringLiteral("1200"));
             QTest::mouseClick(write->WriteB, Qt::LeftButton);
         } else if (auto* progress = qobject_cast<QWidget*>(modal)) {
+            const QWidget* stop = progress->findChild<QWidget*>(QStringLiteral("StopB"));
+            if (stop && stop->isVisibleTo(progress)) {
+                ++askings;
+                emulator_testing::runUntilClosed(modal);
+                return;
+            }
             stopped = stopped || !isStoreCheck(modal);
             progress->close();
         }
@@ -118,9 +134,11 @@ TEST_F(SetupLoaderRoad, SaveLoadCustomFreeNumbersAndSendAskForTheDestination)
     EXPECT_EQ(dialogs.asked.join(QLatin1Char('|')).toStdString(),
               "The keyboard did not say what it holds under Multi 1200. Write there all the same?|"
               "This stores in the keyboard 1 Multi (1200), 1 Program (1025), 1 FX Chain (1) and 1 Algorithm (2).\n"
-              "The keyboard did not say what it holds under 4 of these numbers: whatever that is, is replaced "
-              "unseen.\n"
+              "The keyboard did not say what it holds under 4 of these numbers (Multi 1200, Program 1025, FX Chain "
+              "1, Algorithm 2): whatever that is, is replaced unseen.\n"
               "Store them?");
+    repeat.setInterval(repeatPeriod);
+    EXPECT_EQ(askings, 1) << "one panel asks about every number";
     EXPECT_EQ(SetProgCont::SA->SetNo, 1200);
     EXPECT_TRUE(stopped) << "the send runs in its progress window";
     EXPECT_FALSE(midi.sent().isEmpty());

@@ -226,6 +226,8 @@ TEST_F(ChannelPanel, TheBarsMixerCodesShowTheMixerAndStartItsReceive)
 TEST_F(ChannelPanel, TheEditMenuOnTheMainWindowActsOnTheCurrentProgramOrMulti)
 {
     open();
+    // A copy asks the keyboard, whose answers come in by the instrument input.
+    midi.openInstrumentInput(QStringLiteral("RT9 Virtual Out"));
     using namespace Declaration_Module;
     using Win_Manage_Module::FRM_Function;
     Win_Manage_Module::FRMcur = 1;
