@@ -332,6 +332,16 @@ bool keepChangedOutside(const NQ4Class& store, int type, const QString& path, co
     // found nothing there.
     if (bytes == text || (facts ? !facts->digest.isEmpty() && ReadRecord::Digest(bytes) == facts->digest : bytes.isEmpty()))
         return true;
+    // What refuses the file's own write refuses it before anything is kept
+    // beside it: its place, its folder, this editor's lock on the folder.
+    QString refusal;
+    if (const char* blocked = MacModule::WriteBlocked(path))
+        refusal = QLatin1String(blocked);
+    if (!refusal.isEmpty() || !FolderLock::MayWrite(path, &refusal)) {
+        if (why)
+            *why = refusal;
+        return false;
+    }
     return MacModule::KeepBeside(path, bytes, why, ChangedEnding, keptAs);
 }
 
@@ -346,13 +356,6 @@ bool WriteDataFile(NQ4Class& store, int type, const QByteArray& text, QString* w
         return false;
     }
     const QString path = DataFilePath(name);
-    // A folder this editor may not write in refuses the file before
-    // anything is kept beside it.
-    if (QString refusal; !FolderLock::MayWrite(path, &refusal)) {
-        if (why)
-            *why = refusal;
-        return false;
-    }
     if (!keepChangedOutside(store, type, path, text, why, keptAs))
         return false;
     const QByteArray damaged = store.DamagedFile(type);
