@@ -569,13 +569,17 @@ QString capitalised(QString text)
 
 QString runningText(const QList<Held>& running)
 {
+    // A folder whose editor is known only by its lock on the folder itself
+    // (its lock file removed) names no other editor than the rest.
+    const auto known = std::find_if(running.begin(), running.end(), [](const Held& lock) { return lock.process > 0; });
+    const Held& first = known == running.end() ? running.first() : *known;
     bool oneEditor = true;
     for (const Held& lock : running)
-        oneEditor = oneEditor && lock.process == running.first().process && lock.host == running.first().host;
+        oneEditor = oneEditor && (lock.process <= 0 || (lock.process == first.process && lock.host == first.host));
     QStringList folders;
     for (const Held& lock : running)
         folders << (oneEditor || whose(lock).isEmpty() ? named(lock) : named(lock) + QStringLiteral(" (") + whose(lock) + u')');
-    const QString editor = whose(running.first());
+    const QString editor = whose(first);
     return oneEditor ? QStringLiteral("Another RT9 Editor%1 is already running on %2.")
                            .arg(editor.isEmpty() ? QString() : QStringLiteral(" (") + editor + u')', joined(folders))
                      : QStringLiteral("Other RT9 Editors are already running on %1.").arg(joined(folders));
