@@ -262,6 +262,18 @@ void startHolding(QProcess& editor, const QString& folder)
     EXPECT_EQ(lockHolder(prefs), editor.processId());
 }
 
+// An editor in the folder killed once it holds its folders' locks: its
+// process.
+qint64 killedHolding(const QString& folder)
+{
+    QProcess killed;
+    startHolding(killed, folder);
+    const qint64 process = killed.processId();
+    ::kill(pid_t(process), SIGKILL);
+    EXPECT_TRUE(killed.waitForFinished(20000));
+    return process;
+}
+
 // The system's stop of a process, once it has ended: its exit code, -1 when
 // it crashed.
 int stop(QProcess& editor, qint64 process = 0)
@@ -271,29 +283,30 @@ int stop(QProcess& editor, qint64 process = 0)
     return editor.exitStatus() == QProcess::NormalExit ? editor.exitCode() : -1;
 }
 
-// What an editor started beside another has said by the time it says what
-// was awaited, or has ended.
-QByteArray saidUntil(QProcess& editor, const QByteArray& awaited)
+// A second editor started in the folder beside the first: it says on
+// standard error that the first runs on both folders, and ends at the
+// system's stop (its message waits for the user, as an alert does, and the
+// stop closes it).
+void secondStaysOut(const QString& folder, qint64 first)
 {
+    QProcess second;
+    ASSERT_TRUE(editor_process::start(second, folder));
+    ASSERT_TRUE(second.waitForStarted(10000));
+    const QByteArray told = QStringLiteral("Another RT9 Editor (process %1) is already running on the data folder "
+                                           "\"%2\" and the settings folder \"%3\". This one quits without reading "
+                                           "or writing any file there, so that neither editor's work is lost: go on "
+                                           "in the editor that runs, or quit it and start this one again.")
+                                .arg(first)
+                                .arg(QDir::cleanPath(folder + "/RT9 Data"), QDir::cleanPath(folder + "/config/RT9 Editor"))
+                                .toUtf8();
     QByteArray said;
     QDeadlineTimer telling(30000);
-    while (!said.contains(awaited) && !telling.hasExpired() && editor.state() == QProcess::Running) {
-        editor.waitForReadyRead(100);
-        said += editor.readAll();
+    while (!said.contains(told) && !telling.hasExpired() && second.state() == QProcess::Running) {
+        second.waitForReadyRead(100);
+        said += second.readAll();
     }
-    return said + editor.readAll();
-}
-
-// What the second editor is told of the first.
-QByteArray runningText(qint64 first, const QString& data, const QString& prefs)
-{
-    return QStringLiteral("Another RT9 Editor (process %1) is already running on the data folder \"%2\" and the "
-                          "settings folder \"%3\". This one quits without reading or writing any file there, so that "
-                          "neither editor's work is lost: go on in the editor that runs, or quit it and start this "
-                          "one again.")
-        .arg(first)
-        .arg(QDir::cleanPath(data), QDir::cleanPath(prefs))
-        .toUtf8();
+    EXPECT_TRUE(said.contains(told)) << said.toStdString();
+    EXPECT_EQ(stop(second), 1) << second.readAll().toStdString();
 }
 
 // Two editors started from one installation, on one data folder and one
@@ -313,15 +326,7 @@ TEST_F(EditorRun, ASecondEditorOnTheSameFoldersSaysSoAndLeavesThemToTheFirst)
     const auto dataWhileRunning = everyFileOf(data);
     const auto prefsWhileRunning = everyFileOf(prefs);
 
-    QProcess second;
-    ASSERT_TRUE(editor_process::start(second, dir.path()));
-    ASSERT_TRUE(second.waitForStarted(10000));
-    const QByteArray told = runningText(first.processId(), data, prefs);
-    const QByteArray said = saidUntil(second, told);
-    EXPECT_TRUE(said.contains(told)) << said.toStdString();
-    // Its message waits for the user, as an alert does; the system's stop
-    // closes it.
-    EXPECT_EQ(stop(second), 1) << second.readAll().toStdString();
+    secondStaysOut(dir.path(), first.processId());
     EXPECT_EQ(everyFileOf(data), dataWhileRunning);
     EXPECT_EQ(everyFileOf(prefs), prefsWhileRunning);
 
@@ -331,11 +336,7 @@ TEST_F(EditorRun, ASecondEditorOnTheSameFoldersSaysSoAndLeavesThemToTheFirst)
     EXPECT_EQ(lockHolder(data), 0) << "the quit lets the folders go";
     EXPECT_EQ(lockHolder(prefs), 0);
 
-    QProcess killed;
-    startHolding(killed, dir.path());
-    const qint64 killedProcess = killed.processId();
-    ::kill(pid_t(killedProcess), SIGKILL);
-    ASSERT_TRUE(killed.waitForFinished(20000));
+    const qint64 killedProcess = killedHolding(dir.path());
     ASSERT_EQ(lockHolder(data), killedProcess) << "a killed editor leaves its lock";
     QProcess next;
     startHolding(next, dir.path());
@@ -386,13 +387,7 @@ TEST_F(EditorRun, ALockFileReplacedOrRemovedWhileTheEditorRunsLetsNoSecondEditor
         QProcess first;
         ASSERT_NO_FATAL_FAILURE(startLoaded(first));
         c.happen();
-        QProcess second;
-        ASSERT_TRUE(editor_process::start(second, dir.path()));
-        ASSERT_TRUE(second.waitForStarted(10000));
-        const QByteArray told = runningText(first.processId(), data, prefs);
-        const QByteArray said = saidUntil(second, told);
-        EXPECT_TRUE(said.contains(told)) << said.toStdString();
-        EXPECT_EQ(stop(second), 1) << second.readAll().toStdString();
+        secondStaysOut(dir.path(), first.processId());
         EXPECT_EQ(stop(first), 0) << first.readAll().toStdString();
         EXPECT_TRUE(QFileInfo::exists(data + "/Program Data.dat")) << "the first's quit wrote nothing";
         EXPECT_EQ(lockHolder(data), 0) << "the quit leaves a lock file";
@@ -424,11 +419,7 @@ TEST_F(EditorRun, AKilledEditorsLockIsTakenOverWhereFilesCannotBeLocked)
     const QString strace = QStandardPaths::findExecutable(QStringLiteral("strace"));
     ASSERT_FALSE(strace.isEmpty()) << "strace is missing (scripts/setup.sh installs it)";
     const QString data = dir.path() + "/RT9 Data";
-    QProcess killed;
-    startHolding(killed, dir.path());
-    const qint64 killedProcess = killed.processId();
-    ::kill(pid_t(killedProcess), SIGKILL);
-    ASSERT_TRUE(killed.waitForFinished(20000));
+    const qint64 killedProcess = killedHolding(dir.path());
     ASSERT_EQ(lockHolder(data), killedProcess) << "a killed editor leaves its lock";
 
     QProcess next;
