@@ -262,6 +262,22 @@ void startHolding(QProcess& editor, const QString& folder)
     EXPECT_EQ(lockHolder(prefs), editor.processId());
 }
 
+// An editor started on a fresh data folder in the folder, whose factory
+// data its quit writes, and left until its start-up has loaded the data
+// folder: the load clears away first what a killed save left there.
+void startLoaded(QProcess& editor, const QString& folder)
+{
+    const QString data = folder + "/RT9 Data";
+    QDir(data).removeRecursively();
+    const QString leftover = data + "/Program Data.dat.rt9-saving-Loaded";
+    ASSERT_TRUE(QDir().mkpath(data) && FileBytes::write(leftover, "half a save"));
+    startHolding(editor, folder);
+    QDeadlineTimer loaded(30000);
+    while (QFileInfo::exists(leftover) && !loaded.hasExpired())
+        QThread::msleep(10);
+    ASSERT_FALSE(QFileInfo::exists(leftover)) << "the data folder was not loaded";
+}
+
 // An editor in the folder killed once it holds its folders' locks: its
 // process.
 qint64 killedHolding(const QString& folder)
@@ -369,23 +385,10 @@ TEST_F(EditorRun, ALockFileReplacedOrRemovedWhileTheEditorRunsLetsNoSecondEditor
          }},
         {"removed", [&] { ASSERT_TRUE(QFile::remove(lock)); }},
     };
-    // Started on a fresh data folder, whose factory data its quit writes,
-    // and left until its start-up has loaded the folder: the load clears
-    // away first what a killed save left there.
-    const auto startLoaded = [&](QProcess& editor) {
-        QDir(data).removeRecursively();
-        const QString leftover = data + "/Program Data.dat.rt9-saving-Loaded";
-        ASSERT_TRUE(QDir().mkpath(data) && FileBytes::write(leftover, "half a save"));
-        startHolding(editor, dir.path());
-        QDeadlineTimer loaded(30000);
-        while (QFileInfo::exists(leftover) && !loaded.hasExpired())
-            QThread::msleep(10);
-        ASSERT_FALSE(QFileInfo::exists(leftover)) << "the data folder was not loaded";
-    };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         QProcess first;
-        ASSERT_NO_FATAL_FAILURE(startLoaded(first));
+        ASSERT_NO_FATAL_FAILURE(startLoaded(first, dir.path()));
         c.happen();
         secondStaysOut(dir.path(), first.processId());
         EXPECT_EQ(stop(first), 0) << first.readAll().toStdString();
@@ -394,7 +397,7 @@ TEST_F(EditorRun, ALockFileReplacedOrRemovedWhileTheEditorRunsLetsNoSecondEditor
     }
 
     QProcess first;
-    ASSERT_NO_FATAL_FAILURE(startLoaded(first));
+    ASSERT_NO_FATAL_FAILURE(startLoaded(first, dir.path()));
     ASSERT_TRUE(QFile::remove(lock));
     OtherEditorLock other({data});
     ASSERT_TRUE(other.holds());
@@ -443,6 +446,28 @@ TEST_F(EditorRun, AKilledEditorsLockIsTakenOverWhereFilesCannotBeLocked)
     ASSERT_GT(editor, 0) << "the start did not take the lock: " << said.toStdString();
     EXPECT_EQ(stop(next, editor), 0) << (said + next.readAll()).toStdString();
     EXPECT_EQ(lockHolder(data), 0);
+}
+
+// A program data file copied into the data folder while the editor runs
+// (where the start found none): the system's stop keeps it beside under a
+// name that says so, writes the editor's own, and names both on standard
+// error.
+TEST_F(EditorRun, ADataFileCopiedInWhileTheEditorRunsIsKeptAtTheSystemsStop)
+{
+    const QString programs = dir.path() + "/RT9 Data/Program Data.dat";
+    const QByteArray copied = "Prog*Bank>a bank copied in by hand<Prog*Bank";
+    QProcess editor;
+    ASSERT_NO_FATAL_FAILURE(startLoaded(editor, dir.path()));
+    ASSERT_TRUE(FileBytes::write(programs, copied));
+    EXPECT_EQ(stop(editor), 0);
+    const QByteArray said = editor.readAll();
+    EXPECT_TRUE(said.contains("These data files in the folder \"RT9 Data\" changed on the disk while the editor ran, "
+                              "not through it. Each was kept as it was, beside it under the name given, and the "
+                              "editor's own was written in its place:\nProgram Data.dat (kept as \"Program "
+                              "Data.dat.changed\")\n"))
+        << said.toStdString();
+    EXPECT_EQ(FileBytes::read(programs + ".changed"), copied);
+    EXPECT_TRUE(FileBytes::read(programs).startsWith("Prog*Bank>Prog*Dat*>0001")) << "the editor's own programs";
 }
 
 } // namespace
