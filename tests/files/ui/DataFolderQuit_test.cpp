@@ -433,7 +433,8 @@ TEST_F(DataFolderQuit, AQuitKeepsADataFileCopiedInAndNamesBoth)
 // write over: the start says so, and what follows, once; the quit, which
 // cannot write it either, names it with the other files it could not write,
 // on standard error after a quit the system asked for and in the question
-// of a quit from the menu; a folder in its place stays.
+// of a quit from the menu; a folder in its place stays, and the next start
+// and quit say all of it again.
 TEST_F(DataFolderQuit, ARecordThatCannotBeWrittenIsToldAtTheStartAndAtTheQuit)
 {
     const QString record = dataFolder() + "Numbers Read.txt";
@@ -468,25 +469,30 @@ TEST_F(DataFolderQuit, ARecordThatCannotBeWrittenIsToldAtTheStartAndAtTheQuit)
         SCOPED_TRACE(c.name);
         writeUsersDataFolder(dataFolder());
         c.block();
-        dialogs.messages.clear();
-        dialogs.asked.clear();
-        dialogs.answers = {Dialogs::Yes, Dialogs::Yes}; // exit, then quit anyway
-        std::string errors;
-        ASSERT_TRUE(runAndQuit(c.system ? std::function<void()>(&StartUpOrder::RequestQuit)
-                                        : std::function<void()>([] { App::Dispatch("FileExit"); }),
-                               errors))
-            << "the editor did not end";
-        EXPECT_EQ(dialogs.messages, QStringList{c.toldAtStart});
-        const QString unwritten = "These data files could not be written to the folder \"RT9 Data\":\n" + c.atQuit;
-        if (c.system)
-            EXPECT_NE(errors.find(unwritten.toStdString() + "\n"), std::string::npos) << errors;
-        else
-            EXPECT_EQ(dialogs.asked, (QStringList{KMAIN::ExitQuestion, unwritten + QuitAnyway}));
-        EXPECT_TRUE(QFileInfo(record).isDir() || FileBytes::read(record).startsWith("RT9 Editor"));
+        // The quit leaves the record as it found it, so the next start
+        // tells it again.
+        for (const char* run : {"the first start", "the next start"}) {
+            SCOPED_TRACE(run);
+            dialogs.messages.clear();
+            dialogs.asked.clear();
+            dialogs.answers = {Dialogs::Yes, Dialogs::Yes}; // exit, then quit anyway
+            std::string errors;
+            ASSERT_TRUE(runAndQuit(c.system ? std::function<void()>(&StartUpOrder::RequestQuit)
+                                            : std::function<void()>([] { App::Dispatch("FileExit"); }),
+                                   errors))
+                << "the editor did not end";
+            EXPECT_EQ(dialogs.messages, QStringList{c.toldAtStart});
+            const QString unwritten = "These data files could not be written to the folder \"RT9 Data\":\n" + c.atQuit;
+            if (c.system)
+                EXPECT_NE(errors.find(unwritten.toStdString() + "\n"), std::string::npos) << errors;
+            else
+                EXPECT_EQ(dialogs.asked, (QStringList{KMAIN::ExitQuestion, unwritten + QuitAnyway}));
+            EXPECT_TRUE(QFileInfo(record).isDir() || FileBytes::read(record).startsWith("RT9 Editor"));
+            ResetShellState();
+        }
         QFile::setPermissions(record, QFile::ReadOwner | QFile::WriteOwner);
         QDir(record).removeRecursively();
         QFile::remove(record);
-        ResetShellState();
     }
 }
 
