@@ -48,6 +48,7 @@ struct Sight {
     qint64 process = 0;
     QString host;
     bool otherMachine = false;
+    QString program;    // the program that made it, where it says
     QString why;        // Unreadable: what is wrong with it
     bool passing = false; // Unreadable: a plain file, which a starting editor may still be writing
     QByteArray bytes;   // what the file held when it was judged
@@ -317,8 +318,7 @@ Sight look(const QString& lockPath)
         return sight;
     }
     sight.bytes = bytes.read(4096);
-    QString program;
-    if (!QLockFile(lockPath).getLockInfo(&sight.process, &sight.host, &program) || sight.process <= 0) {
+    if (!QLockFile(lockPath).getLockInfo(&sight.process, &sight.host, &sight.program) || sight.process <= 0) {
         sight.process = 0;
         sight.host.clear();
         sight.passing = true;
@@ -331,7 +331,7 @@ Sight look(const QString& lockPath)
         return sight;
 #ifdef Q_OS_UNIX
     const Holder holder = holderOf(lockPath);
-    if (holder == Holder::Gone || (holder == Holder::Unknown && !processRuns(sight.process, program)))
+    if (holder == Holder::Gone || (holder == Holder::Unknown && !processRuns(sight.process, sight.program)))
         sight.seen = Seen::Stale;
 #endif
     return sight;
@@ -493,8 +493,14 @@ Held heldByFolderLocker(const Folder& folder, const QString& lockPath)
     Held other = heldBy(folder, sight);
     other.kind = Kind::Running;
     other.why.clear();
-    // A copy of its lock file names it though nobody keeps the copy locked.
-    if (sight.seen != Seen::Running && sight.seen != Seen::Stale)
+    // A copy of its lock file names it though nobody keeps the copy locked;
+    // a lock file put back from a backup names an editor that ended, which
+    // the user would look for in vain.
+    bool named = sight.seen == Seen::Running;
+#ifdef Q_OS_UNIX
+    named = named || (sight.seen == Seen::Stale && processRuns(sight.process, sight.program));
+#endif
+    if (!named)
         other.process = 0;
     return other;
 }

@@ -530,10 +530,12 @@ TEST_F(FolderLocks, TwoEditorsStartedAtOnceOneRunsEveryTime)
     }
 }
 
-// The lock file replaced by a copy (a sync of the folder onto itself) or
+// The lock file replaced by a copy (a sync of the folder onto itself), by
+// the lock of an editor that has ended since (a backup put back) or
 // removed (a backup without it put back) while its editor runs: an editor
 // started then stays out, the folder itself being held, and names the
-// editor where the copy does; the next save takes the lock file again. Where
+// editor where the copy does, never one that no longer runs; the next save
+// takes the lock file again. Where
 // another editor came in all the same (one that does not look at the
 // folder's own lock), no save writes there from then on, and the end lets
 // that editor's lock file be.
@@ -562,6 +564,22 @@ TEST_F(FolderLocks, ALockFileReplacedOrRemovedWhileItsEditorRunsLetsNoOtherEdito
                        0);
          },
          "held the data folder: running, process PID"},
+        {"replaced by a backup's, of an editor that ended",
+         [&] {
+             qint64 ended = 0;
+             {
+                 const OtherEditorLock gone({});
+                 ended = gone.process();
+             }
+             ASSERT_TRUE(FileBytes::write(lock + QStringLiteral(".copy"),
+                                          QByteArray::number(ended) + '\n'
+                                              + QFileInfo(QCoreApplication::applicationFilePath()).fileName().toUtf8()
+                                              + '\n' + QSysInfo::machineHostName().toUtf8() + '\n'));
+             ASSERT_EQ(::rename(QFile::encodeName(lock + QStringLiteral(".copy")).constData(),
+                                QFile::encodeName(lock).constData()),
+                       0);
+         },
+         "held the data folder: running"},
         {"removed", [&] { ASSERT_TRUE(QFile::remove(lock)); }, "held the data folder: running"},
     };
     for (const auto& c : cases) {
