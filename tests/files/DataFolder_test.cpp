@@ -341,26 +341,32 @@ TEST_F(DataFolder, ADataFileChangedOnTheDiskWhileTheEditorRunsIsKeptBeside)
         ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
     };
     const QList<NQ4_File_Module::KeptAside> keptOnce{{"Program Data.dat", "Program Data.dat.changed"}};
+    // What the start found: the file and a line of the record naming its
+    // digest, the file alone (known by its size and time), or nothing.
+    enum class Found { WithLine, WithoutLine, Nothing };
     const struct {
         const char* name;
-        bool thereAtStart;
+        Found found;
         std::function<void(const QByteArray& written)> meanwhile;
         QList<NQ4_File_Module::KeptAside> kept;
         QByteArray keptBytes; // in the copy kept
         const char* failed;
     } cases[] = {
-        {"another bank copied in", true, [&](const QByteArray&) { copyIn(other); }, keptOnce, other, nullptr},
-        {"put there where the editor found none", false, [&](const QByteArray&) { copyIn(other); }, keptOnce, other,
-         nullptr},
-        {"copied in beside a kept copy of other bytes", true,
+        {"another bank copied in", Found::WithLine, [&](const QByteArray&) { copyIn(other); }, keptOnce, other, nullptr},
+        {"another bank copied in over a file no line names", Found::WithoutLine,
+         [&](const QByteArray&) { copyIn(other); }, keptOnce, other, nullptr},
+        {"put there where the editor found none", Found::Nothing, [&](const QByteArray&) { copyIn(other); }, keptOnce,
+         other, nullptr},
+        {"copied in beside a kept copy of other bytes", Found::WithLine,
          [&](const QByteArray&) {
              ASSERT_TRUE(FileBytes::write(programs + ".changed", "an earlier copy"));
              copyIn(other);
          },
          {{"Program Data.dat", "Program Data.dat.changed2"}}, other, nullptr},
-        {"the bytes it read written again", true, [&](const QByteArray&) { copyIn(read); }, {}, {}, nullptr},
-        {"the bytes it writes put there", true, [&](const QByteArray& written) { copyIn(written); }, {}, {}, nullptr},
-        {"one too large to read put there", true,
+        {"the bytes it read written again", Found::WithLine, [&](const QByteArray&) { copyIn(read); }, {}, {}, nullptr},
+        {"the bytes it writes put there", Found::WithLine, [&](const QByteArray& written) { copyIn(written); }, {}, {},
+         nullptr},
+        {"one too large to read put there", Found::WithLine,
          [&](const QByteArray&) {
              QFile file(programs);
              ASSERT_TRUE(file.resize(qint64(256) * 1024 * 1024 + 1)); // sparse, beyond the reader's limit
@@ -372,12 +378,12 @@ TEST_F(DataFolder, ADataFileChangedOnTheDiskWhileTheEditorRunsIsKeptBeside)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         QDir(dataPath(QString())).removeRecursively();
-        if (c.thereAtStart) {
+        if (c.found != Found::Nothing)
             writeData("Program Data.dat", read);
-            // The keyboard's 1025 read: its line names the file's digest, so
-            // the start knows its bytes.
+        // The keyboard's 1025 read: its line names the file's digest, so the
+        // start knows its bytes.
+        if (c.found == Found::WithLine)
             writeData("Numbers Read.txt", ReadRecord::Render({{"Program Data.dat", {ReadRecord::Digest(read), {{1025, 1025}}}}}));
-        }
         Declaration_Module::NQ4OBJ = std::make_unique<NQ4Class>();
         NQ4_File_Module::PreLoad_NQ4();
         // The keyboard's 1030 received.
