@@ -177,10 +177,11 @@ void loadDataFolder(int pick, const QByteArray& text)
 // record reads alike), into a store of songs alone, whose read numbers each
 // load sets anew: with the option's lowest bit the input is given the last line
 // a whole record ends with, so that its lines are judged. The start-up load
-// reads it and writes nothing; no number counts as read that the record
-// does not count for the file's bytes, none at all beside a record not read
-// whole; and the lines of a whole record render to a record that reads back
-// to them.
+// reads it and writes no data file; no number counts as read that the
+// record does not count for the file's bytes; a record it writes again (a
+// whole one that said more than the file holds) keeps the lines of the other
+// files and says of the song file what the store holds; and the lines of a
+// whole record render to a record that reads back to them.
 QByteArray songFile;
 std::unique_ptr<NQ4Class> recordStore;
 void loadNumbersRead(int option, const QByteArray& input)
@@ -191,26 +192,37 @@ void loadNumbersRead(int option, const QByteArray& input)
     }
     const QString record = NQ4_File_Module::DataFilePath(QLatin1String(ReadRecord::FileName));
     const QString songs = NQ4_File_Module::DataFilePath(NQ4_File_Module::DataFileName(TransferType::Song));
+    const QString songName = NQ4_File_Module::DataFileName(TransferType::Song);
     writeFile(record, text);
     writeFile(songs, songFile);
     std::swap(recordStore, Declaration_Module::NQ4OBJ);
     NQ4_File_Module::Load_NQ4_DataFile(TransferType::Song);
     std::swap(recordStore, Declaration_Module::NQ4OBJ);
-    if (readFile(record) != text || readFile(songs) != songFile)
-        fail("the start-up load changed the record or the data file", text.size());
+    if (readFile(songs) != songFile)
+        fail("the start-up load changed the data file", text.size());
     if (QDir(QFileInfo(record).path()).entryList(QDir::Files).size() != 2)
         fail("the start-up load wrote a file", text.size());
     const ReadRecord::Record read = ReadRecord::Parse(text);
-    const ReadRecord::Verdict verdict = ReadRecord::Judge(read, NQ4_File_Module::DataFileName(TransferType::Song), songFile);
-    // Without a line the file is the user's, every number read.
+    const ReadRecord::Verdict verdict = ReadRecord::Judge(read, songName, songFile);
     const NQ4Class::ReadMarks marks = recordStore->Marks(TransferType::Song);
-    if (!verdict.withoutLine) {
-        if (marks.whole)
-            fail("a record made every number read", int(marks.listed.size()));
-        for (const int number : marks.listed) {
-            if (std::none_of(verdict.read.begin(), verdict.read.end(),
-                             [number](const auto& range) { return range.first <= number && number <= range.second; }))
-                fail("a number counts as read that the record does not name", number);
+    if (marks.whole)
+        fail("a record made every number read", int(marks.listed.size()));
+    for (const int number : marks.listed) {
+        if (std::none_of(verdict.read.begin(), verdict.read.end(),
+                         [number](const auto& range) { return range.first <= number && number <= range.second; }))
+            fail("a number counts as read that the record does not name", number);
+    }
+    if (const QByteArray after = readFile(record); after != text) {
+        const ReadRecord::Record rewritten = ReadRecord::Parse(after);
+        if (read.state != ReadRecord::Record::State::Whole || rewritten.state != ReadRecord::Record::State::Whole)
+            fail("the start-up load wrote over a record it could not read whole", text.size());
+        for (const auto& [file, lines] : rewritten.lines) {
+            if (file == songName) {
+                if (lines.size() != 1 || lines[0].digest != ReadRecord::Digest(songFile) || marks.listed.empty())
+                    fail("a record written again says of the song file more than the store holds", int(lines.size()));
+            } else if (read.lines.count(file) == 0 || read.lines.at(file) != lines) {
+                fail("a record written again changed another file's lines", int(lines.size()));
+            }
         }
     }
     if (read.state == ReadRecord::Record::State::Whole) {

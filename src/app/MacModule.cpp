@@ -405,6 +405,28 @@ void MidStr(QByteArray& text, int position, int length, const QByteArray& replac
     text = head + middle + tail;
 }
 
+const char* WriteBlocked(const QString& path)
+{
+    const QFileInfo file(savedPath(path));
+    const QFileInfo folder(file.absolutePath());
+    if (file.isDir())
+        return FolderInItsPlace;
+    if (!folder.exists())
+        return NoFolder;
+    if (!folder.isDir())
+        return FileInFolderPlace;
+    // No permission would help there: said as it is, not as one missing.
+    if (FileReplace::ReadOnlyFileSystem(folder.absoluteFilePath()))
+        return ReadOnlyDisk;
+    // A file there that may not be written keeps its bytes, though its
+    // folder would let a new file take its place. Its own mode says so for
+    // root too, to whom the system grants every write.
+    constexpr QFile::Permissions anyoneWrites = QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
+    if (file.exists() && (!file.isWritable() || !(file.permissions() & anyoneWrites)))
+        return NoOverwritePermission;
+    return nullptr;
+}
+
 bool Save_File(const QString& path, const QByteArray& data, QString* why)
 {
     const auto failed = [why](const char* reason) {
@@ -415,23 +437,10 @@ bool Save_File(const QString& path, const QByteArray& data, QString* why)
     if (path.isEmpty())
         return failed(WriteRefused);
     const QString target = savedPath(path);
+    if (const char* blocked = WriteBlocked(target))
+        return failed(blocked);
     const QFileInfo file(target);
     const QFileInfo folder(file.absolutePath());
-    if (file.isDir())
-        return failed(FolderInItsPlace);
-    if (!folder.exists())
-        return failed(NoFolder);
-    if (!folder.isDir())
-        return failed(FileInFolderPlace);
-    // No permission would help there: said as it is, not as one missing.
-    if (FileReplace::ReadOnlyFileSystem(folder.absoluteFilePath()))
-        return failed(ReadOnlyDisk);
-    // A file there that may not be written keeps its bytes, though its
-    // folder would let a new file take its place. Its own mode says so for
-    // root too, to whom the system grants every write.
-    constexpr QFile::Permissions anyoneWrites = QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
-    if (file.exists() && (!file.isWritable() || !(file.permissions() & anyoneWrites)))
-        return failed(NoOverwritePermission);
     // A folder of this run whose lock this editor could not take: another
     // editor may run there unnoticed, so it is written once the lock is held.
     if (QString unheld; !FolderLock::MayWrite(target, &unheld)) {
@@ -503,10 +512,10 @@ bool Save_File_Folder(const QString& folderName, const QString& fileName, const 
     return Save_File(folder + QLatin1Char('/') + fileName, data, why);
 }
 
-QString KeptName(const QString& path, const QByteArray& bytes)
+QString KeptName(const QString& path, const QByteArray& bytes, const char* ending)
 {
     for (int copy = 1; copy <= MostKeptCopies; ++copy) {
-        const QString name = path + QStringLiteral(".bak") + (copy > 1 ? QString::number(copy) : QString());
+        const QString name = path + QLatin1String(ending) + (copy > 1 ? QString::number(copy) : QString());
         const QFileInfo kept(name);
         if (!kept.exists() && !kept.isSymLink())
             return name;
@@ -521,21 +530,25 @@ QString KeptName(const QString& path, const QByteArray& bytes)
     return QString();
 }
 
-bool KeepBeside(const QString& path, const QByteArray& bytes, QString* why)
+bool KeepBeside(const QString& path, const QByteArray& bytes, QString* why, const char* ending, QString* keptAs)
 {
     const auto notKept = [why](const QString& reason) {
         if (why)
             *why = QStringLiteral("the file as it was could not be kept beside it first (%1)").arg(reason);
         return false;
     };
-    const QString name = KeptName(path, bytes);
+    const QString name = KeptName(path, bytes, ending);
     if (name.isEmpty())
-        return notKept(QStringLiteral("every name from \".bak\" to \".bak%1\" is taken").arg(MostKeptCopies));
+        return notKept(QStringLiteral("every name from \"%1\" to \"%1%2\" is taken")
+                           .arg(QLatin1String(ending))
+                           .arg(MostKeptCopies));
     // A copy holding the same bytes is there already.
-    if (QFileInfo(name).exists())
-        return true;
     QString written;
-    return Save_File(name, bytes, &written) || notKept(written);
+    if (!QFileInfo(name).exists() && !Save_File(name, bytes, &written))
+        return notKept(written);
+    if (keptAs)
+        *keptAs = name;
+    return true;
 }
 
 void RemoveLeftoverSaves(const QString& path)

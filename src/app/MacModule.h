@@ -71,6 +71,11 @@ inline constexpr char TemporaryGone[] = "another program removed or replaced its
                                         "time does so)";
 inline constexpr char FolderNotOnDisk[] = "the system could not bring its folder's new entry onto the disk (after a "
                                           "power cut the file there may be the old one)";
+// Why Save_File would refuse to write the file at path before it writes a
+// byte (a folder in its place, its folder missing or read-only, a mode that
+// lets no one write it: one of the texts above); nullptr when nothing of
+// the file and its folder stands in the way.
+const char* WriteBlocked(const QString& path);
 // A file a write did not reach, and why (one of the texts above).
 struct Unwritten {
     QString name;
@@ -88,20 +93,25 @@ bool SaveFileUnlessSame(const QString& path, const QByteArray& data, QString* wh
 
 // The most copies KeepBeside keeps of one file (".bak" to ".bak99").
 inline constexpr int MostKeptCopies = 99;
+// The ending of the copies KeepBeside keeps of a file that could not be
+// used as it was.
+inline constexpr char KeptEnding[] = ".bak";
 // The name KeepBeside would keep bytes under now: the first of ".bak",
-// ".bak2", ... that is free or already holds exactly bytes; empty when every
-// one is taken.
-QString KeptName(const QString& path, const QByteArray& bytes);
+// ".bak2", ... (or of the ending given) that is free or already holds
+// exactly bytes; empty when every one is taken.
+QString KeptName(const QString& path, const QByteArray& bytes, const char* ending = KeptEnding);
 // Keeps bytes, the whole of a file that could not be used as it was, beside
-// that file before it is written anew: as its name with ".bak" added, or,
-// when a copy of other bytes already has that name, ".bak2", ".bak3" and so
-// on. A copy already kept is never written over (an earlier run may have
-// kept the only good copy of what a later damage hid); a copy holding the
-// same bytes is taken as kept. False when no copy could be kept, with why
-// in why when asked, worded as the reason the file itself is not written:
-// "the file as it was could not be kept beside it first (...)", Save_File's
-// why or that every name is taken in the brackets.
-bool KeepBeside(const QString& path, const QByteArray& bytes, QString* why = nullptr);
+// that file before it is written anew: as its name with ".bak" (or the
+// ending given) added, or, when a copy of other bytes already has that name,
+// ".bak2", ".bak3" and so on. A copy already kept is never written over (an
+// earlier run may have kept the only good copy of what a later damage hid);
+// a copy holding the same bytes is taken as kept. False when no copy could
+// be kept, with why in why when asked, worded as the reason the file itself
+// is not written: "the file as it was could not be kept beside it first
+// (...)", Save_File's why or that every name is taken in the brackets. The
+// name kept under goes to keptAs, when asked.
+bool KeepBeside(const QString& path, const QByteArray& bytes, QString* why = nullptr, const char* ending = KeptEnding,
+                QString* keptAs = nullptr);
 
 // What marks the temporary files of the editor's saves, after the name of
 // the file saved and before six random letters: no other program and no

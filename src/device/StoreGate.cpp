@@ -246,6 +246,4 @@ void Took(NQ4Class& store, int type, int number) { store.MarkRead(type, number);
 
 void Recorded(NQ4Class& store, int type, int number) { store.MarkRead(type, number); }
 
-void RecordedWhole(NQ4Class& store, int type) { store.MarkRead(type); }
-
 } // namespace KeyboardWord

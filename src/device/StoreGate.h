@@ -132,8 +132,7 @@ void SaidNone(NQ4Class& store, int type, int number);
 // store it acknowledged to its last message, or a rename it took.
 void Took(NQ4Class& store, int type, int number);
 // The record beside the data files says the keyboard gave what the file
-// holds under the number, or (whole) under every number of the kind.
+// holds under the number.
 void Recorded(NQ4Class& store, int type, int number);
-void RecordedWhole(NQ4Class& store, int type);
 
 } // namespace KeyboardWord

@@ -13,6 +13,7 @@
 #include "files/RecordsLeftOut.h"
 #include "model/NQ4Class.h"
 #include "platform/Dialogs.h"
+#include "platform/FolderLock.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -59,11 +60,15 @@ void loadFactoryData(int type, NQ4Class& store)
 }
 
 // Tells the user, in one message, which data files the start-up load could
-// not read whole and what becomes of them.
-void reportUnreadFiles(const QStringList& unreadable, const QStringList& damaged)
+// not read whole and what becomes of them, and of a record of the numbers
+// read that cannot be kept (recordText).
+void reportUnreadFiles(const QStringList& unreadable, const QStringList& damaged, const QString& recordText)
 {
-    if (unreadable.isEmpty() && damaged.isEmpty())
+    if (unreadable.isEmpty() && damaged.isEmpty()) {
+        if (!recordText.isEmpty())
+            Dialogs::message(recordText);
         return;
+    }
     const QString nl = MacModule::LineEnd();
     QString text = QStringLiteral("Some data files in the folder \"%1\" could not be read whole.")
                        .arg(QLatin1String(MacModule::DataFolderName));
@@ -82,6 +87,8 @@ void reportUnreadFiles(const QStringList& unreadable, const QStringList& damaged
         for (const QString& name : damaged)
             text += nl + name;
     }
+    if (!recordText.isEmpty())
+        text += nl + nl + recordText;
     Dialogs::message(text);
 }
 
@@ -230,7 +237,7 @@ void loadDataFile(const DataFile& file, NQ4Class& store, const ReadRecord::Recor
     // back.
     const ImageList images = BankImages(file.type);
     store.MarkLoaded(file.type, images);
-    MarkReadFromFile(store, file.type, name, text, record, parser.LeftOut(), HoldsFactorySetOnly(file.type, images));
+    MarkReadFromFile(store, file.type, name, text, record);
 }
 
 // The start-up load of every data file (type 0) or of one kind's, told in
@@ -248,14 +255,15 @@ void loadDataFiles(int type)
             paths << DataFilePath(QLatin1String(file.name));
     }
     MacModule::RemoveLeftoverSaves(paths);
-    const ReadRecord::Record record = LoadReadRecord();
+    const RecordFound record = LoadReadRecord();
     QStringList unreadable, damaged;
     for (const DataFile& file : DataFiles()) {
         if (type == 0 || file.type == type)
-            loadDataFile(file, *store, record, unreadable, damaged);
+            loadDataFile(file, *store, record.record, unreadable, damaged);
     }
     store->MarkRecordAsLoaded();
-    reportUnreadFiles(unreadable, damaged);
+    KeepRecordTrue(*store, record);
+    reportUnreadFiles(unreadable, damaged, RecordNotKeptText(record));
 }
 
 } // namespace
@@ -280,46 +288,7 @@ BankWrite PlannedWrite(const NQ4Class& store, int type, const QByteArray& text)
 
 BankWrite PlannedWrite(int type, const QByteArray& text, const ImageList& images)
 {
-    return {type, text, {}, HoldsFactorySetOnly(type, images), images};
-}
-
-namespace {
-
-// A kind's factory set, its bank images: made once, as every store that
-// holds the factory set alone holds the same.
-ImageList& factoryImages(int type)
-{
-    static std::map<int, ImageList> made;
-    if (const auto found = made.find(type); found != made.end())
-        return found->second;
-    NQ4Class factory{type};
-    loadFactoryData(type, factory);
-    return made.emplace(type, BankImages(factory, type)).first->second;
-}
-
-} // namespace
-
-bool HoldsFactorySetOnly(int type, const ImageList& images)
-{
-    ImageList& factory = factoryImages(type);
-    if (images.isEmpty() || images.size() != factory.size())
-        return false;
-    // The bank is what its data file holds: the file reads its records
-    // within it, and the bank text is made of its images alone. From the
-    // last number down: the user's own objects lie above the factory set's,
-    // so a bank of the user's differs soon. An image found equal is kept as
-    // the store's own, so that the next look at it (the quit's) compares no
-    // byte.
-    const QByteArray* image = images.constData();
-    QByteArray* own = factory.data();
-    for (qsizetype number = images.size(); number-- > 0;) {
-        if (image[number].isSharedWith(own[number]))
-            continue;
-        if (image[number] != own[number])
-            return false;
-        own[number] = image[number];
-    }
-    return true;
+    return {type, text, {}, images};
 }
 
 QString DataFileName(int type)
@@ -331,7 +300,54 @@ QString DataFileName(int type)
     return QString();
 }
 
-bool WriteDataFile(NQ4Class& store, int type, const QByteArray& text, QString* why)
+namespace {
+
+// Keeps the data file at path beside it when another program changed it, or
+// put it there, since the store read or last wrote it, and it does not hold
+// text already: those bytes may be the only copy of another editor's or the
+// user's work. False, with why, where it could not be read or kept, and is
+// not to be written over.
+bool keepChangedOutside(const NQ4Class& store, int type, const QString& path, const QByteArray& text, QString* why,
+                        QString* keptAs)
+{
+    const QFileInfo file(path);
+    // Nothing there to keep; a folder in its place fails the write itself.
+    if (!file.isFile())
+        return true;
+    // As the store read or last wrote it: its size and time of change.
+    const NQ4Class::FileFacts* facts = store.File(type);
+    if (facts && file.size() == facts->size && file.lastModified().toMSecsSinceEpoch() == facts->changedAt)
+        return true;
+    QByteArray bytes;
+    QString readWhy;
+    if (HLQ_FileM_Module::ReadWholeFile(path, bytes, &readWhy) == HLQ_FileM_Module::FileRead::Unreadable) {
+        if (why)
+            *why = QStringLiteral("it changed on the disk while the editor ran and cannot be read (%1), so it is "
+                                  "left as it is")
+                       .arg(readWhy);
+        return false;
+    }
+    // The same bytes all the same (a file touched, or copied back as it
+    // was), where the store took their digest; nothing, where the store
+    // found nothing there.
+    if (bytes == text || (facts ? !facts->digest.isEmpty() && ReadRecord::Digest(bytes) == facts->digest : bytes.isEmpty()))
+        return true;
+    // What refuses the file's own write refuses it before anything is kept
+    // beside it: its place, its folder, this editor's lock on the folder.
+    QString refusal;
+    if (const char* blocked = MacModule::WriteBlocked(path))
+        refusal = QLatin1String(blocked);
+    if (!refusal.isEmpty() || !FolderLock::MayWrite(path, &refusal)) {
+        if (why)
+            *why = refusal;
+        return false;
+    }
+    return MacModule::KeepBeside(path, bytes, why, ChangedEnding, keptAs);
+}
+
+} // namespace
+
+bool WriteDataFile(NQ4Class& store, int type, const QByteArray& text, QString* why, QString* keptAs)
 {
     const QString name = DataFileName(type);
     if (name.isEmpty() || store.Unreadable(type)) {
@@ -340,6 +356,8 @@ bool WriteDataFile(NQ4Class& store, int type, const QByteArray& text, QString* w
         return false;
     }
     const QString path = DataFilePath(name);
+    if (!keepChangedOutside(store, type, path, text, why, keptAs))
+        return false;
     const QByteArray damaged = store.DamagedFile(type);
     if (!damaged.isEmpty()) {
         if (!MacModule::KeepBeside(path, damaged, why))
@@ -350,12 +368,12 @@ bool WriteDataFile(NQ4Class& store, int type, const QByteArray& text, QString* w
     return MacModule::SaveFileUnlessSame(path, text, why);
 }
 
-QList<MacModule::Unwritten> SaveDataFiles()
+DataFilesSaved SaveDataFiles()
 {
-    QList<MacModule::Unwritten> failed;
+    DataFilesSaved saved;
     NQ4Class* store = Declaration_Module::NQ4OBJ.get();
     if (!store)
-        return failed;
+        return saved;
     std::vector<BankWrite> writes;
     std::map<int, bool> changed;
     plan(*store, ObjProgramClass::ObjectType, ProgramFileMinimum, writes, changed);
@@ -368,14 +386,14 @@ QList<MacModule::Unwritten> SaveDataFiles()
         if (!file.writtenAtExit)
             plan(*store, file.type, 0, writes, changed);
     }
-    SaveBanks(*store, writes, [&changed](int type) { return changed[type]; }, failed);
-    return failed;
+    SaveBanks(*store, writes, [&changed](int type) { return changed[type]; }, saved.failed, saved.kept);
+    return saved;
 }
 
 QByteArray Save_ALL_NQ4(const QString& mode)
 {
     if (mode.isEmpty()) {
-        ReportFailedWrites(SaveDataFiles());
+        ReportSaved(SaveDataFiles());
         return QByteArray();
     }
     if (!Declaration_Module::NQ4OBJ)
@@ -383,6 +401,29 @@ QByteArray Save_ALL_NQ4(const QString& mode)
     QByteArray text;
     for (int type : AllDataKinds)
         text += BankText(type);
+    return text;
+}
+
+void ReportSaved(const DataFilesSaved& saved)
+{
+    QStringList parts{KeptAsideText(saved.kept),
+                      FailedWritesText(QStringLiteral("data"), QLatin1String(MacModule::DataFolderName), saved.failed)};
+    parts.removeAll(QString());
+    if (!parts.isEmpty())
+        ReportAtQuit(parts.join(MacModule::LineEnd() + MacModule::LineEnd()));
+}
+
+QString KeptAsideText(const QList<KeptAside>& kept)
+{
+    if (kept.isEmpty())
+        return QString();
+    QString text = QStringLiteral("These data files in the folder \"%1\" changed on the disk while the editor ran, "
+                                  "not through it. Each was kept as it was, beside it under the name given, and the "
+                                  "editor's own was written in its place:")
+                       .arg(QLatin1String(MacModule::DataFolderName));
+    const QString nl = MacModule::LineEnd();
+    for (const KeptAside& file : kept)
+        text += nl + QStringLiteral("%1 (kept as \"%2\")").arg(file.name, file.keptAs);
     return text;
 }
 

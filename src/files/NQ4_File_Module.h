@@ -101,15 +101,31 @@ void Load_ALL_NQ4();
 // reads nothing).
 void Load_NQ4_DataFile(int type);
 // With an empty mode, writes those data files whose banks were loaded and
-// have changed (see PreSave_App), tells those it could not write
-// (ReportFailedWrites), and returns nothing; with any other mode, returns
-// the all-data text and writes nothing.
+// have changed (see PreSave_App), tells those it could not write and those
+// it kept beside (ReportSaved), and returns nothing; with any other mode,
+// returns the all-data text and writes nothing.
 QByteArray Save_ALL_NQ4(const QString& mode);
-// The same writes, telling nothing: the files that could not be written,
-// and why. A bank written is taken as its file holds it, so a later save
-// writes it again only when it changes once more; a bank that could not be
-// written stays changed, and the next save tries it again.
-QList<MacModule::Unwritten> SaveDataFiles();
+// A data file that was neither what the editor read nor what it last wrote
+// (another program changed it, or put it there, while the editor ran): its
+// bytes are kept beside it, under keptAs (the name with ".changed" added,
+// ".changed2" and on where a copy of other bytes has it), before the
+// editor's own bank takes its place. keptAs is a name in the same folder.
+struct KeptAside {
+    QString name;
+    QString keptAs;
+    bool operator==(const KeptAside&) const = default;
+};
+inline constexpr char ChangedEnding[] = ".changed";
+// What a save of data files did not write, and why, and what it kept beside.
+struct DataFilesSaved {
+    QList<MacModule::Unwritten> failed;
+    QList<KeptAside> kept;
+};
+// The same writes, telling nothing. A bank written is taken as its file
+// holds it, so a later save writes it again only when it changes once more;
+// a bank that could not be written stays changed, and the next save tries
+// it again.
+DataFilesSaved SaveDataFiles();
 // The kinds of an all-data text, each one's bank in this order.
 inline constexpr int AllDataKinds[] = {
     TransferType::Program,      TransferType::Multi,        TransferType::FXChain,         TransferType::Algorithm,
@@ -131,29 +147,28 @@ QString DataFileName(int type);
 // Writes a kind's bank text as its data file, through the store that loaded
 // it: never over a file the store could not read, and a file that held
 // parts that could not be read is first kept beside it (its name with
-// ".bak" added), once per store. False when the file was not written, with
-// why in why when asked. A file that already holds text is left untouched.
-bool WriteDataFile(NQ4Class& store, int type, const QByteArray& text, QString* why = nullptr);
+// ".bak" added), once per store. A file there that is neither what the
+// store read nor what it last wrote (its digest where the store took it,
+// else its size and time of change) is kept beside it too (KeptAside), its
+// name given in keptAs; one that cannot be read, or kept, is not written
+// over. False when the file was not written, with why in why when asked. A
+// file that already holds text is left untouched.
+bool WriteDataFile(NQ4Class& store, int type, const QByteArray& text, QString* why = nullptr,
+                   QString* keptAs = nullptr);
 // The kind's data file holds text now: the exit save writes it again only
 // when the bank changes once more, and the record of the numbers read
 // describes the file as written (ReadRecord).
 void MarkWritten(NQ4Class& store, int type, const QByteArray& text);
-// Whether the kind's bank, every number its data file holds, holds its
-// factory set and nothing else, judged on its bank images (BankImages),
-// which the load and the quit take for the bank's fingerprint anyway.
-bool HoldsFactorySetOnly(int type, const ImageList& images);
 
 // ---- The record of the numbers read (NQ4_File_Module_ReadRecord.cpp) -------
 
 // A kind's bank text about to be written as its data file: its digest
-// (taken only where a line of the record names it), whether the kind holds
-// its factory set alone, and the bank images the text was made of (the
-// bank's fingerprint once the file is written).
+// (taken only where a line of the record names it) and the bank images the
+// text was made of (the bank's fingerprint once the file is written).
 struct BankWrite {
     int type;
     QByteArray text;
     QByteArray digest;
-    bool factoryOnly;
     ImageList images;
 };
 BankWrite PlannedWrite(const NQ4Class& store, int type, const QByteArray& text);
@@ -162,42 +177,68 @@ BankWrite PlannedWrite(int type, const QByteArray& text, const ImageList& images
 // MarkWritten with what the plan knew of the text.
 void MarkWritten(NQ4Class& store, const BankWrite& write);
 // The record in the data folder (ReadRecord): its path, and the record as
-// the start-up load reads it, once what a save killed while writing it left
-// beside it is removed (MacModule::RemoveLeftoverSaves).
+// the start-up load finds it, once what a save killed while writing it left
+// beside it is removed (MacModule::RemoveLeftoverSaves): what it says, its
+// bytes, and why it cannot be kept, where it cannot. One that cannot be
+// read, or cannot be written over, says nothing: what the editor reads
+// could not be kept in it, nor what it says made true again.
 QString ReadRecordPath();
-ReadRecord::Record LoadReadRecord();
-// A data file of the start-up load read into the store, with the bytes read,
-// the numbers of the records it left out and whether the kind's bank now
-// holds its factory set alone (HoldsFactorySetOnly): its numbers are marked
-// read as the record judges those bytes (ReadRecord::Judge; as a file
-// without a line: every number but those left out, none for the factory set
-// alone), and the store keeps what it knows of the file (NQ4Class::MarkFile).
+struct RecordFound {
+    ReadRecord::Record record;
+    QByteArray text;
+    QString unreadable; // why it is there but cannot be read
+    QString unwritable; // why it cannot be written over
+};
+RecordFound LoadReadRecord();
+// What the start tells of a record that cannot be kept: that it cannot be
+// read, or written, why, and that every number counts as not read now and
+// at the next start; empty for one that can.
+QString RecordNotKeptText(const RecordFound& found);
+// A data file of the start-up load read into the store, with the bytes
+// read: its numbers are marked read as the record judges those bytes
+// (ReadRecord::Judge: those of the line naming them, none without one), and
+// the store keeps what it knows of the file (NQ4Class::MarkFile).
 void MarkReadFromFile(NQ4Class& store, int type, const QString& fileName, const QByteArray& bytes,
-                      const ReadRecord::Record& record, const std::vector<int>& leftOut, bool factoryOnly);
-// The record's text for the store's data files: a line for each file whose
-// read numbers differ from what a file without a line gives, the numbers as
-// the file holds them (a bank changed since its file was last written, for
-// which asFile is false, keeps the numbers it had then); for a file about to
-// be written with one of writes, lines for the bytes it holds and for those
-// written, where either needs one; and the lines in kept of a file the
-// start-up load did not read. Empty when there is no line to write.
+                      const ReadRecord::Record& record);
+// Once the start-up load has read every file: a whole record that says more
+// than the files there hold (a line of bytes a file no longer holds: a
+// quit's extra line left by a kill, a file replaced since) is written again
+// as it says of them. Where it cannot be, the next save tries again.
+void KeepRecordTrue(NQ4Class& store, const RecordFound& found);
+// The record's text for the store's data files: a line for each file of
+// which some number is read, the numbers as the file holds them (a bank
+// changed since its file was last written, for which asFile is false, keeps
+// the numbers it had then); for a file about to be written with one of
+// writes, lines for the bytes it holds and for those written, where either
+// has a number read; and the lines in kept of a file the start-up load did
+// not read. Empty when there is no line to write.
 QByteArray ReadRecordText(NQ4Class& store, const ReadRecord::Record& kept, const std::function<bool(int)>& asFile,
                           const std::vector<BankWrite>& writes);
 // Writes the banks' data files, each once the record says of its new bytes
 // what they hold (ReadRecordText; changed tells whether a kind's bank is no
-// longer as its file holds it), and the record alone when writes is empty.
-// The record is written only when its text changed (NQ4Class::RecordOnDisk:
-// a run that read and wrote nothing leaves it as it found it, or missing),
-// never over one that cannot be read, nor over one not read whole while a
-// data file could not be read either. Where the record could not be
-// written, a file whose new bytes the record there would count as read
-// further than they are stays as it was. What was not written joins
-// failed, with why.
+// longer as its file holds it), then the record again as it says of the
+// files now there; the record alone when writes is empty. The record is
+// written only when its text changed (NQ4Class::RecordOnDisk: a run that
+// read and wrote nothing leaves it as it found it, or missing), never over
+// one that cannot be read, nor over one not read whole while a data file
+// could not be read either. Where the record could not be written, a file
+// whose new bytes the record there would count as read further than they
+// are stays as it was. What was not written joins failed, with why (a
+// record that cannot be read or written over at every save, with what
+// follows: every number counts as not read at the next start); what was
+// kept beside joins kept.
 void SaveBanks(NQ4Class& store, std::vector<BankWrite> writes, const std::function<bool(int)>& changed,
-               QList<MacModule::Unwritten>& failed);
-// Tells the user which data files could not be written, and why; nothing
+               QList<MacModule::Unwritten>& failed, QList<KeptAside>& kept);
+// Tells the user which data files were kept beside and which could not be
+// written, and why, in one text (KeptAsideText, FailedWritesText); nothing
 // for none. During a quit the system asked for (Global_Module::Force_Quit),
 // the text goes to standard error instead: no message may hold up that quit.
+void ReportSaved(const DataFilesSaved& saved);
+// Its first part: "These data files in the folder "RT9 Data" changed on
+// the disk while the editor ran, not through it. ..." and a line for each,
+// its name and the name it was kept as; empty for none.
+QString KeptAsideText(const QList<KeptAside>& kept);
+// The same for data files that could not be written alone.
 void ReportFailedWrites(const QList<MacModule::Unwritten>& files);
 // The same for files of another kind ("settings") in another folder.
 void ReportFailedWrites(const QString& kind, const QString& folder, const QList<MacModule::Unwritten>& files);

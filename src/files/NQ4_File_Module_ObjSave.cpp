@@ -51,7 +51,7 @@ void FILE_OBJ_SAVE(int type)
     }
     // The record goes with the file at once: a run that never quits leaves
     // it describing the files as they are.
-    QList<MacModule::Unwritten> failed;
+    DataFilesSaved saved;
     // Asked of each kind more than once as the record is made: each bank is
     // gathered and compared once.
     std::map<int, bool> changed;
@@ -62,8 +62,8 @@ void FILE_OBJ_SAVE(int type)
                       at->second = store.ChangedSinceLoad(kind, BankImages(kind));
                   return at->second;
               },
-              failed);
-    ReportFailedWrites(failed);
+              saved.failed, saved.kept);
+    ReportSaved(saved);
 }
 
 } // namespace NQ4_File_Module

@@ -1,6 +1,6 @@
 // The record of the numbers read beside the data files (see ReadRecord.h):
 // what the start-up load takes from it, and how a save writes it before the
-// data files it describes.
+// data files it describes and again once they are there.
 #include "files/NQ4_File_Module.h"
 
 #include "app/MacModule.h"
@@ -17,6 +17,9 @@ namespace {
 
 using ReadRecord::Line;
 using ReadRecord::Ranges;
+
+// What follows, for the user, from a record the editor cannot keep.
+constexpr char NotKept[] = "every number counts as not read at the next start";
 
 // The numbers marked among the count the kind keeps, from 0 on: walked
 // over the numbers listed, not over every number of the kind.
@@ -48,24 +51,12 @@ Ranges keptRanges(const NQ4Class::ReadMarks& marks, int count)
 // The line saying which numbers of a file of these bytes are read.
 Line lineOf(const NQ4Class::ReadMarks& marks, int count, const QByteArray& digest)
 {
-    Ranges read = keptRanges(marks, count);
-    return {read.empty() ? QByteArray() : digest, std::move(read)};
-}
-
-// Whether a file without a line is judged as the line says: every number
-// read of a file of the user's, none of the factory set alone.
-bool asWithoutLine(const Line& line, bool factoryOnly, int count)
-{
-    if (count == 0 || factoryOnly)
-        return line.read.empty();
-    return line.read == Ranges{{0, count - 1}};
+    return {digest, keptRanges(marks, count)};
 }
 
 // Whether every number the verdict counts as read is read in marks.
-bool readIn(const ReadRecord::Verdict& verdict, bool factoryOnly, const NQ4Class::ReadMarks& marks, int count)
+bool readIn(const ReadRecord::Verdict& verdict, const NQ4Class::ReadMarks& marks, int count)
 {
-    if (verdict.withoutLine)
-        return factoryOnly || keptRanges(marks, count) == Ranges{{0, count - 1}} || count == 0;
     for (const auto& [first, last] : verdict.read) {
         for (int number = first; number <= last && number < count; ++number) {
             if (!marks.Has(number))
@@ -75,11 +66,12 @@ bool readIn(const ReadRecord::Verdict& verdict, bool factoryOnly, const NQ4Class
     return true;
 }
 
-// The record on the disk now. One that is there but cannot be read counts
-// as one not read whole, as the start-up load counts it.
-ReadRecord::Record recordOnDisk(HLQ_FileM_Module::FileRead& read, QByteArray& text)
+// The record on the disk now, its bytes and, where it is there but cannot
+// be read, why. One that cannot be read counts as one not read whole, as
+// the start-up load counts it.
+ReadRecord::Record recordOnDisk(HLQ_FileM_Module::FileRead& read, QByteArray& text, QString* why = nullptr)
 {
-    read = HLQ_FileM_Module::ReadWholeFile(NQ4_File_Module::ReadRecordPath(), text);
+    read = HLQ_FileM_Module::ReadWholeFile(NQ4_File_Module::ReadRecordPath(), text, why);
     switch (read) {
     case HLQ_FileM_Module::FileRead::Missing: return {};
     case HLQ_FileM_Module::FileRead::Unreadable: return {ReadRecord::Record::State::NotWhole, {}};
@@ -87,11 +79,26 @@ ReadRecord::Record recordOnDisk(HLQ_FileM_Module::FileRead& read, QByteArray& te
     }
 }
 
+// Why the record there cannot be written over, where it cannot: a folder
+// may hold a record only a save that can take its place keeps true.
+QString unwritable()
+{
+    const QString path = NQ4_File_Module::ReadRecordPath();
+    const QFileInfo record(path);
+    if (!record.exists())
+        return QString();
+    if (const char* blocked = MacModule::WriteBlocked(path))
+        return QLatin1String(blocked);
+    if (!QFileInfo(record.absolutePath()).isWritable())
+        return QLatin1String(MacModule::NoWritePermission);
+    return QString();
+}
+
 // The size and time of change of a data file as it is now.
-NQ4Class::FileFacts onDiskNow(const QString& fileName, QByteArray digest, bool factoryOnly)
+NQ4Class::FileFacts onDiskNow(const QString& fileName, QByteArray digest)
 {
     const QFileInfo info(NQ4_File_Module::DataFilePath(fileName));
-    return {std::move(digest), factoryOnly, {}, info.exists() ? info.size() : -1,
+    return {std::move(digest), {}, info.exists() ? info.size() : -1,
             info.exists() ? info.lastModified().toMSecsSinceEpoch() : -1};
 }
 
@@ -104,7 +111,7 @@ QByteArray fileDigest(NQ4Class& store, const NQ4_File_Module::DataFile& file)
     if (!facts || !facts->digest.isEmpty())
         return facts ? facts->digest : QByteArray();
     const QString name = QLatin1String(file.name);
-    const NQ4Class::FileFacts now = onDiskNow(name, {}, false);
+    const NQ4Class::FileFacts now = onDiskNow(name, {});
     QByteArray bytes;
     if (now.size != facts->size || now.changedAt != facts->changedAt
         || HLQ_FileM_Module::ReadWholeFile(NQ4_File_Module::DataFilePath(name), bytes)
@@ -138,53 +145,98 @@ bool anyUnreadable(const NQ4Class& store)
     return false;
 }
 
+// Writes the record's text, the data folder made for it as it is for the
+// files; false, with why, when it could not be.
+bool writeRecord(const QByteArray& text, QString& why)
+{
+    QDir().mkpath(QFileInfo(NQ4_File_Module::ReadRecordPath()).absolutePath());
+    return MacModule::Save_File(NQ4_File_Module::ReadRecordPath(), text, &why);
+}
+
 } // namespace
 
 namespace NQ4_File_Module {
 
 QString ReadRecordPath() { return DataFilePath(QLatin1String(ReadRecord::FileName)); }
 
-ReadRecord::Record LoadReadRecord()
+RecordFound LoadReadRecord()
 {
+    RecordFound found;
     HLQ_FileM_Module::FileRead read;
-    QByteArray text;
-    return recordOnDisk(read, text);
+    QString why;
+    found.record = recordOnDisk(read, found.text, &why);
+    if (read == HLQ_FileM_Module::FileRead::Unreadable) {
+        found.unreadable = why;
+        return found;
+    }
+    // What the record says could not be kept true by this run's saves, nor
+    // taken back by the next start's: it says nothing.
+    found.unwritable = unwritable();
+    if (!found.unwritable.isEmpty())
+        found.record = {ReadRecord::Record::State::NotWhole, {}};
+    return found;
+}
+
+QString RecordNotKeptText(const RecordFound& found)
+{
+    const QString record = QStringLiteral("\"%1\" in the folder \"%2\", which says which numbers of the data files "
+                                          "were read from the keyboard,")
+                               .arg(QLatin1String(ReadRecord::FileName), QLatin1String(MacModule::DataFolderName));
+    if (!found.unreadable.isEmpty())
+        return QStringLiteral("%1 cannot be read: %2. Every number counts as not read; the editor does not write over "
+                              "that file, so %3.")
+            .arg(record, found.unreadable, QLatin1String(NotKept));
+    if (!found.unwritable.isEmpty())
+        return QStringLiteral("%1 cannot be written: %2. What the editor reads from the keyboard cannot be kept in it, "
+                              "so no number counts as read now, and %3.")
+            .arg(record, found.unwritable, QLatin1String(NotKept));
+    return QString();
 }
 
 void MarkReadFromFile(NQ4Class& store, int type, const QString& fileName, const QByteArray& bytes,
-                      const ReadRecord::Record& record, const std::vector<int>& leftOut, bool factoryOnly)
+                      const ReadRecord::Record& record)
 {
     const ReadRecord::Verdict verdict = ReadRecord::Judge(record, fileName, bytes);
     const int count = store.EntryCount(type);
     // The kind's read numbers are the file's alone, whatever they were.
     store.MarkUnread(type);
-    if (!verdict.withoutLine) {
-        // Only numbers the kind keeps: a line may name any.
-        for (const auto& [first, last] : verdict.read) {
-            for (int number = first; number <= last && number < count; ++number)
-                KeyboardWord::Recorded(store, type, number);
-        }
-    } else if (!factoryOnly) {
-        KeyboardWord::RecordedWhole(store, type);
-        for (const int number : leftOut)
-            store.MarkUnread(type, number);
+    // Only numbers the kind keeps: a line may name any.
+    for (const auto& [first, last] : verdict.read) {
+        for (int number = first; number <= last && number < count; ++number)
+            KeyboardWord::Recorded(store, type, number);
     }
-    // The digest is taken at the start only where a line names it, or where
-    // the numbers read need one that does: a file is read once, and most
-    // starts have no line to name.
-    QByteArray digest = verdict.digest;
-    if (digest.isEmpty()) {
-        const Line line = lineOf(store.Marks(type), count, {});
-        if (!line.read.empty() && !asWithoutLine(line, factoryOnly, count))
-            digest = ReadRecord::Digest(bytes);
-    }
-    store.MarkFile(type, onDiskNow(fileName, digest, factoryOnly));
+    // The digest is taken at the start only where a line names it: a file
+    // is read once, and most starts have no line to name.
+    store.MarkFile(type, onDiskNow(fileName, verdict.digest));
+}
+
+void KeepRecordTrue(NQ4Class& store, const RecordFound& found)
+{
+    // A line of bytes no longer there (the bytes a file held before a save
+    // killed before the record was written again, or those of a file
+    // replaced since) would count them read again, were they put back.
+    if (found.record.state != ReadRecord::Record::State::Whole)
+        return;
+    const QByteArray text = ReadRecordText(store, found.record, [](int) { return true; }, {});
+    const QByteArray record = text.isEmpty() ? ReadRecord::Render({}) : text;
+    if (record == found.text)
+        return;
+    QString why;
+    // Where it cannot be written now, the quit tries again.
+    store.MarkRecordOnDisk(writeRecord(record, why) ? std::optional<QByteArray>(text) : std::nullopt);
 }
 
 QByteArray ReadRecordText(NQ4Class& store, const ReadRecord::Record& kept, const std::function<bool(int)>& asFile,
                           const std::vector<BankWrite>& writes)
 {
     std::vector<std::pair<QString, Line>> lines;
+    // A line counts only for the bytes it names: one with no number read,
+    // or whose bytes' digest cannot be had, says nothing a file without a
+    // line does not.
+    const auto add = [&lines](const QString& name, Line line) {
+        if (!line.read.empty() && !line.digest.isEmpty())
+            lines.emplace_back(name, std::move(line));
+    };
     for (const DataFile& file : DataFiles()) {
         const QString name = QLatin1String(file.name);
         const auto write = std::find_if(writes.begin(), writes.end(), [&file](const BankWrite& w) { return w.type == file.type; });
@@ -202,34 +254,16 @@ QByteArray ReadRecordText(NQ4Class& store, const ReadRecord::Record& kept, const
         const NQ4Class::FileFacts* facts = store.File(file.type);
         const int count = store.EntryCount(file.type);
         const NQ4Class::ReadMarks now = store.Marks(file.type);
-        // A line that names no digest it needs says the file has lines, no
-        // number of it read.
-        const auto pinned = [&](const NQ4Class::ReadMarks& marks, const QByteArray& digest) {
-            Line line = lineOf(marks, count, digest);
-            if (line.digest.isEmpty())
-                line.read.clear();
-            return line;
-        };
         if (write != writes.end()) {
             // The file is about to hold other bytes: lines for both, so that
             // whichever the disk holds when a save ends half-way has its own.
-            const Line after = pinned(now, write->digest);
-            const bool afterAsWithout = asWithoutLine(lineOf(now, count, {}), write->factoryOnly, count);
-            const Line plainBefore = facts ? lineOf(facts->read, count, {}) : Line{};
-            const bool beforeAsWithout = !facts || asWithoutLine(plainBefore, facts->factoryOnly, count);
-            if (afterAsWithout && beforeAsWithout)
-                continue;
-            // Bytes of a file with lines that match none of them count as
-            // not read: a line without numbers is needed only where no
-            // other says the file has lines.
-            const Line before =
-                plainBefore.read.empty() ? Line{} : pinned(facts->read, fileDigest(store, file));
-            if (!before.read.empty() && before.digest != after.digest)
-                lines.emplace_back(name, before);
-            if (!after.read.empty())
-                lines.emplace_back(name, after);
-            if (before.read.empty() && after.read.empty())
-                lines.emplace_back(name, Line{});
+            const Line after = lineOf(now, count, write->digest);
+            if (facts && !keptRanges(facts->read, count).empty()) {
+                const Line before = lineOf(facts->read, count, fileDigest(store, file));
+                if (before.digest != after.digest)
+                    add(name, before);
+            }
+            add(name, after);
             continue;
         }
         if (!facts)
@@ -238,10 +272,8 @@ QByteArray ReadRecordText(NQ4Class& store, const ReadRecord::Record& kept, const
         // was last written is not what the file holds, and keeps the
         // numbers read when it was.
         const NQ4Class::ReadMarks& marks = now == facts->read || asFile(file.type) ? now : facts->read;
-        const Line plain = lineOf(marks, count, {});
-        if (asWithoutLine(plain, facts->factoryOnly, count))
-            continue;
-        lines.emplace_back(name, plain.read.empty() ? Line{} : pinned(marks, fileDigest(store, file)));
+        if (!keptRanges(marks, count).empty())
+            add(name, lineOf(marks, count, fileDigest(store, file)));
     }
     return lines.empty() ? QByteArray() : ReadRecord::Render(lines);
 }
@@ -249,11 +281,11 @@ QByteArray ReadRecordText(NQ4Class& store, const ReadRecord::Record& kept, const
 void MarkWritten(NQ4Class& store, const BankWrite& write)
 {
     store.MarkLoaded(write.type, write.images);
-    store.MarkFile(write.type, onDiskNow(DataFileName(write.type), write.digest, write.factoryOnly));
+    store.MarkFile(write.type, onDiskNow(DataFileName(write.type), write.digest));
 }
 
 void SaveBanks(NQ4Class& store, std::vector<BankWrite> writes, const std::function<bool(int)>& changed,
-               QList<MacModule::Unwritten>& failed)
+               QList<MacModule::Unwritten>& failed, QList<KeptAside>& kept)
 {
     // A new text's digest is taken where a line is to name it: where some
     // number of the kind is read.
@@ -262,47 +294,55 @@ void SaveBanks(NQ4Class& store, std::vector<BankWrite> writes, const std::functi
             w.digest = ReadRecord::Digest(w.text);
     }
     const auto asFile = [&changed](int type) { return !changed(type); };
+    // A record the editor cannot keep is told at every save, whatever it
+    // says: what follows from it holds for every number.
+    const QString cannotWrite = unwritable();
     // Nothing this run did changed what the record says: it is not even read.
-    if (writes.empty() && store.RecordAsLoaded() && asLoaded(store, asFile))
+    if (writes.empty() && cannotWrite.isEmpty() && store.RecordAsLoaded() && asLoaded(store, asFile))
         return;
     HLQ_FileM_Module::FileRead read;
     QByteArray there;
-    const ReadRecord::Record onDisk = recordOnDisk(read, there);
+    QString why;
+    const ReadRecord::Record onDisk = recordOnDisk(read, there, &why);
     const QByteArray text = ReadRecordText(store, onDisk, asFile, writes);
+    const QByteArray record = text.isEmpty() ? ReadRecord::Render({}) : text;
     // Whether the record on the disk says of every file, as the banks are
     // written, what text says.
     bool holds = true;
-    QString why;
-    if (read == HLQ_FileM_Module::FileRead::Unreadable
-        || (onDisk.state == ReadRecord::Record::State::NotWhole && anyUnreadable(store))) {
-        // A record that cannot be read, or one not read whole beside a file
-        // that could not be read either (whose lines cannot be told), is
-        // left as it is: the next start counts no file as read.
+    const auto notWritten = [&](const QString& reason) {
+        failed.append({QLatin1String(ReadRecord::FileName), reason + QStringLiteral(", so ") + QLatin1String(NotKept)});
         holds = false;
-    } else if (writes.empty() && !store.RecordAsLoaded() && store.RecordOnDisk() == text) {
+    };
+    if (read == HLQ_FileM_Module::FileRead::Unreadable) {
+        // A record that cannot be read is never written over: the next start
+        // counts no file as read.
+        notWritten(why);
+    } else if (onDisk.state == ReadRecord::Record::State::NotWhole && anyUnreadable(store)) {
+        // One not read whole beside a file that could not be read either
+        // (whose lines cannot be told) is left as it is: the next start
+        // counts no file as read.
+        holds = false;
+    } else if (writes.empty() && !store.RecordAsLoaded() && store.RecordOnDisk() == text && cannotWrite.isEmpty()) {
         // Nothing changed what the record says since it was last written.
     } else if (text.isEmpty() && onDisk.state == ReadRecord::Record::State::Missing) {
         // No line is needed, and there is no record to say otherwise.
-    } else if (const QByteArray record = text.isEmpty() ? ReadRecord::Render({}) : text; record != there) {
-        // The data folder is made for the record as it is for the files.
-        QDir().mkpath(QFileInfo(ReadRecordPath()).absolutePath());
-        if (!MacModule::Save_File(ReadRecordPath(), record, &why)) {
-            failed.append({QLatin1String(ReadRecord::FileName), why});
-            holds = false;
-        }
+    } else if (record != there) {
+        if (!writeRecord(record, why))
+            notWritten(why);
+    } else if (!cannotWrite.isEmpty()) {
+        notWritten(cannotWrite);
     }
     // Where the folder is what kept the record out, no file goes there
     // either, for the same reason.
-    const bool folderRefused = why == QLatin1String(MacModule::NoFolder) || why == QLatin1String(MacModule::FileInFolderPlace)
-                            || why == QLatin1String(MacModule::NoWritePermission);
+    const bool folderRefused = !holds && read != HLQ_FileM_Module::FileRead::Unreadable
+                            && (why == QLatin1String(MacModule::NoFolder) || why == QLatin1String(MacModule::FileInFolderPlace)
+                                || why == QLatin1String(MacModule::NoWritePermission));
     std::vector<int> written;
     for (const BankWrite& w : writes) {
         // Without the record, a file whose numbers it would count as read
         // that the keyboard did not give stays as it was.
         const int count = store.EntryCount(w.type);
-        if (!holds
-            && !readIn(ReadRecord::Judge(onDisk, DataFileName(w.type), w.text), w.factoryOnly, store.Marks(w.type),
-                       count)) {
+        if (!holds && !readIn(ReadRecord::Judge(onDisk, DataFileName(w.type), w.text), store.Marks(w.type), count)) {
             failed.append({DataFileName(w.type),
                            folderRefused ? why
                                          : QStringLiteral("\"%1\", which says which of its numbers were read from "
@@ -311,24 +351,34 @@ void SaveBanks(NQ4Class& store, std::vector<BankWrite> writes, const std::functi
                                                .arg(QLatin1String(ReadRecord::FileName))});
             continue;
         }
-        QString fileWhy;
-        if (WriteDataFile(store, w.type, w.text, &fileWhy)) {
+        QString fileWhy, keptAs;
+        if (WriteDataFile(store, w.type, w.text, &fileWhy, &keptAs)) {
             MarkWritten(store, w);
             written.push_back(w.type);
         } else {
             failed.append({DataFileName(w.type), fileWhy});
         }
+        if (!keptAs.isEmpty())
+            kept.append({DataFileName(w.type), QFileInfo(keptAs).fileName()});
     }
     if (!holds) {
         store.MarkRecordOnDisk(std::nullopt);
         return;
     }
-    // The record there names the bytes each file held before as well: it
-    // says of the files now there what the text without them says.
-    store.MarkRecordOnDisk(ReadRecordText(
+    // The record as it says of the files now there: the lines of the bytes
+    // the written files held go, so that those bytes put back (a backup, an
+    // undo by hand) count as not read.
+    const QByteArray now = ReadRecordText(
         store, onDisk,
         [&](int type) { return std::find(written.begin(), written.end(), type) != written.end() || !changed(type); },
-        {}));
+        {});
+    const QByteArray nowRecord = now.isEmpty() ? ReadRecord::Render({}) : now;
+    const bool recordThere = !text.isEmpty() || onDisk.state != ReadRecord::Record::State::Missing;
+    // Where this one cannot be written, the one written first stays, whose
+    // extra lines count only for bytes no longer there: the next start
+    // drops them, and the next save tries again.
+    store.MarkRecordOnDisk(!recordThere || nowRecord == record || writeRecord(nowRecord, why) ? std::optional(now)
+                                                                                             : std::nullopt);
 }
 
 } // namespace NQ4_File_Module

@@ -107,13 +107,11 @@ QByteArray Render(const std::vector<std::pair<QString, Line>>& lines)
 
 Verdict Judge(const Record& record, const QString& fileName, const QByteArray& bytes)
 {
-    if (record.state == Record::State::Missing)
-        return {true, {}, {}};
-    if (record.state == Record::State::NotWhole)
+    if (record.state != Record::State::Whole)
         return {};
     const auto lines = record.lines.find(fileName);
     if (lines == record.lines.end())
-        return {true, {}, {}};
+        return {};
     Verdict verdict;
     for (const Line& line : lines->second) {
         if (line.digest.isEmpty())

@@ -12,31 +12,30 @@
 //
 // A data file holds objects only, never where they came from: the factory
 // set a first quit writes, a program received from the keyboard and one the
-// user pasted from a file look alike in it. So that an empty number the
-// editor never read still says so after a quit and a start, each file's read
+// user pasted from a file look alike in it. So that a number read still
+// counts as read after a quit and a start, and only then, each file's read
 // numbers are kept in this record, "Numbers Read.txt" in the data folder: a
 // line names a data file, the digest of bytes of that file and the numbers
-// read that those bytes hold. A file may have two lines, for the bytes it
-// held and those a save is putting in their place: the record reaches the
-// disk before the file does, so a save killed at any moment leaves a line
-// for the bytes that are there. A line without numbers names no digest: it
-// holds for any bytes of its file.
+// read that those bytes hold. A file may have two lines for a moment, for
+// the bytes it held and those a save is putting in their place: the record
+// reaches the disk before the file does, so a save killed at any moment
+// leaves a line for the bytes that are there, and it is written again once
+// the file is, with the one line left that names them.
 //
-// A line counts only for the bytes it names. A file the record has lines
-// for, none of them for its bytes (one changed outside the editor, or a
-// save killed before the record reached the disk), counts as not read; so
-// does every file while a record is there that cannot be read whole (cut
-// short, damaged, unreadable, or of an earlier form), which its last line,
-// the digest of every byte before it, tells. A file without a line, and
-// every file of a folder with no record at all (one an older editor wrote,
-// or the user's own), is the user's, so its numbers count as read, but for a
-// file holding the kind's factory set alone, which reads nothing of the
-// keyboard's, and for the records a damaged file left out.
+// A line counts only for the bytes it names. Every number of a file counts
+// as not read unless a line names its bytes: a file the record has no line
+// for (one the user put there, one an older editor wrote, the factory set),
+// every file of a folder without a record, a file whose lines name other
+// bytes (one changed outside the editor, or put back from a backup), and
+// every file while a record is there that cannot be read whole (cut short,
+// damaged, unreadable, or of an earlier form), which its last line, the
+// digest of every byte before it, tells. Asking the keyboard costs a round
+// trip; believing a number read that is not costs the keyboard's object.
 //
 // The data files' own format stays as it was, and so do the files: the
-// record gets a line only for a kind whose read numbers are not what a file
-// without one gives, and is written only when a run changed what it says, so
-// a start and quit that read nothing and change nothing writes nothing.
+// record gets a line only for a file of which some number is read, and is
+// written only when a run changed what it says, so a start and quit that
+// read nothing and change nothing writes nothing.
 // Here is the record's text; NQ4_File_Module reads and writes it with the
 // data files.
 namespace ReadRecord {
@@ -48,7 +47,8 @@ using Ranges = std::vector<std::pair<int, int>>;
 
 // One line of a data file.
 struct Line {
-    QByteArray digest; // 64 lowercase hexadecimal digits (BLAKE2b-256); none without numbers
+    QByteArray digest; // 64 lowercase hexadecimal digits (BLAKE2b-256); none without numbers (an
+                       // earlier editor's way of saying that none is read)
     Ranges read;
     bool operator==(const Line&) const = default;
 };
@@ -57,7 +57,7 @@ using Lines = std::map<QString, std::vector<Line>>;
 
 struct Record {
     enum class State {
-        Missing,  // no record: every file is judged as a file without a line
+        Missing,  // no record: no file has a line
         Whole,
         NotWhole, // there, but not read whole: no file counts as read
     };
@@ -79,9 +79,8 @@ inline constexpr int LastNumber = 99999;
 // What a record says of a data file of these bytes, whose digest is taken
 // only where a line of the file names one.
 struct Verdict {
-    bool withoutLine = false; // judged as a file without a line
-    Ranges read;              // otherwise, its numbers read
-    QByteArray digest;        // the bytes' digest, where it was taken
+    Ranges read;       // its numbers read: those of the line naming its bytes
+    QByteArray digest; // the bytes' digest, where it was taken
 };
 Verdict Judge(const Record& record, const QString& fileName, const QByteArray& bytes);
 

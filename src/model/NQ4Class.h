@@ -257,12 +257,10 @@ public:
     ReadMarks Marks(int type) const;
     // The kind's data file as this store last read or wrote it: the digest
     // of its bytes (empty until something needs it: then the file is read
-    // again, if its size and time of change are still those taken), whether
-    // they held the kind's factory set alone, and the kind's read numbers
-    // then (ReadRecord keeps them beside the files).
+    // again, if its size and time of change are still those taken), and the
+    // kind's read numbers then (ReadRecord keeps them beside the files).
     struct FileFacts {
         QByteArray digest;
-        bool factoryOnly = false;
         ReadMarks read;
         qint64 size = -1;
         qint64 changedAt = -1; // milliseconds since the epoch

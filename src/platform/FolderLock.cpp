@@ -13,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #ifdef Q_OS_UNIX
@@ -47,6 +48,7 @@ struct Sight {
     qint64 process = 0;
     QString host;
     bool otherMachine = false;
+    QString program;    // the program that made it, where it says
     QString why;        // Unreadable: what is wrong with it
     bool passing = false; // Unreadable: a plain file, which a starting editor may still be writing
     QByteArray bytes;   // what the file held when it was judged
@@ -62,10 +64,169 @@ struct Waiting {
     QString closed;
 };
 
-// The locks this process holds, by folder.
-std::map<QString, std::unique_ptr<QLockFile>>& held()
+// The lock file this editor made in a folder, kept open and locked while it
+// holds the folder. It is removed at the end only while it is still the
+// file at its name: a file put in its place while the editor ran (a copy of
+// it that a sync of the folder wrote, another editor's lock) is never this
+// editor's to remove.
+class MadeLock {
+public:
+    enum class Made { Taken, Exists, NoPermission, NotWritten };
+    static Made make(const QString& path, std::unique_ptr<MadeLock>& made);
+    // Whether the file at its name is the one made.
+    bool named() const;
+    ~MadeLock();
+    MadeLock(const MadeLock&) = delete;
+    MadeLock& operator=(const MadeLock&) = delete;
+
+private:
+#ifdef Q_OS_UNIX
+    MadeLock(QByteArray path, int fd, dev_t device, ino_t node) : path_(std::move(path)), fd_(fd), device_(device), node_(node) {}
+    QByteArray path_;
+    int fd_ = -1;
+    dev_t device_ = 0;
+    ino_t node_ = 0;
+#else
+    explicit MadeLock(std::unique_ptr<QLockFile> lock) : lock_(std::move(lock)) {}
+    std::unique_ptr<QLockFile> lock_;
+#endif
+};
+
+#ifdef Q_OS_UNIX
+// Made as the toolkit makes its lock files, so that every editor reads it
+// as the toolkit's (QLockFile::getLockInfo): the process, the program's
+// name, the machine's name and its boot, kept locked from before a byte is
+// written.
+MadeLock::Made MadeLock::make(const QString& path, std::unique_ptr<MadeLock>& made)
 {
-    static std::map<QString, std::unique_ptr<QLockFile>> locks;
+    const QByteArray name = QFile::encodeName(path);
+    const int fd = ::open(name.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+    if (fd < 0) {
+        switch (errno) {
+        case EEXIST: return Made::Exists;
+        case EACCES:
+        case EROFS: return Made::NoPermission;
+        default: return Made::NotWritten;
+        }
+    }
+    // Where the file system cannot lock files, the process named stands in.
+    ::flock(fd, LOCK_EX | LOCK_NB);
+    const QString program =
+        QCoreApplication::instance() ? QFileInfo(QCoreApplication::applicationFilePath()).fileName() : QString();
+    const QByteArray text = QByteArray::number(QCoreApplication::applicationPid()) + '\n' + program.toUtf8() + '\n'
+                          + QSysInfo::machineHostName().toUtf8() + '\n' + QSysInfo::machineUniqueId() + '\n'
+                          + QSysInfo::bootUniqueId() + '\n';
+    struct stat file {};
+    if (::write(fd, text.constData(), size_t(text.size())) != text.size() || ::fstat(fd, &file) != 0) {
+        // A full disk: no half-made lock is left behind.
+        ::unlink(name.constData());
+        ::close(fd);
+        return Made::NotWritten;
+    }
+    ::fdatasync(fd);
+    made.reset(new MadeLock(name, fd, file.st_dev, file.st_ino));
+    return Made::Taken;
+}
+
+bool MadeLock::named() const
+{
+    struct stat file {};
+    return ::lstat(path_.constData(), &file) == 0 && file.st_dev == device_ && file.st_ino == node_;
+}
+
+MadeLock::~MadeLock()
+{
+    if (named())
+        ::unlink(path_.constData());
+    ::close(fd_);
+}
+#else
+// Elsewhere the toolkit's lock file, which no other program can remove or
+// replace while it is open.
+MadeLock::Made MadeLock::make(const QString& path, std::unique_ptr<MadeLock>& made)
+{
+    auto lock = std::make_unique<QLockFile>(path);
+    // Only an editor that has ended leaves a lock to take over: a running
+    // editor's lock is never stale by its age, however long it runs.
+    lock->setStaleLockTime(0);
+    if (lock->tryLock(0)) {
+        made.reset(new MadeLock(std::move(lock)));
+        return Made::Taken;
+    }
+    switch (lock->error()) {
+    case QLockFile::PermissionError: return Made::NoPermission;
+    case QLockFile::UnknownError: return Made::NotWritten;
+    default: return Made::Exists;
+    }
+}
+
+bool MadeLock::named() const { return true; }
+
+MadeLock::~MadeLock() = default;
+#endif
+
+// The folder itself, locked by this editor while it holds the folder's
+// lock: a lock file removed or replaced while its editor runs (a sync of the
+// folder onto itself, a backup put back over it) leaves the folder locked,
+// so no second editor comes in meanwhile. Not where the system cannot lock
+// a folder; the lock file alone keeps it there.
+class FolderHold {
+public:
+    enum class Taken { Locked, Busy, Unsupported };
+    Taken take(const QString& path)
+    {
+#ifdef Q_OS_UNIX
+        const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd < 0)
+            return Taken::Unsupported;
+        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            const bool busy = errno == EWOULDBLOCK;
+            ::close(fd);
+            return busy ? Taken::Busy : Taken::Unsupported;
+        }
+        fd_ = fd;
+        return Taken::Locked;
+#else
+        Q_UNUSED(path);
+        return Taken::Unsupported;
+#endif
+    }
+    FolderHold() = default;
+    FolderHold(FolderHold&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+    FolderHold& operator=(FolderHold&& other) noexcept
+    {
+        std::swap(fd_, other.fd_);
+        return *this;
+    }
+    ~FolderHold()
+    {
+#ifdef Q_OS_UNIX
+        if (fd_ >= 0)
+            ::close(fd_);
+#endif
+    }
+
+private:
+    int fd_ = -1;
+};
+
+// A folder this editor holds.
+struct Hold {
+    Folder folder;
+    QString canonical;
+    // Declared first, ended last: the lock file goes before the folder is
+    // let go, so that an editor the folder lets in finds no lock file left.
+    FolderHold itself;
+    std::unique_ptr<MadeLock> file;
+    // Once set, why nothing more is written there in this run: another
+    // editor came in after its lock file was replaced or removed.
+    QString closed;
+};
+
+// The locks this process holds, by folder.
+std::map<QString, Hold>& held()
+{
+    static std::map<QString, Hold> locks;
     return locks;
 }
 
@@ -157,8 +318,7 @@ Sight look(const QString& lockPath)
         return sight;
     }
     sight.bytes = bytes.read(4096);
-    QString program;
-    if (!QLockFile(lockPath).getLockInfo(&sight.process, &sight.host, &program) || sight.process <= 0) {
+    if (!QLockFile(lockPath).getLockInfo(&sight.process, &sight.host, &sight.program) || sight.process <= 0) {
         sight.process = 0;
         sight.host.clear();
         sight.passing = true;
@@ -171,7 +331,7 @@ Sight look(const QString& lockPath)
         return sight;
 #ifdef Q_OS_UNIX
     const Holder holder = holderOf(lockPath);
-    if (holder == Holder::Gone || (holder == Holder::Unknown && !processRuns(sight.process, program)))
+    if (holder == Holder::Gone || (holder == Holder::Unknown && !processRuns(sight.process, sight.program)))
         sight.seen = Seen::Stale;
 #endif
     return sight;
@@ -201,10 +361,12 @@ Removal removeStale(const QString& lockPath, const QByteArray& judged, QString* 
         return Removal::Busy;
     char buffer[4096];
     const ssize_t got = ::read(fd, buffer, sizeof buffer);
+    // Where the file system cannot lock files at all, nobody keeps it
+    // locked either: it was judged stale by its process, which is gone.
+    const bool unlocked = ::flock(fd, LOCK_EX | LOCK_NB) == 0 || (errno != EWOULDBLOCK && errno != EINTR);
     struct stat opened {}, named {};
-    const bool same = got >= 0 && QByteArray(buffer, got) == judged && ::flock(fd, LOCK_EX | LOCK_NB) == 0
-        && ::fstat(fd, &opened) == 0 && ::lstat(path.constData(), &named) == 0 && opened.st_dev == named.st_dev
-        && opened.st_ino == named.st_ino;
+    const bool same = got >= 0 && QByteArray(buffer, got) == judged && unlocked && ::fstat(fd, &opened) == 0
+        && ::lstat(path.constData(), &named) == 0 && opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
     const int removed = same ? ::unlink(path.constData()) : -1;
     const int error = errno;
     ::close(fd);
@@ -236,8 +398,9 @@ Removal removeStale(const QString& lockPath, const QByteArray& judged, QString* 
 }
 
 struct Attempt {
-    std::unique_ptr<QLockFile> lock; // when taken
-    Held refusal;                    // when not
+    std::unique_ptr<MadeLock> file; // when taken
+    FolderHold itself;              // with it, the folder, where it could be locked
+    Held refusal;                   // when not taken
 };
 
 Held heldBy(const Folder& folder, const Sight& sight)
@@ -252,8 +415,10 @@ Held heldBy(const Folder& folder, const Sight& sight)
     return other;
 }
 
-// Takes the lock of one folder (path cleaned), making the folder.
-Attempt takeOne(const Folder& folder, const QString& path)
+// Takes the lock file of a folder (path cleaned, the folder there): makes
+// it where there is none, takes over one left by an editor that ended, and
+// refuses one another running editor holds or that names no editor.
+Attempt takeLockFile(const Folder& folder, const QString& path)
 {
     Attempt attempt;
     attempt.refusal.folder = folder;
@@ -262,30 +427,21 @@ Attempt takeOne(const Folder& folder, const QString& path)
         attempt.refusal.why = why;
         return std::move(attempt);
     };
-    if (!QDir().mkpath(path)) {
-        const QFileInfo inPlace(path);
-        return refused(Kind::NotMade, inPlace.exists() && !inPlace.isDir()
-                                          ? QStringLiteral("a file stands where the folder should be")
-                                          : QStringLiteral("the folder could not be made"));
-    }
     const QString lockPath = LockFilePath(path);
     Sight sight;
     for (int looked = 1;; ++looked) {
         sight = look(lockPath);
         if (sight.seen == Seen::None || sight.seen == Seen::Stale) {
-            auto lock = std::make_unique<QLockFile>(lockPath);
-            // Only an editor that has ended leaves a lock to take over: a
-            // running editor's lock is never stale by its age, however long
-            // it runs.
-            lock->setStaleLockTime(0);
-            if (lock->tryLock(0)) {
-                attempt.lock = std::move(lock);
+            switch (MadeLock::make(lockPath, attempt.file)) {
+            case MadeLock::Made::Taken:
                 return attempt;
-            }
-            if (lock->error() == QLockFile::PermissionError)
+            case MadeLock::Made::NoPermission:
                 return refused(Kind::NotMade, QStringLiteral("there is no permission to write in it"));
-            if (lock->error() == QLockFile::UnknownError)
+            case MadeLock::Made::NotWritten:
                 return refused(Kind::NotMade, QStringLiteral("no lock file could be written in it (the disk may be full)"));
+            case MadeLock::Made::Exists:
+                break;
+            }
             sight = look(lockPath);
             if (sight.seen == Seen::Stale) {
                 QString why;
@@ -320,6 +476,57 @@ Attempt takeOne(const Folder& folder, const QString& path)
     // Taken over and made again by others, or in a removal that never
     // ends, every time it was looked at.
     return refused(Kind::Stuck, QStringLiteral("its lock file %1 could not be taken over").arg(quoted(lockPath)));
+}
+
+// Another editor holds the folder itself: the process its lock file names,
+// which may still be in the making (the other editor started at the same
+// moment), or none where the file was removed while that editor runs.
+Held heldByFolderLocker(const Folder& folder, const QString& lockPath)
+{
+    Sight sight;
+    for (int looked = 1;; ++looked) {
+        sight = look(lockPath);
+        if (sight.seen == Seen::Running || looked >= Looks)
+            break;
+        QThread::msleep(LookGapMs);
+    }
+    Held other = heldBy(folder, sight);
+    other.kind = Kind::Running;
+    other.why.clear();
+    // A copy of its lock file names it though nobody keeps the copy locked;
+    // a lock file put back from a backup names an editor that ended, which
+    // the user would look for in vain.
+    bool named = sight.seen == Seen::Running;
+#ifdef Q_OS_UNIX
+    named = named || (sight.seen == Seen::Stale && processRuns(sight.process, sight.program));
+#endif
+    if (!named)
+        other.process = 0;
+    return other;
+}
+
+// Takes the lock of one folder (path cleaned), making the folder: the
+// folder itself, then its lock file.
+Attempt takeOne(const Folder& folder, const QString& path)
+{
+    if (!QDir().mkpath(path)) {
+        Attempt attempt;
+        const QFileInfo inPlace(path);
+        attempt.refusal = {folder, 0, {}, false, Kind::NotMade,
+                           inPlace.exists() && !inPlace.isDir() ? QStringLiteral("a file stands where the folder should be")
+                                                                : QStringLiteral("the folder could not be made")};
+        return attempt;
+    }
+    FolderHold itself;
+    if (itself.take(path) == FolderHold::Taken::Busy) {
+        Attempt attempt;
+        attempt.refusal = heldByFolderLocker(folder, LockFilePath(path));
+        return attempt;
+    }
+    Attempt attempt = takeLockFile(folder, path);
+    if (attempt.file)
+        attempt.itself = std::move(itself);
+    return attempt;
 }
 
 // What a folder holds, entry by entry, but for its lock: an editor that ran
@@ -368,13 +575,17 @@ QString capitalised(QString text)
 
 QString runningText(const QList<Held>& running)
 {
+    // A folder whose editor is known only by its lock on the folder itself
+    // (its lock file removed) names no other editor than the rest.
+    const auto known = std::find_if(running.begin(), running.end(), [](const Held& lock) { return lock.process > 0; });
+    const Held& first = known == running.end() ? running.first() : *known;
     bool oneEditor = true;
     for (const Held& lock : running)
-        oneEditor = oneEditor && lock.process == running.first().process && lock.host == running.first().host;
+        oneEditor = oneEditor && (lock.process <= 0 || (lock.process == first.process && lock.host == first.host));
     QStringList folders;
     for (const Held& lock : running)
         folders << (oneEditor || whose(lock).isEmpty() ? named(lock) : named(lock) + QStringLiteral(" (") + whose(lock) + u')');
-    const QString editor = whose(running.first());
+    const QString editor = whose(first);
     return oneEditor ? QStringLiteral("Another RT9 Editor%1 is already running on %2.")
                            .arg(editor.isEmpty() ? QString() : QStringLiteral(" (") + editor + u')', joined(folders))
                      : QStringLiteral("Other RT9 Editors are already running on %1.").arg(joined(folders));
@@ -432,7 +643,7 @@ Outcome Take(const QList<Folder>& folders)
     // one that loses the first never holds another.
     std::sort(asked.begin(), asked.end(), [](const Asked& a, const Asked& b) { return a.order < b.order; });
 
-    std::map<QString, std::unique_ptr<QLockFile>> kept;
+    std::map<QString, Hold> kept;
     std::map<QString, Waiting> unlocked;
     std::vector<std::pair<qsizetype, Held>> others, notHeld;
     std::size_t at = 0;
@@ -444,8 +655,9 @@ Outcome Take(const QList<Folder>& folders)
             continue;
         }
         Attempt attempt = takeOne(folder.folder, folder.path);
-        if (attempt.lock) {
-            kept[folder.path] = std::move(attempt.lock);
+        if (attempt.file) {
+            kept[folder.path] = {folder.folder, QFileInfo(folder.path).canonicalFilePath(), std::move(attempt.itself),
+                                 std::move(attempt.file), {}};
         } else if (attempt.refusal.kind == Kind::Running || attempt.refusal.kind == Kind::Unreadable) {
             others.emplace_back(folder.index, attempt.refusal);
         } else {
@@ -482,34 +694,58 @@ Outcome Take(const QList<Folder>& folders)
 
 bool MayWrite(const QString& path, QString* why)
 {
-    auto& folders = waiting();
-    if (folders.empty())
-        return true;
+    const auto refused = [why](const QString& reason) {
+        if (why)
+            *why = reason;
+        return false;
+    };
     const QFileInfo target(path);
     const QString file = QDir::cleanPath(target.absoluteFilePath());
     const QString canonicalFolder = target.absoluteDir().canonicalPath();
+    const auto within = [&](const QString& folder, const QString& canonical) {
+        return inFolder(file, folder) || inFolder(canonicalFolder, canonical);
+    };
+    for (auto& [folder, hold] : held()) {
+        if (!within(folder, hold.canonical))
+            continue;
+        if (!hold.closed.isEmpty())
+            return refused(hold.closed);
+        if (hold.file->named())
+            return true;
+        // Its lock file was removed or replaced while the editor ran (a
+        // sync of the folder, a backup put back): taken again where no
+        // other editor came in meanwhile, which the folder's own lock keeps
+        // out where it could be taken.
+        Attempt again = takeLockFile(hold.folder, folder);
+        if (again.file) {
+            hold.file = std::move(again.file);
+            return true;
+        }
+        const QString reason = QStringLiteral("its lock file was replaced or removed while the editor ran, and ")
+                             + refusalText(again.refusal);
+        // That editor's work is there from now on, even once it has quit.
+        if (again.refusal.kind == Kind::Running)
+            hold.closed = reason;
+        return refused(reason);
+    }
+    auto& folders = waiting();
     for (auto entry = folders.begin(); entry != folders.end(); ++entry) {
         Waiting& folder = entry->second;
         if (folder.canonical.isEmpty())
             folder.canonical = QFileInfo(entry->first).canonicalFilePath();
-        if (!inFolder(file, entry->first) && !inFolder(canonicalFolder, folder.canonical))
+        if (!within(entry->first, folder.canonical))
             continue;
-        const auto refused = [why](const QString& reason) {
-            if (why)
-                *why = reason;
-            return false;
-        };
         if (!folder.closed.isEmpty())
             return refused(folder.closed);
         Attempt attempt = takeOne(folder.folder, entry->first);
-        if (!attempt.lock)
+        if (!attempt.file)
             return refused(refusalText(attempt.refusal));
         if (folderState(entry->first) != folder.state) {
             folder.closed = QStringLiteral(
                 "files in this folder changed while the editor held no lock on it, so nothing is written over them");
             return refused(folder.closed);
         }
-        held()[entry->first] = std::move(attempt.lock);
+        held()[entry->first] = {folder.folder, folder.canonical, std::move(attempt.itself), std::move(attempt.file), {}};
         folders.erase(entry);
         return true;
     }
@@ -537,9 +773,8 @@ QString HeldText(const QList<Held>& heldFolders)
             continue;
         }
         running << lock;
-        // A lock this machine cannot check: its editor runs elsewhere, or
-        // its file says nothing of it.
-        if (lock.process <= 0 || lock.otherMachine)
+        // A lock this machine cannot check: its editor runs elsewhere.
+        if (lock.otherMachine)
             unknownFiles << file;
     }
     QStringList sentences;

@@ -7,10 +7,15 @@
 // banks, and whichever quits last writes its own over the other's work; so
 // a running editor holds a lock file in each folder it keeps its files in,
 // and an editor that finds one held by another running editor stays out of
-// that folder. The lock is the toolkit's lock file, which a running editor
-// keeps locked as well as named: one left by an editor that ended without
-// letting it go (killed, crashed), whoever ran it, is taken over however old
-// it is; one held by a running editor is never taken, however old.
+// that folder. The lock is a lock file in the toolkit's form, which a
+// running editor keeps locked as well as named: one left by an editor that
+// ended without letting it go (killed, crashed), whoever ran it, is taken
+// over however old it is; one held by a running editor is never taken,
+// however old. Where the system lets it, the editor locks the folder itself
+// too, so that a lock file replaced or removed while it runs (a sync of the
+// folder onto itself, a backup put back over it) lets no second editor in;
+// the editor takes its lock file again at its next save there, and at the
+// end removes only the lock file it made.
 //
 // An editor that cannot make its lock file in a folder (a full disk, a
 // folder it may not write in) runs without it, but writes nothing there
@@ -76,14 +81,19 @@ struct Outcome {
 // lock; what it held of folders no longer asked for is let go.
 Outcome Take(const QList<Folder>& folders);
 
-// Whether this editor may write the file at path. True outside the folders
-// of Outcome::notHeld. In one of those it first tries to take the lock, and
-// holds it from then on; false, with why, while it cannot, while another
-// editor holds it, and for good once the folder changed since the start
-// (another editor or program wrote there meanwhile).
+// Whether this editor may write the file at path. In a folder it holds,
+// true while its lock file is the one it made; one replaced or removed since
+// is taken again first, and where another editor holds it then, false, with
+// why, for the rest of the run (that editor's work is there). True outside
+// the folders of this run. In a folder of Outcome::notHeld it first tries to
+// take the lock, and holds it from then on; false, with why, while it
+// cannot, while another editor holds it, and for good once the folder
+// changed since the start (another editor or program wrote there
+// meanwhile).
 bool MayWrite(const QString& path, QString* why = nullptr);
 
-// Lets every lock go, its lock file removed.
+// Lets every lock go: its lock file removed, where it is still the one this
+// editor made, and the folder let go.
 void Release();
 
 // The path of the lock file in a folder.

@@ -171,7 +171,7 @@ TEST(StoreGateRoads, TheGateReadsEveryBuilderOfAStoreRenameOrDelete)
 TEST(StoreGateRoads, OnlyTheKeyboardsWordMarksANumberRead)
 {
     EXPECT_EQ(listed(uses(R"(\bMarkRead\s*\()")),
-              "device/StoreGate.cpp: 4\nmodel/NQ4Class.cpp: 2\nmodel/NQ4Class.h: 2");
+              "device/StoreGate.cpp: 3\nmodel/NQ4Class.cpp: 2\nmodel/NQ4Class.h: 2");
     // Its word that it holds nothing under a number is kept there too.
     EXPECT_EQ(listed(uses(R"(\bMarkNone\s*\()")), "device/StoreGate.cpp: 1\nmodel/NQ4Class.cpp: 1\nmodel/NQ4Class.h: 1");
 }

@@ -16,6 +16,7 @@
 #include "files/TaggedText.h"
 #include "model/NQ4Class.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -67,10 +68,17 @@ protected:
         f.write(content);
     }
 
+    // Files of old bytes, as the start-up load read them into the store: a
+    // save writes over them as the editor's own.
     void writeOldFiles() const
     {
-        for (const QString& file : DataFileNames)
-            writeData(file, "old " + file.toLatin1());
+        const int types[] = {138, 149, 156, 155};
+        for (qsizetype i = 0; i < DataFileNames.size(); ++i) {
+            writeData(DataFileNames[i], "old " + DataFileNames[i].toLatin1());
+            const QFileInfo file(dataPath(DataFileNames[i]));
+            if (Declaration_Module::NQ4OBJ)
+                Declaration_Module::NQ4OBJ->MarkFile(types[i], {{}, {}, file.size(), file.lastModified().toMSecsSinceEpoch()});
+        }
     }
 
     static QString nl() { return Declaration_Module::NL.isEmpty() ? QStringLiteral("\n") : Declaration_Module::NL; }
@@ -92,11 +100,11 @@ TEST_F(DataFolder, ExitWritesTheFourBanksAndNothingElse)
     EXPECT_EQ(readData("FX Chain Data.dat"), NQ4_File_Module::S_Format_NQ4_FX_Chain_Bank());
     EXPECT_EQ(readData("Setup Data.dat"), NQ4_File_Module::S_Format_NQ4_Setup_Bank());
     EXPECT_EQ(readData("RT9_Song_Data.dat"), "old songs");
-    // Beside them, the record that the banks written hold nothing read from
-    // the keyboard.
+    // No record beside them: no number of the banks written was read from
+    // the keyboard, as a file without a line says.
     EXPECT_EQ(QDir(folders.appDir() + QStringLiteral("RT9 Data")).entryList(QDir::Files),
-              (QStringList{"Alg Data.dat", "FX Chain Data.dat", "Numbers Read.txt", "Program Data.dat",
-                           "RT9_Song_Data.dat", "Setup Data.dat"}));
+              (QStringList{"Alg Data.dat", "FX Chain Data.dat", "Program Data.dat", "RT9_Song_Data.dat",
+                           "Setup Data.dat"}));
 }
 
 // A store that never loaded a kind holds nothing of the user's, and a run
@@ -278,10 +286,9 @@ TEST_F(DataFolder, AFailedWriteAtExitIsReported)
     QFile blocker(folders.appDir() + QStringLiteral("RT9 Data"));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    // The algorithm bank is empty and is not written, so it cannot fail; the
-    // record of the numbers read goes first.
+    // The algorithm bank is empty and is not written, so it cannot fail; no
+    // number read needs the record of the numbers read.
     const QString text = QStringLiteral("These data files could not be written to the folder \"RT9 Data\":") + nl()
-                         + QStringLiteral("Numbers Read.txt: a file stands where its folder should be") + nl()
                          + QStringLiteral("Program Data.dat: a file stands where its folder should be") + nl()
                          + QStringLiteral("FX Chain Data.dat: a file stands where its folder should be") + nl()
                          + QStringLiteral("Setup Data.dat: a file stands where its folder should be");
@@ -303,6 +310,107 @@ TEST_F(DataFolder, AFailedWriteAtExitIsReported)
             EXPECT_EQ(errors, "");
         }
     }
+}
+
+// A data file that another program changed, or put there, while the editor
+// ran is kept beside under a name that says so before the editor's own bank
+// takes its place, and the save names both; one holding the bytes the
+// editor read (written again as they were) or those it writes is not kept;
+// one that cannot be read is not written over.
+TEST_F(DataFolder, ADataFileChangedOnTheDiskWhileTheEditorRunsIsKeptBeside)
+{
+    const QString programs = dataPath("Program Data.dat");
+    // The bank text of a store holding these programs alone.
+    const auto bank = [](const std::vector<int>& numbers) {
+        auto saved = std::move(Declaration_Module::NQ4OBJ);
+        Declaration_Module::NQ4OBJ = std::make_unique<NQ4Class>();
+        for (const int number : numbers)
+            Declaration_Module::NQ4OBJ->ProgramsToWrite()[std::size_t(number)].DATA = WholeImages::program(number);
+        const QByteArray text = NQ4_File_Module::BankText(138);
+        Declaration_Module::NQ4OBJ = std::move(saved);
+        return text;
+    };
+    const QByteArray read = bank({1025});
+    const QByteArray other = bank({1026, 1027});
+    // As a copy from a backup keeps it: written an hour before.
+    const auto copyIn = [&](const QByteArray& bytes) {
+        QDir().mkpath(dataPath(QString()));
+        ASSERT_TRUE(FileBytes::write(programs, bytes));
+        QFile file(programs);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
+    };
+    const QList<NQ4_File_Module::KeptAside> keptOnce{{"Program Data.dat", "Program Data.dat.changed"}};
+    // What the start found: the file and a line of the record naming its
+    // digest, the file alone (known by its size and time), or nothing.
+    enum class Found { WithLine, WithoutLine, Nothing };
+    const struct {
+        const char* name;
+        Found found;
+        std::function<void(const QByteArray& written)> meanwhile;
+        QList<NQ4_File_Module::KeptAside> kept;
+        QByteArray keptBytes; // in the copy kept
+        const char* failed;
+    } cases[] = {
+        {"another bank copied in", Found::WithLine, [&](const QByteArray&) { copyIn(other); }, keptOnce, other, nullptr},
+        {"another bank copied in over a file no line names", Found::WithoutLine,
+         [&](const QByteArray&) { copyIn(other); }, keptOnce, other, nullptr},
+        {"put there where the editor found none", Found::Nothing, [&](const QByteArray&) { copyIn(other); }, keptOnce,
+         other, nullptr},
+        {"copied in beside a kept copy of other bytes", Found::WithLine,
+         [&](const QByteArray&) {
+             ASSERT_TRUE(FileBytes::write(programs + ".changed", "an earlier copy"));
+             copyIn(other);
+         },
+         {{"Program Data.dat", "Program Data.dat.changed2"}}, other, nullptr},
+        {"the bytes it read written again", Found::WithLine, [&](const QByteArray&) { copyIn(read); }, {}, {}, nullptr},
+        {"the bytes it writes put there", Found::WithLine, [&](const QByteArray& written) { copyIn(written); }, {}, {},
+         nullptr},
+        {"one too large to read put there", Found::WithLine,
+         [&](const QByteArray&) {
+             QFile file(programs);
+             ASSERT_TRUE(file.resize(qint64(256) * 1024 * 1024 + 1)); // sparse, beyond the reader's limit
+         },
+         {}, {},
+         "Program Data.dat: it changed on the disk while the editor ran and cannot be read (it is larger than 256 MB, "
+         "more than any file of the editor holds), so it is left as it is"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(dataPath(QString())).removeRecursively();
+        if (c.found != Found::Nothing)
+            writeData("Program Data.dat", read);
+        // The keyboard's 1025 read: its line names the file's digest, so the
+        // start knows its bytes.
+        if (c.found == Found::WithLine)
+            writeData("Numbers Read.txt", ReadRecord::Render({{"Program Data.dat", {ReadRecord::Digest(read), {{1025, 1025}}}}}));
+        Declaration_Module::NQ4OBJ = std::make_unique<NQ4Class>();
+        NQ4_File_Module::PreLoad_NQ4();
+        // The keyboard's 1030 received.
+        store().ProgramsToWrite()[1030].DATA = WholeImages::program(1030);
+        const QByteArray written = NQ4_File_Module::BankText(138);
+        c.meanwhile(written);
+        const QFileInfo before(programs);
+        const NQ4_File_Module::DataFilesSaved saved = NQ4_File_Module::SaveDataFiles();
+        QStringList failed;
+        for (const MacModule::Unwritten& file : saved.failed)
+            failed << file.name + ": " + file.why;
+        EXPECT_EQ(failed.join('\n'), QString::fromLatin1(c.failed ? c.failed : ""));
+        EXPECT_EQ(saved.kept, c.kept);
+        if (c.failed)
+            EXPECT_EQ(QFileInfo(programs).size(), before.size()) << "written over";
+        else
+            EXPECT_TRUE(FileBytes::read(programs) == written) << "the editor's own was not written";
+        for (const NQ4_File_Module::KeptAside& kept : c.kept)
+            EXPECT_TRUE(FileBytes::read(dataPath(kept.keptAs)) == c.keptBytes) << kept.keptAs.toStdString();
+        EXPECT_EQ(QDir(dataPath(QString())).entryList({"Program Data.dat.*"}, QDir::Files).size(),
+                  c.kept.isEmpty() ? 0 : qsizetype(c.kept.size() + (c.kept[0].keptAs.endsWith('2') ? 1 : 0)));
+    }
+    EXPECT_EQ(NQ4_File_Module::KeptAsideText(keptOnce),
+              "These data files in the folder \"RT9 Data\" changed on the disk while the editor ran, not through it. "
+              "Each was kept as it was, beside it under the name given, and the editor's own was written in its "
+              "place:"
+                  + nl() + "Program Data.dat (kept as \"Program Data.dat.changed\")");
 }
 
 TEST_F(DataFolder, WithoutAStoreNothingHappens)
@@ -570,8 +678,7 @@ TEST_F(DataFolder, ASaveRemovesWhatAKilledSaveLeftBesideItsFile)
     store().Song[12].DATA = "a song";
     NQ4_File_Module::FILE_OBJ_SAVE(112);
     EXPECT_EQ(QDir(dataPath(QString())).entryList(QDir::Files),
-              (QStringList{"Numbers Read.txt", "RT9_Song_Data.dat", "RT9_Song_Data.dat.backup",
-                           "RT9_Song_Data.dat.hJkLmN"}));
+              (QStringList{"RT9_Song_Data.dat", "RT9_Song_Data.dat.backup", "RT9_Song_Data.dat.hJkLmN"}));
 }
 
 TEST_F(DataFolder, ABankChangeThatCannotBeWrittenIsReported)

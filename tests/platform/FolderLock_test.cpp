@@ -26,8 +26,22 @@
 #ifdef Q_OS_UNIX
 #include <sys/wait.h>
 #include <unistd.h>
+#ifdef Q_OS_LINUX
+#include <sys/inotify.h>
+#include <thread>
+#endif
 
 namespace {
+
+#ifdef Q_OS_LINUX
+// Waits until the file watched has been read, then removes it.
+void up(int watch, QByteArray path)
+{
+    char events[4096];
+    if (::read(watch, events, sizeof events) > 0)
+        ::unlink(path.constData());
+}
+#endif
 
 const char* kindName(FolderLock::Kind kind)
 {
@@ -400,8 +414,8 @@ TEST_F(FolderLocks, AnEditorWithoutItsLockWritesNothingWhereAnotherEditorIsOrWas
 }
 
 // An editor's start in a child process: it waits for the word to go, takes
-// the locks of its folders, tells what it got and holds what it took until
-// it is told to end.
+// the locks of its folders, tells what it got and holds what it took, asked
+// before each save whether it may write there, until it is told to end.
 class StartingEditor {
 public:
     StartingEditor(const QList<FolderLock::Folder>& folders, int go)
@@ -416,10 +430,23 @@ public:
             char word = 0;
             if (::read(go, &word, 1) != 1)
                 ::_exit(2);
-            const QByteArray result = outcomeText(FolderLock::Take(folders)).toUtf8() + '\0';
-            if (::write(told[1], result.constData(), size_t(result.size())) != result.size())
-                ::_exit(3);
-            [[maybe_unused]] const ssize_t ended = ::read(end_[0], &word, 1);
+            const auto tell = [&](const QString& text) {
+                const QByteArray bytes = text.toUtf8() + '\0';
+                if (::write(told[1], bytes.constData(), size_t(bytes.size())) != bytes.size())
+                    ::_exit(3);
+            };
+            tell(outcomeText(FolderLock::Take(folders)));
+            // Each save asked for: the path of its file, ended by a zero.
+            QByteArray path;
+            while (::read(end_[0], &word, 1) == 1) {
+                if (word != '\0') {
+                    path += word;
+                    continue;
+                }
+                QString why;
+                tell(FolderLock::MayWrite(QFile::decodeName(path), &why) ? QStringLiteral("yes") : QStringLiteral("no: ") + why);
+                path.clear();
+            }
             FolderLock::Release();
             ::_exit(0);
         }
@@ -439,6 +466,15 @@ public:
     StartingEditor& operator=(const StartingEditor&) = delete;
 
     qint64 process() const { return pid_; }
+    // Whether it may write the file at path now, as a save asks it: "yes",
+    // or "no: " and why.
+    QString save(const QString& path)
+    {
+        const QByteArray asked = QFile::encodeName(path) + '\0';
+        if (::write(end_[1], asked.constData(), size_t(asked.size())) != asked.size())
+            return QStringLiteral("not asked");
+        return outcome();
+    }
     // What its start got, once it has got it.
     QString outcome()
     {
@@ -493,6 +529,113 @@ TEST_F(FolderLocks, TwoEditorsStartedAtOnceOneRunsEveryTime)
         ASSERT_FALSE(locked(settings()));
     }
 }
+
+// The lock file replaced by a copy (a sync of the folder onto itself), by
+// the lock of an editor that has ended since (a backup put back) or
+// removed (a backup without it put back) while its editor runs: an editor
+// started then stays out, the folder itself being held, and names the
+// editor where the copy does, never one that no longer runs; the next save
+// takes the lock file again. Where
+// another editor came in all the same (one that does not look at the
+// folder's own lock), no save writes there from then on, and the end lets
+// that editor's lock file be.
+TEST_F(FolderLocks, ALockFileReplacedOrRemovedWhileItsEditorRunsLetsNoOtherEditorIn)
+{
+    const QString file = data() + QStringLiteral("/Program Data.dat");
+    const QString lock = FolderLock::LockFilePath(data());
+    // The editor that runs, in a child of its own, and another started
+    // beside it.
+    int go[2];
+    ASSERT_EQ(::pipe(go), 0);
+    const auto started = [&](StartingEditor& editor) {
+        [[maybe_unused]] const ssize_t told = ::write(go[1], "g", 1);
+        return editor.outcome().toStdString();
+    };
+    const struct {
+        const char* name;
+        std::function<void()> happen;
+        const char* other; // PID: the editor that runs
+    } cases[] = {
+        {"replaced by a copy",
+         [&] {
+             ASSERT_TRUE(QFile::copy(lock, lock + QStringLiteral(".copy")));
+             ASSERT_EQ(::rename(QFile::encodeName(lock + QStringLiteral(".copy")).constData(),
+                                QFile::encodeName(lock).constData()),
+                       0);
+         },
+         "held the data folder: running, process PID"},
+        {"replaced by a backup's, of an editor that ended",
+         [&] {
+             qint64 ended = 0;
+             {
+                 const OtherEditorLock gone({});
+                 ended = gone.process();
+             }
+             ASSERT_TRUE(FileBytes::write(lock + QStringLiteral(".copy"),
+                                          QByteArray::number(ended) + '\n'
+                                              + QFileInfo(QCoreApplication::applicationFilePath()).fileName().toUtf8()
+                                              + '\n' + QSysInfo::machineHostName().toUtf8() + '\n'));
+             ASSERT_EQ(::rename(QFile::encodeName(lock + QStringLiteral(".copy")).constData(),
+                                QFile::encodeName(lock).constData()),
+                       0);
+         },
+         "held the data folder: running"},
+        {"removed", [&] { ASSERT_TRUE(QFile::remove(lock)); }, "held the data folder: running"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartingEditor running(both(), go[0]);
+        ASSERT_EQ(started(running), "taken");
+        c.happen();
+        {
+            StartingEditor other({dataFolder(data())}, go[0]);
+            EXPECT_EQ(started(other), QString::fromLatin1(c.other).replace("PID", QString::number(running.process())).toStdString());
+        }
+        EXPECT_EQ(running.save(file).toStdString(), "yes");
+        EXPECT_EQ(lockOwner(data()), running.process()) << "the lock file was not taken again";
+    }
+    EXPECT_FALSE(locked(data())) << "the end leaves its lock file";
+
+    QByteArray itsLock;
+    {
+        StartingEditor running(both(), go[0]);
+        ASSERT_EQ(started(running), "taken");
+        ASSERT_TRUE(QFile::remove(lock));
+        OtherEditorLock other({data()});
+        ASSERT_TRUE(other.holds());
+        itsLock = FileBytes::read(lock);
+        const std::string refusal = QStringLiteral("no: its lock file was replaced or removed while the editor ran, and "
+                                                   "another RT9 Editor (process %1) runs on this folder now")
+                                        .arg(other.process())
+                                        .toStdString();
+        EXPECT_EQ(running.save(file).toStdString(), refusal);
+        other.killed();
+        EXPECT_EQ(running.save(file).toStdString(), refusal) << "its work is there though it ended";
+    }
+    EXPECT_EQ(FileBytes::read(lock), itsLock) << "the end removed another editor's lock file";
+    ::close(go[0]);
+    ::close(go[1]);
+}
+
+#ifdef Q_OS_LINUX
+// An empty lock file may be one an editor starting at the same moment is
+// still writing, or one it removes again as it gives up: looked at again for
+// a moment, it is gone, and the folder is free.
+TEST_F(FolderLocks, AnEmptyLockFileThatGoesAMomentLaterLeavesTheFolderFree)
+{
+    ASSERT_TRUE(QDir().mkpath(data()));
+    const QString lock = FolderLock::LockFilePath(data());
+    ASSERT_TRUE(FileBytes::write(lock, ""));
+    const int watch = ::inotify_init1(IN_CLOEXEC);
+    ASSERT_GE(watch, 0);
+    ASSERT_GE(::inotify_add_watch(watch, QFile::encodeName(lock).constData(), IN_CLOSE_NOWRITE), 0);
+    // Removed once the starting editor has read it.
+    std::thread giving(up, watch, QFile::encodeName(lock));
+    EXPECT_EQ(outcomeText(FolderLock::Take({dataFolder(data())})).toStdString(), "taken");
+    giving.join();
+    ::close(watch);
+}
+#endif
 
 TEST(FolderLockText, SaysWhichFoldersWhichEditorAndWhatToDo)
 {

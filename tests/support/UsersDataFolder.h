@@ -28,8 +28,9 @@ inline void fillUsersStore(NQ4Class& store, bool organ = true)
     store.MultisToWrite()[2048].DATA = multi_image::multiImage("Split Bass", {{.program = 1025}, {.program = 1, .channel = 2}});
 }
 
-// The data folder as that run left it: the four banks written at exit.
-// Leaves no store behind, as a fresh process has none.
+// The data folder as that run left it: the four banks written at exit, and
+// no record of the numbers read, so that none of them counts as read. Leaves
+// no store behind, as a fresh process has none.
 inline void writeUsersDataFolder(const QString& folder, bool organ = true)
 {
     Declaration_Module::NQ4OBJ = std::make_unique<NQ4Class>();

@@ -37,7 +37,7 @@ int main(int argc, char** argv)
     }
     store.MultisToWrite()[1100].DATA = WholeImages::multi(1100);
     store.MarkRead(Multi, 1100);
-    const QList<MacModule::Unwritten> failed = NQ4_File_Module::SaveDataFiles();
+    const QList<MacModule::Unwritten> failed = NQ4_File_Module::SaveDataFiles().failed;
     for (const MacModule::Unwritten& file : failed)
         std::fputs(qPrintable(file.name + QStringLiteral(": ") + file.why + QLatin1Char('\n')), stdout);
     return failed.isEmpty() ? 0 : 1;

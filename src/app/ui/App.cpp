@@ -159,6 +159,9 @@ struct UnwrittenAtQuit {
     QList<MacModule::Unwritten> data;     // in the data folder
     bool libraryFailed = false;
     QString libraryWhy;
+    // Data files another program changed, kept beside before the editor's
+    // own took their place: told once, with the quit's words, not asked of.
+    QList<NQ4_File_Module::KeptAside> kept;
 
     bool empty() const { return settings.isEmpty() && data.isEmpty() && !libraryFailed; }
     // Leaves out what the user already chose to quit without.
@@ -238,7 +241,11 @@ UnwrittenAtQuit writeAtQuit(bool closePorts)
         if (!GEN_StrLayer_Module::SaveFavorites(&why))
             left.settings.append({QLatin1String(GEN_StrLayer_Module::FavoritesFileName), why});
     });
-    runStep([&] { left.data = NQ4_File_Module::SaveDataFiles(); });
+    runStep([&] {
+        NQ4_File_Module::DataFilesSaved saved = NQ4_File_Module::SaveDataFiles();
+        left.data = std::move(saved.failed);
+        left.kept = std::move(saved.kept);
+    });
     runStep([&] {
         // The library is the user's only copy of these programs: a write
         // that fails must not pass in silence.
@@ -247,11 +254,12 @@ UnwrittenAtQuit writeAtQuit(bool closePorts)
     return left;
 }
 
-// One text naming every file not written and why.
+// One text naming every data file kept beside and every file not written
+// and why.
 QString unwrittenText(const UnwrittenAtQuit& left)
 {
     const QString nl = MacModule::LineEnd();
-    QStringList parts;
+    QStringList parts{NQ4_File_Module::KeptAsideText(left.kept)};
     // Settings that were not kept would only show at the next start, as
     // ports and preferences gone back to their defaults.
     parts << NQ4_File_Module::FailedWritesText(QStringLiteral("settings"),
@@ -340,6 +348,10 @@ bool WriteBeforeExit()
     const UnwrittenAtQuit left = writeAtQuit(false);
     if (left.empty()) {
         g_quitWithout = {};
+        // Nothing to stay for: what was kept beside is told as the editor
+        // ends.
+        if (!left.kept.isEmpty())
+            Dialogs::message(unwrittenText(left));
         return true;
     }
     const QString nl = MacModule::LineEnd();
@@ -535,7 +547,7 @@ void Close_Editor()
     left.leaveOut(g_quitWithout);
     // The files are written: another editor may run on the folders now.
     FolderLock::Release();
-    if (!left.empty())
+    if (!left.empty() || !left.kept.isEmpty())
         NQ4_File_Module::ReportAtQuit(unwrittenText(left));
 }
 

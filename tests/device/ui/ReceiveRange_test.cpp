@@ -351,11 +351,10 @@ TEST_F(ReceiveRange, TheCloseTimerSavesTheSongsAndRepaintsAnOpenSongChooser)
 
     ASSERT_TRUE(waitUntilClosed());
     QTest::qWait(20);
-    // Beside the songs, the record that none of them came from the keyboard:
-    // no answer was received.
-    EXPECT_EQ(dataFiles(), (QStringList{QStringLiteral("Numbers Read.txt"), QStringLiteral("RT9_Song_Data.dat")}));
+    // No record beside the songs: none of them came from the keyboard (no
+    // answer was received), as a file without a line says.
+    EXPECT_EQ(dataFiles(), (QStringList{QStringLiteral("RT9_Song_Data.dat")}));
     EXPECT_TRUE(dataFile(QStringLiteral("RT9_Song_Data.dat")).contains("Song*Dat*>0002song number two<Song*Dat*0002"));
-    EXPECT_TRUE(dataFile(QStringLiteral("Numbers Read.txt")).contains("\nRT9_Song_Data.dat\t\t\nend\t"));
     EXPECT_GE(paints, 1);
     EXPECT_FALSE(ObjectModule::I_O_I->Receive_ON);
     chooser.SnGrid->removeEventFilter(&counter);

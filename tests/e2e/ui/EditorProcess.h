@@ -11,9 +11,11 @@
 
 namespace editor_process {
 
-// Copies the editor into the folder and starts it there with the arguments;
+// Copies the editor into the folder and starts it there with the arguments,
+// under the program and its arguments in under where given (a tracer);
 // false when it could not be copied.
-inline bool start(QProcess& editor, const QString& folder, const QStringList& arguments = {})
+inline bool start(QProcess& editor, const QString& folder, const QStringList& arguments = {},
+                  const QStringList& under = {})
 {
     const QString exe = folder + "/rt9-editor";
     if (!QFile::exists(exe) && !QFile::copy(QStringLiteral(RT9_EDITOR_EXE), exe))
@@ -23,7 +25,10 @@ inline bool start(QProcess& editor, const QString& folder, const QStringList& ar
     env.insert("QT_QPA_PLATFORM", "offscreen");
     editor.setProcessEnvironment(env);
     editor.setProcessChannelMode(QProcess::MergedChannels);
-    editor.start(exe, arguments);
+    if (under.isEmpty())
+        editor.start(exe, arguments);
+    else
+        editor.start(under.first(), under.mid(1) + QStringList{exe} + arguments);
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include "EditorProcess.h"
 
 #include "support/FileBytes.h"
+#include "support/OtherEditorLock.h"
 #include "support/UsersDataFolder.h"
 
 #include "app/MacModule.h"
@@ -13,11 +14,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 
 #include <csignal>
@@ -242,6 +245,86 @@ qint64 lockHolder(const QString& folder)
     return FileBytes::read(folder + "/.rt9-editor.lock").split('\n').first().toLongLong();
 }
 
+// An editor in the folder (the data folder "RT9 Data" beside it, the
+// settings folder in "config"), started and left until it holds both
+// folders' locks.
+void startHolding(QProcess& editor, const QString& folder)
+{
+    EXPECT_TRUE(editor_process::start(editor, folder));
+    EXPECT_TRUE(editor.waitForStarted(10000));
+    const QString data = folder + "/RT9 Data", prefs = folder + "/config/RT9 Editor";
+    QDeadlineTimer up(30000);
+    while (!(catchesTermination(editor.processId()) && lockHolder(data) == editor.processId()
+             && lockHolder(prefs) == editor.processId())
+           && !up.hasExpired())
+        QThread::msleep(10);
+    EXPECT_EQ(lockHolder(data), editor.processId()) << editor.readAll().toStdString();
+    EXPECT_EQ(lockHolder(prefs), editor.processId());
+}
+
+// An editor started on a fresh data folder in the folder, whose factory
+// data its quit writes, and left until its start-up has loaded the data
+// folder: the load clears away first what a killed save left there.
+void startLoaded(QProcess& editor, const QString& folder)
+{
+    const QString data = folder + "/RT9 Data";
+    QDir(data).removeRecursively();
+    const QString leftover = data + "/Program Data.dat.rt9-saving-Loaded";
+    ASSERT_TRUE(QDir().mkpath(data) && FileBytes::write(leftover, "half a save"));
+    startHolding(editor, folder);
+    QDeadlineTimer loaded(30000);
+    while (QFileInfo::exists(leftover) && !loaded.hasExpired())
+        QThread::msleep(10);
+    ASSERT_FALSE(QFileInfo::exists(leftover)) << "the data folder was not loaded";
+}
+
+// An editor in the folder killed once it holds its folders' locks: its
+// process.
+qint64 killedHolding(const QString& folder)
+{
+    QProcess killed;
+    startHolding(killed, folder);
+    const qint64 process = killed.processId();
+    ::kill(pid_t(process), SIGKILL);
+    EXPECT_TRUE(killed.waitForFinished(20000));
+    return process;
+}
+
+// The system's stop of a process, once it has ended: its exit code, -1 when
+// it crashed.
+int stop(QProcess& editor, qint64 process = 0)
+{
+    ::kill(pid_t(process ? process : editor.processId()), SIGTERM);
+    EXPECT_TRUE(editor.waitForFinished(20000));
+    return editor.exitStatus() == QProcess::NormalExit ? editor.exitCode() : -1;
+}
+
+// A second editor started in the folder beside the first: it says on
+// standard error that the first runs on both folders, and ends at the
+// system's stop (its message waits for the user, as an alert does, and the
+// stop closes it).
+void secondStaysOut(const QString& folder, qint64 first)
+{
+    QProcess second;
+    ASSERT_TRUE(editor_process::start(second, folder));
+    ASSERT_TRUE(second.waitForStarted(10000));
+    const QByteArray told = QStringLiteral("Another RT9 Editor (process %1) is already running on the data folder "
+                                           "\"%2\" and the settings folder \"%3\". This one quits without reading "
+                                           "or writing any file there, so that neither editor's work is lost: go on "
+                                           "in the editor that runs, or quit it and start this one again.")
+                                .arg(first)
+                                .arg(QDir::cleanPath(folder + "/RT9 Data"), QDir::cleanPath(folder + "/config/RT9 Editor"))
+                                .toUtf8();
+    QByteArray said;
+    QDeadlineTimer telling(30000);
+    while (!said.contains(told) && !telling.hasExpired() && second.state() == QProcess::Running) {
+        second.waitForReadyRead(100);
+        said += second.readAll();
+    }
+    EXPECT_TRUE(said.contains(told)) << said.toStdString();
+    EXPECT_EQ(stop(second), 1) << second.readAll().toStdString();
+}
+
 // Two editors started from one installation, on one data folder and one
 // settings folder: the second says on standard error that the first runs
 // there, and ends at the system's stop without a file of either folder
@@ -253,48 +336,13 @@ TEST_F(EditorRun, ASecondEditorOnTheSameFoldersSaysSoAndLeavesThemToTheFirst)
     const QString data = dir.path() + "/RT9 Data/";
     writeUsersDataFolder(data);
     const auto dataBefore = folderBytes(data);
-    const auto startHolding = [this, &data](QProcess& editor) {
-        EXPECT_TRUE(editor_process::start(editor, dir.path()));
-        EXPECT_TRUE(editor.waitForStarted(10000));
-        QDeadlineTimer up(30000);
-        while (!(catchesTermination(editor.processId()) && lockHolder(data) == editor.processId()
-                 && lockHolder(prefs) == editor.processId())
-               && !up.hasExpired())
-            QThread::msleep(10);
-        EXPECT_EQ(lockHolder(data), editor.processId()) << editor.readAll().toStdString();
-        EXPECT_EQ(lockHolder(prefs), editor.processId());
-    };
-    const auto stop = [](QProcess& editor) {
-        ::kill(pid_t(editor.processId()), SIGTERM);
-        EXPECT_TRUE(editor.waitForFinished(20000));
-        return editor.exitStatus() == QProcess::NormalExit ? editor.exitCode() : -1;
-    };
 
     QProcess first;
-    startHolding(first);
+    startHolding(first, dir.path());
     const auto dataWhileRunning = everyFileOf(data);
     const auto prefsWhileRunning = everyFileOf(prefs);
 
-    QProcess second;
-    ASSERT_TRUE(editor_process::start(second, dir.path()));
-    ASSERT_TRUE(second.waitForStarted(10000));
-    const QByteArray told = QStringLiteral("Another RT9 Editor (process %1) is already running on the data folder "
-                                           "\"%2\" and the settings folder \"%3\". This one quits without reading "
-                                           "or writing any file there, so that neither editor's work is lost: go on "
-                                           "in the editor that runs, or quit it and start this one again.")
-                                .arg(first.processId())
-                                .arg(QDir::cleanPath(data), QDir::cleanPath(prefs))
-                                .toUtf8();
-    QByteArray said;
-    QDeadlineTimer telling(30000);
-    while (!said.contains(told) && !telling.hasExpired() && second.state() == QProcess::Running) {
-        second.waitForReadyRead(100);
-        said += second.readAll();
-    }
-    EXPECT_TRUE(said.contains(told)) << said.toStdString();
-    // Its message waits for the user, as an alert does; the system's stop
-    // closes it.
-    EXPECT_EQ(stop(second), 1) << second.readAll().toStdString();
+    secondStaysOut(dir.path(), first.processId());
     EXPECT_EQ(everyFileOf(data), dataWhileRunning);
     EXPECT_EQ(everyFileOf(prefs), prefsWhileRunning);
 
@@ -304,18 +352,122 @@ TEST_F(EditorRun, ASecondEditorOnTheSameFoldersSaysSoAndLeavesThemToTheFirst)
     EXPECT_EQ(lockHolder(data), 0) << "the quit lets the folders go";
     EXPECT_EQ(lockHolder(prefs), 0);
 
-    QProcess killed;
-    startHolding(killed);
-    const qint64 killedProcess = killed.processId();
-    ::kill(pid_t(killedProcess), SIGKILL);
-    ASSERT_TRUE(killed.waitForFinished(20000));
+    const qint64 killedProcess = killedHolding(dir.path());
     ASSERT_EQ(lockHolder(data), killedProcess) << "a killed editor leaves its lock";
     QProcess next;
-    startHolding(next);
+    startHolding(next, dir.path());
     EXPECT_EQ(stop(next), 0);
     EXPECT_FALSE(next.readAll().contains("already running"));
     EXPECT_EQ(folderBytes(data), dataBefore);
     EXPECT_EQ(lockHolder(data), 0);
+}
+
+// The data folder's lock file replaced by a copy, as `rsync -aI` of the
+// folder onto itself replaces it, or removed, as `rsync -a --delete` from a
+// backup taken before the start removes it, while the editor runs: a second
+// editor started then says that the first runs there and ends; the first
+// takes its lock file again at its quit, writes its files and leaves no lock
+// file. Where another editor came in all the same (one that does not look at
+// the folder's own lock), the first's quit writes nothing there, names the
+// files on standard error, and leaves that editor's lock file as it is.
+TEST_F(EditorRun, ALockFileReplacedOrRemovedWhileTheEditorRunsLetsNoSecondEditorIn)
+{
+    const QString data = dir.path() + "/RT9 Data";
+    const QString lock = data + "/.rt9-editor.lock";
+    const struct {
+        const char* name;
+        std::function<void()> happen;
+    } cases[] = {
+        {"replaced by a copy",
+         [&] {
+             ASSERT_TRUE(QFile::copy(lock, lock + ".copy"));
+             ASSERT_EQ(::rename(QFile::encodeName(lock + ".copy").constData(), QFile::encodeName(lock).constData()), 0);
+         }},
+        {"removed", [&] { ASSERT_TRUE(QFile::remove(lock)); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QProcess first;
+        ASSERT_NO_FATAL_FAILURE(startLoaded(first, dir.path()));
+        c.happen();
+        secondStaysOut(dir.path(), first.processId());
+        EXPECT_EQ(stop(first), 0) << first.readAll().toStdString();
+        EXPECT_TRUE(QFileInfo::exists(data + "/Program Data.dat")) << "the first's quit wrote nothing";
+        EXPECT_EQ(lockHolder(data), 0) << "the quit leaves a lock file";
+    }
+
+    QProcess first;
+    ASSERT_NO_FATAL_FAILURE(startLoaded(first, dir.path()));
+    ASSERT_TRUE(QFile::remove(lock));
+    OtherEditorLock other({data});
+    ASSERT_TRUE(other.holds());
+    const QByteArray itsLock = FileBytes::read(lock);
+    EXPECT_EQ(stop(first), 0);
+    const QByteArray said = first.readAll();
+    EXPECT_TRUE(said.contains(QStringLiteral("Program Data.dat: its lock file was replaced or removed while the editor "
+                                             "ran, and another RT9 Editor (process %1) runs on this folder now\n")
+                                  .arg(other.process())
+                                  .toUtf8()))
+        << said.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(data + "/Program Data.dat")) << "written over the other editor's work";
+    EXPECT_EQ(FileBytes::read(lock), itsLock) << "the other editor's lock file";
+}
+
+// On a file system where files cannot be locked (flock fails, here by the
+// tracer's hand), a killed editor's lock is known stale only by the process
+// it names: the next start finds that process gone, takes the lock over and
+// runs.
+TEST_F(EditorRun, AKilledEditorsLockIsTakenOverWhereFilesCannotBeLocked)
+{
+    const QString strace = QStandardPaths::findExecutable(QStringLiteral("strace"));
+    ASSERT_FALSE(strace.isEmpty()) << "strace is missing (scripts/setup.sh installs it)";
+    const QString data = dir.path() + "/RT9 Data";
+    const qint64 killedProcess = killedHolding(dir.path());
+    ASSERT_EQ(lockHolder(data), killedProcess) << "a killed editor leaves its lock";
+
+    QProcess next;
+    ASSERT_TRUE(editor_process::start(next, dir.path(), {},
+                                      {strace, "-f", "-qq", "-o", "/dev/null", "--seccomp-bpf", "-e", "trace=flock",
+                                       "-e", "inject=flock:error=ENOLCK"}));
+    ASSERT_TRUE(next.waitForStarted(10000));
+    // The editor runs under the tracer: the process the lock names.
+    qint64 editor = 0;
+    QByteArray said;
+    QDeadlineTimer up(60000);
+    while (!up.hasExpired() && next.state() == QProcess::Running && !said.contains("already running")) {
+        const qint64 holder = lockHolder(data);
+        if (holder > 0 && holder != killedProcess && holder == lockHolder(prefs) && catchesTermination(holder)) {
+            editor = holder;
+            break;
+        }
+        next.waitForReadyRead(20);
+        said += next.readAll();
+    }
+    ASSERT_GT(editor, 0) << "the start did not take the lock: " << said.toStdString();
+    EXPECT_EQ(stop(next, editor), 0) << (said + next.readAll()).toStdString();
+    EXPECT_EQ(lockHolder(data), 0);
+}
+
+// A program data file copied into the data folder while the editor runs
+// (where the start found none): the system's stop keeps it beside under a
+// name that says so, writes the editor's own, and names both on standard
+// error.
+TEST_F(EditorRun, ADataFileCopiedInWhileTheEditorRunsIsKeptAtTheSystemsStop)
+{
+    const QString programs = dir.path() + "/RT9 Data/Program Data.dat";
+    const QByteArray copied = "Prog*Bank>a bank copied in by hand<Prog*Bank";
+    QProcess editor;
+    ASSERT_NO_FATAL_FAILURE(startLoaded(editor, dir.path()));
+    ASSERT_TRUE(FileBytes::write(programs, copied));
+    EXPECT_EQ(stop(editor), 0);
+    const QByteArray said = editor.readAll();
+    EXPECT_TRUE(said.contains("These data files in the folder \"RT9 Data\" changed on the disk while the editor ran, "
+                              "not through it. Each was kept as it was, beside it under the name given, and the "
+                              "editor's own was written in its place:\nProgram Data.dat (kept as \"Program "
+                              "Data.dat.changed\")\n"))
+        << said.toStdString();
+    EXPECT_EQ(FileBytes::read(programs + ".changed"), copied);
+    EXPECT_TRUE(FileBytes::read(programs).startsWith("Prog*Bank>Prog*Dat*>0001")) << "the editor's own programs";
 }
 
 } // namespace

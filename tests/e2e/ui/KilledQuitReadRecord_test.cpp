@@ -1,12 +1,14 @@
 // A quit killed at each write and each rename of its files (the record of
-// the numbers read, the program and the multi data files) leaves a data
-// folder whose next start counts no number as read that the keyboard did not
-// give: the program file the quit was writing counts its received 1025 read
-// once its new bytes are there, and never the programs pasted from a file
-// nor the factory set; the temporaries of the killed save are gone; a start
-// and quit without an edit leave the folder byte for byte; and a send of
-// many over the pasted numbers asks the keyboard what it holds there and
-// names the keyboard's programs.
+// the numbers read, the program and the multi data files, then the record
+// again) leaves a data folder whose next start counts no number as read that
+// the keyboard did not give: the program file the quit was writing counts
+// its received 1025 read once its new bytes are there, its 1030 read by an
+// earlier run whichever bytes are there, and never the programs pasted from
+// a file nor the factory set; the file it replaced, put back by hand, counts
+// nothing read; the temporaries of the killed save are gone; a start and
+// quit without an edit leave the folder byte for byte; and a send of many
+// over the pasted numbers asks the keyboard what it holds there and names
+// the keyboard's programs.
 #include "e2e/ui/EmulatedKeyboard.h"
 
 #include "support/FileBytes.h"
@@ -117,13 +119,15 @@ TEST_F(KilledQuitReadRecord, AQuitKilledAtAnyWriteOrRenameCountsNoNumberReadThat
     const QString strace = QStandardPaths::findExecutable(QStringLiteral("strace"));
     if (strace.isEmpty())
         GTEST_SKIP() << "strace is missing (scripts/setup.sh installs it)";
-    // The folder a first quit leaves: the factory set, and no record.
+    // The folder an earlier run's quit leaves: the factory set, and the
+    // record of the keyboard's word that it holds nothing at 1030.
     Declaration_Module::NQ4OBJ = std::make_unique<NQ4Class>();
     NQ4_File_Module::PreLoad_NQ4();
+    Declaration_Module::NQ4OBJ->MarkRead(ProgramType, 1030);
     NQ4_File_Module::PreSave_App();
     Declaration_Module::NQ4OBJ.reset();
     const std::map<QString, QByteArray> first = folderBytes(dataFolder());
-    ASSERT_EQ(first.count(QStringLiteral("Numbers Read.txt")), 0u);
+    ASSERT_EQ(first.count(QStringLiteral("Numbers Read.txt")), 1u);
     for (int number = 1026; number <= 1028; ++number)
         emulator.objects().put(ProgramType, number, programImage("Kbd " + QByteArray::number(number), 640, number));
     const QStringList question{QStringLiteral(
@@ -148,13 +152,23 @@ TEST_F(KilledQuitReadRecord, AQuitKilledAtAnyWriteOrRenameCountsNoNumberReadThat
         Declaration_Module::NQ4OBJ = std::make_unique<NQ4Class>();
         NQ4_File_Module::PreLoad_NQ4();
         EXPECT_EQ(temporaries(), QStringList());
-        EXPECT_EQ(readOf(ProgramType, {1, 1024, 1025, 1026, 1027, 1028}),
-                  programsWritten ? QStringLiteral("1025") : QString());
+        EXPECT_EQ(readOf(ProgramType, {1, 1024, 1025, 1026, 1027, 1028, 1030}),
+                  programsWritten ? QStringLiteral("1025 1030") : QStringLiteral("1030"));
         EXPECT_EQ(readOf(MultiType, {1, 1100}), multisWritten ? QStringLiteral("1100") : QString());
         const std::map<QString, QByteArray> started = folderBytes(dataFolder());
         NQ4_File_Module::PreSave_App();
         EXPECT_EQ(folderBytes(dataFolder()), started) << "a start and quit without an edit";
         Declaration_Module::NQ4OBJ.reset();
+        if (programsWritten) {
+            // The program file the quit replaced, put back by hand.
+            ASSERT_TRUE(FileBytes::write(dataFolder() + QStringLiteral("Program Data.dat"),
+                                         first.at(QStringLiteral("Program Data.dat"))));
+            Declaration_Module::NQ4OBJ = std::make_unique<NQ4Class>();
+            NQ4_File_Module::PreLoad_NQ4();
+            EXPECT_EQ(readOf(ProgramType, {1025, 1030}), QString()) << "the file put back counts as read";
+            Declaration_Module::NQ4OBJ.reset();
+            ASSERT_NO_FATAL_FAILURE(layFolder(started));
+        }
 
         ASSERT_NO_FATAL_FAILURE(startEditor());
         EXPECT_EQ(sendOfMany().join(QLatin1Char('|')).toStdString(), question.join(QLatin1Char('|')).toStdString());

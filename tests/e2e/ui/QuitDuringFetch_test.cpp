@@ -7,7 +7,8 @@
 // through), and the quit comes when a program has arrived in part. No
 // program of which only some slices arrived reaches the editor's store or a
 // data file: the data files hold what the editor held before the fetch
-// began, and the programs that arrived whole.
+// began, and the programs that arrived whole, which alone the record of the
+// numbers read counts as read from the keyboard.
 #include "e2e/ui/EmulatedKeyboard.h"
 
 #include "emulator/ObjectServer.h"
@@ -228,15 +229,25 @@ TEST_P(QuitDuringFetch, NoProgramReceivedInPartReachesTheStoreOrADataFile)
     EXPECT_EQ(Declaration_Module::NQ4OBJ->Program[c.cutShort].DATA, storeAtTheQuit[c.cutShort]);
     EXPECT_FALSE(Copy_Module::Copy_Program[0].startsWith("Three Slices")) << "a copy of a program received in part";
 
-    // The program file holds what the editor held and what arrived whole;
-    // every other data file is as it was.
+    // The program file holds what the editor held and what arrived whole,
+    // and the record counts those alone read; every other data file is as
+    // it was.
     std::map<QString, QByteArray> after = folderBytes(dataFolder());
     EXPECT_TRUE(after[QLatin1String(NQ4_File_Module::ProgramFile)] == programFileHolding(expected))
         << "the program file holds something else";
-    after.erase(QLatin1String(NQ4_File_Module::ProgramFile));
+    for (const char* written : {NQ4_File_Module::ProgramFile, ReadRecord::FileName})
+        after.erase(QLatin1String(written));
     std::map<QString, QByteArray> othersBefore = before;
     othersBefore.erase(QLatin1String(NQ4_File_Module::ProgramFile));
     EXPECT_TRUE(after == othersBefore) << "another data file changed";
+    Declaration_Module::NQ4OBJ = std::make_unique<NQ4Class>();
+    NQ4_File_Module::PreLoad_NQ4();
+    std::vector<int> read;
+    for (const int number : {1026, 1027, 1028, 1500}) {
+        if (Declaration_Module::NQ4OBJ->Read(ProgramType, number))
+            read.push_back(number);
+    }
+    EXPECT_EQ(read, c.whole) << "the next start counts as read";
 }
 
 // The bank list's copy of stored program 1026, which arrives whole and is

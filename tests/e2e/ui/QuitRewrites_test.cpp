@@ -67,6 +67,9 @@ struct Use {
     // The ports the second run lists, as sources and as destinations; none:
     // those of the first.
     QStringList ports = {};
+    // The files its quit makes: the record of the numbers read, once some
+    // number is read from the keyboard.
+    QStringList made = {};
 };
 
 std::ostream& operator<<(std::ostream& out, const Use& use) { return out << use.name; }
@@ -140,7 +143,14 @@ TEST_P(QuitRewrites, WritesAgainOnlyWhatChanged)
         steps.push_back(std::move(step));
     ASSERT_NO_FATAL_FAILURE(run(steps));
 
-    EXPECT_EQ(files(), paths) << "the quit made or removed files";
+    QStringList made;
+    for (const QString& name : use.made)
+        made << dataFolder() + name;
+    QStringList now = files();
+    QStringList expected = paths + made;
+    now.sort();
+    expected.sort();
+    EXPECT_EQ(now.join(", ").toStdString(), expected.join(", ").toStdString()) << "the quit made or removed files";
     QStringList rewritten;
     for (const QString& path : paths) {
         const QFileInfo info(path);
@@ -189,7 +199,7 @@ INSTANTIATE_TEST_SUITE_P(
                                                         [] { App::Dispatch(QStringLiteral("OptionsSpeechEnable")); }}};
                           },
                           {"vsrt9mc.ini"}},
-                      Use{"ProgramsReceived", receiveTwoPrograms, {"Program Data.dat"}},
+                      Use{"ProgramsReceived", receiveTwoPrograms, {"Program Data.dat"}, {}, {"Numbers Read.txt"}},
                       // The MIDI service lists the keyboard's ports after
                       // others this time: found by name, as always.
                       Use{"PortsListedInAnotherOrder", [](ScriptedDialogs&) { return std::vector<Step>{}; },

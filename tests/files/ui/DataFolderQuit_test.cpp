@@ -381,6 +381,121 @@ INSTANTIATE_TEST_SUITE_P(, SettingsQuit,
                                            BlockedSettings{"MidiSettingsFileSystemQuit", {"vnq4med.ini"}, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A program data file copied into the folder while the editor runs, then a
+// reception and a quit: the quit keeps the copy beside the file under a name
+// that says so, writes the editor's own, and names both, on standard error
+// when the system asked for the quit, in a message before the editor ends
+// when the user did.
+TEST_F(DataFolderQuit, AQuitKeepsADataFileCopiedInAndNamesBoth)
+{
+    const QString programs = dataFolder() + "Program Data.dat";
+    const QByteArray copied = "Prog*Bank>another editor's programs<Prog*Bank";
+    const QString told = "These data files in the folder \"RT9 Data\" changed on the disk while the editor ran, not "
+                         "through it. Each was kept as it was, beside it under the name given, and the editor's own "
+                         "was written in its place:\nProgram Data.dat (kept as \"Program Data.dat.changed\")";
+    for (const bool system : {true, false}) {
+        SCOPED_TRACE(system ? "a quit the system asked for" : "File > Exit");
+        QDir(dataFolder()).removeRecursively();
+        writeUsersDataFolder(dataFolder());
+        dialogs.messages.clear();
+        dialogs.asked.clear();
+        dialogs.answers = {Dialogs::Yes}; // the exit question
+        std::string errors;
+        ASSERT_TRUE(runAndQuit(
+            [&] {
+                // As a reception of program 1030 leaves it.
+                NQ4Class& store = *Declaration_Module::NQ4OBJ;
+                store.ProgramsToWrite()[1030].DATA = store.ProgramsToWrite()[1].DATA;
+                store.ProgramsToWrite()[1030].ReName("Received Lead");
+                ASSERT_TRUE(FileBytes::write(programs, copied));
+                if (system)
+                    StartUpOrder::RequestQuit();
+                else
+                    App::Dispatch("FileExit");
+            },
+            errors))
+            << "the editor did not end";
+        EXPECT_EQ(FileBytes::read(programs + ".changed"), copied);
+        EXPECT_TRUE(FileBytes::read(programs).contains("Received Lead")) << "the editor's own was not written";
+        if (system) {
+            EXPECT_NE(errors.find(told.toStdString() + "\n"), std::string::npos) << errors;
+            EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('|').toStdString();
+        } else {
+            EXPECT_EQ(dialogs.asked, QStringList{KMAIN::ExitQuestion}) << "nothing to stay for";
+            EXPECT_EQ(dialogs.messages, QStringList{told});
+            EXPECT_EQ(errors.find("changed on the disk"), std::string::npos) << errors;
+        }
+        ResetShellState();
+    }
+}
+
+// The record of the numbers read a folder, or a file the editor may not
+// write over: the start says so, and what follows, once; the quit, which
+// cannot write it either, names it with the other files it could not write,
+// on standard error after a quit the system asked for and in the question
+// of a quit from the menu; a folder in its place stays, and the next start
+// and quit say all of it again.
+TEST_F(DataFolderQuit, ARecordThatCannotBeWrittenIsToldAtTheStartAndAtTheQuit)
+{
+    const QString record = dataFolder() + "Numbers Read.txt";
+    const QString atStart = "\"Numbers Read.txt\" in the folder \"RT9 Data\", which says which numbers of the data "
+                            "files were read from the keyboard, ";
+    const struct {
+        const char* name;
+        std::function<void()> block;
+        bool system;
+        QString toldAtStart;
+        QString atQuit;
+    } cases[] = {
+        {"a folder in its place, a quit the system asked for", [&] { ASSERT_TRUE(QDir().mkpath(record + "/kept")); }, true,
+         atStart + "cannot be read: it is not a file (a folder, a pipe or a device stands in its place). Every number "
+                   "counts as not read; the editor does not write over that file, so every number counts as not read "
+                   "at the next start.",
+         "Numbers Read.txt: it is not a file (a folder, a pipe or a device stands in its place), so every number "
+         "counts as not read at the next start"},
+        {"a file it may not write over, File > Exit",
+         [&] {
+             ASSERT_TRUE(FileBytes::write(record, "RT9 Editor: the numbers of each data file read from the keyboard\n"));
+             ASSERT_TRUE(QFile::setPermissions(record, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+         },
+         false,
+         atStart + "cannot be written: there is no permission to write over the file there. What the editor reads "
+                   "from the keyboard cannot be kept in it, so no number counts as read now, and every number counts "
+                   "as not read at the next start.",
+         "Numbers Read.txt: there is no permission to write over the file there, so every number counts as not read "
+         "at the next start"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeUsersDataFolder(dataFolder());
+        c.block();
+        // The quit leaves the record as it found it, so the next start
+        // tells it again.
+        for (const char* run : {"the first start", "the next start"}) {
+            SCOPED_TRACE(run);
+            dialogs.messages.clear();
+            dialogs.asked.clear();
+            dialogs.answers = {Dialogs::Yes, Dialogs::Yes}; // exit, then quit anyway
+            std::string errors;
+            ASSERT_TRUE(runAndQuit(c.system ? std::function<void()>(&StartUpOrder::RequestQuit)
+                                            : std::function<void()>([] { App::Dispatch("FileExit"); }),
+                                   errors))
+                << "the editor did not end";
+            EXPECT_EQ(dialogs.messages, QStringList{c.toldAtStart});
+            const QString unwritten = "These data files could not be written to the folder \"RT9 Data\":\n" + c.atQuit;
+            if (c.system)
+                EXPECT_NE(errors.find(unwritten.toStdString() + "\n"), std::string::npos) << errors;
+            else
+                EXPECT_EQ(dialogs.asked, (QStringList{KMAIN::ExitQuestion, unwritten + QuitAnyway}));
+            EXPECT_TRUE(QFileInfo(record).isDir() || FileBytes::read(record).startsWith("RT9 Editor"));
+            ResetShellState();
+        }
+        QFile::setPermissions(record, QFile::ReadOwner | QFile::WriteOwner);
+        QDir(record).removeRecursively();
+        QFile::remove(record);
+    }
+}
+
 TEST_F(DataFolderQuit, WhatCouldNotBeReadIsSaidOnceAndLeftAsItWas)
 {
     writeUsersDataFolder(dataFolder());
