@@ -18,7 +18,9 @@
 #include "library/ArrangementChoosers.h"
 #include "library/SetupArrangeClass.h"
 #include "library/ui/WritePRGDialog.h"
+#include "main/KMAINView.h"
 #include "main/ui/BankCont.h"
+#include "main/ui/KMAIN.h"
 #include "device/StoreSettle.h"
 
 #include <QLineEdit>
@@ -266,6 +268,11 @@ TEST_F(UnreadCopies, EveryListMarksANumberNotReadAndListsEmptyWhatTheKeyboardSai
         EXPECT_EQ(StoreSettle::ListedName(ProgramType, row.number, store.Program[std::size_t(row.number)].DisplayName()),
                   row.chooser)
             << "the write dialog's name cell";
+    }
+    if (const QString folder = qEnvironmentVariable("RT9_CONTROL_GALLERY"); !folder.isEmpty()) {
+        KMAINView::ShowInBankList(KMAINView::BankList::Programs);
+        browser().PRGGrid->SetValue(1030, false);
+        EXPECT_TRUE(KMAIN::existing()->grab().save(folder + QStringLiteral("/main-list-not-read.png")));
     }
     // The multi list marks a user number the keyboard has not spoken for.
     EXPECT_EQ(BankCont::MultiCaption(1025, 1), QStringLiteral("(not read)"));
