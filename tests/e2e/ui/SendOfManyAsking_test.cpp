@@ -21,6 +21,7 @@
 
 #include <functional>
 #include <map>
+#include <ostream>
 #include <string>
 
 namespace send_of_many_asking {
@@ -154,6 +155,8 @@ struct StopWay {
     const char* name;
     std::function<void(QPushButton& stop, QLabel& line)> stop;
 };
+
+void PrintTo(const StopWay& way, std::ostream* out) { *out << way.name; }
 
 class SendOfManyStopped : public SendOfManyAsking, public ::testing::WithParamInterface<StopWay> {};
 
