@@ -6,7 +6,8 @@
 // one of your own), so that each message there and back costs what the
 // server's periods make it cost. The asking is to cost the round trips of
 // its opens and reads and little more: each run measures a round trip alone
-// (an open the keyboard refuses, on the same road), counts the keyboard's
+// (an open the keyboard refuses, on the same road) just before each asking,
+// so that both meet the machine as busy as it is then, counts the keyboard's
 // answers during the asking, one per message asked, and reports the asking
 // in those round trips ("per_round_trip", at most 1.1 as the goal). Each
 // program is read in three messages (its open and two slices of the read), so
@@ -123,16 +124,20 @@ void BM_AskingBeforeASendOf32Programs(benchmark::State& state)
             return;
         }
     }
-    const double roundTrip = RefusedOpenMs(road.answers, Empty, RoundTripsMeasured);
-    double askingMs = 0;
+    double askingMs = 0, roundTripsMs = 0, roundTripSum = 0;
     int answered = 0;
     for (auto _ : state) {
+        state.PauseTiming();
+        const double roundTrip = RefusedOpenMs(road.answers, Empty, RoundTripsMeasured);
+        state.ResumeTiming();
         const int before = road.answers;
         QElapsedTimer clock;
         clock.start();
         const BulkStore::Findings findings = BulkStore::Occupants(plan);
         askingMs += double(clock.nsecsElapsed()) / 1e6;
         answered += road.answers - before;
+        roundTripsMs += double(road.answers - before) * roundTrip;
+        roundTripSum += roundTrip;
         if (findings.stopped || findings.asked != Numbers) {
             state.SkipWithError("the asking did not ask every number");
             break;
@@ -141,10 +146,10 @@ void BM_AskingBeforeASendOf32Programs(benchmark::State& state)
     if (road.dialogs.told != 0)
         state.SkipWithError("the asking asked or told the user something");
     const double runs = double(std::max<benchmark::IterationCount>(state.iterations(), 1));
-    state.counters["round_trip_ms"] = roundTrip;
+    state.counters["round_trip_ms"] = roundTripSum / runs;
     state.counters["round_trips_per_number"] = double(answered) / runs / Numbers;
     state.counters["ms_per_number"] = askingMs / runs / Numbers;
-    state.counters["per_round_trip"] = answered > 0 ? askingMs / (double(answered) * roundTrip) : 0;
+    state.counters["per_round_trip"] = roundTripsMs > 0 ? askingMs / roundTripsMs : 0;
 }
 BENCHMARK(BM_AskingBeforeASendOf32Programs)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 

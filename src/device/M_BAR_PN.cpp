@@ -265,6 +265,11 @@ QString CheckingText(int number)
     return QStringLiteral("Asking the keyboard what %1 holds").arg(number);
 }
 
+QString CheckingManyText(int count)
+{
+    return QStringLiteral("Asking the keyboard what %1 numbers hold").arg(count);
+}
+
 QString CheckingCaption(int number) { return QStringLiteral("Asking what %1 holds").arg(number); }
 
 QString SettlingText(const QString& unanswered, int number)
@@ -374,9 +379,11 @@ std::optional<Asked> Checks::Next()
         return std::nullopt;
     const Asked asked = numbers_[next_++];
     underWay_ = true;
-    // Said at once, not left to the short delay of Talk: the next number's
-    // words may follow within it, and each number is to be heard.
-    Speech_Module::SpeakNow(CheckingText(asked.number));
+    // Said once for the whole asking, and at once: words for each number
+    // would queue up far behind the wire, and the question behind them.
+    if (next_ == 1)
+        Speech_Module::SpeakNow(numbers_.size() == 1 ? CheckingText(asked.number)
+                                                     : CheckingManyText(int(numbers_.size())));
     record(FetchCodeFor(asked.type), -1, 0, 0, asked.number, true, true, CheckingCaption(asked.number));
     return asked;
 }

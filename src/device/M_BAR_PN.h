@@ -167,6 +167,8 @@ bool FetchToSettle(int type, int number, const QString& unanswered);
 bool FetchToCheck(int type, int number);
 // "Asking the keyboard what 1025 holds"
 QString CheckingText(int number);
+// "Asking the keyboard what 18 numbers hold"
+QString CheckingManyText(int count);
 // "Asking what 1025 holds"
 QString CheckingCaption(int number);
 // "No answer to the store: asking the keyboard what 1060 holds"
@@ -240,9 +242,11 @@ public:
     using Found = std::function<void(std::size_t index, const std::optional<QByteArray>& held)>;
     Checks(std::vector<Asked> numbers, Found found);
 
-    // The next number, its request recorded as ShowRecR records one and its
-    // words said (CheckingText); it is under way until Answered. None while
-    // one is under way, once every number was asked, or after a stop.
+    // The next number, its request recorded as ShowRecR records one; the
+    // first one's words said for the whole asking (CheckingText of the one
+    // number, CheckingManyText of several); it is under way until Answered.
+    // None while one is under way, once every number was asked, or after a
+    // stop.
     std::optional<Asked> Next();
     // What the keyboard holds under the number under way, handed on.
     void Answered(const std::optional<QByteArray>& held);

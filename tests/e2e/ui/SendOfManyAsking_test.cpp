@@ -3,8 +3,8 @@
 // progress panel asks about every number, one after another, with their
 // count and a Stop. A number the keyboard leaves silent is named as silent in
 // the question and the asking goes on with the next one, each of which is
-// asked and named as the keyboard answers; a Stop stores nothing, asks
-// nothing more and says so.
+// asked and named as the keyboard answers; a Stop (or Escape, or a click on
+// the panel's status line) stores nothing, asks nothing more and says so.
 #include "e2e/ui/EmulatedKeyboard.h"
 #include "e2e/ui/StoreViews.h"
 
@@ -21,6 +21,7 @@
 
 #include <functional>
 #include <map>
+#include <ostream>
 #include <string>
 
 namespace send_of_many_asking {
@@ -154,6 +155,8 @@ struct StopWay {
     const char* name;
     std::function<void(QPushButton& stop, QLabel& line)> stop;
 };
+
+void PrintTo(const StopWay& way, std::ostream* out) { *out << way.name; }
 
 class SendOfManyStopped : public SendOfManyAsking, public ::testing::WithParamInterface<StopWay> {};
 
