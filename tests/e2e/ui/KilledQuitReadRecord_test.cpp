@@ -13,6 +13,9 @@
 #include "support/StoreChecks.h"
 #include "support/UsersDataFolder.h"
 
+#include "emulator/ui/ModalRuns.h"
+
+#include "controls/ui/Button_Class.h"
 #include "device/ui/SpoolProgress.h"
 #include "files/NQ4_File_Module.h"
 #include "files/TaggedText.h"

@@ -1,0 +1,449 @@
+// Every command that stores into, renames or deletes a stored number, in a
+// started editor against the keyboard emulator, over a number whose copy in
+// the editor was never read and whose object in the keyboard is another: the
+// keyboard is asked what it holds there before anything goes, the question
+// names the keyboard's object (not the editor's copy), and No leaves the
+// keyboard's memory as it was. Yes then stores, and only after that open.
+#include "e2e/ui/ChainWriteRoad.h"
+#include "e2e/ui/StoredNumberRoad.h"
+
+#include "emulator/MultiImage.h"
+#include "emulator/ObjectServer.h"
+#include "emulator/Wire.h"
+#include "emulator/ui/ModalRuns.h"
+
+#include "app/Declaration_Module.h"
+#include "app/ui/RenWin.h"
+#include "device/StoreSettle.h"
+#include "device/ui/M_TRN.h"
+#include "library/Lib_Prg_Module.h"
+#include "library/ObjectSelect_Module.h"
+#include "library/WriteObj.h"
+#include "library/ui/Prg_LIB.h"
+#include "main/Program_Banks_Module.h"
+#include "multi/ui/SetupWin.h"
+#include "program/ProgramInfoWindow.h"
+#include "program/ui/VinfoP.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+
+#include <functional>
+#include <optional>
+
+namespace every_store_asks {
+
+using namespace e2e;
+using rt9emu::ObjectServer;
+namespace wire = rt9emu::wire;
+
+constexpr int ChainType = 156;
+constexpr int VelocityPatternType = 164;
+
+constexpr int Program = 1029;     // the program every program command aims at
+constexpr int Multi = 1025;
+constexpr int Chain = 1;          // the factory set's "Dry", never read
+constexpr int Pattern = 1100;
+
+// The dump type a stored object's blocks travel under; none for the kinds
+// that go by object transfer alone.
+int dumpTypeOf(int type)
+{
+    switch (type) {
+    case ProgramType: return 2;
+    case MultiType: return 11;
+    case ChainType: return 13;
+    default: return -1;
+    }
+}
+
+// Whether a message the editor sent, read as the keyboard reads it, stores
+// into, renames or deletes the stored object (type, number): an object's
+// prepare, data slice, save or delete; a store under the number, a delete of
+// it, or a block sent into it.
+bool writesInto(const QByteArray& m, int type, int number)
+{
+    if (ObjectServer::isObjectMessage(m)) {
+        constexpr int CodeAt = 6, TypeAt = 8, NumberAt = 10;
+        if (m.size() <= NumberAt + 1)
+            return false;
+        const int code = uchar(m[CodeAt]);
+        const bool writes = code == ObjectServer::Prepare || code == ObjectServer::Data || code == ObjectServer::Save
+            || code == ObjectServer::SaveAs || code == ObjectServer::Delete;
+        return writes && ObjectServer::get2(m, TypeAt) == type && ObjectServer::get2(m, NumberAt) == number;
+    }
+    const std::optional<wire::Dump> dump = wire::parseDump(m);
+    if (!dump || dump->address.type != dumpTypeOf(type) || dump->address.number != number)
+        return false;
+    switch (dump->opcode) {
+    case wire::Store:
+    case wire::Delete: return true;
+    case wire::SendLast:
+    case wire::SendMore:
+    case wire::SendAfterAlgorithm: return dump->address.stored();
+    default: return false;
+    }
+}
+
+class EveryStoreAsks : public StoredNumberRoad {
+protected:
+    void TearDown() override
+    {
+        StoredNumberRoad::TearDown();
+        Lib_Prg_Module::LIB_PRG[1].clear();
+        ObjectSelect_Module::Copy_PatVel.reset();
+        ObjectSelect_Module::Copy_FXCR.reset();
+    }
+
+    // The keyboard holds its own object under the number and the editor's
+    // copy another, never read. The name of the keyboard's object.
+    QByteArray keyboardHoldsAnother(int type, int number)
+    {
+        NQ4Class& store = *Declaration_Module::NQ4OBJ;
+        switch (type) {
+        case ProgramType:
+            emulator.putProgram(number, "Kbd " + QByteArray::number(number), layeredProgram(1));
+            store.EntryToWrite(type, number)->DATA = programImage("Test Prog " + QByteArray::number(number), 400, 7);
+            return "Kbd " + QByteArray::number(number);
+        case MultiType:
+            emulator.putMulti(number, rt9emu::MultiImage::blank(true, "Kbd Multi", 2));
+            store.EntryToWrite(type, number)->DATA = rt9emu::MultiImage::blank(true, "Copy Multi", 3).used();
+            return "Kbd Multi";
+        case ChainType: {
+            // The copy is the factory set's, which a fresh editor lists.
+            EXPECT_TRUE(store.Entry(type, number)->OK());
+            const QByteArray theirs = ObjectServer::makeImage(
+                type, "Kbd Chain",
+                rt9emu::images::chainData({{7, 1, {100, 200}}}, rt9emu::images::infoBlock(1, {})));
+            emulator.objects().put(type, number, theirs);
+            emulator.keyboard().putStoredChain(number, theirs);
+            return "Kbd Chain";
+        }
+        default: {
+            const QByteArray name = "Kbd " + QByteArray::number(number);
+            emulator.objects().put(type, number, objectImage(type, name, 3));
+            store.EntryToWrite(type, number)->DATA = objectImage(type, "Copy " + QByteArray::number(number), 5);
+            return name;
+        }
+        }
+    }
+    static QByteArray objectImage(int type, const QByteArray& name, int seed)
+    {
+        return ObjectServer::makeImage(type, name, patternData(120, seed));
+    }
+
+    // Whether the command has come to its end for the answer given: No
+    // answered (every scripted answer taken), or Yes's store taken.
+    bool settled() const { return done && done(); }
+
+    // Every write dialog of the run: the number typed, Write, up until the
+    // command has settled; then closed if it stayed.
+    void writeDialogsInto(int number)
+    {
+        dialogs.onModal = emulator_testing::writingUntil(number, QStringLiteral("Mine"), [this] { return settled(); });
+    }
+    // The transmit dialog of the run: the range of the one number, Start,
+    // up until the command has settled.
+    void transmitDialogOf(int number)
+    {
+        dialogs.onModal = [this, number](QObject* window) {
+            auto* transmit = qobject_cast<M_TRN*>(window);
+            if (!transmit) {
+                emulator_testing::runUntilClosed(window);
+                return;
+            }
+            const QPointer<M_TRN> up(transmit);
+            transmit->show();
+            settle();
+            transmit->E_From->setText(QString::number(number));
+            transmit->E_To->setText(QString::number(number));
+            QTest::mouseClick(transmit->StartCom, Qt::LeftButton);
+            waitFor([&] { return !up || !up->isVisible() || settled(); });
+            settle();
+            if (up && up->isVisible())
+                up->close();
+        };
+    }
+
+    // A contextual click on a program list's cell of a column, the menu's
+    // entry `entry` chosen.
+    void rightClickCell(QvsGridControl& grid, int number, int x, const QString& entry)
+    {
+        std::optional<QPoint> at = RowPoint(grid, number, x);
+        if (!at) {
+            grid.SetValue(number, true);
+            at = RowPoint(grid, number, x);
+        }
+        ASSERT_TRUE(at) << "no row of " << number;
+        menu.path = {entry};
+        QTest::mouseClick(&grid, Qt::RightButton, {}, *at);
+        settle();
+        EXPECT_TRUE(captions(menu.shown).contains(entry))
+            << entry.toStdString() << " was not offered: " << captions(menu.shown).join(QLatin1Char('|')).toStdString();
+        menu.path.clear();
+        settle();
+    }
+    // The chooser's object menu on the number, its entry `entry` chosen.
+    void objectMenu(int type, int number, const QString& entry)
+    {
+        menu.path = {entry};
+        ObjectSelect_Module::PopSubObjEdit(type, number, 100, 100);
+        EXPECT_TRUE(captions(menu.shown).contains(entry))
+            << entry.toStdString() << " was not offered: " << captions(menu.shown).join(QLatin1Char('|')).toStdString();
+        menu.path.clear();
+        settle();
+    }
+    static QString entryName(int type, int number)
+    {
+        return Declaration_Module::NQ4OBJ->Entry(type, number)->DisplayName();
+    }
+
+    // The editor's messages, from `from` on, that write into the number,
+    // and where the first of them and the first open of it stand.
+    int writesSince(qsizetype from, int type, int number) const
+    {
+        int count = 0;
+        for (qsizetype i = from; i < emulator.received.size(); ++i)
+            count += writesInto(emulator.received[i], type, number) ? 1 : 0;
+        return count;
+    }
+    qsizetype firstWrite(qsizetype from, int type, int number) const
+    {
+        for (qsizetype i = from; i < emulator.received.size(); ++i)
+            if (writesInto(emulator.received[i], type, number))
+                return i;
+        return -1;
+    }
+    qsizetype firstOpen(qsizetype from, int type, int number) const
+    {
+        const QByteArray open = openMessage(type, number);
+        for (qsizetype i = from; i < emulator.received.size(); ++i)
+            if (emulator.received[i] == open)
+                return i;
+        return -1;
+    }
+
+    std::function<bool()> done;
+};
+
+// Each command, over a number the editor never read where the keyboard
+// holds another object: answered No to the keyboard's question, then (a
+// fresh start) Yes.
+TEST_F(EveryStoreAsks, EveryCommandThatStoresRenamesOrDeletesAsksTheKeyboardFirstAndNoStoresNothing)
+{
+    const struct {
+        const char* command;
+        int type;
+        int number;
+        QList<int> first;  // answers to the command's own questions, before the keyboard's
+        std::function<void()> run;
+    } rows[] = {
+        {"the program list's category change", ProgramType, Program, {},
+         [this] {
+             click(browser().FrameView_prg->BBank3);
+             QvsGridControl& grid = *browser().PRGGrid;
+             const int categoryCell = grid.ColWidth[0] + grid.ColWidth[1] + 10;
+             ASSERT_NO_FATAL_FAILURE(rightClickCell(grid, Program, categoryCell, Program_Banks_Module::CategoryPrg_M[3]));
+         }},
+        {"the program list's Delete", ProgramType, Program, {},
+         [this] {
+             click(browser().FrameView_prg->BBank3);
+             ASSERT_NO_FATAL_FAILURE(
+                 rightClickRow(browser().PRGGrid, Program, QStringLiteral("Delete (1029)  Test Prog 1029")));
+         }},
+        {"the librarian's Bank > Delete", ProgramType, Program, {},
+         [this] {
+             Prg_LIB& librarian = librarianWithEntry("Lib Strings");
+             librarian.PRGGrid->setRow(Program - 1025);
+             librarian.mnuBankDelete()->trigger();
+             settle();
+         }},
+        {"the chooser's Delete of an effects chain", ChainType, Chain, {},
+         [this] { objectMenu(ChainType, Chain, QStringLiteral("Delete ") + entryName(ChainType, Chain)); }},
+        {"the program write dialog", ProgramType, Program, {},
+         [this] {
+             writeDialogsInto(Program);
+             click(browser().mButWRITE);
+             settle();
+         }},
+        {"the multi write dialog", MultiType, Multi, {},
+         [this] {
+             click(browser().ButMLT);
+             settle();
+             runCommand("SETUPEDITZones");
+             ASSERT_TRUE(waitFor([] { return SetupWin::existing() && SetupWin::existing()->isVisible(); }));
+             writeDialogsInto(Multi);
+             click(SetupWin::existing()->ButtM[3]);
+             settle();
+         }},
+        {"the effects chain write dialog", ChainType, Chain, {},
+         [this] {
+             writeDialogsInto(Chain);
+             openChainWrite(0, 1, QStringLiteral("Init Chain"));
+             settle();
+             forgetChainWrite();
+         }},
+        {"the object write dialog", VelocityPatternType, Pattern, {},
+         [this] {
+             writeDialogsInto(Pattern);
+             WriteObj::ShowMe(Pattern, VelocityPatternType, 0, objectImage(VelocityPatternType, "Edited", 9),
+                              QStringLiteral("Edited"));
+             settle();
+         }},
+        {"the program list's Paste/Write", ProgramType, Program, {},
+         [this] {
+             keyboardHoldsPrograms({{1030, 2}});
+             click(browser().FrameView_prg->BBank3);
+             ASSERT_NO_FATAL_FAILURE(
+                 rightClickRow(browser().PRGGrid, 1030, QStringLiteral("Copy (1030)  Test Prog 1030")));
+             ASSERT_NO_FATAL_FAILURE(rightClickRow(browser().PRGGrid, Program, pasteItem("Test Prog 1030")));
+         }},
+        {"the chooser's Paste of a velocity pattern", VelocityPatternType, Pattern, {},
+         [this] {
+             const int source = Pattern + 10;
+             const QByteArray image = objectImage(VelocityPatternType, "Both Hold", 11);
+             emulator.objects().put(VelocityPatternType, source, image);
+             Declaration_Module::NQ4OBJ->EntryToWrite(VelocityPatternType, source)->DATA = image;
+             Declaration_Module::NQ4OBJ->MarkRead(VelocityPatternType, source);
+             objectMenu(VelocityPatternType, source, QStringLiteral("Copy ") + entryName(VelocityPatternType, source));
+             objectMenu(VelocityPatternType, Pattern, QStringLiteral("Paste ") + entryName(VelocityPatternType, source));
+         }},
+        // Yes to the librarian's own question, which asks whether to store
+        // in the keyboard at all.
+        {"the librarian's write", ProgramType, Program, {Dialogs::Yes},
+         [this] { moveFirstEntryTo(librarianWithEntry("Lib Strings"), Program); }},
+        {"the program info window's Write", ProgramType, Program, {},
+         [this] {
+             ASSERT_NO_FATAL_FAILURE(playOn(0, Program));
+             emulator.keyboard().block({ProgramDumpType, 0, 0, ProgramCommonPart, 0}).name
+                 = QByteArray("Info Tune").leftJustified(20, '\0');
+             click(browser().ButINFO);
+             ASSERT_TRUE(waitFor([] {
+                 return VinfoP::existing() && ProgramInfoWindow::PRGp && ProgramInfoWindow::PRGp->DAT_C.size() == 133;
+             })) << "the edit buffer's blocks never arrived";
+             settle();
+             click(VinfoP::existing()->ButF[0]);
+             settle();
+         }},
+        {"the program list's Rename", ProgramType, Program, {},
+         [this] {
+             click(browser().FrameView_prg->BBank3);
+             ASSERT_NO_FATAL_FAILURE(
+                 rightClickRow(browser().PRGGrid, Program, QStringLiteral("Rename (1029)  Test Prog 1029")));
+             ASSERT_NO_FATAL_FAILURE(typeNewName(QStringLiteral("New Name")));
+         }},
+        {"the program display's rename", ProgramType, Program, {},
+         [this] {
+             ASSERT_NO_FATAL_FAILURE(playOn(0, Program));
+             browser().LCD_prg_Click(0);
+             settle();
+             ASSERT_NO_FATAL_FAILURE(typeNewName(QStringLiteral("New Name")));
+         }},
+        {"the librarian's rename", ProgramType, Program, {},
+         [this] {
+             librarianWithEntry("Lib Strings").Rename_BankTo(Program, QStringLiteral("New Name"));
+             settle();
+         }},
+        {"Transmit Data", ProgramType, Program, {},
+         [this] {
+             transmitDialogOf(Program);
+             runCommand("TransmitDataProgramBanks");
+             settle();
+         }},
+        {"the librarian's bank transmit", ProgramType, Program, {},
+         [this] {
+             Prg_LIB& librarian = librarianWithEntry("Lib Strings");
+             transmitDialogOf(Program);
+             librarian.MidiTransmitUserBank()->trigger();
+             settle();
+         }},
+    };
+    for (const auto& row : rows) {
+        for (const int answer : {int(Dialogs::No), int(Dialogs::Yes)}) {
+            SCOPED_TRACE(std::string(row.command) + (answer == Dialogs::No ? ", No" : ", Yes"));
+            ASSERT_NO_FATAL_FAILURE(startEditor());
+            const QByteArray keyboards = keyboardHoldsAnother(row.type, row.number);
+            ASSERT_FALSE(StoreSettle::ReadFromKeyboard(row.type, row.number));
+            const QByteArray before = held(row.type, row.number);
+            ASSERT_FALSE(before.isEmpty());
+            const qsizetype from = emulator.received.size();
+            dialogs.asked.clear();
+            dialogs.messages.clear();
+            dialogs.answers = row.first;
+            dialogs.answers << answer;
+            if (answer == Dialogs::No)
+                done = [this] { return !dialogs.asked.isEmpty() && dialogs.answers.isEmpty(); };
+            else
+                done = [this, &row, &before] { return held(row.type, row.number) != before; };
+
+            row.run();
+            if (answer == Dialogs::Yes)
+                waitFor([this] { return settled(); });
+            settle();
+            dialogs.onModal = [](QObject* window) { emulator_testing::runUntilClosed(window); };
+            done = nullptr;
+
+            const QString asked = dialogs.asked.join(QLatin1Char('|'));
+            EXPECT_TRUE(asked.contains(QLatin1Char('"') + QString::fromLatin1(keyboards) + QLatin1Char('"')))
+                << "the question names the keyboard's object: " << asked.toStdString();
+            EXPECT_TRUE(dialogs.answers.isEmpty()) << "questions not asked: " << dialogs.answers.size();
+            const qsizetype open = firstOpen(from, row.type, row.number);
+            EXPECT_GE(open, 0) << "the keyboard was asked what it holds there";
+            if (answer == Dialogs::No) {
+                EXPECT_EQ(writesSince(from, row.type, row.number), 0) << "No sends nothing into the number";
+                EXPECT_EQ(held(row.type, row.number), before) << "the keyboard's object stays";
+            } else {
+                EXPECT_NE(held(row.type, row.number), before) << "Yes stores, renames or deletes";
+                const qsizetype write = firstWrite(from, row.type, row.number);
+                EXPECT_TRUE(write > open && open >= 0) << "the open goes before the first write: " << open
+                                                       << " then " << write;
+            }
+            EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(QLatin1Char('|')).toStdString();
+            TearDown();
+        }
+    }
+}
+
+// LIBRARIAN > USER Bank, a library entry moved onto 1028 with the arrow and
+// No to storing it in the keyboard: the editor's bank alone holds it, so
+// 1028 counts as not read; the main window's WRITE into 1028 afterwards
+// asks the keyboard first, naming what the keyboard holds there, and No
+// stores nothing.
+TEST_F(EveryStoreAsks, AfterTheLibrariansNoAWriteIntoTheNumberAsksTheKeyboardFirst)
+{
+    constexpr int Filled = 1028;
+    ASSERT_NO_FATAL_FAILURE(startEditor());
+    keyboardHoldsPrograms({{Filled, 2}});
+    ASSERT_TRUE(StoreSettle::ReadFromKeyboard(ProgramType, Filled));
+    const QByteArray before = held(ProgramType, Filled);
+    dialogs.asked.clear();
+    dialogs.answers = {Dialogs::No};
+    moveFirstEntryTo(librarianWithEntry("Warm Pad"), Filled);
+    ASSERT_EQ(dialogs.asked.size(), 1);
+    EXPECT_TRUE(dialogs.asked[0].startsWith(QStringLiteral("Write/Replace Program:"))) << dialogs.asked[0].toStdString();
+    EXPECT_EQ(Declaration_Module::NQ4OBJ->Program[Filled].DisplayName().trimmed(), QStringLiteral("Warm Pad"))
+        << "the editor's bank holds the library's program";
+    EXPECT_EQ(held(ProgramType, Filled), before) << "the keyboard was given nothing";
+    EXPECT_FALSE(StoreSettle::ReadFromKeyboard(ProgramType, Filled)) << "the bank's own change is not the keyboard's";
+
+    const qsizetype from = emulator.received.size();
+    dialogs.asked.clear();
+    dialogs.answers = {Dialogs::No};
+    done = [this] { return !dialogs.asked.isEmpty(); };
+    writeDialogsInto(Filled);
+    click(browser().mButWRITE);
+    settle();
+    dialogs.onModal = [](QObject* window) { emulator_testing::runUntilClosed(window); };
+    done = nullptr;
+    EXPECT_EQ(dialogs.asked.join(QLatin1Char('|')).toStdString(),
+              "Program 1028 \"Test Prog 1028\" is stored in the keyboard, where the editor lists \"Warm Pad\" (not "
+              "read). Replace it?");
+    EXPECT_GE(firstOpen(from, ProgramType, Filled), 0) << "the keyboard was asked what it holds there";
+    EXPECT_EQ(writesSince(from, ProgramType, Filled), 0) << "No sends nothing into the number";
+    EXPECT_EQ(held(ProgramType, Filled), before);
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(QLatin1Char('|')).toStdString();
+}
+
+} // namespace every_store_asks
