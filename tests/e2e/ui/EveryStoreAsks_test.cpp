@@ -11,6 +11,7 @@
 #include "emulator/ObjectServer.h"
 #include "emulator/Wire.h"
 #include "emulator/ui/ModalRuns.h"
+#include "model/ProgramRefsFixture.h"
 
 #include "app/Declaration_Module.h"
 #include "app/ui/RenWin.h"
@@ -19,9 +20,12 @@
 #include "library/Lib_Prg_Module.h"
 #include "library/ObjectSelect_Module.h"
 #include "library/WriteObj.h"
+#include "library/ui/ProgramLoader.h"
+#include "library/ui/SelectLoadDialog.h"
 #include "library/ui/Prg_LIB.h"
 #include "main/Program_Banks_Module.h"
 #include "multi/ui/SetupWin.h"
+#include "program/Program_Menu_Module.h"
 #include "program/ProgramInfoWindow.h"
 #include "program/ui/VinfoP.h"
 
@@ -167,6 +171,40 @@ protected:
         };
     }
 
+    // The object write dialog of the kind, as a pattern editor opens it, on
+    // the number.
+    void writeInObjectDialog(int type)
+    {
+        writeDialogsInto(Pattern);
+        WriteObj::ShowMe(Pattern, type, 0, objectImage(type, "Edited", 9), QStringLiteral("Edited"));
+        settle();
+    }
+    // MULTI, and the multi list on the user bank.
+    void multiList()
+    {
+        click(browser().ButMLT);
+        settle();
+        click(browser().FrameView_mlt->BUser);
+        settle();
+    }
+    // A program arrangement file saved from the program common page's File
+    // menu, of the keyboard's 1030 "Plain Pad", which uses no other object
+    // and which channel 1 plays: its path.
+    QString savedArrangement()
+    {
+        emulator.objects().put(ProgramType, 1030, ProgramRefsFixture::image({.name = "Plain Pad"}));
+        Declaration_Module::CUR_Prg[0] = 1030;
+        dialogs.chosenPath = folders.appDir() + QStringLiteral("arrangement");
+        menu.code = Program_Menu_Module::TagSave;
+        Program_Menu_Module::PopProgComFile(0, 0, 0);
+        settle();
+        menu.code.reset();
+        EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("Program Arrangement saved!")});
+        dialogs.messages.clear();
+        dialogs.asked.clear();
+        return dialogs.chosenPath + QStringLiteral(".tprg");
+    }
+
     // A contextual click on a program list's cell of a column, the menu's
     // entry `entry` chosen.
     void rightClickCell(QvsGridControl& grid, int number, int x, const QString& entry)
@@ -285,11 +323,52 @@ TEST_F(EveryStoreAsks, EveryCommandThatStoresRenamesOrDeletesAsksTheKeyboardFirs
              settle();
              forgetChainWrite();
          }},
-        {"the object write dialog", VelocityPatternType, Pattern, {},
+        {"the object write dialog of a shift pattern", 163, Pattern, {},
+         [this] { writeInObjectDialog(163); }},
+        {"the object write dialog of a velocity pattern", 164, Pattern, {},
+         [this] { writeInObjectDialog(164); }},
+        {"the object write dialog of an arp preset", 168, Pattern, {},
+         [this] { writeInObjectDialog(168); }},
+        {"the object write dialog of an intonation table", 103, Pattern, {},
+         [this] { writeInObjectDialog(103); }},
+        {"the object write dialog of a song", 112, Pattern, {},
+         [this] { writeInObjectDialog(112); }},
+        {"the multi list's Delete", MultiType, Multi, {},
          [this] {
-             writeDialogsInto(Pattern);
-             WriteObj::ShowMe(Pattern, VelocityPatternType, 0, objectImage(VelocityPatternType, "Edited", 9),
-                              QStringLiteral("Edited"));
+             multiList();
+             ASSERT_NO_FATAL_FAILURE(rightClickRow(browser().SpGrid, Multi, QStringLiteral("Delete (1025)  Copy Multi")));
+         }},
+        {"the multi list's Rename", MultiType, Multi, {},
+         [this] {
+             multiList();
+             ASSERT_NO_FATAL_FAILURE(rightClickRow(browser().SpGrid, Multi, QStringLiteral("Rename (1025)  Copy Multi")));
+             ASSERT_NO_FATAL_FAILURE(typeNewName(QStringLiteral("New Name")));
+         }},
+        {"the multi list's Paste/Write", MultiType, Multi, {},
+         [this] {
+             keyboardHoldsMulti(1026, "Split Two", 3);
+             multiList();
+             ASSERT_NO_FATAL_FAILURE(rightClickRow(browser().SpGrid, 1026, QStringLiteral("Copy (1026)  Split Two")));
+             ASSERT_NO_FATAL_FAILURE(rightClickRow(browser().SpGrid, Multi, pasteItem("Split Two")));
+         }},
+        {"the Program Loader's Send of an arrangement loaded from the program list", ProgramType, Program, {},
+         [this] {
+             const QString file = savedArrangement();
+             click(browser().FrameView_prg->BBank3);
+             dialogs.chosenPath = file;
+             const auto writeInto = emulator_testing::writingUntil(Program, QStringLiteral("Mine"),
+                                                                   [this] { return settled(); });
+             dialogs.onModal = [writeInto](QObject* window) {
+                 if (auto* chooser = qobject_cast<SelectLoad::Dialog*>(window))
+                     QTest::mouseClick(chooser->Buttons[std::size_t(SelectLoad::Custom)], Qt::LeftButton, {},
+                                       QPoint(5, 5));
+                 else
+                     writeInto(window);
+             };
+             ASSERT_NO_FATAL_FAILURE(
+                 rightClickRow(browser().PRGGrid, Program, QStringLiteral("Load/Write Program from File")));
+             ASSERT_NE(ProgramLoader::existing(), nullptr);
+             QTest::mouseClick(ProgramLoader::existing()->ButtF[3], Qt::LeftButton, {}, QPoint(5, 5));
              settle();
          }},
         {"the program list's Paste/Write", ProgramType, Program, {},
