@@ -34,8 +34,11 @@
 #include <QPointer>
 #include <QPushButton>
 
+#include <cctype>
 #include <functional>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace every_store_asks {
 
@@ -91,7 +94,7 @@ bool writesInto(const QByteArray& m, int type, int number)
     }
 }
 
-class EveryStoreAsks : public StoredNumberRoad {
+class StoreAsking : public StoredNumberRoad {
 protected:
     void TearDown() override
     {
@@ -266,231 +269,274 @@ protected:
     std::function<bool()> done;
 };
 
-// Each command, over a number the editor never read where the keyboard
-// holds another object: answered No to the keyboard's question, then (a
-// fresh start) Yes.
-TEST_F(EveryStoreAsks, EveryCommandThatStoresRenamesOrDeletesAsksTheKeyboardFirstAndNoStoresNothing)
-{
-    const struct {
+class EveryStoreAsks : public StoreAsking, public testing::WithParamInterface<std::size_t> {
+public:
+    // One row a command: the kind and number it aims at, the answers to
+    // its own questions that come before the keyboard's, and the command
+    // as the user gives it.
+    struct Row {
         const char* command;
         int type;
         int number;
-        QList<int> first;  // answers to the command's own questions, before the keyboard's
-        std::function<void()> run;
-    } rows[] = {
-        {"the program list's category change", ProgramType, Program, {},
-         [this] {
-             click(browser().FrameView_prg->BBank3);
-             QvsGridControl& grid = *browser().PRGGrid;
-             const int categoryCell = grid.ColWidth[0] + grid.ColWidth[1] + 10;
-             ASSERT_NO_FATAL_FAILURE(rightClickCell(grid, Program, categoryCell, Program_Banks_Module::CategoryPrg_M[3]));
-         }},
-        {"the program list's Delete", ProgramType, Program, {},
-         [this] {
-             click(browser().FrameView_prg->BBank3);
-             ASSERT_NO_FATAL_FAILURE(
-                 rightClickRow(browser().PRGGrid, Program, QStringLiteral("Delete (1029)  Test Prog 1029")));
-         }},
-        {"the librarian's Bank > Delete", ProgramType, Program, {},
-         [this] {
-             Prg_LIB& librarian = librarianWithEntry("Lib Strings");
-             librarian.PRGGrid->setRow(Program - 1025);
-             librarian.mnuBankDelete()->trigger();
-             settle();
-         }},
-        {"the chooser's Delete of an effects chain", ChainType, Chain, {},
-         [this] { objectMenu(ChainType, Chain, QStringLiteral("Delete ") + entryName(ChainType, Chain)); }},
-        {"the program write dialog", ProgramType, Program, {},
-         [this] {
-             writeDialogsInto(Program);
-             click(browser().mButWRITE);
-             settle();
-         }},
-        {"the multi write dialog", MultiType, Multi, {},
-         [this] {
-             click(browser().ButMLT);
-             settle();
-             runCommand("SETUPEDITZones");
-             ASSERT_TRUE(waitFor([] { return SetupWin::existing() && SetupWin::existing()->isVisible(); }));
-             writeDialogsInto(Multi);
-             click(SetupWin::existing()->ButtM[3]);
-             settle();
-         }},
-        {"the effects chain write dialog", ChainType, Chain, {},
-         [this] {
-             writeDialogsInto(Chain);
-             openChainWrite(0, 1, QStringLiteral("Init Chain"));
-             settle();
-             forgetChainWrite();
-         }},
-        {"the object write dialog of a shift pattern", 163, Pattern, {},
-         [this] { writeInObjectDialog(163); }},
-        {"the object write dialog of a velocity pattern", 164, Pattern, {},
-         [this] { writeInObjectDialog(164); }},
-        {"the object write dialog of an arp preset", 168, Pattern, {},
-         [this] { writeInObjectDialog(168); }},
-        {"the object write dialog of an intonation table", 103, Pattern, {},
-         [this] { writeInObjectDialog(103); }},
-        {"the object write dialog of a song", 112, Pattern, {},
-         [this] { writeInObjectDialog(112); }},
-        {"the multi list's Delete", MultiType, Multi, {},
-         [this] {
-             multiList();
-             ASSERT_NO_FATAL_FAILURE(rightClickRow(browser().SpGrid, Multi, QStringLiteral("Delete (1025)  Copy Multi")));
-         }},
-        {"the multi list's Rename", MultiType, Multi, {},
-         [this] {
-             multiList();
-             ASSERT_NO_FATAL_FAILURE(rightClickRow(browser().SpGrid, Multi, QStringLiteral("Rename (1025)  Copy Multi")));
-             ASSERT_NO_FATAL_FAILURE(typeNewName(QStringLiteral("New Name")));
-         }},
-        {"the multi list's Paste/Write", MultiType, Multi, {},
-         [this] {
-             keyboardHoldsMulti(1026, "Split Two", 3);
-             multiList();
-             ASSERT_NO_FATAL_FAILURE(rightClickRow(browser().SpGrid, 1026, QStringLiteral("Copy (1026)  Split Two")));
-             ASSERT_NO_FATAL_FAILURE(rightClickRow(browser().SpGrid, Multi, pasteItem("Split Two")));
-         }},
-        {"the Program Loader's Send of an arrangement loaded from the program list", ProgramType, Program, {},
-         [this] {
-             const QString file = savedArrangement();
-             click(browser().FrameView_prg->BBank3);
-             dialogs.chosenPath = file;
-             const auto writeInto = emulator_testing::writingUntil(Program, QStringLiteral("Mine"),
-                                                                   [this] { return settled(); });
-             dialogs.onModal = [writeInto](QObject* window) {
-                 if (auto* chooser = qobject_cast<SelectLoad::Dialog*>(window))
-                     QTest::mouseClick(chooser->Buttons[std::size_t(SelectLoad::Custom)], Qt::LeftButton, {},
-                                       QPoint(5, 5));
-                 else
-                     writeInto(window);
-             };
-             ASSERT_NO_FATAL_FAILURE(
-                 rightClickRow(browser().PRGGrid, Program, QStringLiteral("Load/Write Program from File")));
-             ASSERT_NE(ProgramLoader::existing(), nullptr);
-             QTest::mouseClick(ProgramLoader::existing()->ButtF[3], Qt::LeftButton, {}, QPoint(5, 5));
-             settle();
-         }},
-        {"the program list's Paste/Write", ProgramType, Program, {},
-         [this] {
-             keyboardHoldsPrograms({{1030, 2}});
-             click(browser().FrameView_prg->BBank3);
-             ASSERT_NO_FATAL_FAILURE(
-                 rightClickRow(browser().PRGGrid, 1030, QStringLiteral("Copy (1030)  Test Prog 1030")));
-             ASSERT_NO_FATAL_FAILURE(rightClickRow(browser().PRGGrid, Program, pasteItem("Test Prog 1030")));
-         }},
-        {"the chooser's Paste of a velocity pattern", VelocityPatternType, Pattern, {},
-         [this] {
-             const int source = Pattern + 10;
-             const QByteArray image = objectImage(VelocityPatternType, "Both Hold", 11);
-             emulator.objects().put(VelocityPatternType, source, image);
-             Declaration_Module::NQ4OBJ->EntryToWrite(VelocityPatternType, source)->DATA = image;
-             Declaration_Module::NQ4OBJ->MarkRead(VelocityPatternType, source);
-             objectMenu(VelocityPatternType, source, QStringLiteral("Copy ") + entryName(VelocityPatternType, source));
-             objectMenu(VelocityPatternType, Pattern, QStringLiteral("Paste ") + entryName(VelocityPatternType, source));
-         }},
-        // Yes to the librarian's own question, which asks whether to store
-        // in the keyboard at all.
-        {"the librarian's write", ProgramType, Program, {Dialogs::Yes},
-         [this] { moveFirstEntryTo(librarianWithEntry("Lib Strings"), Program); }},
-        {"the program info window's Write", ProgramType, Program, {},
-         [this] {
-             ASSERT_NO_FATAL_FAILURE(playOn(0, Program));
-             emulator.keyboard().block({ProgramDumpType, 0, 0, ProgramCommonPart, 0}).name
-                 = QByteArray("Info Tune").leftJustified(20, '\0');
-             click(browser().ButINFO);
-             ASSERT_TRUE(waitFor([] {
-                 return VinfoP::existing() && ProgramInfoWindow::PRGp && ProgramInfoWindow::PRGp->DAT_C.size() == 133;
-             })) << "the edit buffer's blocks never arrived";
-             settle();
-             click(VinfoP::existing()->ButF[0]);
-             settle();
-         }},
-        {"the program list's Rename", ProgramType, Program, {},
-         [this] {
-             click(browser().FrameView_prg->BBank3);
-             ASSERT_NO_FATAL_FAILURE(
-                 rightClickRow(browser().PRGGrid, Program, QStringLiteral("Rename (1029)  Test Prog 1029")));
-             ASSERT_NO_FATAL_FAILURE(typeNewName(QStringLiteral("New Name")));
-         }},
-        {"the program display's rename", ProgramType, Program, {},
-         [this] {
-             ASSERT_NO_FATAL_FAILURE(playOn(0, Program));
-             browser().LCD_prg_Click(0);
-             settle();
-             ASSERT_NO_FATAL_FAILURE(typeNewName(QStringLiteral("New Name")));
-         }},
-        {"the librarian's rename", ProgramType, Program, {},
-         [this] {
-             librarianWithEntry("Lib Strings").Rename_BankTo(Program, QStringLiteral("New Name"));
-             settle();
-         }},
-        {"Transmit Data", ProgramType, Program, {},
-         [this] {
-             transmitDialogOf(Program);
-             runCommand("TransmitDataProgramBanks");
-             settle();
-         }},
-        {"the librarian's bank transmit", ProgramType, Program, {},
-         [this] {
-             Prg_LIB& librarian = librarianWithEntry("Lib Strings");
-             transmitDialogOf(Program);
-             librarian.MidiTransmitUserBank()->trigger();
-             settle();
-         }},
+        QList<int> first;
+        std::function<void(EveryStoreAsks&)> run;
     };
-    for (const auto& row : rows) {
-        for (const int answer : {int(Dialogs::No), int(Dialogs::Yes)}) {
-            SCOPED_TRACE(std::string(row.command) + (answer == Dialogs::No ? ", No" : ", Yes"));
-            ASSERT_NO_FATAL_FAILURE(startEditor());
-            const QByteArray keyboards = keyboardHoldsAnother(row.type, row.number);
-            ASSERT_FALSE(StoreSettle::ReadFromKeyboard(row.type, row.number));
-            const QByteArray before = held(row.type, row.number);
-            ASSERT_FALSE(before.isEmpty());
-            const qsizetype from = emulator.received.size();
-            dialogs.asked.clear();
-            dialogs.messages.clear();
-            dialogs.answers = row.first;
-            dialogs.answers << answer;
-            if (answer == Dialogs::No)
-                done = [this] { return !dialogs.asked.isEmpty() && dialogs.answers.isEmpty(); };
-            else
-                done = [this, &row, &before] { return held(row.type, row.number) != before; };
+    static const std::vector<Row>& Rows()
+    {
+        static const std::vector<Row> rows{
+            {"the program list's category change", ProgramType, Program, {},
+             [](EveryStoreAsks& t) {
+                 click(browser().FrameView_prg->BBank3);
+                 QvsGridControl& grid = *browser().PRGGrid;
+                 const int categoryCell = grid.ColWidth[0] + grid.ColWidth[1] + 10;
+                 ASSERT_NO_FATAL_FAILURE(
+                     t.rightClickCell(grid, Program, categoryCell, Program_Banks_Module::CategoryPrg_M[3]));
+             }},
+            {"the program list's Delete", ProgramType, Program, {},
+             [](EveryStoreAsks& t) {
+                 click(browser().FrameView_prg->BBank3);
+                 ASSERT_NO_FATAL_FAILURE(
+                     t.rightClickRow(browser().PRGGrid, Program, QStringLiteral("Delete (1029)  Test Prog 1029")));
+             }},
+            {"the librarian's Bank > Delete", ProgramType, Program, {},
+             [](EveryStoreAsks& t) {
+                 Prg_LIB& librarian = t.librarianWithEntry("Lib Strings");
+                 librarian.PRGGrid->setRow(Program - 1025);
+                 librarian.mnuBankDelete()->trigger();
+                 settle();
+             }},
+            {"the chooser's Delete of an effects chain", ChainType, Chain, {},
+             [](EveryStoreAsks& t) {
+                 t.objectMenu(ChainType, Chain, QStringLiteral("Delete ") + entryName(ChainType, Chain));
+             }},
+            // WRITE in the main window, of what channel 1 plays.
+            {"the program write dialog", ProgramType, Program, {},
+             [](EveryStoreAsks& t) {
+                 t.keyboardHoldsPrograms({{1030, 2}});
+                 ASSERT_NO_FATAL_FAILURE(t.playOn(0, 1030));
+                 t.writeDialogsInto(Program);
+                 click(browser().mButWRITE);
+                 settle();
+             }},
+            {"the multi write dialog", MultiType, Multi, {},
+             [](EveryStoreAsks& t) {
+                 click(browser().ButMLT);
+                 settle();
+                 runCommand("SETUPEDITZones");
+                 ASSERT_TRUE(waitFor([] { return SetupWin::existing() && SetupWin::existing()->isVisible(); }));
+                 t.writeDialogsInto(Multi);
+                 click(SetupWin::existing()->ButtM[3]);
+                 settle();
+             }},
+            {"the effects chain write dialog", ChainType, Chain, {},
+             [](EveryStoreAsks& t) {
+                 t.writeDialogsInto(Chain);
+                 openChainWrite(0, 1, QStringLiteral("Init Chain"));
+                 settle();
+                 forgetChainWrite();
+             }},
+            {"the object write dialog of a shift pattern", 163, Pattern, {},
+             [](EveryStoreAsks& t) { t.writeInObjectDialog(163); }},
+            {"the object write dialog of a velocity pattern", 164, Pattern, {},
+             [](EveryStoreAsks& t) { t.writeInObjectDialog(164); }},
+            {"the object write dialog of an arp preset", 168, Pattern, {},
+             [](EveryStoreAsks& t) { t.writeInObjectDialog(168); }},
+            {"the object write dialog of an intonation table", 103, Pattern, {},
+             [](EveryStoreAsks& t) { t.writeInObjectDialog(103); }},
+            {"the object write dialog of a song", 112, Pattern, {},
+             [](EveryStoreAsks& t) { t.writeInObjectDialog(112); }},
+            {"the multi list's Delete", MultiType, Multi, {},
+             [](EveryStoreAsks& t) {
+                 t.multiList();
+                 ASSERT_NO_FATAL_FAILURE(
+                     t.rightClickRow(browser().SpGrid, Multi, QStringLiteral("Delete (1025)  Copy Multi")));
+             }},
+            {"the multi list's Rename", MultiType, Multi, {},
+             [](EveryStoreAsks& t) {
+                 t.multiList();
+                 ASSERT_NO_FATAL_FAILURE(
+                     t.rightClickRow(browser().SpGrid, Multi, QStringLiteral("Rename (1025)  Copy Multi")));
+                 ASSERT_NO_FATAL_FAILURE(typeNewName(QStringLiteral("New Name")));
+             }},
+            {"the multi list's Paste/Write", MultiType, Multi, {},
+             [](EveryStoreAsks& t) {
+                 t.keyboardHoldsMulti(1026, "Split Two", 3);
+                 t.multiList();
+                 ASSERT_NO_FATAL_FAILURE(
+                     t.rightClickRow(browser().SpGrid, 1026, QStringLiteral("Copy (1026)  Split Two")));
+                 ASSERT_NO_FATAL_FAILURE(t.rightClickRow(browser().SpGrid, Multi, pasteItem("Split Two")));
+             }},
+            {"the Program Loader's Send of an arrangement loaded from the program list", ProgramType, Program, {},
+             [](EveryStoreAsks& t) {
+                 const QString file = t.savedArrangement();
+                 click(browser().FrameView_prg->BBank3);
+                 t.dialogs.chosenPath = file;
+                 const auto writeInto = emulator_testing::writingUntil(Program, QStringLiteral("Mine"),
+                                                                       [&t] { return t.settled(); });
+                 t.dialogs.onModal = [writeInto](QObject* window) {
+                     if (auto* chooser = qobject_cast<SelectLoad::Dialog*>(window))
+                         QTest::mouseClick(chooser->Buttons[std::size_t(SelectLoad::Custom)], Qt::LeftButton, {},
+                                           QPoint(5, 5));
+                     else
+                         writeInto(window);
+                 };
+                 ASSERT_NO_FATAL_FAILURE(
+                     t.rightClickRow(browser().PRGGrid, Program, QStringLiteral("Load/Write Program from File")));
+                 ASSERT_NE(ProgramLoader::existing(), nullptr);
+                 QTest::mouseClick(ProgramLoader::existing()->ButtF[3], Qt::LeftButton, {}, QPoint(5, 5));
+                 settle();
+             }},
+            {"the program list's Paste/Write", ProgramType, Program, {},
+             [](EveryStoreAsks& t) {
+                 t.keyboardHoldsPrograms({{1030, 2}});
+                 click(browser().FrameView_prg->BBank3);
+                 ASSERT_NO_FATAL_FAILURE(
+                     t.rightClickRow(browser().PRGGrid, 1030, QStringLiteral("Copy (1030)  Test Prog 1030")));
+                 ASSERT_NO_FATAL_FAILURE(t.rightClickRow(browser().PRGGrid, Program, pasteItem("Test Prog 1030")));
+             }},
+            {"the chooser's Paste of a velocity pattern", VelocityPatternType, Pattern, {},
+             [](EveryStoreAsks& t) {
+                 const int source = Pattern + 10;
+                 const QByteArray image = objectImage(VelocityPatternType, "Both Hold", 11);
+                 t.emulator.objects().put(VelocityPatternType, source, image);
+                 Declaration_Module::NQ4OBJ->EntryToWrite(VelocityPatternType, source)->DATA = image;
+                 Declaration_Module::NQ4OBJ->MarkRead(VelocityPatternType, source);
+                 const QString copied = entryName(VelocityPatternType, source);
+                 t.objectMenu(VelocityPatternType, source, QStringLiteral("Copy ") + copied);
+                 t.objectMenu(VelocityPatternType, Pattern, QStringLiteral("Paste ") + copied);
+             }},
+            // Yes to the librarian's own question, which asks whether to store
+            // in the keyboard at all.
+            {"the librarian's write", ProgramType, Program, {Dialogs::Yes},
+             [](EveryStoreAsks& t) { moveFirstEntryTo(t.librarianWithEntry("Lib Strings"), Program); }},
+            {"the program info window's Write", ProgramType, Program, {},
+             [](EveryStoreAsks& t) {
+                 ASSERT_NO_FATAL_FAILURE(t.playOn(0, Program));
+                 t.emulator.keyboard().block({ProgramDumpType, 0, 0, ProgramCommonPart, 0}).name
+                     = QByteArray("Info Tune").leftJustified(20, '\0');
+                 click(browser().ButINFO);
+                 ASSERT_TRUE(waitFor([] {
+                     return VinfoP::existing() && ProgramInfoWindow::PRGp
+                         && ProgramInfoWindow::PRGp->DAT_C.size() == 133;
+                 })) << "the edit buffer's blocks never arrived";
+                 settle();
+                 click(VinfoP::existing()->ButF[0]);
+                 settle();
+             }},
+            {"the program list's Rename", ProgramType, Program, {},
+             [](EveryStoreAsks& t) {
+                 click(browser().FrameView_prg->BBank3);
+                 ASSERT_NO_FATAL_FAILURE(
+                     t.rightClickRow(browser().PRGGrid, Program, QStringLiteral("Rename (1029)  Test Prog 1029")));
+                 ASSERT_NO_FATAL_FAILURE(typeNewName(QStringLiteral("New Name")));
+             }},
+            {"the program display's rename", ProgramType, Program, {},
+             [](EveryStoreAsks& t) {
+                 ASSERT_NO_FATAL_FAILURE(t.playOn(0, Program));
+                 browser().LCD_prg_Click(0);
+                 settle();
+                 ASSERT_NO_FATAL_FAILURE(typeNewName(QStringLiteral("New Name")));
+             }},
+            {"the librarian's rename", ProgramType, Program, {},
+             [](EveryStoreAsks& t) {
+                 t.librarianWithEntry("Lib Strings").Rename_BankTo(Program, QStringLiteral("New Name"));
+                 settle();
+             }},
+            {"Transmit Data", ProgramType, Program, {},
+             [](EveryStoreAsks& t) {
+                 t.transmitDialogOf(Program);
+                 runCommand("TransmitDataProgramBanks");
+                 settle();
+             }},
+            {"the librarian's bank transmit", ProgramType, Program, {},
+             [](EveryStoreAsks& t) {
+                 Prg_LIB& librarian = t.librarianWithEntry("Lib Strings");
+                 t.transmitDialogOf(Program);
+                 librarian.MidiTransmitUserBank()->trigger();
+                 settle();
+             }},
+        };
+        return rows;
+    }
+};
 
-            row.run();
-            if (answer == Dialogs::Yes)
-                waitFor([this] { return settled(); });
-            settle();
-            dialogs.onModal = [](QObject* window) { emulator_testing::runUntilClosed(window); };
-            done = nullptr;
+// Each command, over a number the editor never read where the keyboard
+// holds another object: answered No to the keyboard's question, then (a
+// fresh start) Yes.
+TEST_P(EveryStoreAsks, AsksTheKeyboardFirstNamesItsObjectAndStoresNothingOnNo)
+{
+    const Row& row = Rows()[GetParam()];
+    for (const int answer : {int(Dialogs::No), int(Dialogs::Yes)}) {
+        SCOPED_TRACE(std::string(row.command) + (answer == Dialogs::No ? ", No" : ", Yes"));
+        ASSERT_NO_FATAL_FAILURE(startEditor());
+        const QByteArray keyboards = keyboardHoldsAnother(row.type, row.number);
+        ASSERT_FALSE(StoreSettle::ReadFromKeyboard(row.type, row.number));
+        const QByteArray before = held(row.type, row.number);
+        ASSERT_FALSE(before.isEmpty());
+        const qsizetype from = emulator.received.size();
+        dialogs.asked.clear();
+        dialogs.messages.clear();
+        dialogs.answers = row.first;
+        dialogs.answers << answer;
+        if (answer == Dialogs::No)
+            done = [this] { return !dialogs.asked.isEmpty() && dialogs.answers.isEmpty(); };
+        else
+            done = [this, &row, &before] { return held(row.type, row.number) != before; };
 
-            const QString asked = dialogs.asked.join(QLatin1Char('|'));
-            EXPECT_TRUE(asked.contains(QLatin1Char('"') + QString::fromLatin1(keyboards) + QLatin1Char('"')))
-                << "the question names the keyboard's object: " << asked.toStdString();
-            EXPECT_TRUE(dialogs.answers.isEmpty()) << "questions not asked: " << dialogs.answers.size();
-            const qsizetype open = firstOpen(from, row.type, row.number);
-            EXPECT_GE(open, 0) << "the keyboard was asked what it holds there";
-            if (answer == Dialogs::No) {
-                EXPECT_EQ(writesSince(from, row.type, row.number), 0) << "No sends nothing into the number";
-                EXPECT_EQ(held(row.type, row.number), before) << "the keyboard's object stays";
-            } else {
-                EXPECT_NE(held(row.type, row.number), before) << "Yes stores, renames or deletes";
-                const qsizetype write = firstWrite(from, row.type, row.number);
-                EXPECT_TRUE(write > open && open >= 0) << "the open goes before the first write: " << open
-                                                       << " then " << write;
-            }
-            EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(QLatin1Char('|')).toStdString();
-            TearDown();
+        row.run(*this);
+        if (answer == Dialogs::Yes)
+            waitFor([this] { return settled(); });
+        settle();
+        dialogs.onModal = [](QObject* window) { emulator_testing::runUntilClosed(window); };
+        done = nullptr;
+
+        const QString asked = dialogs.asked.join(QLatin1Char('|'));
+        EXPECT_TRUE(asked.contains(QLatin1Char('"') + QString::fromLatin1(keyboards) + QLatin1Char('"')))
+            << "the question names the keyboard's object: " << asked.toStdString();
+        EXPECT_TRUE(dialogs.answers.isEmpty()) << "questions not asked: " << dialogs.answers.size();
+        const qsizetype open = firstOpen(from, row.type, row.number);
+        EXPECT_GE(open, 0) << "the keyboard was asked what it holds there";
+        if (answer == Dialogs::No) {
+            EXPECT_EQ(writesSince(from, row.type, row.number), 0) << "No sends nothing into the number";
+            EXPECT_EQ(held(row.type, row.number), before) << "the keyboard's object stays";
+        } else {
+            EXPECT_NE(held(row.type, row.number), before) << "Yes stores, renames or deletes";
+            const qsizetype write = firstWrite(from, row.type, row.number);
+            EXPECT_TRUE(write > open && open >= 0) << "the open goes before the first write: " << open
+                                                   << " then " << write;
         }
+        EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(QLatin1Char('|')).toStdString();
+        TearDown();
     }
 }
+
+// A row's test name: its command's words run together, each capitalised.
+std::string testName(const char* command)
+{
+    std::string name;
+    bool wordStart = true;
+    for (const char* c = command; *c; ++c) {
+        if (std::isalnum(static_cast<unsigned char>(*c))) {
+            name += wordStart ? char(std::toupper(static_cast<unsigned char>(*c))) : *c;
+            wordStart = false;
+        } else if (*c != '\'') {
+            wordStart = true;
+        }
+    }
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryCommand, EveryStoreAsks, testing::Range(std::size_t(0), EveryStoreAsks::Rows().size()),
+                         [](const testing::TestParamInfo<std::size_t>& info) {
+                             return testName(EveryStoreAsks::Rows()[info.param].command);
+                         });
 
 // LIBRARIAN > USER Bank, a library entry moved onto 1028 with the arrow and
 // No to storing it in the keyboard: the editor's bank alone holds it, so
 // 1028 counts as not read; the main window's WRITE into 1028 afterwards
 // asks the keyboard first, naming what the keyboard holds there, and No
 // stores nothing.
-TEST_F(EveryStoreAsks, AfterTheLibrariansNoAWriteIntoTheNumberAsksTheKeyboardFirst)
+TEST_F(StoreAsking, AfterTheLibrariansNoAWriteIntoTheNumberAsksTheKeyboardFirst)
 {
     constexpr int Filled = 1028;
     ASSERT_NO_FATAL_FAILURE(startEditor());
@@ -501,7 +547,8 @@ TEST_F(EveryStoreAsks, AfterTheLibrariansNoAWriteIntoTheNumberAsksTheKeyboardFir
     dialogs.answers = {Dialogs::No};
     moveFirstEntryTo(librarianWithEntry("Warm Pad"), Filled);
     ASSERT_EQ(dialogs.asked.size(), 1);
-    EXPECT_TRUE(dialogs.asked[0].startsWith(QStringLiteral("Write/Replace Program:"))) << dialogs.asked[0].toStdString();
+    EXPECT_TRUE(dialogs.asked[0].startsWith(QStringLiteral("Write/Replace Program:")))
+        << dialogs.asked[0].toStdString();
     EXPECT_EQ(Declaration_Module::NQ4OBJ->Program[Filled].DisplayName().trimmed(), QStringLiteral("Warm Pad"))
         << "the editor's bank holds the library's program";
     EXPECT_EQ(held(ProgramType, Filled), before) << "the keyboard was given nothing";
