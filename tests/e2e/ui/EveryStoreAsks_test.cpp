@@ -12,15 +12,19 @@
 #include "emulator/Wire.h"
 #include "emulator/ui/ModalRuns.h"
 #include "model/ProgramRefsFixture.h"
+#include "support/FileBytes.h"
 
 #include "app/Declaration_Module.h"
 #include "app/ui/RenWin.h"
 #include "device/StoreSettle.h"
+#include "device/ui/CommandModule.h"
 #include "device/ui/M_TRN.h"
+#include "files/TaggedText.h"
 #include "library/Lib_Prg_Module.h"
 #include "library/ObjectSelect_Module.h"
 #include "library/WriteObj.h"
 #include "library/ui/ProgramLoader.h"
+#include "library/ui/SelectLoadALLDialog.h"
 #include "library/ui/SelectLoadDialog.h"
 #include "library/ui/Prg_LIB.h"
 #include "main/Program_Banks_Module.h"
@@ -386,6 +390,35 @@ public:
                  QTest::mouseClick(ProgramLoader::existing()->ButtF[3], Qt::LeftButton, {}, QPoint(5, 5));
                  settle();
              }},
+            {"the multi display's rename", MultiType, Multi, {},
+             [](EveryStoreAsks& t) {
+                 t.multiList();
+                 CommandModule::Select_Setup(Multi);
+                 settle();
+                 browser().LCD_mlt_Click(0);
+                 settle();
+                 ASSERT_NO_FATAL_FAILURE(typeNewName(QStringLiteral("New Name")));
+             }},
+            // File > Load RT9 Data File, "Send to original locations".
+            {"the Object Loader's send of a data file to its own numbers", ProgramType, Program, {},
+             [](EveryStoreAsks& t) {
+                 const QString file = t.folders.appDir() + QStringLiteral("programs.vrt9");
+                 ASSERT_TRUE(FileBytes::write(
+                     file, "Prog*Bank>"
+                               + TaggedText::Record("Prog*Dat*>", "<Prog*Dat*", Program,
+                                                    "Prog_Dat*>" + programImage("File 1029", 660, 3) + "<Prog_Dat*")
+                               + "<Prog*Bank"));
+                 t.dialogs.chosenPath = file;
+                 t.dialogs.onModal = [](QObject* window) {
+                     if (auto* chooser = qobject_cast<SelectLoadALL::Dialog*>(window))
+                         QTest::mouseClick(chooser->PushB[std::size_t(SelectLoad::SendOriginal)], Qt::LeftButton, {},
+                                           QPoint(5, 5));
+                     else
+                         emulator_testing::runUntilClosed(window);
+                 };
+                 App::Dispatch(QStringLiteral("FileLoadNQ4"));
+                 settle();
+             }},
             {"the program list's Paste/Write", ProgramType, Program, {},
              [](EveryStoreAsks& t) {
                  t.keyboardHoldsPrograms({{1030, 2}});
@@ -409,6 +442,16 @@ public:
             // in the keyboard at all.
             {"the librarian's write", ProgramType, Program, {Dialogs::Yes},
              [](EveryStoreAsks& t) { moveFirstEntryTo(t.librarianWithEntry("Lib Strings"), Program); }},
+            {"the librarian's Paste into the bank", ProgramType, Program, {Dialogs::Yes},
+             [](EveryStoreAsks& t) {
+                 Prg_LIB& librarian = t.librarianWithEntry("Lib Strings");
+                 librarian.LIBGrid->setRow(0);
+                 librarian.LIBGrid->RowSel = 0;
+                 librarian.MenuItem(QStringLiteral("mnuLibCopy"))->trigger();
+                 librarian.PRGGrid->setRow(Program - 1025);
+                 librarian.mnuBankPaste()->trigger();
+                 settle();
+             }},
             {"the program info window's Write", ProgramType, Program, {},
              [](EveryStoreAsks& t) {
                  ASSERT_NO_FATAL_FAILURE(t.playOn(0, Program));
@@ -505,7 +548,10 @@ TEST_P(EveryStoreAsks, AsksTheKeyboardFirstNamesItsObjectAndStoresNothingOnNo)
             EXPECT_TRUE(write > open && open >= 0) << "the open goes before the first write: " << open
                                                    << " then " << write;
         }
-        EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(QLatin1Char('|')).toStdString();
+        // No is the user's own choice: nothing to tell. (A send of many says
+        // what it stored.)
+        if (answer == Dialogs::No)
+            EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(QLatin1Char('|')).toStdString();
         TearDown();
     }
 }
