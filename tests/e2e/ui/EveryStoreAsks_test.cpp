@@ -212,6 +212,13 @@ protected:
         return dialogs.chosenPath + QStringLiteral(".tprg");
     }
 
+    // Transmit Data's command of a kind, over the one number.
+    void transmitWith(const char* command, int number)
+    {
+        transmitDialogOf(number);
+        runCommand(command);
+        settle();
+    }
     // A contextual click on a program list's cell of a column, the menu's
     // entry `entry` chosen.
     void rightClickCell(QvsGridControl& grid, int number, int x, const QString& entry)
@@ -485,10 +492,27 @@ public:
                  t.librarianWithEntry("Lib Strings").Rename_BankTo(Program, QStringLiteral("New Name"));
                  settle();
              }},
-            {"Transmit Data", ProgramType, Program, {},
+            {"Transmit Data of programs", ProgramType, Program, {},
+             [](EveryStoreAsks& t) { t.transmitWith("TransmitDataProgramBanks", Program); }},
+            {"Transmit Data of multis", MultiType, Multi, {},
+             [](EveryStoreAsks& t) { t.transmitWith("TransmitDataSetups", Multi); }},
+            {"Transmit Data of FX chains", ChainType, Chain, {},
+             [](EveryStoreAsks& t) { t.transmitWith("TransmitDataFXChains", Chain); }},
+            {"Transmit Data of velocity patterns", VelocityPatternType, Pattern, {},
+             [](EveryStoreAsks& t) { t.transmitWith("TransmitDataVelocityPatterns", Pattern); }},
+            {"the program bank's MIDI > Send USER programs", ProgramType, Program, {},
              [](EveryStoreAsks& t) {
                  t.transmitDialogOf(Program);
-                 runCommand("TransmitDataProgramBanks");
+                 t.menu.path = {QStringLiteral("Send USER programs ")};
+                 click(browser().mButMIDI);
+                 settle();
+             }},
+            {"the multi bank's MIDI > Send Multi All Data", MultiType, Multi, {},
+             [](EveryStoreAsks& t) {
+                 t.multiList();
+                 t.transmitDialogOf(Multi);
+                 t.menu.path = {QStringLiteral("Send Multi All Data ")};
+                 click(browser().mButMIDI);
                  settle();
              }},
             {"the librarian's bank transmit", ProgramType, Program, {},
