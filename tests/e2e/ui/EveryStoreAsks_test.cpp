@@ -22,6 +22,7 @@
 #include "files/TaggedText.h"
 #include "library/Lib_Prg_Module.h"
 #include "library/ObjectSelect_Module.h"
+#include "library/WriteARP.h"
 #include "library/WriteObj.h"
 #include "library/ui/ProgramLoader.h"
 #include "library/ui/SelectLoadALLDialog.h"
@@ -52,6 +53,7 @@ namespace wire = rt9emu::wire;
 
 constexpr int ChainType = 156;
 constexpr int VelocityPatternType = 164;
+constexpr int ArpPresetType = 168;
 
 constexpr int Program = 1029;     // the program every program command aims at
 constexpr int Multi = 1025;
@@ -66,6 +68,7 @@ int dumpTypeOf(int type)
     case ProgramType: return 2;
     case MultiType: return 11;
     case ChainType: return 13;
+    case ArpPresetType: return 6;
     default: return -1;
     }
 }
@@ -356,6 +359,13 @@ public:
              [](EveryStoreAsks& t) { t.writeInObjectDialog(103); }},
             {"the object write dialog of a song", 112, Pattern, {},
              [](EveryStoreAsks& t) { t.writeInObjectDialog(112); }},
+            // The arpeggiator panel's Write, of the channel's settings.
+            {"the arp preset write dialog", ArpPresetType, Pattern, {},
+             [](EveryStoreAsks& t) {
+                 t.writeDialogsInto(Pattern);
+                 WriteARP::ShowMe(0, 33, QStringLiteral("Edited Arp"));
+                 settle();
+             }},
             {"the multi list's Delete", MultiType, Multi, {},
              [](EveryStoreAsks& t) {
                  t.multiList();
