@@ -27,8 +27,10 @@
 #include "library/ui/ProgramLoader.h"
 #include "library/ui/SelectLoadALLDialog.h"
 #include "library/ui/SelectLoadDialog.h"
+#include "library/ui/SetupLoader.h"
 #include "library/ui/Prg_LIB.h"
 #include "main/Program_Banks_Module.h"
+#include "multi/Setup_Menu_Module.h"
 #include "multi/ui/SetupWin.h"
 #include "program/Program_Menu_Module.h"
 #include "program/ProgramInfoWindow.h"
@@ -221,6 +223,23 @@ protected:
         transmitDialogOf(number);
         runCommand(command);
         settle();
+    }
+    // A multi arrangement file saved from the multi editor's File menu, of
+    // the keyboard's multi 1030 "Source Multi", the multi played: its path.
+    QString savedMultiArrangement()
+    {
+        keyboardHoldsMulti(1030, "Source Multi", 2);
+        multiList();
+        Declaration_Module::CUR_SetNo = 1030;
+        dialogs.chosenPath = folders.appDir() + QStringLiteral("multi-arrangement");
+        menu.code = Setup_Menu_Module::FileSave;
+        Setup_Menu_Module::PopUpFile(0, 0, 0);
+        settle();
+        menu.code.reset();
+        EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("Multi Arrangement saved!")});
+        dialogs.messages.clear();
+        dialogs.asked.clear();
+        return dialogs.chosenPath + QStringLiteral(".tmlt");
     }
     // A contextual click on a program list's cell of a column, the menu's
     // entry `entry` chosen.
@@ -434,6 +453,26 @@ public:
                          emulator_testing::runUntilClosed(window);
                  };
                  App::Dispatch(QStringLiteral("FileLoadNQ4"));
+                 settle();
+             }},
+            {"the Multi Loader's Send of an arrangement loaded from the multi bank", MultiType, Multi, {},
+             [](EveryStoreAsks& t) {
+                 t.dialogs.chosenPath = t.savedMultiArrangement();
+                 const auto writeInto = emulator_testing::writingUntil(Multi, QStringLiteral("Mine"),
+                                                                       [&t] { return t.settled(); });
+                 t.dialogs.onModal = [writeInto](QObject* window) {
+                     if (auto* chooser = qobject_cast<SelectLoad::Dialog*>(window))
+                         QTest::mouseClick(chooser->Buttons[std::size_t(SelectLoad::Custom)], Qt::LeftButton, {},
+                                           QPoint(5, 5));
+                     else
+                         writeInto(window);
+                 };
+                 t.menu.path = {QStringLiteral("Load/Write Multi Arrangement from File")};
+                 click(browser().mButFILE);
+                 settle();
+                 t.menu.path.clear();
+                 ASSERT_NE(SetupLoader::existing(), nullptr);
+                 QTest::mouseClick(SetupLoader::existing()->ButtF[3], Qt::LeftButton, {}, QPoint(5, 5));
                  settle();
              }},
             {"the program list's Paste/Write", ProgramType, Program, {},
