@@ -13,9 +13,13 @@
 #include "emulator/ui/ModalRuns.h"
 #include "model/ProgramRefsFixture.h"
 #include "support/FileBytes.h"
+#include "support/WholeImages.h"
 
+#include "algorithm/AlgWrite.h"
+#include "algorithm/ui/WriteAlg.h"
 #include "app/Declaration_Module.h"
 #include "app/ui/RenWin.h"
+#include "device/Master_Module.h"
 #include "device/StoreSettle.h"
 #include "device/ui/CommandModule.h"
 #include "device/ui/M_TRN.h"
@@ -56,11 +60,13 @@ namespace wire = rt9emu::wire;
 constexpr int ChainType = 156;
 constexpr int VelocityPatternType = 164;
 constexpr int ArpPresetType = 168;
+constexpr int AlgorithmType = 149;
 
 constexpr int Program = 1029;     // the program every program command aims at
 constexpr int Multi = 1025;
 constexpr int Chain = 1;          // the factory set's "Dry", never read
 constexpr int Pattern = 1100;
+constexpr int Algorithm = 5;
 
 // The dump type a stored object's blocks travel under; none for the kinds
 // that go by object transfer alone.
@@ -114,19 +120,23 @@ protected:
     }
 
     // The keyboard holds its own object under the number and the editor's
-    // copy another, never read. The name of the keyboard's object.
-    QByteArray keyboardHoldsAnother(int type, int number)
+    // copy another, never read. The words that name the keyboard's object
+    // in a question: its name, quoted (an algorithm has none).
+    QString keyboardHoldsAnother(int type, int number)
     {
+        const auto quoted = [](const QByteArray& name) {
+            return QLatin1Char('"') + QString::fromLatin1(name) + QLatin1Char('"');
+        };
         NQ4Class& store = *Declaration_Module::NQ4OBJ;
         switch (type) {
         case ProgramType:
             emulator.putProgram(number, "Kbd " + QByteArray::number(number), layeredProgram(1));
             store.EntryToWrite(type, number)->DATA = programImage("Test Prog " + QByteArray::number(number), 400, 7);
-            return "Kbd " + QByteArray::number(number);
+            return quoted("Kbd " + QByteArray::number(number));
         case MultiType:
             emulator.putMulti(number, rt9emu::MultiImage::blank(true, "Kbd Multi", 2));
             store.EntryToWrite(type, number)->DATA = rt9emu::MultiImage::blank(true, "Copy Multi", 3).used();
-            return "Kbd Multi";
+            return quoted("Kbd Multi");
         case ChainType: {
             // The copy is the factory set's, which a fresh editor lists.
             EXPECT_TRUE(store.Entry(type, number)->OK());
@@ -135,15 +145,26 @@ protected:
                 rt9emu::images::chainData({{7, 1, {100, 200}}}, rt9emu::images::infoBlock(1, {})));
             emulator.objects().put(type, number, theirs);
             emulator.keyboard().putStoredChain(number, theirs);
-            return "Kbd Chain";
+            return quoted("Kbd Chain");
         }
+        case AlgorithmType:
+            emulator.objects().put(type, number, WholeImages::algorithm(7));
+            emulator.keyboard().storedAlgorithm(number) = WholeImages::algorithm(7);
+            store.EntryToWrite(type, number)->DATA = WholeImages::algorithm(9);
+            return QStringLiteral("Algorithm %1 is stored in the keyboard").arg(number);
         default: {
             const QByteArray name = "Kbd " + QByteArray::number(number);
             emulator.objects().put(type, number, objectImage(type, name, 3));
             store.EntryToWrite(type, number)->DATA = objectImage(type, "Copy " + QByteArray::number(number), 5);
-            return name;
+            return quoted(name);
         }
         }
+    }
+    // What the keyboard holds under the number: an algorithm as its
+    // parameter messages store it.
+    QByteArray keyboardsObject(int type, int number)
+    {
+        return type == AlgorithmType ? emulator.keyboard().storedAlgorithm(number) : held(type, number);
     }
     static QByteArray objectImage(int type, const QByteArray& name, int seed)
     {
@@ -206,15 +227,9 @@ protected:
     {
         emulator.objects().put(ProgramType, 1030, ProgramRefsFixture::image({.name = "Plain Pad"}));
         Declaration_Module::CUR_Prg[0] = 1030;
-        dialogs.chosenPath = folders.appDir() + QStringLiteral("arrangement");
-        menu.code = Program_Menu_Module::TagSave;
-        Program_Menu_Module::PopProgComFile(0, 0, 0);
-        settle();
-        menu.code.reset();
-        EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("Program Arrangement saved!")});
-        dialogs.messages.clear();
-        dialogs.asked.clear();
-        return dialogs.chosenPath + QStringLiteral(".tprg");
+        return savedByFileMenu(
+            "arrangement", Program_Menu_Module::TagSave, [] { Program_Menu_Module::PopProgComFile(0, 0, 0); },
+            "Program Arrangement saved!", ".tprg");
     }
 
     // Transmit Data's command of a kind, over the one number.
@@ -231,15 +246,25 @@ protected:
         keyboardHoldsMulti(1030, "Source Multi", 2);
         multiList();
         Declaration_Module::CUR_SetNo = 1030;
-        dialogs.chosenPath = folders.appDir() + QStringLiteral("multi-arrangement");
-        menu.code = Setup_Menu_Module::FileSave;
-        Setup_Menu_Module::PopUpFile(0, 0, 0);
+        return savedByFileMenu(
+            "multi-arrangement", Setup_Menu_Module::FileSave, [] { Setup_Menu_Module::PopUpFile(0, 0, 0); },
+            "Multi Arrangement saved!", ".tmlt");
+    }
+    // A file saved by a File menu's Save (its item `save` of the menu
+    // `popUp` opens), named `name` in the file dialog; the save says so
+    // (`told`). Its path, with the extension the save gives it.
+    QString savedByFileMenu(const char* name, int save, const std::function<void()>& popUp, const char* told,
+                            const char* extension)
+    {
+        dialogs.chosenPath = folders.appDir() + QLatin1String(name);
+        menu.code = save;
+        popUp();
         settle();
         menu.code.reset();
-        EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("Multi Arrangement saved!")});
+        EXPECT_EQ(dialogs.messages, QStringList{QString::fromLatin1(told)});
         dialogs.messages.clear();
         dialogs.asked.clear();
-        return dialogs.chosenPath + QStringLiteral(".tmlt");
+        return dialogs.chosenPath + QLatin1String(extension);
     }
     // A contextual click on a program list's cell of a column, the menu's
     // entry `entry` chosen.
@@ -383,6 +408,30 @@ public:
              [](EveryStoreAsks& t) {
                  t.writeDialogsInto(Pattern);
                  WriteARP::ShowMe(0, 33, QStringLiteral("Edited Arp"));
+                 settle();
+             }},
+            {"the algorithm write dialog", AlgorithmType, Algorithm, {},
+             [](EveryStoreAsks& t) {
+                 t.dialogs.onModal = [&t](QObject* window) {
+                     auto* dialog = qobject_cast<WriteAlg*>(window);
+                     if (!dialog) {
+                         emulator_testing::runUntilClosed(window);
+                         return;
+                     }
+                     const QPointer<WriteAlg> up(dialog);
+                     dialog->show();
+                     settle();
+                     EXPECT_EQ(dialog->ToAlg, Algorithm);
+                     QTest::mouseClick(dialog->WriteB, Qt::LeftButton);
+                     waitFor([&] { return !up || !up->isVisible() || t.settled(); });
+                     settle();
+                     if (up && up->isVisible())
+                         up->close();
+                 };
+                 // The algorithm editor, open on channel 1's first layer,
+                 // has the keyboard edit that layer's algorithm.
+                 Master_Module::COM_ALGEnter(0, 0);
+                 WriteAlg::ShowMe(Algorithm, AlgWrite::StoreKind);
                  settle();
              }},
             {"the multi list's Delete", MultiType, Multi, {},
@@ -585,9 +634,9 @@ TEST_P(EveryStoreAsks, AsksTheKeyboardFirstNamesItsObjectAndStoresNothingOnNo)
     for (const int answer : {int(Dialogs::No), int(Dialogs::Yes)}) {
         SCOPED_TRACE(std::string(row.command) + (answer == Dialogs::No ? ", No" : ", Yes"));
         ASSERT_NO_FATAL_FAILURE(startEditor());
-        const QByteArray keyboards = keyboardHoldsAnother(row.type, row.number);
+        const QString keyboards = keyboardHoldsAnother(row.type, row.number);
         ASSERT_FALSE(StoreSettle::ReadFromKeyboard(row.type, row.number));
-        const QByteArray before = held(row.type, row.number);
+        const QByteArray before = keyboardsObject(row.type, row.number);
         ASSERT_FALSE(before.isEmpty());
         const qsizetype from = emulator.received.size();
         dialogs.asked.clear();
@@ -597,7 +646,7 @@ TEST_P(EveryStoreAsks, AsksTheKeyboardFirstNamesItsObjectAndStoresNothingOnNo)
         if (answer == Dialogs::No)
             done = [this] { return !dialogs.asked.isEmpty() && dialogs.answers.isEmpty(); };
         else
-            done = [this, &row, &before] { return held(row.type, row.number) != before; };
+            done = [this, &row, &before] { return keyboardsObject(row.type, row.number) != before; };
 
         row.run(*this);
         if (answer == Dialogs::Yes)
@@ -607,19 +656,23 @@ TEST_P(EveryStoreAsks, AsksTheKeyboardFirstNamesItsObjectAndStoresNothingOnNo)
         done = nullptr;
 
         const QString asked = dialogs.asked.join(QLatin1Char('|'));
-        EXPECT_TRUE(asked.contains(QLatin1Char('"') + QString::fromLatin1(keyboards) + QLatin1Char('"')))
+        EXPECT_TRUE(asked.contains(keyboards))
             << "the question names the keyboard's object: " << asked.toStdString();
         EXPECT_TRUE(dialogs.answers.isEmpty()) << "questions not asked: " << dialogs.answers.size();
         const qsizetype open = firstOpen(from, row.type, row.number);
         EXPECT_GE(open, 0) << "the keyboard was asked what it holds there";
         if (answer == Dialogs::No) {
             EXPECT_EQ(writesSince(from, row.type, row.number), 0) << "No sends nothing into the number";
-            EXPECT_EQ(held(row.type, row.number), before) << "the keyboard's object stays";
+            EXPECT_EQ(keyboardsObject(row.type, row.number), before) << "the keyboard's object stays";
         } else {
-            EXPECT_NE(held(row.type, row.number), before) << "Yes stores, renames or deletes";
-            const qsizetype write = firstWrite(from, row.type, row.number);
-            EXPECT_TRUE(write > open && open >= 0) << "the open goes before the first write: " << open
-                                                   << " then " << write;
+            EXPECT_NE(keyboardsObject(row.type, row.number), before) << "Yes stores, renames or deletes";
+            // An algorithm's save goes as a parameter message, which
+            // writesInto does not read; its question came first.
+            if (row.type != AlgorithmType) {
+                const qsizetype write = firstWrite(from, row.type, row.number);
+                EXPECT_TRUE(write > open && open >= 0) << "the open goes before the first write: " << open
+                                                       << " then " << write;
+            }
         }
         // No is the user's own choice: nothing to tell. (A send of many says
         // what it stored.)
