@@ -181,27 +181,50 @@ protected:
     {
         dialogs.onModal = emulator_testing::writingUntil(number, QStringLiteral("Mine"), [this] { return settled(); });
     }
-    // The transmit dialog of the run: the range of the one number, Start,
-    // up until the command has settled.
-    void transmitDialogOf(int number)
+    // Every window of the kind W the run opens: shown, `press` does in it
+    // what the user does, and it is up until it closes or the command has
+    // settled, when it is closed. Every other window runs as the desktop
+    // runs it.
+    template <class W>
+    void eachWindow(std::function<void(W&)> press)
     {
-        dialogs.onModal = [this, number](QObject* window) {
-            auto* transmit = qobject_cast<M_TRN*>(window);
-            if (!transmit) {
+        dialogs.onModal = [this, press = std::move(press)](QObject* window) {
+            auto* shown = qobject_cast<W*>(window);
+            if (!shown) {
                 emulator_testing::runUntilClosed(window);
                 return;
             }
-            const QPointer<M_TRN> up(transmit);
-            transmit->show();
+            const QPointer<W> up(shown);
+            shown->show();
             settle();
-            transmit->E_From->setText(QString::number(number));
-            transmit->E_To->setText(QString::number(number));
-            QTest::mouseClick(transmit->StartCom, Qt::LeftButton);
+            press(*shown);
             waitFor([&] { return !up || !up->isVisible() || settled(); });
             settle();
             if (up && up->isVisible())
                 up->close();
         };
+    }
+    // The loading mode chooser of the run answered "Custom" (the loader
+    // window shows the file), and its write dialog given the number.
+    void loadedCustomThenWrittenInto(int number)
+    {
+        const auto writeInto
+            = emulator_testing::writingUntil(number, QStringLiteral("Mine"), [this] { return settled(); });
+        dialogs.onModal = [writeInto](QObject* window) {
+            if (auto* chooser = qobject_cast<SelectLoad::Dialog*>(window))
+                QTest::mouseClick(chooser->Buttons[std::size_t(SelectLoad::Custom)], Qt::LeftButton, {}, QPoint(5, 5));
+            else
+                writeInto(window);
+        };
+    }
+    // The transmit dialog of the run: the range of the one number, Start.
+    void transmitDialogOf(int number)
+    {
+        eachWindow<M_TRN>([number](M_TRN& transmit) {
+            transmit.E_From->setText(QString::number(number));
+            transmit.E_To->setText(QString::number(number));
+            QTest::mouseClick(transmit.StartCom, Qt::LeftButton);
+        });
     }
 
     // The object write dialog of the kind, as a pattern editor opens it, on
@@ -238,6 +261,15 @@ protected:
         transmitDialogOf(number);
         runCommand(command);
         settle();
+    }
+    // The bank's MIDI button, its menu's item `item`, over the one number.
+    void sentFromTheBanksMidiMenu(const char* item, int number)
+    {
+        transmitDialogOf(number);
+        menu.path = {QString::fromLatin1(item)};
+        click(browser().mButMIDI);
+        settle();
+        menu.path.clear();
     }
     // A multi arrangement file saved from the multi editor's File menu, of
     // the keyboard's multi 1030 "Source Multi", the multi played: its path.
@@ -412,22 +444,10 @@ public:
              }},
             {"the algorithm write dialog", AlgorithmType, Algorithm, {},
              [](EveryStoreAsks& t) {
-                 t.dialogs.onModal = [&t](QObject* window) {
-                     auto* dialog = qobject_cast<WriteAlg*>(window);
-                     if (!dialog) {
-                         emulator_testing::runUntilClosed(window);
-                         return;
-                     }
-                     const QPointer<WriteAlg> up(dialog);
-                     dialog->show();
-                     settle();
-                     EXPECT_EQ(dialog->ToAlg, Algorithm);
-                     QTest::mouseClick(dialog->WriteB, Qt::LeftButton);
-                     waitFor([&] { return !up || !up->isVisible() || t.settled(); });
-                     settle();
-                     if (up && up->isVisible())
-                         up->close();
-                 };
+                 t.eachWindow<WriteAlg>([](WriteAlg& dialog) {
+                     EXPECT_EQ(dialog.ToAlg, Algorithm) << "the dialog opens on the number";
+                     QTest::mouseClick(dialog.WriteB, Qt::LeftButton);
+                 });
                  // The algorithm editor, open on channel 1's first layer,
                  // has the keyboard edit that layer's algorithm.
                  Master_Module::COM_ALGEnter(0, 0);
@@ -460,15 +480,7 @@ public:
                  const QString file = t.savedArrangement();
                  click(browser().FrameView_prg->BBank3);
                  t.dialogs.chosenPath = file;
-                 const auto writeInto = emulator_testing::writingUntil(Program, QStringLiteral("Mine"),
-                                                                       [&t] { return t.settled(); });
-                 t.dialogs.onModal = [writeInto](QObject* window) {
-                     if (auto* chooser = qobject_cast<SelectLoad::Dialog*>(window))
-                         QTest::mouseClick(chooser->Buttons[std::size_t(SelectLoad::Custom)], Qt::LeftButton, {},
-                                           QPoint(5, 5));
-                     else
-                         writeInto(window);
-                 };
+                 t.loadedCustomThenWrittenInto(Program);
                  ASSERT_NO_FATAL_FAILURE(
                      t.rightClickRow(browser().PRGGrid, Program, QStringLiteral("Load/Write Program from File")));
                  ASSERT_NE(ProgramLoader::existing(), nullptr);
@@ -507,15 +519,7 @@ public:
             {"the Multi Loader's Send of an arrangement loaded from the multi bank", MultiType, Multi, {},
              [](EveryStoreAsks& t) {
                  t.dialogs.chosenPath = t.savedMultiArrangement();
-                 const auto writeInto = emulator_testing::writingUntil(Multi, QStringLiteral("Mine"),
-                                                                       [&t] { return t.settled(); });
-                 t.dialogs.onModal = [writeInto](QObject* window) {
-                     if (auto* chooser = qobject_cast<SelectLoad::Dialog*>(window))
-                         QTest::mouseClick(chooser->Buttons[std::size_t(SelectLoad::Custom)], Qt::LeftButton, {},
-                                           QPoint(5, 5));
-                     else
-                         writeInto(window);
-                 };
+                 t.loadedCustomThenWrittenInto(Multi);
                  t.menu.path = {QStringLiteral("Load/Write Multi Arrangement from File")};
                  click(browser().mButFILE);
                  settle();
@@ -599,19 +603,11 @@ public:
             {"Transmit Data of velocity patterns", VelocityPatternType, Pattern, {},
              [](EveryStoreAsks& t) { t.transmitWith("TransmitDataVelocityPatterns", Pattern); }},
             {"the program bank's MIDI > Send USER programs", ProgramType, Program, {},
-             [](EveryStoreAsks& t) {
-                 t.transmitDialogOf(Program);
-                 t.menu.path = {QStringLiteral("Send USER programs ")};
-                 click(browser().mButMIDI);
-                 settle();
-             }},
+             [](EveryStoreAsks& t) { t.sentFromTheBanksMidiMenu("Send USER programs ", Program); }},
             {"the multi bank's MIDI > Send Multi All Data", MultiType, Multi, {},
              [](EveryStoreAsks& t) {
                  t.multiList();
-                 t.transmitDialogOf(Multi);
-                 t.menu.path = {QStringLiteral("Send Multi All Data ")};
-                 click(browser().mButMIDI);
-                 settle();
+                 t.sentFromTheBanksMidiMenu("Send Multi All Data ", Multi);
              }},
             {"the librarian's bank transmit", ProgramType, Program, {},
              [](EveryStoreAsks& t) {
