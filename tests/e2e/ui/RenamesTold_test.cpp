@@ -49,17 +49,6 @@ protected:
         Speech_Module::SpeechON = true;
     }
 
-    // The rename field open over a name, the new one typed and Return.
-    static void typeNewName(const QString& name)
-    {
-        RenWin* rename = RenWin::existing();
-        ASSERT_TRUE(rename && rename->isVisible());
-        rename->RenText->selectAll();
-        QTest::keyClicks(rename->RenText, name);
-        QTest::keyClick(rename->RenText, Qt::Key_Return);
-        settle();
-    }
-
     // Whether the voice said that something was renamed ("Program 1029
     // renamed: ...").
     bool saidRenamed() const

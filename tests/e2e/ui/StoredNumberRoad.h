@@ -9,6 +9,7 @@
 
 #include "app/Declaration_Module.h"
 #include "app/ui/App.h"
+#include "app/ui/RenWin.h"
 #include "device/EditBuffers.h"
 #include "device/ui/CommandModule.h"
 #include "library/Lib_Prg_Module.h"
@@ -97,6 +98,17 @@ protected:
         settle();
         dialogs.onModal = [](QObject* window) { emulator_testing::runUntilClosed(window); };
         EXPECT_TRUE(opened) << "Write opened no write dialog";
+    }
+
+    // The rename field open over a name, the new one typed and Return.
+    static void typeNewName(const QString& name)
+    {
+        RenWin* rename = RenWin::existing();
+        ASSERT_TRUE(rename && rename->isVisible());
+        rename->RenText->selectAll();
+        QTest::keyClicks(rename->RenText, name);
+        QTest::keyClick(rename->RenText, Qt::Key_Return);
+        settle();
     }
 
     static QString rowName(const QTreeWidget& list, int row)
