@@ -6,6 +6,7 @@
 #include "midi/NQ4_MIDI_Module.h"
 #include "device/EditBuffers.h"
 #include "device/Model_Module.h"
+#include "main/NQ4_Program_Setup_Module.h"
 #include "midi/ProtocolIds.h"
 #include "platform/MidiBackend.h"
 #include "tools/TrafficLog.h"
@@ -135,7 +136,7 @@ void Send_sysex(const QByteArray& message)
     MIDI_OSX_Module::MSBMIDIActionOutSYX(message);
     SysexSend = message;
     TrafficLog::Sent(message);
-    EditBuffers::SentSysex(message);
+    NQ4_Program_Setup_Module::Show_First_Edit(EditBuffers::SentSysex(message));
 }
 
 void SetConnectionStatus(const QString& text)

@@ -48,8 +48,11 @@ void SysexFilter(const QByteArray& packet);
 // select MSB) goes nowhere.
 void Accept_CC(const QByteArray& message);
 // A program change (status C0..CF, program) received or just sent: recorded
-// for its channel, and selected when it concerns the edited channel in
-// program mode and names a program the store holds.
+// for its channel; in program mode the channel's edit buffer holds the
+// stored program then (EditBuffers::Loaded), and where it concerns the
+// edited channel and names a program the store holds it is selected (and,
+// where the store's copy was never read, named by the edit buffer, which the
+// keyboard is asked for).
 void Accept_PC(const QByteArray& message);
 // Queues one note for the note indicators, which the note timer draws 10 ms
 // later: a burst of notes costs one queue entry each and one drawing pass.
