@@ -137,6 +137,7 @@ void sayNamed(int channel)
 void captionChannel(int channel, int program)
 {
     KMAINView::Slot.run(&KMAINView::Hooks::SetChannelCaption, channel, ChannelButtonCaption(channel, program));
+    MixerPView::Slot.run(&MixerPView::Hooks::SetPrgChannel, channel, program);
     EditFollowers::NavigationTree.run(&EditFollowers::Hooks::ChannelProgramNamed, channel,
                                       channelPlays(channel, program));
 }
@@ -224,7 +225,6 @@ void Select_Prg_Program(int channel, int program, bool spoken)
     const Display shown = displayOf(channel, program);
     KMAINView::Slot.run(&KMAINView::Hooks::SetProgramCaptions, shown.captions, shown.main, shown.sub);
     captionChannel(channel, program);
-    MixerPView::Slot.run(&MixerPView::Hooks::SetPrgChannel, channel, program);
     KMAINView::Slot.run(&KMAINView::Hooks::SelectProgramRow, program);
     if (const ObjProgramClass* stored = storedProgram(program))
         ProgPropView::Follow.run(&ProgPropView::FollowHooks::ShowProgram, *stored, program);

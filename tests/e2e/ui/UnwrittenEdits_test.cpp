@@ -12,6 +12,9 @@
 #include "device/EditBuffers.h"
 #include "main/ui/FrameViewPrgControl.h"
 #include "main/ui/KMAIN.h"
+#include "mixer/ui/ChanButClass.h"
+#include "mixer/ui/MixerNQ4Class.h"
+#include "mixer/ui/MixerP.h"
 
 #include <QLineEdit>
 #include <QPointer>
@@ -33,6 +36,8 @@ protected:
     // The Out Gain of the program the keyboard plays on a channel.
     int keyboardOutGain(int channel) { return int(qint8(keyboardCommon(channel)[55])); }
     static QString statusLine() { return KMAIN::existing()->StatO->Caption(); }
+    // What the channel mixer's button of channel 1 names.
+    static QString mixerNames() { return MixerP::existing()->Mix->ChanBut[0]->nCaption; }
 };
 
 // Channel 1 plays 1025 with its Out Gain turned to -6 and not written;
@@ -91,7 +96,8 @@ TEST_F(UnwrittenEdits, ARenameKeepsTheEditsAChannelHasNotWritten)
 }
 
 // 1029 played on channel 1 with its Out Gain turned and not written: the
-// program display and the channel's button mark it " *". A click on 1030
+// program display, the channel's button and the channel mixer's mark it
+// " *". A click on 1030
 // gives the channel 1030 and drops the edits, which the status line and
 // speech say; nothing is marked then, and a click back on 1029 tells
 // nothing. Edits written into 1031 are the program the channel is then
@@ -106,10 +112,17 @@ TEST_F(UnwrittenEdits, AProgramChangeThatDropsEditsNeverWrittenSaysSo)
     ASSERT_TRUE(waitFor([&] { return voice.said.contains(QStringLiteral("CHANNEL")); })) << "the button says itself";
     ASSERT_NO_FATAL_FAILURE(clickRow(1029));
     EXPECT_EQ(programDisplay()[0].toStdString(), "1029   Test Prog 1029");
+    runCommand("SETUPEDITMixer");
+    ASSERT_NE(MixerP::existing(), nullptr);
+    // The mixer names the channels once the keyboard's volume and pan block
+    // has come.
+    EXPECT_TRUE(waitFor([] { return mixerNames() == QStringLiteral("Test Prog 1029"); }))
+        << mixerNames().toStdString();
     ASSERT_NO_FATAL_FAILURE(editOutGain(0, 3));
     settle();
     EXPECT_EQ(programDisplay()[0].toStdString(), "1029   Test Prog 1029 *");
     EXPECT_EQ(channelButton(0), "01:  1029   Test Prog 1029 *");
+    EXPECT_EQ(mixerNames(), QStringLiteral("Test Prog 1029 *"));
     if (const QString folder = qEnvironmentVariable("RT9_CONTROL_GALLERY"); !folder.isEmpty())
         EXPECT_TRUE(KMAIN::existing()->grab().save(folder + QStringLiteral("/edits-not-written.png")));
 
@@ -120,6 +133,7 @@ TEST_F(UnwrittenEdits, AProgramChangeThatDropsEditsNeverWrittenSaysSo)
     EXPECT_EQ(voice.said, (QStringList{dropped, QStringLiteral("1030Test Prog 1030")}));
     EXPECT_EQ(programDisplay()[0].toStdString(), "1030   Test Prog 1030");
     EXPECT_EQ(channelButton(0), "01:  1030   Test Prog 1030");
+    EXPECT_EQ(mixerNames(), QStringLiteral("Test Prog 1030"));
 
     voice.said.clear();
     ASSERT_NO_FATAL_FAILURE(clickRow(1029));
