@@ -401,6 +401,29 @@ void Edited_Program_Received(int channel)
         sayNamed(channel);
 }
 
+void Loaded_By_Keyboard(int channel, int number)
+{
+    if (!validChannel(channel))
+        return;
+    EditBuffers::Loaded(channel);
+    const bool known = Knows_What_Plays(number);
+    // The editor's copy of the buffer follows, so that what it sends there
+    // later (a rename's name goes in the whole common block) carries nothing
+    // of the program played before. Where the store's copy of the number is
+    // not the keyboard's own, the keyboard is asked for the buffer instead,
+    // which names the channel, and its program said, by what it plays.
+    if (const ObjProgramClass* stored = storedProgram(number); known && stored)
+        stored->Bring_Program_Obj(channel, number);
+    if (channel != Declaration_Module::CUR_CHANNEL) {
+        Declaration_Module::CUR_Prg[std::size_t(channel)] = number;
+        Show_Channel_Program(channel, number);
+    } else {
+        Select_Prg_Program(channel, number, known);
+    }
+    if (!known)
+        Ask_Edited_Program(channel, channel == Declaration_Module::CUR_CHANNEL);
+}
+
 void Forget_Asked_Names()
 {
     namesAsked.fill({});

@@ -70,6 +70,13 @@ bool Knows_What_Plays(int number);
 void Ask_Edited_Program(int channel, bool spoken);
 // The keyboard sent the common block of channel's edit buffer, now shown.
 void Edited_Program_Received(int channel);
+// The keyboard loaded stored program number into channel's edit buffer (a
+// program change it sent, in program mode): the channel plays the number
+// and holds no edits; the editor's copy of its buffer takes the store's
+// program where the editor read it, and the keyboard is asked for the
+// buffer where it did not (Ask_Edited_Program). The edited channel's
+// program is selected (Select_Prg_Program), and said once it is named.
+void Loaded_By_Keyboard(int channel, int number);
 // Forgets every block asked for and every name to be said: a fresh process.
 void Forget_Asked_Names();
 // A program change from the editor loaded another program into channel,

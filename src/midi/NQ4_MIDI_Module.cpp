@@ -2,7 +2,6 @@
 
 #include "app/Declaration_Module.h"
 #include "app/Declaration_Module_Objects.h"
-#include "device/EditBuffers.h"
 #include "main/NQ4_Program_Setup_Module.h"
 #include "main/Win_Manage_Module.h"
 #include "midi/MidiBytes.h"
@@ -167,17 +166,7 @@ void Accept_PC(const QByteArray& message)
         return;
     if (Win_Manage_Module::NQ4_Mode != Win_Manage_Module::ProgramMode)
         return;
-    // The keyboard loaded the stored program into the channel's buffer.
-    EditBuffers::Loaded(channel);
-    if (channel != Declaration_Module::CUR_CHANNEL)
-        return;
-    // Where the store's copy of the number is not the keyboard's own, the
-    // channel is named, and its program said, by what the keyboard plays.
-    const int number = index + 1;
-    const bool known = NQ4_Program_Setup_Module::Knows_What_Plays(number);
-    NQ4_Program_Setup_Module::Select_Prg_Program(channel, number, known);
-    if (!known)
-        NQ4_Program_Setup_Module::Ask_Edited_Program(channel, true);
+    NQ4_Program_Setup_Module::Loaded_By_Keyboard(channel, index + 1);
 }
 
 void Accept_NT(int channel, int note, int velocity)

@@ -49,10 +49,8 @@ void SysexFilter(const QByteArray& packet);
 void Accept_CC(const QByteArray& message);
 // A program change (status C0..CF, program) received or just sent: recorded
 // for its channel; in program mode the channel's edit buffer holds the
-// stored program then (EditBuffers::Loaded), and where it concerns the
-// edited channel and names a program the store holds it is selected (and,
-// where the store's copy was never read, named by the edit buffer, which the
-// keyboard is asked for).
+// stored program then (NQ4_Program_Setup_Module::Loaded_By_Keyboard, for a
+// program the store can hold).
 void Accept_PC(const QByteArray& message);
 // Queues one note for the note indicators, which the note timer draws 10 ms
 // later: a burst of notes costs one queue entry each and one drawing pass.

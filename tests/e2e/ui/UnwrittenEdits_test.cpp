@@ -36,6 +36,18 @@ protected:
     // The Out Gain of the program the keyboard plays on a channel.
     int keyboardOutGain(int channel) { return int(qint8(keyboardCommon(channel)[55])); }
     static QString statusLine() { return KMAIN::existing()->StatO->Caption(); }
+    // The rename window just opened, which shows `shown`, given `name` and
+    // Return; then the keyboard's answers.
+    static void renameTo(const char* shown, const char* name)
+    {
+        RenWin* rename = RenWin::existing();
+        ASSERT_TRUE(rename && rename->isVisible());
+        EXPECT_EQ(rename->RenText->text(), QLatin1String(shown)) << "no mark is part of the name";
+        rename->RenText->selectAll();
+        QTest::keyClicks(rename->RenText, QLatin1String(name));
+        QTest::keyClick(rename->RenText, Qt::Key_Return);
+        settle();
+    }
     // What the channel mixer's button of channel 1 names.
     static QString mixerNames() { return MixerP::existing()->Mix->ChanBut[0]->nCaption; }
 };
@@ -69,13 +81,7 @@ TEST_F(UnwrittenEdits, ARenameKeepsTheEditsAChannelHasNotWritten)
         else
             emit browser().LCD_prg->Click(0);
         settle();
-        RenWin* rename = RenWin::existing();
-        ASSERT_TRUE(rename && rename->isVisible());
-        EXPECT_EQ(rename->RenText->text(), QStringLiteral("Test Prog 1025")) << "the edits' mark is no part of the name";
-        rename->RenText->selectAll();
-        QTest::keyClicks(rename->RenText, QStringLiteral("Renamed P25"));
-        QTest::keyClick(rename->RenText, Qt::Key_Return);
-        settle();
+        ASSERT_NO_FATAL_FAILURE(renameTo("Test Prog 1025", "Renamed P25"));
 
         EXPECT_EQ(named(held(ProgramType, 1025)), "Renamed P25");
         EXPECT_EQ(programChangesTo(0, 1025), 0) << "the channel's edits stay in its edit buffer";
@@ -93,6 +99,39 @@ TEST_F(UnwrittenEdits, ARenameKeepsTheEditsAChannelHasNotWritten)
         EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(QLatin1Char('|')).toStdString();
         TearDown();
     }
+}
+
+// Channel 1 plays 1025, chosen in the editor; then 1026, whose Out Gain is
+// -4 where 1025's is 0, is chosen on the keyboard itself. 1026 renamed from
+// the program display: the channel's edit buffer takes the new name and
+// keeps 1026's Out Gain, with nothing of 1025, which it played before.
+TEST_F(UnwrittenEdits, ARenameSendsNothingOfTheProgramTheChannelPlayedBefore)
+{
+    ASSERT_NO_FATAL_FAILURE(startEditor());
+    keyboardHoldsPrograms({{1025, 2}});
+    rt9emu::images::Program quieter = layeredProgram(3);
+    quieter.common[55] = char(-4);
+    keyboardHoldsProgram(1026, "Test Prog 1026", quieter);
+    ASSERT_NO_FATAL_FAILURE(playOn(0, 1025));
+    ASSERT_EQ(keyboardOutGain(0), 0);
+
+    emulator.keyboard().currentProgram[0] = 1026;
+    emulator.keyboard().load(1026, 0);
+    constexpr int Index = 1026 - 1;
+    emulator.sendUnsolicited(QByteArray::fromHex("b020") + char(Index / 128));
+    emulator.sendUnsolicited(QByteArray::fromHex("c0") + char(Index % 128));
+    ASSERT_TRUE(waitFor([] { return Declaration_Module::CUR_Prg[0] == 1026; }));
+    settle();
+    ASSERT_EQ(keyboardOutGain(0), -4);
+
+    emit browser().LCD_prg->Click(0);
+    settle();
+    ASSERT_NO_FATAL_FAILURE(renameTo("Test Prog 1026", "Renamed P26"));
+    EXPECT_EQ(named(held(ProgramType, 1026)), "Renamed P26");
+    EXPECT_EQ(channelPlays(0), (std::pair<std::string, int>{"Renamed P26", 3}));
+    EXPECT_EQ(keyboardOutGain(0), -4) << "the buffer keeps what it holds";
+    EXPECT_EQ(programDisplay()[0].toStdString(), "1026   Renamed P26");
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(QLatin1Char('|')).toStdString();
 }
 
 // 1029 played on channel 1 with its Out Gain turned and not written: the
