@@ -90,7 +90,12 @@ void Tell(const QString& told)
 
 void TellIfUnanswered(std::function<bool()> unanswered, const QString& told)
 {
-    awaitAnswer([unanswered = std::move(unanswered)] { return !unanswered(); }, [told] { Tell(told); });
+    IfUnanswered(std::move(unanswered), [told] { Tell(told); });
+}
+
+void IfUnanswered(std::function<bool()> unanswered, std::function<void()> then)
+{
+    awaitAnswer([unanswered = std::move(unanswered)] { return !unanswered(); }, std::move(then));
 }
 
 void TellIfCountStays(int& latest, std::function<int()> count, const QString& told)

@@ -42,6 +42,9 @@ private:
 // from meanwhile lengthens the wait (Hearing). Nothing is watched without a
 // running application.
 void TellIfUnanswered(std::function<bool()> unanswered, const QString& told);
+// The same wait, with what follows it given: then() runs once, where
+// unanswered() still says so when the wait is over.
+void IfUnanswered(std::function<bool()> unanswered, std::function<void()> then);
 
 // A request whose answers are counted (count() gives how many have come): the
 // user is told once when the count has not moved within the time limit,

@@ -29,10 +29,14 @@ int quiet = 0;
 
 bool validChannel(int channel) { return channel >= 0 && channel < Channels; }
 
-void mark(int channel)
+// The channel, where this is its first edit since it was given a program;
+// -1 otherwise.
+int mark(int channel)
 {
-    if (quiet == 0 && validChannel(channel))
-        edited[std::size_t(channel)] = true;
+    if (quiet != 0 || !validChannel(channel) || edited[std::size_t(channel)])
+        return -1;
+    edited[std::size_t(channel)] = true;
+    return channel;
 }
 
 // A block into a channel's program or one of its layer algorithms; a
@@ -52,17 +56,17 @@ bool blockIntoEditBuffer(const QByteArray& m)
 
 } // namespace
 
-void SentParameter(int channel, int page)
+int SentParameter(int channel, int page)
 {
     for (const int programPage : ProgramPages)
         if (page == programPage)
-            mark(channel);
+            return mark(channel);
+    return -1;
 }
 
-void SentSysex(const QByteArray& message)
+int SentSysex(const QByteArray& message)
 {
-    if (blockIntoEditBuffer(message))
-        mark(quint8(message[SourceAt]));
+    return blockIntoEditBuffer(message) ? mark(quint8(message[SourceAt])) : -1;
 }
 
 void Loaded(int channel)
@@ -71,6 +75,12 @@ void Loaded(int channel)
         return;
     edited[std::size_t(channel)] = false;
     ownCopy[std::size_t(channel)] = false;
+}
+
+void Stored(int channel)
+{
+    if (validChannel(channel))
+        edited[std::size_t(channel)] = false;
 }
 
 bool Edited(int channel) { return validChannel(channel) && edited[std::size_t(channel)]; }

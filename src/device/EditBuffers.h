@@ -17,11 +17,17 @@
 // leaves it without edits again.
 namespace EditBuffers {
 
-// The transport's reports of what it sends.
-void SentParameter(int channel, int page);
-void SentSysex(const QByteArray& message);
+// The transport's reports of what it sends. Each gives the channel whose
+// buffer holds edits from this send on (its first edit since it was given a
+// program), whose views then mark it; -1 for none.
+int SentParameter(int channel, int page);
+int SentSysex(const QByteArray& message);
 // The keyboard was told to load a stored program into the channel's buffer.
 void Loaded(int channel);
+
+// The keyboard stored the channel's buffer under a number (a program
+// write): its edits are a stored program's now.
+void Stored(int channel);
 
 // Whether the channel's buffer holds edits no stored program holds.
 bool Edited(int channel);

@@ -4,6 +4,7 @@
 #include "controls/Global_Module.h"
 #include "device/DumpReq_Module.h"
 #include "device/ProtocolNumbers.h"
+#include "main/NQ4_Program_Setup_Module.h"
 #include "master/MasterWindows.h"
 #include "midi/MIDI_Module.h"
 #include "midi/MIDI_codec_Module.h"
@@ -46,6 +47,7 @@ void FIFOClass::ReceiveBUFR_Master(const QByteArray& block, int part)
         Receive_Edit_Master_EDIT(payload);
         if (MIDI_Module::ON_START_Sequence == MidiBlockReceived) {
             MIDI_Module::ON_START_Sequence = EditBlockReceived;
+            NQ4_Program_Setup_Module::NextVolPan = NQ4_Program_Setup_Module::VolPanAnswers::Connection;
             DumpReq_Module::ASK_MASTER_VOLP();
         }
         break;

@@ -5,6 +5,7 @@
 #include "device/DumpReq_Module.h"
 #include "device/LayerSummaryReply.h"
 #include "device/ProtocolNumbers.h"
+#include "main/NQ4_Program_Setup_Module.h"
 #include "main/Program_Banks_Module_Edited.h"
 #include "midi/MIDI_codec_Module.h"
 #include "model/EditFollowers.h"
@@ -80,6 +81,7 @@ void FIFOClass::ReceiveBUFR_Program(const QByteArray& block, int source, int typ
             return;
         }
         Receive_Edit_Prog_Comm(channel, payload);
+        NQ4_Program_Setup_Module::Edited_Program_Received(channel);
         if (wholeProgram) {
             if (PBAR)
                 PBAR->SetMaximum(program->ProgramLayerNo);

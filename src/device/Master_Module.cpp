@@ -233,7 +233,15 @@ bool COM_SelectProgram(int channel, int number)
 
 void COM_ChangeProgram(int channel, int number, bool spoken)
 {
-    if (COM_SelectProgram(channel, number) && channel == Declaration_Module::CUR_CHANNEL)
+    // The keyboard loads the stored program into the channel's edit buffer:
+    // edits that were never written are gone, and the user hears of it.
+    const auto& playing = Declaration_Module::CUR_Prg;
+    const int left = EditBuffers::Edited(channel) ? playing[std::size_t(channel)] : -1;
+    if (!COM_SelectProgram(channel, number))
+        return;
+    if (left >= 0)
+        NQ4_Program_Setup_Module::Tell_Edits_Dropped(channel, left);
+    if (channel == Declaration_Module::CUR_CHANNEL)
         NQ4_Program_Setup_Module::Select_Prg_Program(channel, number, spoken);
 }
 

@@ -1,6 +1,7 @@
 #include "device/NRPN_Module.h"
 
 #include "device/EditBuffers.h"
+#include "main/NQ4_Program_Setup_Module.h"
 #include "midi/MIDI_Module.h"
 #include "tools/TrafficLog.h"
 
@@ -42,7 +43,7 @@ void Send_NRPN(int channel, int page, int c111, int c112, int c113, int c114, in
     if (!validChannel(channel) || !allFitBytes({page, c111, c112, c113, c114, high, low}))
         return;
     TrafficLog::SentParameter({channel, page, c111, c112, c113, c114, high, low});
-    EditBuffers::SentParameter(channel, page);
+    NQ4_Program_Setup_Module::Show_First_Edit(EditBuffers::SentParameter(channel, page));
 
     if (page != NRPN_1 || channel != NRPN_0) {
         control(channel, 110, page);

@@ -3,6 +3,7 @@
 #include "app/Declaration_Module.h"
 #include "app/Declaration_Module_Objects.h"
 #include "controls/Global_Module.h"
+#include "device/EditBuffers.h"
 #include "device/ProtocolNumbers.h"
 #include "device/Master_Module.h"
 #include "device/StoreSettle.h"
@@ -181,6 +182,8 @@ void playWritten(int number, const StoredChange::Kept& kept, bool readBack)
 
 void Stored(int number, const StoredChange::Kept& kept)
 {
+    // The channel's edits are what the keyboard stored.
+    EditBuffers::Stored(Declaration_Module::CUR_CHANNEL);
     Master_Module::COM_ChangeProgram(Declaration_Module::CUR_CHANNEL, number);
     playWritten(number, kept, StoreSettle::ReadBackStored(TransferType::Program, number));
 }
@@ -188,6 +191,7 @@ void Stored(int number, const StoredChange::Kept& kept)
 void Held(int number, const StoredChange::Kept& kept)
 {
     // The keyboard was found holding it by a fetch that filed it.
+    EditBuffers::Stored(Declaration_Module::CUR_CHANNEL);
     Master_Module::COM_ChangeProgram(Declaration_Module::CUR_CHANNEL, number);
     playWritten(number, kept, true);
 }

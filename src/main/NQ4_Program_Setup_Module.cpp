@@ -3,15 +3,18 @@
 #include "app/Declaration_Module.h"
 #include "app/Declaration_Module_Objects.h"
 #include "app/Speech_Module.h"
+#include "device/AnswerWatch.h"
 #include "device/CommandModule.h"
 #include "device/DumpReq_Module.h"
 #include "device/EditBuffers.h"
 #include "device/Master_Module.h"
+#include "device/ProtocolNumbers.h"
 #include "library/ProgPropView.h"
 #include "main/KMAINView.h"
 #include "main/Program_Banks_Module.h"
 #include "main/Program_Banks_Module_Edited.h"
 #include "main/Win_Manage_Module.h"
+#include "midi/MIDI_OSX_Module.h"
 #include "model/EditFollowers.h"
 #include "model/FXChainClass.h"
 #include "model/MasterClass.h"
@@ -22,6 +25,9 @@
 #include "model/ObjProgramClass.h"
 #include "program/MixerPView.h"
 #include "program/ProgramInfoWindow.h"
+
+#include <array>
+#include <utility>
 
 namespace NQ4_Program_Setup_Module {
 
@@ -55,11 +61,16 @@ QStringList captionsOf(const QString& first, int main, int sub, bool organ, int 
     return captions;
 }
 
-// The program the channel plays as a copy of its own, not the store's under
-// its number (EditBuffers::OwnCopy); null where it plays the store's.
+// Whether the channel plays something else than the store's program under
+// its number: a copy of its own (EditBuffers::OwnCopy), or the program with
+// edits never written (EditBuffers::Edited). Its views then mark it.
+bool marked(int channel) { return EditBuffers::OwnCopy(channel) || EditBuffers::Edited(channel); }
+
+// The channel's edited program, where its views name that rather than the
+// store's program (marked); null where they name the store's.
 const NQ4ProgClass* ownCopy(int channel)
 {
-    if (!EditBuffers::OwnCopy(channel))
+    if (!marked(channel))
         return nullptr;
     const NQ4ProgClass* edited = Program_Banks_Module::EditedProgram(channel);
     return edited && edited->HoldsName() ? edited : nullptr;
@@ -79,18 +90,46 @@ Display displayOf(int channel, int program)
                            copy->ProgramCatS, copy->DW6on, copy->ProgramLayerNo),
                 copy->ProgramCatM, copy->ProgramCatS, QString::fromLatin1(copy->ProgramName())};
     const ObjProgramClass* stored = storedProgram(program);
-    return {ProgramCaptions(program), stored ? stored->CatM() : 0, stored ? stored->CatS() : 0,
-            stored ? stored->DisplayName() : QString()};
+    Display shown{ProgramCaptions(program), stored ? stored->CatM() : 0, stored ? stored->CatS() : 0,
+                  stored ? stored->DisplayName() : QString()};
+    if (marked(channel))
+        shown.captions[0] = BANKNOPROGNO(program) + ChannelProgramName(channel, program);
+    return shown;
 }
 
 // The program part of the caption of channel's button.
 QString channelPlays(int channel, int number)
 {
-    const NQ4ProgClass* copy = ownCopy(channel);
-    if (!copy)
+    if (!marked(channel))
         return ChannelProgramCaption(number);
+    const NQ4ProgClass* copy = ownCopy(channel);
+    const ObjProgramClass* stored = storedProgram(number);
+    const bool organ = copy ? copy->DW6on : stored && stored->DW6on();
     return BANKNOPROGNO(number) + ChannelProgramName(channel, number)
-        + (copy->DW6on ? QStringLiteral("     -DW6-") : QString());
+        + (organ ? QStringLiteral("     -DW6-") : QString());
+}
+
+// What is said of the program channel plays under number: the number, then
+// the name its views give it.
+QString spokenProgram(int channel, int number) { return QString::number(number) + displayOf(channel, number).name; }
+
+// The channels whose edit buffer's block the editor asked for
+// (Ask_Edited_Program): the blocks still owed, and the ask whose block is
+// to be said once it comes (0: none). A later selection on the channel says
+// its own program, so it drops what was to be said.
+struct NameAsked {
+    int owed = 0;
+    int saying = 0;
+};
+std::array<NameAsked, Channels> namesAsked{};
+int lastAsk = 0;
+
+void sayNamed(int channel)
+{
+    NameAsked& asked = namesAsked[std::size_t(channel)];
+    asked.saying = 0;
+    if (channel == Declaration_Module::CUR_CHANNEL)
+        Speech_Module::SpeakNow(spokenProgram(channel, Declaration_Module::CUR_Prg[std::size_t(channel)]));
 }
 
 // The channel's button and the speaking front end's channel entry name the
@@ -98,6 +137,7 @@ QString channelPlays(int channel, int number)
 void captionChannel(int channel, int program)
 {
     KMAINView::Slot.run(&KMAINView::Hooks::SetChannelCaption, channel, ChannelButtonCaption(channel, program));
+    MixerPView::Slot.run(&MixerPView::Hooks::SetPrgChannel, channel, program);
     EditFollowers::NavigationTree.run(&EditFollowers::Hooks::ChannelProgramNamed, channel,
                                       channelPlays(channel, program));
 }
@@ -159,7 +199,7 @@ QString ChannelProgramName(int channel, int number)
     if (const NQ4ProgClass* copy = ownCopy(channel))
         return QString::fromLatin1(copy->ProgramName()) + OwnCopyMark;
     const ObjProgramClass* stored = storedProgram(number);
-    return stored ? stored->DisplayName() : QString();
+    return (stored ? stored->DisplayName() : QString()) + (marked(channel) ? OwnCopyMark : QString());
 }
 
 QString ChannelButtonCaption(int channel, int number)
@@ -175,17 +215,21 @@ void Select_Prg_Program(int channel, int program, bool spoken)
     // The info window goes with the program it showed; its Close does
     // nothing while no window is open.
     ProgramInfoWindow::Slot.run(&ProgramInfoWindow::Hooks::Close);
+    // Another number on the channel: the keyboard loaded its program into
+    // the channel's buffer, which holds no copy of its own nor edits then.
+    if (CUR_Prg[std::size_t(channel)] != program)
+        EditBuffers::Loaded(channel);
     CUR_Prg[std::size_t(channel)] = program;
+    namesAsked[std::size_t(channel)].saying = 0;
 
     const Display shown = displayOf(channel, program);
     KMAINView::Slot.run(&KMAINView::Hooks::SetProgramCaptions, shown.captions, shown.main, shown.sub);
     captionChannel(channel, program);
-    MixerPView::Slot.run(&MixerPView::Hooks::SetPrgChannel, channel, program);
     KMAINView::Slot.run(&KMAINView::Hooks::SelectProgramRow, program);
     if (const ObjProgramClass* stored = storedProgram(program))
         ProgPropView::Follow.run(&ProgPropView::FollowHooks::ShowProgram, *stored, program);
     if (spoken)
-        Speech_Module::SpeakNow(QString::number(program) + shown.name);
+        Speech_Module::SpeakNow(spokenProgram(channel, program));
 }
 
 void Select_Prg_Channel(int channel, bool spoken)
@@ -225,6 +269,12 @@ void Show_Channel_Program(int channel, int number)
     if (channel == Declaration_Module::CUR_CHANNEL)
         showOnDisplay(channel, number);
     captionChannel(channel, number);
+}
+
+void Show_First_Edit(int channel)
+{
+    if (validChannel(channel))
+        Show_Channel_Program(channel, Declaration_Module::CUR_Prg[std::size_t(channel)]);
 }
 
 void Show_Edited_Program(int channel)
@@ -300,8 +350,93 @@ void Show_Channel_Programs()
         // The keyboard has told which program the channel plays, so the
         // first Edit Program edits that one instead of changing it to 1.
         CommandModule::Loaded_PN = true;
-        Select_Prg_Program(CUR_CHANNEL, CUR_Prg[std::size_t(CUR_CHANNEL)]);
+        // What the channel plays is named by its edit buffer, which the
+        // keyboard is asked for: the store's copy of the number may be the
+        // factory set or a bank file's, or the keyboard's program edited on
+        // the keyboard itself.
+        const VolPanAnswers answers = std::exchange(NextVolPan, VolPanAnswers::Other);
+        const bool connected = answers == VolPanAnswers::Connection;
+        Select_Prg_Program(CUR_CHANNEL, CUR_Prg[std::size_t(CUR_CHANNEL)], !connected);
+        if (answers != VolPanAnswers::Other)
+            Ask_Edited_Program(CUR_CHANNEL, connected);
     }
+}
+
+bool Knows_What_Plays(int number)
+{
+    const auto& store = Declaration_Module::NQ4OBJ;
+    return store && store->Read(TransferType::Program, number);
+}
+
+void Ask_Edited_Program(int channel, bool spoken)
+{
+    if (!validChannel(channel))
+        return;
+    NameAsked& asked = namesAsked[std::size_t(channel)];
+    ++asked.owed;
+    DumpReq_Module::ASK_PROGRAM_COMM(0, channel);
+    if (!spoken)
+        return;
+    const int ask = ++lastAsk;
+    asked.saying = ask;
+    // A keyboard that does not answer leaves the channel named as the
+    // editor names it, and so it is said.
+    AnswerWatch::IfUnanswered([channel, ask] { return namesAsked[std::size_t(channel)].saying == ask; },
+                              [channel] {
+                                  namesAsked[std::size_t(channel)].owed = 0;
+                                  sayNamed(channel);
+                              });
+}
+
+void Edited_Program_Received(int channel)
+{
+    if (!validChannel(channel))
+        return;
+    NameAsked& asked = namesAsked[std::size_t(channel)];
+    if (asked.owed > 0)
+        --asked.owed;
+    // The last block asked for names what the channel plays now: an earlier
+    // one may be of a program selected before.
+    if (asked.owed == 0 && asked.saying != 0)
+        sayNamed(channel);
+}
+
+void Loaded_By_Keyboard(int channel, int number)
+{
+    if (!validChannel(channel))
+        return;
+    EditBuffers::Loaded(channel);
+    const bool known = Knows_What_Plays(number);
+    // The editor's copy of the buffer follows, so that what it sends there
+    // later (a rename's name goes in the whole common block) carries nothing
+    // of the program played before. Where the store's copy of the number is
+    // not the keyboard's own, the keyboard is asked for the buffer instead,
+    // which names the channel, and its program said, by what it plays.
+    if (const ObjProgramClass* stored = storedProgram(number); known && stored)
+        stored->Bring_Program_Obj(channel, number);
+    if (channel != Declaration_Module::CUR_CHANNEL) {
+        Declaration_Module::CUR_Prg[std::size_t(channel)] = number;
+        Show_Channel_Program(channel, number);
+    } else {
+        Select_Prg_Program(channel, number, known);
+    }
+    if (!known)
+        Ask_Edited_Program(channel, channel == Declaration_Module::CUR_CHANNEL);
+}
+
+void Forget_Asked_Names()
+{
+    namesAsked.fill({});
+    NextVolPan = VolPanAnswers::Other;
+}
+
+void Tell_Edits_Dropped(int channel, int number)
+{
+    QString told = QStringLiteral("The edits of Program %1 were not written").arg(number);
+    if (channel != Declaration_Module::CUR_CHANNEL)
+        told += QStringLiteral(" on channel %1").arg(channel + 1);
+    PortWatch::ShowOnMainStatus(told);
+    Speech_Module::SpeakNowAgain(told);
 }
 
 } // namespace NQ4_Program_Setup_Module

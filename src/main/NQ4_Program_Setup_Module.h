@@ -41,19 +41,49 @@ QStringList ProgramCaptions(int number);
 QString ChannelProgramCaption(int number);
 // The whole caption of channel's button: channel + 1 as two digits, ":  "
 // and the channel's program caption; where the channel plays a copy of its
-// own (EditBuffers::OwnCopy), that copy's name and OwnCopyMark stand for the
-// stored name.
+// own (EditBuffers::OwnCopy) or holds edits never written
+// (EditBuffers::Edited), its edited program's name and OwnCopyMark stand for
+// the stored name.
 QString ChannelButtonCaption(int channel, int number);
 
 // The name a channel's views give the program it plays under number: the
-// stored program's, or, where the channel plays a copy of its own
-// (EditBuffers::OwnCopy), that copy's followed by OwnCopyMark.
+// stored program's, or, where the channel plays a copy of its own or holds
+// edits never written, its edited program's followed by OwnCopyMark.
 QString ChannelProgramName(int channel, int number);
 
 // What follows the name of a program a channel plays as a copy of its own,
-// on its button and the program display: the store holds another program
-// under its number, or one the editor could not read back.
+// on its button, the program display and the speaking front end's entry:
+// the store holds another program under its number, or one the editor could
+// not read back, or the channel's edits were never written
+// (EditBuffers::Edited).
 inline const QString OwnCopyMark = QStringLiteral(" *");
+
+// Whether the store's program under number is what the keyboard holds there
+// (NQ4Class::Read), so that a channel that selects it plays what the editor
+// names.
+bool Knows_What_Plays(int number);
+// Asks the keyboard for the common block of channel's edit buffer, which
+// names what the channel plays once it comes (Show_Edited_Program). Where
+// spoken, the channel's program is said then, as a selection says it (or,
+// where the keyboard does not answer in the receive engine's time, as its
+// views name it), unless the channel's program is selected again meanwhile.
+void Ask_Edited_Program(int channel, bool spoken);
+// The keyboard sent the common block of channel's edit buffer, now shown.
+void Edited_Program_Received(int channel);
+// The keyboard loaded stored program number into channel's edit buffer (a
+// program change it sent, in program mode): the channel plays the number
+// and holds no edits; the editor's copy of its buffer takes the store's
+// program where the editor read it, and the keyboard is asked for the
+// buffer where it did not (Ask_Edited_Program). The edited channel's
+// program is selected (Select_Prg_Program), and said once it is named.
+void Loaded_By_Keyboard(int channel, int number);
+// Forgets every block asked for and every name to be said: a fresh process.
+void Forget_Asked_Names();
+// A program change from the editor loaded another program into channel,
+// whose edits of program number were never written: the main window's
+// status line and speech say so ("The edits of Program 1029 were not
+// written"; " on channel N" added for a channel other than the current).
+void Tell_Edits_Dropped(int channel, int number);
 
 // Makes a program the selected program of a channel (0..15) and shows it:
 // closes the program info window, records Declaration_Module::CUR_Prg, fills
@@ -83,6 +113,10 @@ void Select_Prg_Channel(int channel, bool spoken = true);
 void Show_Stored_Program(int number);
 // The same for one channel that plays number.
 void Show_Channel_Program(int channel, int number);
+// The same for a channel whose buffer holds edits from now on
+// (EditBuffers' report of a send: -1, none, does nothing), which its views
+// mark.
+void Show_First_Edit(int channel);
 // The same for a channel whose edited program changed (a block of its edit
 // buffer the keyboard sent or the editor sent there, a program brought into
 // it), under the number it plays: where the edited program bears another
@@ -115,10 +149,20 @@ bool Show_Edited_Multi(int number, const QByteArray& name);
 // After the master's volume and pan block set every channel's program: each
 // channel's button and speaking front end entry take the program's caption,
 // and in program mode the current channel's program counts as loaded
-// (CommandModule::Loaded_PN) and is selected again in the browser. The
-// block carries 16-bit numbers; one the store does not hold shows as a
+// (CommandModule::Loaded_PN) and is selected again in the browser. Where
+// the block came of a connection or of PROGRAM (NextVolPan), the channel is
+// named by its edit buffer, which the keyboard is asked for
+// (Ask_Edited_Program).
+// The block carries 16-bit numbers; one the store does not hold shows as a
 // number without a name.
 void Show_Channel_Programs();
+// What the next volume and pan block answers. After a connection's start-up
+// requests the editor knows nothing of what the channel plays yet: it is
+// said once the keyboard has named it. After PROGRAM it is said as the
+// channel was last named, and named anew once the keyboard answers. A block
+// asked for another reason (the mixer's) asks nothing.
+enum class VolPanAnswers { Other, Connection, ProgramMode };
+inline VolPanAnswers NextVolPan = VolPanAnswers::Other;
 
 } // namespace NQ4_Program_Setup_Module
 

@@ -7,6 +7,7 @@
 #include "device/Master_Module.h"
 #include "device/ProtocolNumbers.h"
 #include "main/KMAINView.h"
+#include "main/NQ4_Program_Setup_Module.h"
 #include "midi/NQ4_MIDI_Module.h"
 #include "multi/New_SetupModule.h"
 
@@ -81,8 +82,11 @@ void Change_Mode(int mode)
     // Song mode only resets the address cache, so the next parameter message
     // of any kind carries its whole address.
     Master_Module::COM_Mode(NQ4_Mode);
-    if (NQ4_Mode == ProgramMode)
+    if (NQ4_Mode == ProgramMode) {
         Master_Module::COM_GetChannel();
+        // What the channel plays now is the keyboard's to say.
+        NQ4_Program_Setup_Module::NextVolPan = NQ4_Program_Setup_Module::VolPanAnswers::ProgramMode;
+    }
     DumpReq_Module::ASK_MASTER_VOLP();
 }
 

@@ -7,6 +7,7 @@
 #include "device/EditBuffers.h"
 #include "device/Model_Module.h"
 #include "device/StoreGate.h"
+#include "main/NQ4_Program_Setup_Module.h"
 #include "midi/ProtocolIds.h"
 #include "platform/MidiBackend.h"
 #include "tools/TrafficLog.h"
@@ -138,7 +139,7 @@ bool Send_sysex(const QByteArray& message)
     MIDI_OSX_Module::MSBMIDIActionOutSYX(message);
     SysexSend = message;
     TrafficLog::Sent(message);
-    EditBuffers::SentSysex(message);
+    NQ4_Program_Setup_Module::Show_First_Edit(EditBuffers::SentSysex(message));
     return true;
 }
 

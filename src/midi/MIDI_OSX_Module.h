@@ -95,6 +95,9 @@ struct StatusHooks {
 inline ViewSlot<StatusHooks> MainStatus;
 // What the main window's status line was last told.
 inline QString MainStatusText;
+// Another word for the user on that line (an edit a command left unwritten):
+// it stands until the next one, of the connection or of a command.
+void ShowOnMainStatus(const QString& text);
 
 // How long the connection check waits for the keyboard's identity before it
 // says that none answered: the keyboard answers within milliseconds, and a

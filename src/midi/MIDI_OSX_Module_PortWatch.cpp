@@ -82,12 +82,6 @@ bool listedNow(const MidiBackend& midi, Kind kind, const QString& name)
     return (kind == Output ? midi.destinationNames() : midi.sourceNames()).contains(name);
 }
 
-void showMain(const QString& text)
-{
-    PortWatch::MainStatusText = text;
-    PortWatch::MainStatus.run(&PortWatch::StatusHooks::Show, text);
-}
-
 QString named(const char* lead, const QStringList& ports)
 {
     return QLatin1String(lead) + ports.join(QStringLiteral(", "));
@@ -96,6 +90,12 @@ QString named(const char* lead, const QStringList& ports)
 } // namespace
 
 namespace PortWatch {
+
+void ShowOnMainStatus(const QString& text)
+{
+    MainStatusText = text;
+    MainStatus.run(&StatusHooks::Show, text);
+}
 
 QString PortsGone(const QStringList& ports)
 {
@@ -115,7 +115,7 @@ void Answered(const QString& status)
 {
     MidiSetupTimers::instance().AnswerWait.stop();
     const QString trimmed = status.trimmed();
-    showMain(trimmed.startsWith(QLatin1String(Connected)) ? trimmed
+    ShowOnMainStatus(trimmed.startsWith(QLatin1String(Connected)) ? trimmed
                                                           : QLatin1String(Connected) + QLatin1Char(' ') + trimmed);
 }
 
@@ -124,7 +124,7 @@ void AnswerWaitEnded()
     const MidiBackend* midi = watchedClient();
     if (!midi) {
         MIDI_Module::SetConnectionStatus(QLatin1String(NoServiceSetup));
-        showMain(QLatin1String(NoService));
+        ShowOnMainStatus(QLatin1String(NoService));
         return;
     }
     if (PortsGone()) {
@@ -135,11 +135,11 @@ void AnswerWaitEnded()
                 absent << name;
         }
         MIDI_Module::SetConnectionStatus(QLatin1String(PortsAbsentSetup));
-        showMain(PortsAbsent(absent));
+        ShowOnMainStatus(PortsAbsent(absent));
         return;
     }
     MIDI_Module::SetConnectionStatus(QLatin1String(NoAnswerSetup));
-    showMain(QLatin1String(NoAnswer));
+    ShowOnMainStatus(QLatin1String(NoAnswer));
 }
 
 void Remember()
@@ -190,9 +190,9 @@ void Watch()
         MIDI_Module::SetConnectionStatus(QLatin1String(MIDI_Module::NotConnected));
     }
     if (!gone.isEmpty())
-        showMain(PortsGone(gone));
+        ShowOnMainStatus(PortsGone(gone));
     if (!back.isEmpty())
-        showMain(PortsBack(back));
+        ShowOnMainStatus(PortsBack(back));
     // The keyboard's answer then says which keyboard it is. Its other port
     // may have gone and come back between two looks: it is opened again
     // too, so that the check reaches the keyboard.

@@ -164,8 +164,9 @@ void Accept_PC(const QByteArray& message)
     constexpr int ProgramBank = 2048;
     if (!Declaration_Module::NQ4OBJ || index >= ProgramBank)
         return;
-    if (channel == Declaration_Module::CUR_CHANNEL && Win_Manage_Module::NQ4_Mode == Win_Manage_Module::ProgramMode)
-        NQ4_Program_Setup_Module::Select_Prg_Program(channel, index + 1);
+    if (Win_Manage_Module::NQ4_Mode != Win_Manage_Module::ProgramMode)
+        return;
+    NQ4_Program_Setup_Module::Loaded_By_Keyboard(channel, index + 1);
 }
 
 void Accept_NT(int channel, int note, int velocity)

@@ -48,8 +48,9 @@ void SysexFilter(const QByteArray& packet);
 // select MSB) goes nowhere.
 void Accept_CC(const QByteArray& message);
 // A program change (status C0..CF, program) received or just sent: recorded
-// for its channel, and selected when it concerns the edited channel in
-// program mode and names a program the store holds.
+// for its channel; in program mode the channel's edit buffer holds the
+// stored program then (NQ4_Program_Setup_Module::Loaded_By_Keyboard, for a
+// program the store can hold).
 void Accept_PC(const QByteArray& message);
 // Queues one note for the note indicators, which the note timer draws 10 ms
 // later: a burst of notes costs one queue entry each and one drawing pass.

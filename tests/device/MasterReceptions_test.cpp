@@ -16,6 +16,7 @@
 #include "support/ScriptedSeams.h"
 #include "support/StandInHooks.h"
 #include "main/KMAINView.h"
+#include "main/NQ4_Program_Setup_Module.h"
 
 #include <gtest/gtest.h>
 
@@ -28,6 +29,8 @@ QByteArray ask(int part) { return dumpRequest(4, 0, 0, part, 0); }
 const QByteArray AskMidi = ask(0);
 const QByteArray AskEdit = ask(2);
 const QByteArray AskVolp = ask(3);
+// Channel 1's program common block: type 2, number 0, source 0, part 0.
+const QByteArray AskCommon = dumpRequest(2, 0, 0, 0, 0);
 
 const QByteArray RT9Identity = hex("f07e0006027d0a000200312e3032f7");
 
@@ -90,7 +93,10 @@ TEST_F(MasterReceptions, ConnectionStartUpAsksEachMasterBlockInTurn)
     receive(masterReply(2, QByteArray(900, '\0')));
     EXPECT_EQ(MIDI_Module::ON_START_Sequence, 404);
 
-    EXPECT_EQ(backend.sent(), (QList<QByteArray>{hex("f07e7f0601f7"), AskMidi, AskEdit, AskVolp}));
+    // The volume and pan block names the program channel 1 plays, whose edit
+    // buffer is then asked for: the editor's copy of it may not be the
+    // keyboard's.
+    EXPECT_EQ(backend.sent(), (QList<QByteArray>{hex("f07e7f0601f7"), AskMidi, AskEdit, AskVolp, AskCommon}));
     EXPECT_TRUE(dialogs.messages.isEmpty());
 }
 
@@ -116,6 +122,8 @@ TEST_F(MasterReceptions, OnlyTheExactStateAdvancesTheSequence)
     };
     for (const auto& c : cases) {
         backend.clearSent();
+        // Each case starts where no volume and pan block is awaited.
+        NQ4_Program_Setup_Module::NextVolPan = NQ4_Program_Setup_Module::VolPanAnswers::Other;
         MIDI_Module::ON_START_Sequence = c.state;
         receive(masterReply(c.part, QByteArray(900, '\0')));
         EXPECT_EQ(MIDI_Module::ON_START_Sequence, c.after) << c.state << " part " << c.part;

@@ -34,6 +34,8 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -116,6 +118,9 @@ TEST_F(EditorConversation, StartUpChainRunsFromIdentityToTheVolumeAndPanBlock)
         hex("f07d0a0200 04 00 00 00 00 00 00 f7"),
         hex("f07d0a0200 04 00 00 00 02 00 00 f7"),
         hex("f07d0a0200 04 00 00 00 03 00 00 f7"),
+        // The volume and pan block names the program channel 1 plays; its
+        // edit buffer's common block names what it holds.
+        hex("f07d0a0200 02 00 00 00 00 00 00 f7"),
     };
     EXPECT_EQ(sysexOnly(emulator.received), expected);
     EXPECT_EQ(MIDI_Module::ConnectionStatus, " Zaltrove RT9 OS Software version: 1.02");
@@ -126,7 +131,11 @@ TEST_F(EditorConversation, StartUpChainRunsFromIdentityToTheVolumeAndPanBlock)
     EXPECT_EQ(master.DAT_M, emulator.keyboard().block({4, 0, 0, 0, 0}).data);
     EXPECT_EQ(master.DAT_E, emulator.keyboard().block({4, 0, 0, 2, 0}).data);
     EXPECT_EQ(master.read_Master(205), 2);
-    EXPECT_EQ(master.VolpData, emulator.replied.last().mid(12));
+    const auto volp = std::find_if(emulator.replied.begin(), emulator.replied.end(), [](const QByteArray& m) {
+        return m.size() > 12 && m[5] == 4 && m[9] == 3;
+    });
+    ASSERT_NE(volp, emulator.replied.end());
+    EXPECT_EQ(master.VolpData, volp->mid(12));
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
 }
 

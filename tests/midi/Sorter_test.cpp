@@ -294,7 +294,8 @@ TEST_F(Sorter, ProgramChangeSelectsOnTheEditedChannelInProgramMode)
         {"edited channel, program mode", {"B2 20 03", "C2 05"}, 2, 0, 390, 5},
         {"bank 0, program 1", {"C2 00"}, 2, 0, 1, 0},
         {"bank 0, program 2", {"C2 01"}, 2, 0, 2, 1},
-        {"other channel", {"B2 20 03", "C2 05"}, 1, 0, 1, 5},
+        // Another channel than the edited one plays it too, unselected.
+        {"other channel", {"B2 20 03", "C2 05"}, 1, 0, 390, 5},
         {"multi mode", {"B2 20 03", "C2 05"}, 2, 1, 1, 5},
         {"song mode", {"B2 20 03", "C2 05"}, 2, 2, 1, 5},
         {"a third byte is ignored", {"B2 20 01", "C2 05 7F"}, 2, 0, 134, 5},

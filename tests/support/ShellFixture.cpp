@@ -14,6 +14,7 @@
 #include "library/Copy_Module.h"
 #include "library/Lib_Prg_Module.h"
 #include "main/KMAIN_Module.h"
+#include "main/NQ4_Program_Setup_Module.h"
 #include "main/Win_Manage_Module.h"
 #include "midi/MIDI_Module.h"
 #include "midi/NQ4_MIDI_Module.h"
@@ -46,6 +47,7 @@ void ResetShellState()
     Win_Manage_Module::NQ4_Mode = 0;
     Win_Manage_Module::SetupHasChanged = false;
     EditBuffers::Reset();
+    NQ4_Program_Setup_Module::Forget_Asked_Names();
     Win_Manage_Module::FRMcur = 0;
     Win_Manage_Module::LEdiType = 0;
     KMAIN_Module::NoDump = false;

@@ -192,12 +192,18 @@ void Select_Program(int channel, int number, bool organ, bool spoken)
     using namespace Declaration_Module;
     if (number < 0)
         return;
-    Master_Module::COM_ChangeProgram(channel, number, spoken);
+    // Where the store's copy of the number is not the keyboard's own (never
+    // read, the factory set, a bank file opened), the channel is named, and
+    // its program said, by what the keyboard then plays.
+    const bool known = NQ4_Program_Setup_Module::Knows_What_Plays(number);
+    Master_Module::COM_ChangeProgram(channel, number, spoken && known);
     Loaded_PN = true;
     const ObjProgramClass* stored = NQ4OBJ ? NQ4OBJ->Program.find(number) : nullptr;
     if (!stored)
         return;
     stored->Bring_Program_Obj(CUR_CHANNEL, number);
+    if (!known)
+        NQ4_Program_Setup_Module::Ask_Edited_Program(CUR_CHANNEL, spoken);
     if (organ)
         DumpReq_Module::ASK_PROGRAM_DW6(0, CUR_CHANNEL);
     else

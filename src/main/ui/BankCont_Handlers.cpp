@@ -112,8 +112,15 @@ void BankCont::SpGrid_Open()
 void BankCont::PRGGrid_ValueChanged(int value, int)
 {
     // A row without a program reports -1; 0 is no program either.
-    if (value > 0)
-        CommandModule::Select_Program(Declaration_Module::CUR_CHANNEL, value, false);
+    if (value < 1)
+        return;
+    // A contextual click on the program the channel plays opens its menu
+    // (a rename, a copy): giving the channel the program again would drop
+    // the edits it has not written.
+    const int channel = Declaration_Module::CUR_CHANNEL;
+    if (PRGGrid->ContextualClick && value == Declaration_Module::CUR_Prg[std::size_t(channel)])
+        return;
+    CommandModule::Select_Program(channel, value, false);
 }
 
 void BankCont::SpGrid_ValueChanged(int value, int)

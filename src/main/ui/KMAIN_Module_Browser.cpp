@@ -8,6 +8,7 @@
 #include "device/ui/CommandModule.h"
 #include "library/ui/Prg_LIB.h"
 #include "main/KMAIN_Module.h"
+#include "main/NQ4_Program_Setup_Module.h"
 #include "main/Win_Manage_Module.h"
 #include "main/ui/BankCont.h"
 #include "main/ui/BankCont_Pictures.h"
@@ -167,10 +168,13 @@ void RenameProgramHere_prg()
     if (!b)
         return;
     QString name = NameOnDisplay(b->LCD_prg->Caption[0]);
-    // An organ-mode program's display line carries the mode's mark, which is
-    // no part of the name.
+    // An organ-mode program's display line carries the mode's mark, and one
+    // the channel plays with edits or as a copy of its own the mark of that:
+    // neither is part of the name.
     if (name.endsWith(QLatin1String("-DW6-")))
         name.chop(5);
+    if (name.endsWith(NQ4_Program_Setup_Module::OwnCopyMark))
+        name.chop(NQ4_Program_Setup_Module::OwnCopyMark.size());
     name = name.trimmed();
     openRename(*b->LCD_prg, QStringLiteral("ProgComRom"), CUR_Prg[std::size_t(std::clamp(CUR_CHANNEL, 0, 15))], name);
 }

@@ -3,6 +3,8 @@
 #include "app/Declaration_Module.h"
 #include "app/Declaration_Module_Objects.h"
 #include "controls/ui/PBarClass.h"
+#include "device/EditBuffers.h"
+#include "main/NQ4_Program_Setup_Module.h"
 #include "main/Program_Banks_Module.h"
 #include "main/Program_Banks_Module_Edited.h"
 #include "mixer/MixPanel.h"
@@ -34,7 +36,12 @@ void MixerNQ4Class::UpChannel(int channel)
         pbAR->SetValue(channel + 1);
     else
         pbAR->Reset();
-    ChanBut[c]->SetCaptions(Declaration_Module::CUR_Prg[c], QString::fromLatin1(program->ProgramName()));
+    const int number = Declaration_Module::CUR_Prg[c];
+    // A channel that plays a copy of its own or edits never written is
+    // named, and marked, as its button in the main window names it.
+    const bool marked = EditBuffers::OwnCopy(channel) || EditBuffers::Edited(channel);
+    ChanBut[c]->SetCaptions(number, marked ? NQ4_Program_Setup_Module::ChannelProgramName(channel, number)
+                                           : QString::fromLatin1(program->ProgramName()));
     MixCat[c]->SetCatCap(mainCategory(program->ProgramCatM));
     MixComp& strip = *ChnV[c];
     strip.dbt[MixerPView::Aux1SendEntry] = program->CMN_E[SendTypeIds::Aux1];
@@ -51,8 +58,7 @@ void MixerNQ4Class::SetPrgChannel(int channel, int program)
     if (!MixPanel::ValidChannel(channel))
         return;
     const auto c = std::size_t(channel);
-    const ObjProgramClass* stored = Declaration_Module::StoredProgram(program);
-    ChanBut[c]->SetCaptions(program, stored ? stored->DisplayName() : QString());
+    ChanBut[c]->SetCaptions(program, NQ4_Program_Setup_Module::ChannelProgramName(channel, program));
     const NQ4ProgClass* edited = Program_Banks_Module::EditedProgram(channel);
     MixCat[c]->SetCatCap(mainCategory(edited ? edited->ProgramCatM : 0));
 }
@@ -63,7 +69,7 @@ void MixerNQ4Class::UpdateVolp()
         const auto c = std::size_t(channel);
         const int number = Declaration_Module::CUR_Prg[c];
         const ObjProgramClass* stored = Declaration_Module::StoredProgram(number);
-        ChanBut[c]->SetCaptions(number, stored ? stored->DisplayName() : QString());
+        ChanBut[c]->SetCaptions(number, NQ4_Program_Setup_Module::ChannelProgramName(channel, number));
         MixCat[c]->SetCatCap(mainCategory(stored ? stored->CatM() : 0));
     }
 }

@@ -10,6 +10,7 @@
 #include "app/PopUpMenu.h"
 #include "main/Program_Banks_Module_Edited.h"
 #include "model/NQ4Class.h"
+#include "model/ObjProgramClass.h"
 #include "organ/ui/DW6Win.h"
 #include "controls/ui/JustCont.h"
 #include "controls/ui/LEDClass.h"
@@ -230,6 +231,7 @@ TEST_F(EditCommands, TheFirstEditProgramSelectsAndLoadsProgramOneOnce)
     using namespace Declaration_Module;
     CommandModule::Loaded_PN = false;
     NQ4OBJ->ProgramsToWrite()[1].DATA = storedProgram("First Program", 2);
+    NQ4OBJ->MarkRead(ObjProgramClass::ObjectType, 1);
     CommandModule::Edit_Program(0, false);
 
     EXPECT_EQ(backend.sent(), (QList<QByteArray>{programChange(0, 1), storedSummary(1), programCommon(0), layerSummary(0)}));
@@ -253,11 +255,16 @@ TEST_F(EditCommands, SelectProgramChangesTheProgramLoadsItAndAsksForItsSummaryOr
         bool organ;
         QList<QByteArray> expected;
         bool loaded;
+        bool read = true;
     } cases[] = {
         {"program", 130, false, {programChange(4, 130), storedSummary(130)}, true},
         {"organ program", 7, true, {programChange(4, 7), organBlock(4)}, true},
         {"empty stored program: selected, the summary still asked", 9, false, {programChange(4, 9), storedSummary(9)}, true},
         {"negative number: nothing at all", -1, false, {}, false},
+        // The store's copy may not be what the keyboard holds: the channel's
+        // edit buffer is asked for, which names what it plays.
+        {"program never read", 130, false, {programChange(4, 130), programCommon(4), storedSummary(130)}, true, false},
+        {"organ program never read", 7, true, {programChange(4, 7), programCommon(4), organBlock(4)}, true, false},
     };
     for (const auto& c : cases) {
         SetUp();
@@ -265,6 +272,12 @@ TEST_F(EditCommands, SelectProgramChangesTheProgramLoadsItAndAsksForItsSummaryOr
         CUR_CHANNEL = 4;
         NQ4OBJ->ProgramsToWrite()[130].DATA = storedProgram("Strings 130", 3);
         NQ4OBJ->ProgramsToWrite()[7].DATA = storedProgram("Organ 7", 1);
+        for (const int number : {130, 7, 9}) {
+            if (c.read)
+                NQ4OBJ->MarkRead(ObjProgramClass::ObjectType, number);
+            else
+                NQ4OBJ->MarkUnread(ObjProgramClass::ObjectType, number);
+        }
 
         CommandModule::Select_Program(4, c.number, c.organ);
 

@@ -127,14 +127,15 @@ TEST_F(LibrarianRoad, ProgramsKeptInTheLibraryComeBackIntoTheKeyboardAndOneIsDel
     EXPECT_EQ(Lib_Prg_Module::LIB_PRG[Piano][1].DATA.mid(31), organ.image.mid(31));
 
     // Both library rows selected and written from 1030 on, answered Yes.
-    // The row of 1030, empty so far, pressed: it is the channel's program and
-    // the main window shows the number alone.
+    // The row of 1030, empty in the editor and never read, pressed: it is
+    // the channel's program, and the main window names what the keyboard
+    // then plays there, as not the editor's copy.
     librarian.ButBankF_Click();
     librarian.PRGGrid->setRow(1030 - 1025);
     librarian.PRGGrid_ValueChanged(1030, 1);
     settle();
     LCDClass& display = *KMAIN::existing()->BankCnt->LCD_prg;
-    ASSERT_EQ(display.Caption[0], "1030   ");
+    ASSERT_EQ(display.Caption[0], "1030   Program 1030 *");
     librarian.LIBGrid->setRow(0);
     librarian.LIBGrid->RowSel = 1;
     dialogs.answers = {Dialogs::Yes};

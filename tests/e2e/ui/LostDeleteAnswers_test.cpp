@@ -30,9 +30,9 @@
 #include "device/ClockWin.h"
 #include "device/ProtocolNumbers.h"
 #include "device/SpoolClass.h"
+#include "device/ui/CommandModule.h"
 #include "device/ui/SpoolProgress.h"
 #include "files/TaggedText.h"
-#include "main/NQ4_Program_Setup_Module.h"
 #include "main/ui/BankCont.h"
 #include "main/ui/KMAIN_Module_PrgViews.h"
 #include "model/NQ4Class.h"
@@ -198,10 +198,12 @@ TEST_F(LostDeleteAnswers, ADeleteWhoseAnswerDoesNotComeIsSentAgainThenSettledByW
         ASSERT_EQ(own, emulator.objects().get(kind.type, kind.deleted)) << "received as the keyboard holds it";
         ASSERT_TRUE(listed(kind));
         // The channel plays the program deleted: the program display names
-        // it until the editor finds the keyboard has deleted it.
+        // it, and once the keyboard has deleted it names the copy the
+        // channel's edit buffer still holds.
         const auto display = [] { return KMAIN::existing()->BankCnt->LCD_prg->Caption[0].toStdString(); };
         if (kind.type == ProgramType) {
-            NQ4_Program_Setup_Module::Select_Prg_Program(Declaration_Module::CUR_CHANNEL, kind.deleted, false);
+            CommandModule::Select_Program(Declaration_Module::CUR_CHANNEL, kind.deleted, false);
+            settle();
             ASSERT_EQ(display(), "1032   Road 1032");
         }
 
@@ -258,7 +260,7 @@ TEST_F(LostDeleteAnswers, ADeleteWhoseAnswerDoesNotComeIsSentAgainThenSettledByW
         EXPECT_EQ(entry(kind)->DATA, row.editorKeeps ? own : QByteArray());
         EXPECT_EQ(listed(kind), row.editorKeeps);
         if (kind.type == ProgramType)
-            EXPECT_EQ(display(), std::string(row.editorKeeps ? "1032   Road 1032" : "1032   "));
+            EXPECT_EQ(display(), std::string(row.editorKeeps ? "1032   Road 1032" : "1032   Road 1032 *"));
 
         ASSERT_NO_FATAL_FAILURE(quitEditor());
         const QByteArray data = FileBytes::read(dataFilePath(kind.dataFile));

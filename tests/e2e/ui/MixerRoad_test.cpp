@@ -6,6 +6,7 @@
 #include "emulator/KeyboardState.h"
 
 #include "app/Declaration_Module.h"
+#include "main/NQ4_Program_Setup_Module.h"
 #include "mixer/MixStrip.h"
 #include "mixer/ui/ChanButClass.h"
 #include "mixer/ui/MixCatClass.h"
@@ -95,7 +96,10 @@ TEST_F(MixerRoad, TheMenuOpensAMixerThatShowsTheKeyboardAndItsStripsEditIt)
         const ChannelHeld h = channelHeld(c);
         const auto i = std::size_t(c);
         EXPECT_EQ(mix.ChanBut[i]->xNum, QString::number(h.program));
-        EXPECT_EQ(mix.ChanBut[i]->nCaption, QString::fromLatin1(h.name));
+        // Each edit buffer bears another name than the editor's copy of its
+        // number: the strip names it, marked, as the channel's button in the
+        // main window does.
+        EXPECT_EQ(mix.ChanBut[i]->nCaption, QString::fromLatin1(h.name) + NQ4_Program_Setup_Module::OwnCopyMark);
         const MixComp& strip = *mix.ChnV[i];
         EXPECT_EQ(strip.Par_Value[MixStrip::FaderSlot], h.gain);
         EXPECT_EQ(strip.Par_Value[MixStrip::PanSlot], h.pan);

@@ -123,11 +123,14 @@ protected:
                   const std::function<void(QObject*)>& progress = emulator_testing::runUntilClosed)
     {
         QString shownName;
+        const int blocksBefore = FIFOClass::ProgramCommonBlocks[0];
         dialogs.onModal = [&](QObject* window) {
             if (auto* dialog = qobject_cast<WritePRG::Window*>(window)) {
                 const QPointer<WritePRG::Window> open(dialog);
                 dialog->show();
-                // The keyboard's edit buffer names the program.
+                // The keyboard's edit buffer, asked for as the dialog opens,
+                // names the program.
+                EXPECT_TRUE(waitFor([&] { return FIFOClass::ProgramCommonBlocks[0] > blocksBefore; }));
                 EXPECT_TRUE(waitFor([&] { return dialog->NameText->text() == "Emu Grand"; }));
                 shownName = dialog->NameText->text();
                 dialog->EFT->clear();

@@ -257,6 +257,10 @@ TEST_F(RenamesTold, ARenameWhoseAnswerDoesNotComeIsSentAgainThenSettledByWhatThe
         EXPECT_TRUE(data.contains("Prog*Dat*>" + TaggedText::Number4(Renamed) + "Prog_Dat*>"
                                   + (row.renamed ? renamedImage : own)));
         emulator.objects().clear();
+        // The keyboard starts afresh too: channel 1 plays program 1, not
+        // the edit buffer this row renamed.
+        emulator.keyboard().load(1, 0);
+        emulator.keyboard().currentProgram[0] = 1;
     }
 }
 

@@ -192,10 +192,14 @@ TEST_F(SpeakingFrontEndStart, AKeyboardOnlyUserFindsAProgramAndChangesALayerLeve
     EXPECT_TRUE(KMAIN::existing() && KMAIN::existing()->isVisible()) << "the main window stands behind it";
     EXPECT_EQ(QApplication::focusWidget(), nullptr) << "nothing inside it has the focus before F5";
     // The keyboard answers the identity request over the saved ports, and
-    // tells the program its channels play, which the main window says
-    // ("1Organ") before any key is pressed.
-    if (!passes([] { return MIDI_Module::ON_START_Sequence == 404 && CommandModule::Loaded_PN; },
-                "the keyboard's start-up answers"))
+    // tells the program its channels play, whose edit buffer the main window
+    // names and says ("1Init 1") before any key is pressed.
+    if (!passes(
+            [&] {
+                return MIDI_Module::ON_START_Sequence == 404 && CommandModule::Loaded_PN
+                    && voice.said.contains(QStringLiteral("1Init 1"));
+            },
+            "the keyboard's start-up answers"))
         return;
     heard();
 

@@ -99,15 +99,31 @@ protected:
         click(browser().FrameView_mlt->BUser);
     }
 
-    // A contextual click on the row of number, scrolled into view first, and
-    // the menu's entry `entry` chosen; then the keyboard's answers.
-    void rightClickRow(QvsGridControl* grid, int number, const QString& entry)
+    // Where a click on the row of number lands, the row scrolled into view
+    // first; nothing where the grid holds no such row.
+    static std::optional<QPoint> rowInView(QvsGridControl* grid, int number)
     {
         std::optional<QPoint> at = RowPoint(*grid, number);
         if (!at) {
             grid->SetValue(number, true);
             at = RowPoint(*grid, number);
         }
+        return at;
+    }
+    // A click on the row of number, scrolled into view first; then the
+    // keyboard's answers.
+    static void clickRow(QvsGridControl* grid, int number)
+    {
+        const std::optional<QPoint> at = rowInView(grid, number);
+        ASSERT_TRUE(at) << "no row of " << number;
+        QTest::mouseClick(grid, Qt::LeftButton, {}, *at);
+        settle();
+    }
+    // A contextual click on the row of number, scrolled into view first, and
+    // the menu's entry `entry` chosen; then the keyboard's answers.
+    void rightClickRow(QvsGridControl* grid, int number, const QString& entry)
+    {
+        const std::optional<QPoint> at = rowInView(grid, number);
         ASSERT_TRUE(at) << "no row of " << number;
         menu.path = {entry};
         QTest::mouseClick(grid, Qt::RightButton, {}, *at);

@@ -6,7 +6,9 @@
 // number what it stored; a multi the editor never received is selected
 // again when a program its zones play is written; Write Multi, a delete, a
 // first multi mode and an edit buffer the keyboard sends leave the displays
-// and the channel buttons naming what is played. What the keyboard plays is
+// and the channel buttons naming what is played, and a channel is named by
+// what its edit buffer holds once the keyboard is connected and when a
+// number never read is played. What the keyboard plays is
 // read from its own edit buffers and from the messages it was given.
 #include "e2e/ui/StoredNumberRoad.h"
 
@@ -15,10 +17,12 @@
 #include "model/ProgramRefsFixture.h"
 
 #include "app/Declaration_Module.h"
+#include "app/Speech_Module.h"
 #include "device/ClockWin.h"
 #include "device/M_BAR_PN.h"
 #include "device/ProtocolNumbers.h"
 #include "library/Copy_Module.h"
+#include "library/Lib_Prg_Module.h"
 #include "library/ui/ProgramLoader.h"
 #include "library/ui/SelectLoadDialog.h"
 #include "library/ui/WriteSTPDialog.h"
@@ -392,11 +396,13 @@ TEST_F(WhatPlaysIsNamed, ChannelsPlayingADeletedProgramAreNamedByWhatTheirEditBu
 }
 
 // A fresh start: the editor's copy of program 1 is the factory set's organ
-// program "Organ", which the display names with its organ mark, while the
-// keyboard's channel 1 plays "Test Prog 0001", two layers. Once the keyboard
-// has sent channel 1's edit buffer, the display and the channel's button
-// name what it holds, marked as not the copy the editor lists under 1.
-TEST_F(WhatPlaysIsNamed, AnEditBufferTheKeyboardSendsIsWhatTheDisplayNames)
+// program "Organ", while the keyboard's channel 1 plays "Test Prog 0001",
+// two layers. Once the keyboard is connected the editor asks for channel 1's
+// edit buffer, and the display, the channel's button and what is said name
+// what it holds, marked as not the copy the editor lists under 1. MULTI and
+// back to PROGRAM ask again: an edit buffer the keyboard changed meanwhile
+// (a program chosen on the keyboard itself) is named then.
+TEST_F(WhatPlaysIsNamed, WhatChannel1PlaysIsNamedFromTheKeyboardOnceItIsConnected)
 {
     auto& common = emulator.keyboard().block({ProgramDumpType, 0, 0, ProgramCommonPart, 0});
     common.name = QByteArray("Test Prog 0001").leftJustified(20, '\0');
@@ -404,14 +410,14 @@ TEST_F(WhatPlaysIsNamed, AnEditBufferTheKeyboardSendsIsWhatTheDisplayNames)
     common.data[6] = 2;
     common.data[35] = 2;
     emulator.keyboard().setLayerCount(0, 0, 2);
+    Speech_Module::SpeechON = true;
     ASSERT_NO_FATAL_FAILURE(startEditor());
-    ASSERT_EQ(programDisplay()[0].toStdString(), "1   Organ");
-    ASSERT_EQ(programDisplay()[3].toStdString(), "-DW6-");
 
-    ASSERT_NO_FATAL_FAILURE(fetchProgram(0, 0));
     EXPECT_EQ(programDisplay()[0].toStdString(), "1   Test Prog 0001 *");
     EXPECT_EQ(programDisplay()[1].toStdString(), "PIANO");
     EXPECT_EQ(programDisplay()[3].toStdString(), "Layers: 2");
+    EXPECT_TRUE(voice.said.contains(QStringLiteral("1Test Prog 0001"))) << voice.said.join(u'|').toStdString();
+    EXPECT_FALSE(voice.said.contains(QStringLiteral("1Organ"))) << "the factory set's name is never said";
     click(browser().ButCHN);
     settle();
     EXPECT_EQ(channelButton(0), "01:   1   Test Prog 0001 *");
@@ -419,7 +425,71 @@ TEST_F(WhatPlaysIsNamed, AnEditBufferTheKeyboardSendsIsWhatTheDisplayNames)
         << "the editor's copy is not taken for the keyboard's";
     if (const QString folder = qEnvironmentVariable("RT9_CONTROL_GALLERY"); !folder.isEmpty())
         EXPECT_TRUE(KMAIN::existing()->grab().save(folder + QStringLiteral("/edit-buffer-named.png")));
+
+    common.name = QByteArray("Chosen On Keyboard").leftJustified(20, '\0');
+    click(browser().ButMLT);
+    settle();
+    emulator.received.clear();
+    click(browser().ButPRG);
+    ASSERT_TRUE(waitFor([] { return programDisplay()[0] == QStringLiteral("1   Chosen On Keyboard *"); }))
+        << programDisplay()[0].toStdString();
+    EXPECT_EQ(std::count(emulator.received.begin(), emulator.received.end(), askCommon(0)), 1);
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(QLatin1Char('|')).toStdString();
+}
+
+// A click on a row plays its number on channel 1. Where the editor read the
+// number, the copy is what the keyboard plays, and names it unasked. Where it
+// never did (a bank file opened put "Test Prog 1034" there, while the
+// keyboard holds "Kbd 1034", three layers), the keyboard is asked for the
+// channel's edit buffer, which names the channel on the display and its
+// button and in what is said, marked; the librarian's "Add Current Program"
+// then adds the program under the name shown.
+TEST_F(WhatPlaysIsNamed, ANumberNotReadIsNamedByWhatTheKeyboardThenPlays)
+{
+    const struct {
+        const char* number;
+        bool read;
+        const char* shown;
+        const char* said;
+        int asked;
+    } cases[] = {{"read", true, "1034   Test Prog 1034", "1034Test Prog 1034", 0},
+                 {"never read", false, "1034   Kbd 1034 *", "1034Kbd 1034", 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.number);
+        Speech_Module::SpeechON = true;
+        ASSERT_NO_FATAL_FAILURE(startEditor());
+        keyboardHoldsPrograms({{1034, 1}});
+        if (!c.read) {
+            Declaration_Module::NQ4OBJ->MarkUnread(ProgramType, 1034);
+            emulator.putProgram(1034, "Kbd 1034", layeredProgram(3));
+        }
+        click(browser().FrameView_prg->BBank3);
+        click(browser().ButCHN);
+        ASSERT_TRUE(waitFor([&] { return voice.said.contains(QStringLiteral("CHANNEL")); })) << "the button says itself";
+        emulator.received.clear();
+        voice.said.clear();
+        ASSERT_NO_FATAL_FAILURE(clickRow(browser().PRGGrid, 1034));
+        ASSERT_EQ(programChangesTo(0, 1034), 1);
+        EXPECT_EQ(std::count(emulator.received.begin(), emulator.received.end(), askCommon(0)), c.asked);
+        EXPECT_EQ(programDisplay()[0].toStdString(), c.shown);
+        EXPECT_EQ(voice.said, QStringList{QLatin1String(c.said)});
+        EXPECT_EQ(channelButton(0), std::string("01:  ") + c.shown);
+
+        QTest::mouseClick(browser().mButLIB, Qt::LeftButton);
+        settle();
+        ASSERT_NE(Prg_LIB::existing(), nullptr);
+        const int entries = Lib_Prg_Module::EntryCount();
+        Prg_LIB::existing()->AddCur->Click();
+        ASSERT_TRUE(waitFor([entries] { return Lib_Prg_Module::EntryCount() == entries + 1; }));
+        const QString name = QString::fromLatin1(c.shown).mid(7).remove(QStringLiteral(" *"));
+        int added = 0;
+        for (const auto& category : Lib_Prg_Module::LIB_PRG)
+            for (const ObjProgramClass& entry : category)
+                added += entry.DisplayName() == name;
+        EXPECT_EQ(added, 1) << "the library takes what the display names";
+        EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(QLatin1Char('|')).toStdString();
+        TearDown();
+    }
 }
 
 } // namespace what_plays_is_named

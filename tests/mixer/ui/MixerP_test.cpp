@@ -229,7 +229,9 @@ TEST_F(MixerWindow, AnAnswerShowsTheChannelWholeAndDrawsEverySlotAgain)
     const QString before = mix.ChanBut[4]->xNum;
     answer(5, "Fretless");
     EXPECT_EQ(mix.ChanBut[5]->xNum, "321");
-    EXPECT_EQ(mix.ChanBut[5]->nCaption, "Fretless");
+    // The editor holds no program 321: the channel plays a copy of its own,
+    // named and marked as the main window's channel button names it.
+    EXPECT_EQ(mix.ChanBut[5]->nCaption, "Fretless *");
     EXPECT_EQ(mix.MixCat[5]->CatCap, Program_Banks_Module::CategoryPrg_M.value(4));
     EXPECT_EQ(strip.dbt[4], 0) << "aux 1's send type";
     EXPECT_EQ(strip.dbt[8], 1) << "aux 2's send type";
