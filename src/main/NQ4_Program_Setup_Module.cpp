@@ -184,8 +184,10 @@ void Select_Prg_Program(int channel, int program, bool spoken)
     KMAINView::Slot.run(&KMAINView::Hooks::SelectProgramRow, program);
     if (const ObjProgramClass* stored = storedProgram(program))
         ProgPropView::Follow.run(&ProgPropView::FollowHooks::ShowProgram, *stored, program);
+    // The number and the name apart: run together ("1030Test Prog 1030")
+    // the voice reads them as one word.
     if (spoken)
-        Speech_Module::SpeakNow(QString::number(program) + shown.name);
+        Speech_Module::SpeakNow(QString::number(program) + QLatin1Char(' ') + shown.name);
 }
 
 void Select_Prg_Channel(int channel, bool spoken)

@@ -1,5 +1,7 @@
 #include "midi/MIDI_OSX_Module.h"
 
+#include "app/Speech_Module.h"
+
 #include "midi/MIDI_Module.h"
 #include "midi/MidiSetupTimers.h"
 #include "platform/Dialogs.h"
@@ -84,8 +86,14 @@ bool listedNow(const MidiBackend& midi, Kind kind, const QString& name)
 
 void showMain(const QString& text)
 {
+    // A change of the connection's state is heard as it happens, wherever
+    // the keys are: someone working by ear would otherwise go on sending to
+    // a keyboard whose ports have gone.
+    const bool changed = text != PortWatch::MainStatusText;
     PortWatch::MainStatusText = text;
     PortWatch::MainStatus.run(&PortWatch::StatusHooks::Show, text);
+    if (changed)
+        Speech_Module::SpeakNow(text);
 }
 
 QString named(const char* lead, const QStringList& ports)

@@ -1,6 +1,7 @@
 #include "app/ui/WriteDialogParts.h"
 
 #include "app/Speech_Module.h"
+#include "app/ui/SpokenFocus.h"
 #include "app/WriteDestination.h"
 #include "app/ui/NameTyping.h"
 #include "controls/ui/DrawingHelpers.h"
@@ -81,6 +82,49 @@ QLineEdit* Field(QWidget* parent, const char* name, const QRect& bounds)
 
 void LimitTyping(QLineEdit& field, int limit) { NameTyping::TakeKeyboardName(field, limit); }
 
+namespace {
+
+// The row a destination list is on, but for its number: the name and what
+// the list shows beside it ("Test Prog 1029 (not read)").
+QString besideTheNumber(const QTreeWidget& list)
+{
+    QString words = SpokenFocus::RowWords(list);
+    const QTreeWidgetItem* row = list.currentItem();
+    if (row && words.startsWith(row->text(0).trimmed()))
+        words = words.mid(row->text(0).trimmed().size()).trimmed();
+    return words;
+}
+
+// The number chosen is said with the name and what the list shows beside
+// it, wherever it is said: the field the dialog opens on and that digits
+// are typed into, and the list's rows as the arrows reach them. The number
+// alone tells someone working by ear nothing of what a write would replace.
+void speakRows(Destination& d)
+{
+    QLineEdit* field = d.EFT;
+    QTreeWidget* list = d.BankList;
+    QObject::connect(list, &QTreeWidget::currentItemChanged, field, [field, list](QTreeWidgetItem* row) {
+        const bool same = row && row->text(0).trimmed() == field->text().trimmed();
+        field->setAccessibleDescription(same ? besideTheNumber(*list) : QString());
+        if (row && list->hasFocus())
+            Speech_Module::TalkAgain(SpokenFocus::RowWords(*list));
+    });
+    // Typed digits choose a row (textChanged runs first): it is said whole.
+    QObject::connect(field, &QLineEdit::textEdited, field, [field, list](const QString& typed) {
+        const QTreeWidgetItem* row = list->currentItem();
+        const bool chosen = row && row->text(0).trimmed() == typed.trimmed();
+        field->setAccessibleDescription(chosen ? besideTheNumber(*list) : QString());
+        Speech_Module::TalkAgain(chosen ? SpokenFocus::RowWords(*list) : typed);
+    });
+    QObject::connect(field, &QLineEdit::textChanged, field, [field, list](const QString& text) {
+        const QTreeWidgetItem* row = list->currentItem();
+        const bool same = row && row->text(0).trimmed() == text.trimmed();
+        field->setAccessibleDescription(same ? besideTheNumber(*list) : QString());
+    });
+}
+
+} // namespace
+
 void Destination::BuildDestination(QDialog& dialog, const Layout& layout, const Actions& actions)
 {
     Destination& d = *this;
@@ -101,6 +145,8 @@ void Destination::BuildDestination(QDialog& dialog, const Layout& layout, const 
             chosen(selected.isEmpty() ? -1 : list->indexOfTopLevelItem(selected.first()));
         });
     }
+
+    speakRows(d);
 
     d.NameCap = Caption(&dialog, "NameCap", QStringLiteral("Name:"), layout.nameCap);
     d.NameText = Field(&dialog, "NameText", layout.nameText);

@@ -102,7 +102,7 @@ TEST(DesktopSeams, ABoxSaysItsTextWhenSpeechIsOn)
         EXPECT_TRUE(SpokenFeedback::waitUntilAllSaid());
         EXPECT_EQ(voice.said.join(" | ").toStdString(),
                   on ? "Delete Program: 1027? | Cancel | Cancel | Are you sure you want to exit? | No | No | "
-                       "Cannot insert more zones! | OK"
+                       "Cannot insert more zones! | OK | OK"
                      : "")
             << (on ? "speech on" : "speech off");
     }
@@ -135,11 +135,11 @@ TEST(DesktopSeams, AfterABoxTheWindowTheUserWasInSaysWhereTheKeysAre)
         Box box;
         const char* heard;
     } rows[] = {
-        {"a message over a range field", Kind::FieldWindow, Box::Message, "Wrong Range! | OK | To 1100"},
+        {"a message over a range field", Kind::FieldWindow, Box::Message, "Wrong Range! | OK | OK | To 1100"},
         {"a question over the front end", Kind::OwnWords, Box::Question,
          "Delete Program: 1027? | Cancel | Cancel | Channel 2"},
         {"a message over the front end before any place is shown", Kind::NoOwnWordsYet, Box::Message,
-         "Wrong Range! | OK | NQ4 for QIV"},
+         "Wrong Range! | OK | OK | NQ4 for QIV"},
         {"a file dialog cancelled over a window without a focus", Kind::Untitled, Box::FileDialogCancelled,
          "Save RT9 Program Arrangement As... | File name: Organ | Program Loader"},
     };
@@ -208,7 +208,7 @@ class OpenerWords : public QWidget, public SpokenOpening {};
 
 // Each window the user comes to says its name: as it opens in front and as
 // it comes to the front again, the main window among them. A window of its
-// own words says nothing (its focus says where the keys are); one whose
+// own words says where its keys are, in those words; one whose
 // opener said what it is says nothing the first time, and its name when it
 // comes back; one that a modal window took the first activation from says
 // its name once that window has gone; the window a box gave the keys back
@@ -245,7 +245,7 @@ TEST(DesktopSeams, AWindowTheUserComesToSaysItsName)
     // Round again, as Alt+Tab goes.
     EXPECT_EQ(cameTo(main), "RT9 Editor");
     EXPECT_EQ(cameTo(common), "Program Common");
-    EXPECT_EQ(cameTo(frontEnd), "");
+    EXPECT_EQ(cameTo(frontEnd), "Channel 2");
     EXPECT_EQ(cameTo(receive), "");
     EXPECT_EQ(cameTo(main), "RT9 Editor");
     EXPECT_EQ(cameTo(receive), "Receive") << "back to the front";
@@ -274,11 +274,11 @@ TEST(DesktopSeams, AWindowTheUserComesToSaysItsName)
     EXPECT_EQ(cameTo(main), "RT9 Editor");
     whenModalHeard([](QWidget& box) { QTest::keyClick(&box, Qt::Key_Return); });
     Dialogs::message(QStringLiteral("Wrong Range!"));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return speech.voice.said.size() >= 3; }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return speech.voice.said.size() >= 4; }));
     EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &main; }));
     QTest::qWait(0);
     SpokenFeedback::speakPending();
-    EXPECT_EQ(speech.voice.said.join(" | ").toStdString(), "Wrong Range! | OK | RT9 Editor");
+    EXPECT_EQ(speech.voice.said.join(" | ").toStdString(), "Wrong Range! | OK | OK | RT9 Editor");
     Dialogs::setBackend(nullptr);
     Speech::setVoice(nullptr);
     PopUpMenu::setPresenter(nullptr);

@@ -193,7 +193,7 @@ TEST_F(SpeakingFrontEndStart, AKeyboardOnlyUserFindsAProgramAndChangesALayerLeve
     EXPECT_EQ(QApplication::focusWidget(), nullptr) << "nothing inside it has the focus before F5";
     // The keyboard answers the identity request over the saved ports, and
     // tells the program its channels play, which the main window says
-    // ("1Organ") before any key is pressed.
+    // ("1 Organ") before any key is pressed.
     if (!passes([] { return MIDI_Module::ON_START_Sequence == 404 && CommandModule::Loaded_PN; },
                 "the keyboard's start-up answers"))
         return;

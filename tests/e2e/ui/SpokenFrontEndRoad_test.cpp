@@ -429,7 +429,7 @@ TEST_F(SpokenFrontEndRoad, AWrongRangeBoxAnsweredSaysWhereTheKeysAreInTheReceive
             QTest::keyClick(receive.data(), Qt::Key_Escape);
     });
     MenuBarAppQIV::shared().Item(QStringLiteral("ReceiveProgramBank"))->trigger();
-    EXPECT_EQ(said, (QStringList{"Wrong Range!", "OK", "To 1100"}));
+    EXPECT_EQ(said, (QStringList{"Wrong Range!", "OK", "OK", "To 1100"}));
     EXPECT_TRUE(waitFor([&] { return receive.isNull() || !receive->isVisible(); })) << "Escape left it open";
     EXPECT_TRUE(emulator.received.isEmpty()) << "the keyboard was asked for a range refused";
 }
@@ -481,8 +481,8 @@ TEST_F(SpokenFrontEndRoad, TheTransmitWindowSaysItsRangeItsStartAndWhatWasSent)
     EXPECT_TRUE(dialog.isNull() || !dialog->isVisible()) << "the sending's end closed the window";
     EXPECT_EQ(said.join(QLatin1Char('|')).toStdString(),
               "Transmit Programs: From 1025 To 2048|Nothing to send in Programs 1031 to 1032|To 1030|Cancel|Stop|Start|"
-              "Asking the keyboard what 1025 holds|Asking the keyboard what 1026 holds|Asking the keyboard what 1028 "
-              "holds|Sending Programs 1025 to 1030|Sent Programs 1025 to 1030: 3 objects");
+              "Asking the keyboard what Program 1025 holds|Asking the keyboard what Program 1026 holds|Asking the "
+              "keyboard what Program 1028 holds|Sending Programs 1025 to 1030|Sent Programs 1025 to 1030: 3 objects");
     for (int number = 1025; number <= 1030; ++number) {
         SCOPED_TRACE(number);
         EXPECT_EQ(emulator.objects().get(ProgramType, number), Declaration_Module::NQ4OBJ->Program[number].DATA);

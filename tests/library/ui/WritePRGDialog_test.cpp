@@ -352,10 +352,12 @@ TEST_F(WritePRGDialog, EveryPlaceTabReachesSaysItself)
         heard << QString::fromStdString(round());
     }));
     EXPECT_EQ(heard.value(0).toStdString(),
-              "1100 | Name: Warm Pad | Cancel | Write | Category: Organ | Usage | Destination: 1100");
+              "1100 Warm Pad Organ | Name: Warm Pad | Cancel | Write | Category: Organ | Usage | "
+              "Destination: 1100 Warm Pad Organ");
     EXPECT_EQ(heard.value(1).toStdString(),
-              "1100 | Name: Warm Pad | Cancel | Write | Category: Organ | Usage | 1100   Warm Pad is used in Setups: "
-              "0040  Duo:  Zone 1 | Refresh | Destination: 1100");
+              "1100 Warm Pad Organ | Name: Warm Pad | Cancel | Write | Category: Organ | Usage | 1100   Warm Pad is used "
+              "in Setups: "
+              "0040  Duo:  Zone 1 | Refresh | Destination: 1100 Warm Pad Organ");
 }
 
 } // namespace
