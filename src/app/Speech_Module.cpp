@@ -113,6 +113,15 @@ void Settle()
     }
 }
 
+void DropHold()
+{
+    if (QTimer* timer = settleTimer())
+        timer->stop();
+    g_settled = nullptr;
+    if (std::exchange(g_dueWhileHeld, false) && SpeechON)
+        MidiSetupTimers::instance().SpeakTmr.start();
+}
+
 std::optional<QString> Waiting()
 {
     if (g_dueWhileHeld || MidiSetupTimers::instance().SpeakTmr.isActive())

@@ -68,6 +68,9 @@ void HoldUntilSettled(int ms, std::function<void()> settled);
 bool Settling();
 // Ends the hold now: `settled`, then the delayed speech that waited.
 void Settle();
+// Ends the hold without `settled` (its owner goes): what waited is said as
+// delayed speech is.
+void DropHold();
 // What waits for delayed speech, if anything, and how many texts were handed
 // to it in this run: a caller can put back what waited before texts that
 // turned out to belong to a window only passed through.

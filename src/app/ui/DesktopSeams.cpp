@@ -42,6 +42,13 @@ namespace {
 // end's menu does).
 class UserWindowTrail final : public QObject {
 public:
+    // A settle still under way would call a trail that has gone.
+    ~UserWindowTrail() override
+    {
+        if (settling_ || Speech_Module::Settling())
+            Speech_Module::DropHold();
+    }
+
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (!watched->isWidgetType())
@@ -510,6 +517,16 @@ QString fileDialog(const QString& caption, const QString& proposedName, const QS
     return file;
 }
 
+// Whether a window holds a place the keys can reach: a field, a button, a
+// list.
+bool keysWorkedIn(const QWidget& window)
+{
+    const QList<QWidget*> children = window.findChildren<QWidget*>();
+    return std::any_of(children.begin(), children.end(), [](const QWidget* child) {
+        return child->focusPolicy() != Qt::NoFocus && !child->isHidden();
+    });
+}
+
 class DesktopDialogs final : public Dialogs::Backend {
 public:
     int ask(const QString& text, Dialogs::Buttons buttons, Dialogs::Answer defaultButton) override
@@ -573,12 +590,19 @@ public:
         // Each button, field, box or list that Tab reaches says itself, as
         // in a box.
         const SpokenFocus spokenPlaces(*dialog);
+        // Asked before it runs: a quit may end it while it is up.
+        const bool placesOfItsOwn = keysWorkedIn(*dialog);
         const int result = dialog->exec();
         // As after a box: the window system gives the activation to the
         // dialog's owner or to nothing, which leaves the keys of someone
         // working by keys alone going nowhere (the speaking front end's
-        // receive and transmit windows closing).
-        g_userWindows->giveBack(UserWindowTrail::Place::Unsaid);
+        // receive and transmit windows closing). A window the keys worked in
+        // (a write dialog, a range window) gives the place back in words,
+        // once the code that ran it has told its outcome ("Stored program
+        // 1030"), or at once after Escape; a panel of no place of its own (a
+        // fetch's, a sending's) hands back without a word, as its caller
+        // goes on.
+        g_userWindows->giveBack(placesOfItsOwn ? UserWindowTrail::Place::Said : UserWindowTrail::Place::Unsaid);
         return result;
     }
 };

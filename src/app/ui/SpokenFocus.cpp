@@ -132,7 +132,8 @@ bool SpokenFocus::eventFilter(QObject* watched, QEvent* event)
     if (event->type() != QEvent::FocusIn || !window_ || !watched->isWidgetType())
         return false;
     auto* place = static_cast<QWidget*>(watched);
-    if (!window_->isAncestorOf(place))
+    // A window closing hands its focus on as it goes: nothing is reached.
+    if (!window_->isAncestorOf(place) || !window_->isVisible())
         return false;
     switch (static_cast<QFocusEvent*>(event)->reason()) {
     case Qt::TabFocusReason:

@@ -286,11 +286,20 @@ void StoreWait::finish(StoreSettle::Outcome outcome)
     if (write_)
         switchWrite(*write_, true);
     const QPointer<QDialog> dialog = dialog_;
+    // Someone working by ear hears that the write took first, then what it
+    // sets off (the channel given the program written), and once the dialog
+    // has closed, where the keys are.
+    const auto toldStored = [this] {
+        if (!Dialogs::systemQuitting())
+            Speech_Module::SpeakNow(WriteDestination::StoredText(steps_.kind, number_));
+    };
     switch (outcome) {
     case StoreSettle::Outcome::Acknowledged:
+        toldStored();
         steps_.stored(number_);
         break;
     case StoreSettle::Outcome::Held:
+        toldStored();
         steps_.held(number_);
         break;
     case StoreSettle::Outcome::Refused:
@@ -304,10 +313,6 @@ void StoreWait::finish(StoreSettle::Outcome outcome)
         Dialogs::message(WriteDestination::StoreUnsettledText(steps_.kind, number_));
         return;
     }
-    // Someone working by ear hears that the write took, before the closing
-    // gives the window behind the keys back.
-    if (!Dialogs::systemQuitting())
-        Speech_Module::SpeakNow(WriteDestination::StoredText(steps_.kind, number_));
     // The read-back ran a window of its own, which a quit may have ended
     // together with the dialog.
     if (dialog)
