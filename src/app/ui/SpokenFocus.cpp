@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTabBar>
+#include <QTableView>
 #include <QTreeWidget>
 
 namespace {
@@ -100,16 +101,20 @@ QString SpokenFocus::RowWords(const QAbstractItemView& list)
     const QModelIndex on = list.currentIndex();
     if (!on.isValid())
         return QString();
-    // A row of a list of several columns (a port's number and name) is
-    // said whole; a file dialog's says its name alone.
-    if (!qobject_cast<const QTreeWidget*>(&list))
+    // A row of a list of several columns (a port's number and name, an
+    // arrangement's object with its numbers and send tick) is said whole; a
+    // file dialog's says its name alone.
+    if (!qobject_cast<const QTreeWidget*>(&list) && !qobject_cast<const QTableView*>(&list))
         return on.data(Qt::DisplayRole).toString();
     const QAbstractItemModel* model = on.model();
     QStringList cells;
     for (int column = 0; column < model->columnCount(on.parent()); ++column) {
-        const QString cell = on.siblingAtColumn(column).data(Qt::DisplayRole).toString().trimmed();
-        if (!cell.isEmpty())
-            cells << cell;
+        const QModelIndex cell = on.siblingAtColumn(column);
+        QString words = cell.data(Qt::DisplayRole).toString().trimmed();
+        if (const QVariant tick = cell.data(Qt::CheckStateRole); tick.isValid())
+            words += CheckedWords(tick.toInt() == Qt::Checked);
+        if (!words.isEmpty())
+            cells << words;
     }
     return cells.join(QLatin1Char(' '));
 }

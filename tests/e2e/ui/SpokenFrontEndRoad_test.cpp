@@ -581,7 +581,8 @@ TEST_F(SpokenFrontEndRoad, TheSpokenZoneMenuRemovesAZoneAndALostMultiDeleteIsTol
     EXPECT_EQ(Declaration_Module::CUR_SetNo, 1030);
     EXPECT_EQ(window.StatV->text(), QStringLiteral(" :  Setup Mode :  Edit Setup :  Zone 2  :  Edit Zone"));
     // The zone rows carry the names of the zones' programs the editor knows.
-    EXPECT_EQ(said, (QStringList{"Select Setup", "Edit Setup", "1030  Road Split", "Setup Common", "Setup FX",
+    EXPECT_EQ(said, (QStringList{"Select Setup", "Multi 1030 Road Split", "Edit Setup", "1030  Road Split",
+                                 "Setup Common", "Setup FX",
                                  "Setup EQ and Compressor", "Zone 1 Organ", "Zone 2", "Edit Zone"}));
     EXPECT_EQ(ShownMenusItems(), (QStringList{"Setup Menu", "Zone Menu"}));
     // The zone shown comes a moment later, as a user reaches for the menu.
