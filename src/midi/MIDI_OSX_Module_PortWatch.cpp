@@ -122,9 +122,13 @@ void Asked() { MidiSetupTimers::instance().AnswerWait.start(); }
 void Answered(const QString& status)
 {
     MidiSetupTimers::instance().AnswerWait.stop();
+    showMain(ConnectedText(status));
+}
+
+QString ConnectedText(const QString& status)
+{
     const QString trimmed = status.trimmed();
-    showMain(trimmed.startsWith(QLatin1String(Connected)) ? trimmed
-                                                          : QLatin1String(Connected) + QLatin1Char(' ') + trimmed);
+    return trimmed.startsWith(QLatin1String(Connected)) ? trimmed : QLatin1String(Connected) + QLatin1Char(' ') + trimmed;
 }
 
 void AnswerWaitEnded()

@@ -169,8 +169,9 @@ void speakHovered(QWidget& menuOrBar)
                 Speech_Module::TalkAgain(spokenItem(*action));
         });
     } else if (auto* bar = qobject_cast<QMenuBar*>(&menuOrBar)) {
-        QObject::connect(bar, &QMenuBar::hovered, bar, [](QAction* action) {
-            if (action && !action->isSeparator())
+        // The bar relays its menus' items too: those say themselves.
+        QObject::connect(bar, &QMenuBar::hovered, bar, [bar](QAction* action) {
+            if (action && !action->isSeparator() && bar->actions().contains(action))
                 Speech_Module::SpeakNowAgain(spokenItem(*action) + QStringLiteral(" menu"));
         });
     }

@@ -108,15 +108,23 @@ QString SpokenFocus::RowWords(const QAbstractItemView& list)
         return on.data(Qt::DisplayRole).toString();
     const QAbstractItemModel* model = on.model();
     QStringList cells;
+    // A tick of a column without words (a send tick) follows what the row
+    // says: the row is named first.
+    QString ticks;
     for (int column = 0; column < model->columnCount(on.parent()); ++column) {
         const QModelIndex cell = on.siblingAtColumn(column);
         QString words = cell.data(Qt::DisplayRole).toString().trimmed();
-        if (const QVariant tick = cell.data(Qt::CheckStateRole); tick.isValid())
+        if (const QVariant tick = cell.data(Qt::CheckStateRole); tick.isValid()) {
+            if (words.isEmpty()) {
+                ticks += CheckedWords(tick.toInt() == Qt::Checked);
+                continue;
+            }
             words += CheckedWords(tick.toInt() == Qt::Checked);
+        }
         if (!words.isEmpty())
             cells << words;
     }
-    return cells.join(QLatin1Char(' '));
+    return cells.join(QLatin1Char(' ')) + ticks;
 }
 
 QString SpokenFocus::WindowPlace(const QWidget& window)

@@ -84,15 +84,30 @@ void LimitTyping(QLineEdit& field, int limit) { NameTyping::TakeKeyboardName(fie
 
 namespace {
 
-// The row a destination list is on, but for its number: the name and what
-// the list shows beside it ("Test Prog 1029 (not read)").
-QString besideTheNumber(const QTreeWidget& list)
+// A destination row's cells apart ("1029 Test Prog 1029 (not read)"), and
+// the same but for its number: the name and what the list shows beside it.
+QString rowWords(const QTreeWidgetItem& row)
 {
-    QString words = SpokenFocus::RowWords(list);
+    QStringList cells;
+    for (int column = 0; column < row.columnCount(); ++column) {
+        if (const QString cell = row.text(column).trimmed(); !cell.isEmpty())
+            cells << cell;
+    }
+    return cells.join(QLatin1Char(' '));
+}
+
+QString besideTheNumber(const QTreeWidgetItem& row)
+{
+    const QString words = rowWords(row);
+    const QString number = row.text(0).trimmed();
+    return words.startsWith(number) ? words.mid(number.size()).trimmed() : words;
+}
+
+// The row chosen for the number the field holds, if any.
+const QTreeWidgetItem* chosenFor(const QTreeWidget& list, const QString& number)
+{
     const QTreeWidgetItem* row = list.currentItem();
-    if (row && words.startsWith(row->text(0).trimmed()))
-        words = words.mid(row->text(0).trimmed().size()).trimmed();
-    return words;
+    return row && row->text(0).trimmed() == number.trimmed() ? row : nullptr;
 }
 
 // The number chosen is said with the name and what the list shows beside
@@ -103,23 +118,28 @@ void speakRows(Destination& d)
 {
     QLineEdit* field = d.EFT;
     QTreeWidget* list = d.BankList;
-    QObject::connect(list, &QTreeWidget::currentItemChanged, field, [field, list](QTreeWidgetItem* row) {
-        const bool same = row && row->text(0).trimmed() == field->text().trimmed();
-        field->setAccessibleDescription(same ? besideTheNumber(*list) : QString());
+    const auto describe = [field, list] {
+        const QTreeWidgetItem* row = chosenFor(*list, field->text());
+        field->setAccessibleDescription(row ? besideTheNumber(*row) : QString());
+    };
+    QObject::connect(list, &QTreeWidget::currentItemChanged, field, [list, describe](QTreeWidgetItem* row) {
+        describe();
         if (row && list->hasFocus())
-            Speech_Module::TalkAgain(SpokenFocus::RowWords(*list));
+            Speech_Module::TalkAgain(rowWords(*row));
     });
-    // Typed digits choose a row (textChanged runs first): it is said whole.
-    QObject::connect(field, &QLineEdit::textEdited, field, [field, list](const QString& typed) {
-        const QTreeWidgetItem* row = list->currentItem();
-        const bool chosen = row && row->text(0).trimmed() == typed.trimmed();
-        field->setAccessibleDescription(chosen ? besideTheNumber(*list) : QString());
-        Speech_Module::TalkAgain(chosen ? SpokenFocus::RowWords(*list) : typed);
-    });
-    QObject::connect(field, &QLineEdit::textChanged, field, [field, list](const QString& text) {
-        const QTreeWidgetItem* row = list->currentItem();
-        const bool same = row && row->text(0).trimmed() == text.trimmed();
-        field->setAccessibleDescription(same ? besideTheNumber(*list) : QString());
+    QObject::connect(field, &QLineEdit::textChanged, field, describe);
+    // Typed digits choose a row once the dialog has taken them; by then the
+    // keys may have gone on to another place, which says itself instead.
+    QObject::connect(field, &QLineEdit::textEdited, field, [field, list](const QString&) {
+        QMetaObject::invokeMethod(
+            field,
+            [field, list] {
+                if (const QWidget* keys = field->window()->focusWidget(); keys && keys != field)
+                    return;
+                const QTreeWidgetItem* row = chosenFor(*list, field->text());
+                Speech_Module::TalkAgain(row ? rowWords(*row) : field->text());
+            },
+            Qt::QueuedConnection);
     });
 }
 

@@ -8,6 +8,8 @@
 #include <QKeyEvent>
 #include <QPainter>
 
+#include <optional>
+
 void ShadedRowsDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const
 {
     QStyledItemDelegate::initStyleOption(option, index);
@@ -89,8 +91,13 @@ DependencyListView::DependencyListView(QWidget* parent, const QList<int>& widths
 void FixedColumnsView::currentChanged(const QModelIndex& current, const QModelIndex& previous)
 {
     QTableView::currentChanged(current, previous);
-    if (hasFocus() && current.isValid() && current.row() != previous.row())
-        Speech_Module::TalkAgain(SpokenFocus::RowWords(*this));
+    if (!hasFocus() || !current.isValid() || current.row() == previous.row())
+        return;
+    // The first row, taken as the keys come to the table, follows the
+    // table's heading said as they came, rather than replacing it.
+    const std::optional<QString> heading = previous.isValid() ? std::nullopt : Speech_Module::Waiting();
+    const QString row = SpokenFocus::RowWords(*this);
+    Speech_Module::TalkAgain(heading && !heading->isEmpty() ? *heading + QLatin1Char(' ') + row : row);
 }
 
 void FixedColumnsView::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight, const QList<int>& roles)

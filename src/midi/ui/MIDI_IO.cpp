@@ -190,10 +190,7 @@ MIDI_IO::MIDI_IO()
 
     bindView(MIDI_Module::StatusLine, MIDI_Module::StatusHooks{[this](const QString& text) {
                                                                    Stat->setText(text);
-                                                                   // The check's answer, not its start.
-                                                                   if (isActiveWindow()
-                                                                       && text != QLatin1String(MIDI_Module::NotConnected))
-                                                                       Speech_Module::Talk(text);
+                                                                   speakConnection(text);
                                                                },
                                                                [this] { DisplayDevices(); }});
     speakChanges();
@@ -201,6 +198,17 @@ MIDI_IO::MIDI_IO()
 }
 
 MIDI_IO::~MIDI_IO() = default;
+
+void MIDI_IO::speakConnection(const QString& text)
+{
+    // Which keyboard answered the check, as the window the keys are in says
+    // it: not the check's start ("Not Connected" until the answer), nor a
+    // change of the connection's state, which the main window's line says
+    // wherever the keys are.
+    if (isActiveWindow() && !text.startsWith(QLatin1String(MIDI_Module::NotConnected))
+        && PortWatch::MainStatusText == PortWatch::ConnectedText(text))
+        Speech_Module::Talk(text);
+}
 
 void MIDI_IO::speakChanges()
 {

@@ -81,5 +81,6 @@ private:
     // keys make there with its new value, and the connection line as the
     // check it runs is answered.
     void speakChanges();
+    void speakConnection(const QString& text);
     std::unique_ptr<SpokenFocus> spokenPlaces_;
 };
