@@ -182,6 +182,13 @@ private:
         talksAtActivation_ = Speech_Module::TalkCount();
         settling_ = &window;
         settlingBackFromModal_ = backFromModal;
+        // The activation a box or panel gave back comes once, whether or not
+        // the window system then settles on that window: a start gives it to
+        // the main window as a panel closes and then to the speaking front
+        // end, and the main window's next coming to the front is the user's.
+        settlingGivenBack_ = &window == givenBack_;
+        if (settlingGivenBack_)
+            givenBack_ = nullptr;
         Speech_Module::HoldUntilSettled(SettleMs, [this] { settled(); });
     }
 
@@ -192,8 +199,8 @@ private:
             return;
         // Where the user stayed, or where a box or opener said the place:
         // what the focus said as the window came back repeats it.
-        const bool toldElsewhere = settlingBackFromModal_ || window == givenBack_;
-        if (!settlingBackFromModal_)
+        const bool toldElsewhere = settlingBackFromModal_ || settlingGivenBack_;
+        if (!toldElsewhere)
             sayName(*window);
         if (toldElsewhere && Speech_Module::TalkCount() != talksAtActivation_)
             Speech_Module::PutBackWaiting(waitingBefore_);
@@ -212,10 +219,6 @@ private:
     {
         if (window.isHidden() || Dialogs::systemQuitting())
             return;
-        if (&window == givenBack_) {
-            givenBack_ = nullptr;
-            return;
-        }
         if (openingSpoken_.removeAll(&window) > 0)
             return;
         if (const QWidget* modal = QApplication::activeModalWidget(); modal && modal != &window) {
@@ -325,6 +328,7 @@ private:
     // began, and how many texts had been handed to it at the latest one.
     QPointer<QWidget> settling_;
     bool settlingBackFromModal_ = false;
+    bool settlingGivenBack_ = false;
     std::optional<QString> waitingBefore_;
     int talksAtActivation_ = 0;
 };
