@@ -8,8 +8,6 @@
 #include <QTimer>
 
 #include <utility>
-#include <QDateTime>
-#include <cstdio>
 
 namespace Speech_Module {
 
