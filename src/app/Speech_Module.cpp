@@ -3,6 +3,12 @@
 #include "midi/MidiSetupTimers.h"
 #include "platform/Speech.h"
 
+#include <QCoreApplication>
+#include <QPointer>
+#include <QTimer>
+
+#include <utility>
+
 namespace Speech_Module {
 
 namespace {
@@ -16,6 +22,22 @@ void sayUnlessRepeat(const QString& text, void (*voice)(const QString&))
         return;
     Texttospeech = trimmed;
     voice(trimmed);
+}
+
+int g_talks = 0;
+// The delayed speech came due while held: said once the hold ends.
+bool g_dueWhileHeld = false;
+std::function<void()> g_settled;
+
+QTimer* settleTimer()
+{
+    static QPointer<QTimer> timer;
+    if (!timer && QCoreApplication::instance()) {
+        timer = new QTimer(QCoreApplication::instance());
+        timer->setSingleShot(true);
+        QObject::connect(timer, &QTimer::timeout, timer, [] { Settle(); });
+    }
+    return timer;
 }
 
 // Lets text be heard once more though it was the last text spoken.
@@ -32,7 +54,9 @@ void SpeakNow(const QString& text) { sayUnlessRepeat(text, &Speech::speak); }
 void SpeakNowAlone(const QString& text)
 {
     MidiSetupTimers::instance().SpeakTmr.stop();
-    SpeakNow(text);
+    g_dueWhileHeld = false;
+    forgetIfLast(text);
+    SpeakInstead(text);
 }
 
 void SpeakNowAgain(const QString& text)
@@ -45,6 +69,7 @@ void SpeakInstead(const QString& text) { sayUnlessRepeat(text, &Speech::speakIns
 
 void Talk(const QString& text)
 {
+    ++g_talks;
     SpeakText = text;
     if (SpeechON)
         MidiSetupTimers::instance().SpeakTmr.start();
@@ -52,7 +77,79 @@ void Talk(const QString& text)
 
 void HearPendingAgain() { forgetIfLast(SpeakText); }
 
-bool Pending(const QString& text) { return MidiSetupTimers::instance().SpeakTmr.isActive() && SpeakText == text; }
+bool Pending(const QString& text) { return Waiting() == text; }
+
+void HoldUntilSettled(int ms, std::function<void()> settled)
+{
+    QTimer* timer = settleTimer();
+    if (!timer)
+        return;
+    g_settled = std::move(settled);
+    timer->start(ms);
+}
+
+bool Settling()
+{
+    const QTimer* timer = settleTimer();
+    return timer && timer->isActive();
+}
+
+void Settle()
+{
+    if (QTimer* timer = settleTimer())
+        timer->stop();
+    // Taken first: what it says may hold again.
+    const std::function<void()> settled = std::exchange(g_settled, nullptr);
+    if (settled)
+        settled();
+    if (Settling())
+        return;
+    QTimer& delayed = MidiSetupTimers::instance().SpeakTmr;
+    if (std::exchange(g_dueWhileHeld, false) || delayed.isActive()) {
+        delayed.stop();
+        SpeakNow(SpeakText);
+    }
+}
+
+void DropHold()
+{
+    if (QTimer* timer = settleTimer())
+        timer->stop();
+    g_settled = nullptr;
+    if (std::exchange(g_dueWhileHeld, false) && SpeechON)
+        MidiSetupTimers::instance().SpeakTmr.start();
+}
+
+std::optional<QString> Waiting()
+{
+    if (g_dueWhileHeld || MidiSetupTimers::instance().SpeakTmr.isActive())
+        return SpeakText;
+    return std::nullopt;
+}
+
+int TalkCount() { return g_talks; }
+
+void PutBackWaiting(const std::optional<QString>& waiting)
+{
+    QTimer& delayed = MidiSetupTimers::instance().SpeakTmr;
+    if (!waiting) {
+        delayed.stop();
+        g_dueWhileHeld = false;
+        return;
+    }
+    SpeakText = *waiting;
+    if (SpeechON && !g_dueWhileHeld && !delayed.isActive())
+        delayed.start();
+}
+
+void SpokenWhenDue()
+{
+    if (Settling()) {
+        g_dueWhileHeld = true;
+        return;
+    }
+    SpeakNow(SpeakText);
+}
 
 void TalkAgain(const QString& text)
 {

@@ -205,13 +205,17 @@ void request(int code, int second, int a, int b, int number, bool callerTells, b
 }
 
 // A fetch the user never asked for (Settling), said as it starts and with
-// the panel's caption for what it does.
+// the panel's caption for what it does. Said at once, not after the delay:
+// a text handed to delayed speech later (the focus of a window the panel
+// passes the keys back to) would take its place unheard.
 bool fetchUnasked(int type, int number, const QString& said, const QString& caption)
 {
     const int code = FetchCodeFor(type);
     if (code == 0)
         return false;
-    Speech_Module::Talk(said);
+    // Only where a panel runs the fetch: without one nothing is asked.
+    if (M_BAR_PNView::Slot.has(&M_BAR_PNView::Hooks::RunFetch))
+        Speech_Module::SpeakNow(said);
     request(code, -1, 0, 0, number, true, true, caption);
     return true;
 }
@@ -252,17 +256,17 @@ bool FetchToJudge(int type, int number)
 
 bool FetchToSettle(int type, int number, const QString& unanswered)
 {
-    return fetchUnasked(type, number, SettlingText(unanswered, number), SettlingCaption(number));
+    return fetchUnasked(type, number, SettlingText(unanswered, type, number), SettlingCaption(number));
 }
 
 bool FetchToCheck(int type, int number)
 {
-    return fetchUnasked(type, number, CheckingText(number), CheckingCaption(number));
+    return fetchUnasked(type, number, CheckingText(type, number), CheckingCaption(number));
 }
 
-QString CheckingText(int number)
+QString CheckingText(int type, int number)
 {
-    return QStringLiteral("Asking the keyboard what %1 holds").arg(number);
+    return QStringLiteral("Asking the keyboard what %1 holds").arg(IOClass::ObjectLabel(type, number));
 }
 
 QString CheckingManyText(int count)
@@ -272,9 +276,10 @@ QString CheckingManyText(int count)
 
 QString CheckingCaption(int number) { return QStringLiteral("Asking what %1 holds").arg(number); }
 
-QString SettlingText(const QString& unanswered, int number)
+QString SettlingText(const QString& unanswered, int type, int number)
 {
-    return QStringLiteral("No answer to the %1: asking the keyboard what %2 holds").arg(unanswered).arg(number);
+    return QStringLiteral("No answer to the %1: asking the keyboard what %2 holds")
+        .arg(unanswered, IOClass::ObjectLabel(type, number));
 }
 
 QString SettlingCaption(int number) { return QStringLiteral("No answer: asking what %1 holds").arg(number); }
@@ -382,7 +387,7 @@ std::optional<Asked> Checks::Next()
     // Said once for the whole asking, and at once: words for each number
     // would queue up far behind the wire, and the question behind them.
     if (next_ == 1)
-        Speech_Module::SpeakNow(numbers_.size() == 1 ? CheckingText(asked.number)
+        Speech_Module::SpeakNow(numbers_.size() == 1 ? CheckingText(asked.type, asked.number)
                                                      : CheckingManyText(int(numbers_.size())));
     record(FetchCodeFor(asked.type), -1, 0, 0, asked.number, true, true, CheckingCaption(asked.number));
     return asked;

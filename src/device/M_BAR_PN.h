@@ -165,14 +165,15 @@ bool FetchToSettle(int type, int number, const QString& unanswered);
 // an object there that the editor does not list (CheckingText,
 // CheckingCaption).
 bool FetchToCheck(int type, int number);
-// "Asking the keyboard what 1025 holds"
-QString CheckingText(int number);
+// "Asking the keyboard what Program 1025 holds": the kind named, as a send
+// of several kinds asks about one number under each.
+QString CheckingText(int type, int number);
 // "Asking the keyboard what 18 numbers hold"
 QString CheckingManyText(int count);
 // "Asking what 1025 holds"
 QString CheckingCaption(int number);
-// "No answer to the store: asking the keyboard what 1060 holds"
-QString SettlingText(const QString& unanswered, int number);
+// "No answer to the store: asking the keyboard what Program 1060 holds"
+QString SettlingText(const QString& unanswered, int type, int number);
 // "No answer: asking what 1060 holds"
 QString SettlingCaption(int number);
 

@@ -70,8 +70,16 @@ void Remove_Zone(int zone, std::function<void()> removed)
     constexpr int FewestAfterRemoval = 4;
     const auto& multi = Program_Banks_Module::NQ4SET;
     const int count = multi ? multi->read_ZONE_COUNT() : 0;
-    if (count <= FewestAfterRemoval || zone < 0 || zone >= count) {
-        Dialogs::message(QStringLiteral("Zone %1 cannot be removed!").arg(zone + 1));
+    // The refusal says why: the user otherwise cannot tell a rule of the
+    // keyboard's from a fault.
+    if (zone < 0 || zone >= count) {
+        Dialogs::message(QStringLiteral("Zone %1 cannot be removed! The multi has no zone %1.").arg(zone + 1));
+        return;
+    }
+    if (count <= FewestAfterRemoval) {
+        Dialogs::message(QStringLiteral("Zone %1 cannot be removed! A multi keeps at least %2 zones.")
+                             .arg(zone + 1)
+                             .arg(FewestAfterRemoval));
         return;
     }
     SetupView::Slot.run(&SetupView::Hooks::Set_No_Dump, true);

@@ -34,8 +34,9 @@ bool Paste_Add_Layer(int channel, const QByteArray& record);
 void Paste_Layer_Fun_One(int channel, int layer, int opcode, const QByteArray& record);
 
 // Removing zone (0-based) of the edited multi: a multi of 4 zones or fewer
-// keeps them all and says "Zone <zone + 1> cannot be removed!", and so does
-// a zone the multi does not have; otherwise the multi editor is told not to
+// keeps them all and says "Zone <zone + 1> cannot be removed!" with why ("A
+// multi keeps at least 4 zones."), and so does a zone the multi does not
+// have ("The multi has no zone <zone + 1>."); otherwise the multi editor is told not to
 // ask the keyboard again when it is activated, and the multi progress window
 // moves every later zone down by one and ends the multi one zone shorter;
 // removed then runs, once the keyboard holds the multi without the zone (not

@@ -111,7 +111,12 @@ QString channelPlays(int channel, int number)
 
 // What is said of the program channel plays under number: the number, then
 // the name its views give it.
-QString spokenProgram(int channel, int number) { return QString::number(number) + displayOf(channel, number).name; }
+// The number and the name apart: run together ("1030Test Prog 1030") the
+// voice reads them as one word.
+QString spokenProgram(int channel, int number)
+{
+    return QString::number(number) + QLatin1Char(' ') + displayOf(channel, number).name;
+}
 
 // The channels whose edit buffer's block the editor asked for
 // (Ask_Edited_Program): the blocks still owed, and the ask whose block is

@@ -130,6 +130,9 @@ void Asked();
 // The keyboard answered the identity request; status is what the MIDI
 // set-up window's status line shows of it.
 void Answered(const QString& status);
+// What the main window's status line shows of that answer ("Connected:
+// Zaltrove RT9 OS Software version: 1.20").
+QString ConnectedText(const QString& status);
 // The wait ended without an answer.
 void AnswerWaitEnded();
 

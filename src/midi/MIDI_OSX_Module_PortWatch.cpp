@@ -1,5 +1,7 @@
 #include "midi/MIDI_OSX_Module.h"
 
+#include "app/Speech_Module.h"
+
 #include "midi/MIDI_Module.h"
 #include "midi/MidiSetupTimers.h"
 #include "platform/Dialogs.h"
@@ -93,8 +95,14 @@ namespace PortWatch {
 
 void ShowOnMainStatus(const QString& text)
 {
+    // A change of the connection's state is heard as it happens, wherever
+    // the keys are: someone working by ear would otherwise go on sending to
+    // a keyboard whose ports have gone.
+    const bool changed = text != MainStatusText;
     MainStatusText = text;
     MainStatus.run(&StatusHooks::Show, text);
+    if (changed)
+        Speech_Module::SpeakNow(text);
 }
 
 QString PortsGone(const QStringList& ports)
@@ -114,9 +122,13 @@ void Asked() { MidiSetupTimers::instance().AnswerWait.start(); }
 void Answered(const QString& status)
 {
     MidiSetupTimers::instance().AnswerWait.stop();
+    ShowOnMainStatus(ConnectedText(status));
+}
+
+QString ConnectedText(const QString& status)
+{
     const QString trimmed = status.trimmed();
-    ShowOnMainStatus(trimmed.startsWith(QLatin1String(Connected)) ? trimmed
-                                                          : QLatin1String(Connected) + QLatin1Char(' ') + trimmed);
+    return trimmed.startsWith(QLatin1String(Connected)) ? trimmed : QLatin1String(Connected) + QLatin1Char(' ') + trimmed;
 }
 
 void AnswerWaitEnded()

@@ -136,7 +136,7 @@ void MidiSetupTimers::TimerNTO_Action()
 
 void MidiSetupTimers::SpeakTmr_Action()
 {
-    Speech_Module::SpeakNow(Speech_Module::SpeakText);
+    Speech_Module::SpokenWhenDue();
 }
 
 void MidiSetupTimers::SearchForIF_Action()

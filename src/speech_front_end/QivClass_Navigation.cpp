@@ -756,6 +756,16 @@ void QivClass::CHANGE_MODE_PROGRAM()
 void QivClass::CHANGE_MODE_SETUP()
 {
     startTree(*this, A_Start[1]);
+    // Then which multi plays, as the program mode's answer names the
+    // channel's program: the multi display's words, number and name apart.
+    const MultiClass* multi = Program_Banks_Module::EditedMulti();
+    if (!multi)
+        return;
+    if (const std::optional<QString> landed = Speech_Module::Waiting()) {
+        Speech_Module::PutBackWaiting(std::nullopt);
+        Speech_Module::SpeakNowAgain(*landed);
+    }
+    Speech_Module::SpeakNow(QStringLiteral("Multi ") + multi->BaseCaptions().value(0).simplified());
 }
 void QivClass::CHANGE_MODE_MIDI()
 {

@@ -264,10 +264,10 @@ TEST_F(ZoneJobs, AMultiKeepsAtLeastFourZones)
         int count, zone;
         QString refusal; // empty: the removal starts
     } cases[] = {
-        {4, 1, "Zone 2 cannot be removed!"},
-        {1, 0, "Zone 1 cannot be removed!"},
-        {6, 6, "Zone 7 cannot be removed!"},
-        {6, -1, "Zone 0 cannot be removed!"},
+        {4, 1, "Zone 2 cannot be removed! A multi keeps at least 4 zones."},
+        {1, 0, "Zone 1 cannot be removed! A multi keeps at least 4 zones."},
+        {6, 6, "Zone 7 cannot be removed! The multi has no zone 7."},
+        {6, -1, "Zone 0 cannot be removed! The multi has no zone 0."},
         {5, 0, {}},
     };
     for (const auto& c : cases) {

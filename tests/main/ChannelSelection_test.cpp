@@ -179,9 +179,9 @@ TEST_F(ChannelSelection, ProgramCaptionsOnTheDisplayTheButtonAndTheSpeakingFront
         QString button;
         QString spoken;
     } cases[] = {
-        {"layered program", 1025, {"1025   Grand", "PIANO", "Japanese", "Layers: 3"}, "03:  1025   Grand", "1025Grand"},
+        {"layered program", 1025, {"1025   Grand", "PIANO", "Japanese", "Layers: 3"}, "03:  1025   Grand", "1025 Grand"},
         {"organ-mode program", 1026, {"1026   Tonewheel", "ORGAN", "B3", "-DW6-"}, "03:  1026   Tonewheel     -DW6-",
-         "1026Tonewheel"},
+         "1026 Tonewheel"},
         {"empty program", 5, {"5   ", "-----------", "", "Layers: 0"}, "03:  5   ", "5"},
         {"program 0", 0, {"0   ", "-----------", "", "Layers: 0"}, "03:  0   ", "0"},
         // The master's volume and pan block carries 16-bit numbers; the store

@@ -30,9 +30,12 @@ public:
     SpokenFeedback(const SpokenFeedback&) = delete;
     SpokenFeedback& operator=(const SpokenFeedback&) = delete;
 
-    // What the voice says once the deferred speech is due.
+    // What the voice says once the deferred speech is due (and the windows'
+    // activation has settled).
     static void speakPending()
     {
+        if (Speech_Module::Settling())
+            Speech_Module::Settle();
         MidiSetupTimers& timers = MidiSetupTimers::instance();
         if (!timers.SpeakTmr.isActive())
             return;
@@ -42,7 +45,7 @@ public:
 
     // Nothing waits to be said: the deferred speech, if any, has been said
     // by its own timer, as someone working by ear hears it.
-    static bool allSaid() { return !MidiSetupTimers::instance().SpeakTmr.isActive(); }
+    static bool allSaid() { return !MidiSetupTimers::instance().SpeakTmr.isActive() && !Speech_Module::Settling(); }
     // Lets the deferred speech be said by its own timer, however long a busy
     // machine takes to run it; false if it is still waiting after a
     // generous deadline.

@@ -29,6 +29,7 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -41,6 +42,13 @@ namespace {
 // end's menu does).
 class UserWindowTrail final : public QObject {
 public:
+    // A settle still under way would call a trail that has gone.
+    ~UserWindowTrail() override
+    {
+        if (settling_ || Speech_Module::Settling())
+            Speech_Module::DropHold();
+    }
+
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (!watched->isWidgetType())
@@ -59,10 +67,13 @@ public:
             // Back from a modal window that has gone (a box, a progress
             // panel): the user stayed where they were.
             const bool backFromModal = before && before != window && before->isModal() && !before->isVisible();
-            if (!backFromModal)
-                sayName(*window);
+            settleOn(*window, backFromModal);
             return false;
         }
+        // A key or click acts in the window that has the activation now:
+        // it is named before the key is answered.
+        if ((event->type() == QEvent::KeyPress || event->type() == QEvent::MouseButtonPress) && settling_)
+            Speech_Module::Settle();
         if (seamWindow(*window))
             return false;
         switch (event->type()) {
@@ -153,6 +164,48 @@ public:
     bool placeOwed() const { return placeOwed_; }
 
 private:
+    // The window system may hand the activation to several windows in a
+    // row before it settles: Alt+Tab gives it back to the window being left
+    // for a moment as the keys are let go, and a start flips between the
+    // main window and the speaking front end. Only the window active once
+    // it has settled is named, once; what the focus of a window passed
+    // through said as it came goes unheard.
+    static constexpr int SettleMs = 120;
+    void settleOn(QWidget& window, bool backFromModal)
+    {
+        if (settling_) {
+            if (Speech_Module::TalkCount() != talksAtActivation_)
+                Speech_Module::PutBackWaiting(waitingBefore_);
+        } else {
+            waitingBefore_ = Speech_Module::Waiting();
+        }
+        talksAtActivation_ = Speech_Module::TalkCount();
+        settling_ = &window;
+        settlingBackFromModal_ = backFromModal;
+        // The activation a box or panel gave back comes once, whether or not
+        // the window system then settles on that window: a start gives it to
+        // the main window as a panel closes and then to the speaking front
+        // end, and the main window's next coming to the front is the user's.
+        settlingGivenBack_ = &window == givenBack_;
+        if (settlingGivenBack_)
+            givenBack_ = nullptr;
+        Speech_Module::HoldUntilSettled(SettleMs, [this] { settled(); });
+    }
+
+    void settled()
+    {
+        const QPointer<QWidget> window = std::exchange(settling_, nullptr);
+        if (!window || QApplication::activeWindow() != window.data())
+            return;
+        // Where the user stayed, or where a box or opener said the place:
+        // what the focus said as the window came back repeats it.
+        const bool toldElsewhere = settlingBackFromModal_ || settlingGivenBack_;
+        if (!toldElsewhere)
+            sayName(*window);
+        if (toldElsewhere && Speech_Module::TalkCount() != talksAtActivation_)
+            Speech_Module::PutBackWaiting(waitingBefore_);
+    }
+
     // A window the user comes to says its name, so that someone working by
     // ear knows which window the keys are in: as it opens in front and as
     // it comes to the front again (Alt+Tab). Not where other words say it:
@@ -166,11 +219,7 @@ private:
     {
         if (window.isHidden() || Dialogs::systemQuitting())
             return;
-        if (&window == givenBack_) {
-            givenBack_ = nullptr;
-            return;
-        }
-        if (openingSpoken_.removeAll(&window) > 0 || dynamic_cast<const SpokenPlaceOwner*>(&window))
+        if (openingSpoken_.removeAll(&window) > 0)
             return;
         if (const QWidget* modal = QApplication::activeModalWidget(); modal && modal != &window) {
             if (!named_.contains(&window))
@@ -180,11 +229,18 @@ private:
         sayTitle(window);
     }
 
+    // A window of its own words says where its keys are, or its name while
+    // it has no place to name yet (the speaking front end before a mode is
+    // chosen); not where those very words were just said (the front end
+    // says its place as a spoken menu hands the keys back).
     void sayTitle(QWidget& window)
     {
         if (!named_.contains(&window))
             named_.append(&window);
-        Speech_Module::SpeakNowAgain(window.windowTitle());
+        if (dynamic_cast<const SpokenPlaceOwner*>(&window))
+            Speech_Module::SpeakNow(SpokenFocus::WindowPlace(window));
+        else
+            Speech_Module::SpeakNowAgain(window.windowTitle());
     }
 
     // Once the code that asked the box has gone on with the answer (it may
@@ -267,6 +323,14 @@ private:
     QPointer<QWidget> lastActive_;
     // A question answered Yes owes the place (Place::Owed).
     bool placeOwed_ = false;
+    // The window whose activation is settling, whether it came back from a
+    // modal window, what waited for delayed speech before the activations
+    // began, and how many texts had been handed to it at the latest one.
+    QPointer<QWidget> settling_;
+    bool settlingBackFromModal_ = false;
+    bool settlingGivenBack_ = false;
+    std::optional<QString> waitingBefore_;
+    int talksAtActivation_ = 0;
 };
 
 // Installed with the other seams (they reach it from the boxes they open),
@@ -406,6 +470,10 @@ void showMessage(const QString& text, Bell bell)
         = new QMessageBox(QMessageBox::Information, QStringLiteral("RT9 Editor"), text, QMessageBox::Ok);
     standOver(*box, g_userWindows->windowToStandOver());
     Speech_Module::SpeakNowAlone(text);
+    // Its OK says itself as the box opens with the focus on it, as a
+    // question's default button does: what Return gives is heard.
+    box->setDefaultButton(QMessageBox::Ok);
+    const SpokenFocus spokenButton(*box);
     std::optional<BellOnKeys> ringing;
     if (bell == Bell::Rung)
         ringing.emplace(*box);
@@ -451,6 +519,16 @@ QString fileDialog(const QString& caption, const QString& proposedName, const QS
     const QString file = chosen ? dialog.selectedFiles().constFirst() : QString();
     g_userWindows->giveBack(file.isEmpty() ? UserWindowTrail::Place::Said : UserWindowTrail::Place::Unsaid);
     return file;
+}
+
+// Whether a window holds a place the keys can reach: a field, a button, a
+// list.
+bool keysWorkedIn(const QWidget& window)
+{
+    const QList<QWidget*> children = window.findChildren<QWidget*>();
+    return std::any_of(children.begin(), children.end(), [](const QWidget* child) {
+        return child->focusPolicy() != Qt::NoFocus && !child->isHidden();
+    });
 }
 
 class DesktopDialogs final : public Dialogs::Backend {
@@ -516,12 +594,19 @@ public:
         // Each button, field, box or list that Tab reaches says itself, as
         // in a box.
         const SpokenFocus spokenPlaces(*dialog);
+        // Asked before it runs: a quit may end it while it is up.
+        const bool placesOfItsOwn = keysWorkedIn(*dialog);
         const int result = dialog->exec();
         // As after a box: the window system gives the activation to the
         // dialog's owner or to nothing, which leaves the keys of someone
         // working by keys alone going nowhere (the speaking front end's
-        // receive and transmit windows closing).
-        g_userWindows->giveBack(UserWindowTrail::Place::Unsaid);
+        // receive and transmit windows closing). A window the keys worked in
+        // (a write dialog, a range window) gives the place back in words,
+        // once the code that ran it has told its outcome ("Stored program
+        // 1030"), or at once after Escape; a panel of no place of its own (a
+        // fetch's, a sending's) hands back without a word, as its caller
+        // goes on.
+        g_userWindows->giveBack(placesOfItsOwn ? UserWindowTrail::Place::Said : UserWindowTrail::Place::Unsaid);
         return result;
     }
 };

@@ -1,11 +1,13 @@
 #include "app/ui/MenuBars.h"
 
+#include "app/Speech_Module.h"
 #include "app/ui/App.h"
 #include "main/Win_Manage_Module.h"
 
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QRegularExpression>
 
 #include <span>
 
@@ -140,6 +142,41 @@ QMenuBar* build(bool rt9, const std::function<void(const QString&)>& run)
     return bar;
 }
 
+// Each menu and item says itself as the keys (or the pointer) reach it, so
+// that someone working by ear knows what Return now chooses: Alt and the
+// arrows across the bar and down a menu would otherwise say nothing. Heard
+// also where it repeats the words just said: the key is answered.
+QString spokenItem(const QAction& action)
+{
+    QString text = action.text();
+    text.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+    text.replace(QLatin1String("&&"), QLatin1String("&"));
+    text = text.simplified();
+    if (action.isCheckable())
+        text += action.isChecked() ? QStringLiteral(", checked") : QStringLiteral(", not checked");
+    if (!action.isEnabled())
+        text += QStringLiteral(", unavailable");
+    return text;
+}
+
+// A menu of the bar is said at once ("Mode menu"), the item its opening
+// reaches a moment later, so that both are heard.
+void speakHovered(QWidget& menuOrBar)
+{
+    if (auto* menu = qobject_cast<QMenu*>(&menuOrBar)) {
+        QObject::connect(menu, &QMenu::hovered, menu, [](QAction* action) {
+            if (action && !action->isSeparator())
+                Speech_Module::TalkAgain(spokenItem(*action));
+        });
+    } else if (auto* bar = qobject_cast<QMenuBar*>(&menuOrBar)) {
+        // The bar relays its menus' items too: those say themselves.
+        QObject::connect(bar, &QMenuBar::hovered, bar, [bar](QAction* action) {
+            if (action && !action->isSeparator() && bar->actions().contains(action))
+                Speech_Module::SpeakNowAgain(spokenItem(*action) + QStringLiteral(" menu"));
+        });
+    }
+}
+
 } // namespace
 
 void FillItemBar(QMenuBar& bar, std::span<const MenuBarMenu> menus, std::span<const MenuBarItem> items,
@@ -147,8 +184,13 @@ void FillItemBar(QMenuBar& bar, std::span<const MenuBarMenu> menus, std::span<co
                  const std::function<QString(const MenuBarItem&)>& captionOf)
 {
     QMap<QString, QMenu*> parents;
+    if (!bar.property("rt9Spoken").toBool()) {
+        bar.setProperty("rt9Spoken", true);
+        speakHovered(bar);
+    }
     for (const MenuBarMenu& m : menus) {
         QMenu* menu = bar.addMenu(QString::fromLatin1(m.caption));
+        speakHovered(*menu);
         menu->setObjectName(QLatin1String(m.name));
         menu->menuAction()->setObjectName(QLatin1String(m.name));
         parents.insert(QLatin1String(m.name), menu);
@@ -159,6 +201,7 @@ void FillItemBar(QMenuBar& bar, std::span<const MenuBarMenu> menus, std::span<co
         QAction* action = nullptr;
         if (item.submenu) {
             QMenu* sub = parent->addMenu(caption);
+            speakHovered(*sub);
             sub->setObjectName(QLatin1String(item.name));
             parents.insert(QLatin1String(item.name), sub);
             action = sub->menuAction();

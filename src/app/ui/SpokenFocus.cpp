@@ -4,12 +4,16 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAbstractSlider>
 #include <QApplication>
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTabBar>
+#include <QTableView>
+#include <QTreeWidget>
 
 namespace {
 
@@ -60,23 +64,67 @@ QString SpokenFocus::SpokenPlace(const QWidget& place)
     if (const auto* button = qobject_cast<const QAbstractButton*>(&place)) {
         // A button that shows a picture alone is read by its name, or by the
         // tip a pointer over it shows.
-        if (const QString text = withoutShortcutMark(button->text()); !text.isEmpty())
-            return text;
-        return place.accessibleName().isEmpty() ? place.toolTip() : place.accessibleName();
+        QString text = withoutShortcutMark(button->text());
+        if (text.isEmpty())
+            text = place.accessibleName().isEmpty() ? place.toolTip() : place.accessibleName();
+        // A switch says whether it is on: Space changes it.
+        return button->isCheckable() ? text + CheckedWords(button->isChecked()) : text;
     }
-    if (const auto* field = qobject_cast<const QLineEdit*>(&place))
-        return namedHolding(labelOf(place), field->text());
+    if (const auto* slider = qobject_cast<const QAbstractSlider*>(&place))
+        return namedHolding(labelOf(place), QString::number(slider->value()));
+    if (const auto* tabs = qobject_cast<const QTabBar*>(&place))
+        return tabs->currentIndex() < 0 ? QString() : withoutShortcutMark(tabs->tabText(tabs->currentIndex())) + QStringLiteral(" tab");
+    if (const auto* field = qobject_cast<const QLineEdit*>(&place)) {
+        // What the field's text stands for, where the window says it
+        // (a destination number's name): "Destination: 1029 Test Prog".
+        const QString standsFor = place.accessibleDescription();
+        return namedHolding(namedHolding(labelOf(place), field->text()), standsFor);
+    }
     if (const auto* pane = qobject_cast<const QPlainTextEdit*>(&place))
         return namedHolding(labelOf(place), pane->toPlainText());
     if (const auto* box = qobject_cast<const QComboBox*>(&place))
         return namedHolding(labelOf(place), box->currentText());
     if (const auto* list = qobject_cast<const QAbstractItemView*>(&place)) {
         const QString name = labelOf(place);
-        const QModelIndex on = list->currentIndex();
-        return namedHolding(name.isEmpty() ? place.accessibleName() : name,
-                            on.isValid() ? on.data(Qt::DisplayRole).toString() : QString());
+        return namedHolding(name.isEmpty() ? place.accessibleName() : name, RowWords(*list));
     }
     return QString();
+}
+
+QString SpokenFocus::CheckedWords(bool checked)
+{
+    return checked ? QStringLiteral(", checked") : QStringLiteral(", not checked");
+}
+
+QString SpokenFocus::RowWords(const QAbstractItemView& list)
+{
+    const QModelIndex on = list.currentIndex();
+    if (!on.isValid())
+        return QString();
+    // A row of a list of several columns (a port's number and name, an
+    // arrangement's object with its numbers and send tick) is said whole; a
+    // file dialog's says its name alone.
+    if (!qobject_cast<const QTreeWidget*>(&list) && !qobject_cast<const QTableView*>(&list))
+        return on.data(Qt::DisplayRole).toString();
+    const QAbstractItemModel* model = on.model();
+    QStringList cells;
+    // A tick of a column without words (a send tick) follows what the row
+    // says: the row is named first.
+    QString ticks;
+    for (int column = 0; column < model->columnCount(on.parent()); ++column) {
+        const QModelIndex cell = on.siblingAtColumn(column);
+        QString words = cell.data(Qt::DisplayRole).toString().trimmed();
+        if (const QVariant tick = cell.data(Qt::CheckStateRole); tick.isValid()) {
+            if (words.isEmpty()) {
+                ticks += CheckedWords(tick.toInt() == Qt::Checked);
+                continue;
+            }
+            words += CheckedWords(tick.toInt() == Qt::Checked);
+        }
+        if (!words.isEmpty())
+            cells << words;
+    }
+    return cells.join(QLatin1Char(' ')) + ticks;
 }
 
 QString SpokenFocus::WindowPlace(const QWidget& window)
@@ -97,7 +145,8 @@ bool SpokenFocus::eventFilter(QObject* watched, QEvent* event)
     if (event->type() != QEvent::FocusIn || !window_ || !watched->isWidgetType())
         return false;
     auto* place = static_cast<QWidget*>(watched);
-    if (!window_->isAncestorOf(place))
+    // A window closing hands its focus on as it goes: nothing is reached.
+    if (!window_->isAncestorOf(place) || !window_->isVisible())
         return false;
     switch (static_cast<QFocusEvent*>(event)->reason()) {
     case Qt::TabFocusReason:

@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QString>
 
+class QAbstractItemView;
 class QWidget;
 
 // A window whose keys are in places of its own making (the speaking front
@@ -40,13 +41,20 @@ public:
     // Directory"). A field, a text pane or a choice box: the text of the
     // label that names it, a blank and what it holds ("From 1025", "Files of
     // type: RT9 Program Arrangement (*.tprg)"). A list: its name (its
-    // label's text, else the name it was given: "Files") and the item it is
-    // on. Anything else: nothing.
+    // label's text, else the name it was given: "Files") and the row it is
+    // on. A switch: its text and whether it is on ("Activate MIDI Controller
+    // Port, not checked"). A slider: its label and value ("Piano Note
+    // Velocity: 100"). A tab bar: its tab ("SYSEX BUFFER SIZE tab").
+    // Anything else: nothing.
     static QString SpokenPlace(const QWidget& place);
     // Where the keys of a window are: its own words for a SpokenPlaceOwner
     // (while it has a place to name), else what the place holding its focus
     // says, else the window's title.
     static QString WindowPlace(const QWidget& window);
+    // ", checked" or ", not checked", said after a switch's name.
+    static QString CheckedWords(bool checked);
+    // The row a list is on, its cells apart ("2 EMU Out:to editor").
+    static QString RowWords(const QAbstractItemView& list);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -1,6 +1,7 @@
 #include "app/ui/WriteDialogParts.h"
 
 #include "app/Speech_Module.h"
+#include "app/ui/SpokenFocus.h"
 #include "app/WriteDestination.h"
 #include "app/ui/NameTyping.h"
 #include "controls/ui/DrawingHelpers.h"
@@ -81,6 +82,69 @@ QLineEdit* Field(QWidget* parent, const char* name, const QRect& bounds)
 
 void LimitTyping(QLineEdit& field, int limit) { NameTyping::TakeKeyboardName(field, limit); }
 
+namespace {
+
+// A destination row's cells apart ("1029 Test Prog 1029 (not read)"), and
+// the same but for its number: the name and what the list shows beside it.
+QString rowWords(const QTreeWidgetItem& row)
+{
+    QStringList cells;
+    for (int column = 0; column < row.columnCount(); ++column) {
+        if (const QString cell = row.text(column).trimmed(); !cell.isEmpty())
+            cells << cell;
+    }
+    return cells.join(QLatin1Char(' '));
+}
+
+QString besideTheNumber(const QTreeWidgetItem& row)
+{
+    const QString words = rowWords(row);
+    const QString number = row.text(0).trimmed();
+    return words.startsWith(number) ? words.mid(number.size()).trimmed() : words;
+}
+
+// The row chosen for the number the field holds, if any.
+const QTreeWidgetItem* chosenFor(const QTreeWidget& list, const QString& number)
+{
+    const QTreeWidgetItem* row = list.currentItem();
+    return row && row->text(0).trimmed() == number.trimmed() ? row : nullptr;
+}
+
+// The number chosen is said with the name and what the list shows beside
+// it, wherever it is said: the field the dialog opens on and that digits
+// are typed into, and the list's rows as the arrows reach them. The number
+// alone tells someone working by ear nothing of what a write would replace.
+void speakRows(Destination& d)
+{
+    QLineEdit* field = d.EFT;
+    QTreeWidget* list = d.BankList;
+    const auto describe = [field, list] {
+        const QTreeWidgetItem* row = chosenFor(*list, field->text());
+        field->setAccessibleDescription(row ? besideTheNumber(*row) : QString());
+    };
+    QObject::connect(list, &QTreeWidget::currentItemChanged, field, [list, describe](QTreeWidgetItem* row) {
+        describe();
+        if (row && list->hasFocus())
+            Speech_Module::TalkAgain(rowWords(*row));
+    });
+    QObject::connect(field, &QLineEdit::textChanged, field, describe);
+    // Typed digits choose a row once the dialog has taken them; by then the
+    // keys may have gone on to another place, which says itself instead.
+    QObject::connect(field, &QLineEdit::textEdited, field, [field, list](const QString&) {
+        QMetaObject::invokeMethod(
+            field,
+            [field, list] {
+                if (const QWidget* keys = field->window()->focusWidget(); keys && keys != field)
+                    return;
+                const QTreeWidgetItem* row = chosenFor(*list, field->text());
+                Speech_Module::TalkAgain(row ? rowWords(*row) : field->text());
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+} // namespace
+
 void Destination::BuildDestination(QDialog& dialog, const Layout& layout, const Actions& actions)
 {
     Destination& d = *this;
@@ -101,6 +165,8 @@ void Destination::BuildDestination(QDialog& dialog, const Layout& layout, const 
             chosen(selected.isEmpty() ? -1 : list->indexOfTopLevelItem(selected.first()));
         });
     }
+
+    speakRows(d);
 
     d.NameCap = Caption(&dialog, "NameCap", QStringLiteral("Name:"), layout.nameCap);
     d.NameText = Field(&dialog, "NameText", layout.nameText);
@@ -240,11 +306,20 @@ void StoreWait::finish(StoreSettle::Outcome outcome)
     if (write_)
         switchWrite(*write_, true);
     const QPointer<QDialog> dialog = dialog_;
+    // Someone working by ear hears that the write took first, then what it
+    // sets off (the channel given the program written), and once the dialog
+    // has closed, where the keys are.
+    const auto toldStored = [this] {
+        if (!Dialogs::systemQuitting())
+            Speech_Module::SpeakNow(WriteDestination::StoredText(steps_.kind, number_));
+    };
     switch (outcome) {
     case StoreSettle::Outcome::Acknowledged:
+        toldStored();
         steps_.stored(number_);
         break;
     case StoreSettle::Outcome::Held:
+        toldStored();
         steps_.held(number_);
         break;
     case StoreSettle::Outcome::Refused:
@@ -258,10 +333,6 @@ void StoreWait::finish(StoreSettle::Outcome outcome)
         Dialogs::message(WriteDestination::StoreUnsettledText(steps_.kind, number_));
         return;
     }
-    // Someone working by ear hears that the write took, before the closing
-    // gives the window behind the keys back.
-    if (!Dialogs::systemQuitting())
-        Speech_Module::SpeakNow(WriteDestination::StoredText(steps_.kind, number_));
     // The read-back ran a window of its own, which a quit may have ended
     // together with the dialog.
     if (dialog)

@@ -1,9 +1,14 @@
 #include "library/ui/DependencyListView.h"
 
+#include "app/Speech_Module.h"
+#include "app/ui/SpokenFocus.h"
 #include "library/DependencyList.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QPainter>
+
+#include <optional>
 
 void ShadedRowsDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const
 {
@@ -83,10 +88,41 @@ DependencyListView::DependencyListView(QWidget* parent, const QList<int>& widths
     Rows()->SetCentred({DependencyList::CurrentId, DependencyList::NewId, DependencyList::Status});
 }
 
+void FixedColumnsView::currentChanged(const QModelIndex& current, const QModelIndex& previous)
+{
+    QTableView::currentChanged(current, previous);
+    if (!hasFocus() || !current.isValid() || current.row() == previous.row())
+        return;
+    // The first row, taken as the keys come to the table, follows the
+    // table's heading said as they came, rather than replacing it.
+    const std::optional<QString> heading = previous.isValid() ? std::nullopt : Speech_Module::Waiting();
+    const QString row = SpokenFocus::RowWords(*this);
+    Speech_Module::TalkAgain(heading && !heading->isEmpty() ? *heading + QLatin1Char(' ') + row : row);
+}
+
+void FixedColumnsView::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight, const QList<int>& roles)
+{
+    QTableView::dataChanged(topLeft, bottomRight, roles);
+    const int row = currentIndex().row();
+    if (hasFocus() && row >= topLeft.row() && row <= bottomRight.row() && roles.contains(Qt::CheckStateRole))
+        Speech_Module::TalkAgain(SpokenFocus::RowWords(*this));
+}
+
 void DependencyListView::setModel(QAbstractItemModel* model)
 {
     FixedColumnsView::setModel(model);
     SetColumnWidths(widths_);
+}
+
+void DependencyListView::keyPressEvent(QKeyEvent* event)
+{
+    const bool plain = !(event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier));
+    if (event->key() == Qt::Key_Space && plain && currentIndex().isValid()) {
+        emit cellClicked(currentIndex().row(), DependencyList::Send);
+        event->accept();
+        return;
+    }
+    FixedColumnsView::keyPressEvent(event);
 }
 
 void DependencyListView::ShowList(DependencyList* list)

@@ -55,6 +55,12 @@ public:
 signals:
     void cellClicked(int row, int column);
 
+protected:
+    // Someone working by ear hears each row the arrows reach, whole, and a
+    // row's send tick as Space changes it.
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight, const QList<int>& roles) override;
+
 private:
     ShadedRowsDelegate* rows_ = nullptr;
 };
@@ -77,6 +83,11 @@ public:
     void ShowList(DependencyList* list);
 
     void setModel(QAbstractItemModel* model) override;
+
+protected:
+    // Space on a row does what a click on its send tick does: the tick is
+    // in reach of the keys.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QList<int> widths_;

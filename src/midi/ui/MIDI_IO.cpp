@@ -2,6 +2,8 @@
 
 #include "app/Declaration_Module.h"
 #include "app/MacModule.h"
+#include "app/Speech_Module.h"
+#include "app/ui/SpokenFocus.h"
 #include "app/StartUpOrder.h"
 #include "device/ObjectModule.h"
 #include "main/ui/WindowKeys.h"
@@ -17,6 +19,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTreeWidget>
 
@@ -185,9 +188,65 @@ MIDI_IO::MIDI_IO()
     buildSizes(page[3]);
     TabP->setCurrentIndex(0);
 
-    bindView(MIDI_Module::StatusLine, MIDI_Module::StatusHooks{[this](const QString& text) { Stat->setText(text); },
+    bindView(MIDI_Module::StatusLine, MIDI_Module::StatusHooks{[this](const QString& text) {
+                                                                   Stat->setText(text);
+                                                                   speakConnection(text);
+                                                               },
                                                                [this] { DisplayDevices(); }});
+    speakChanges();
     M_Open();
+}
+
+MIDI_IO::~MIDI_IO() = default;
+
+void MIDI_IO::speakConnection(const QString& text)
+{
+    // Which keyboard answered the check, as the window the keys are in says
+    // it: not the check's start ("Not Connected" until the answer), nor a
+    // change of the connection's state, which the main window's line says
+    // wherever the keys are.
+    if (isActiveWindow() && !text.startsWith(QLatin1String(MIDI_Module::NotConnected))
+        && PortWatch::MainStatusText == PortWatch::ConnectedText(text))
+        Speech_Module::Talk(text);
+}
+
+void MIDI_IO::speakChanges()
+{
+    spokenPlaces_ = std::make_unique<SpokenFocus>(*this);
+    Captions[5]->setBuddy(MIDIBox);
+    Captions[6]->setBuddy(SliderVol);
+    Captions[9]->setBuddy(ChunkIN);
+    Captions[10]->setBuddy(ChunkOUT);
+    cbi->setAccessibleName(QStringLiteral("MIDI IN PORT"));
+    Cbo->setAccessibleName(QStringLiteral("MIDI OUT PORT"));
+    cbk->setAccessibleName(QStringLiteral("MIDI IN (Midi Controller)"));
+    // A change is said where the keys made it: not where the window fills
+    // its controls as it comes to the front.
+    const auto byKeys = [](const QWidget* place) { return place->hasFocus() && !Declaration_Module::GONOT; };
+    connect(SliderVol, &QSlider::valueChanged, this, [this, byKeys](int value) {
+        if (byKeys(SliderVol))
+            Speech_Module::TalkAgain(QString::number(value));
+    });
+    for (QComboBox* box : {MIDIBox, ChunkIN, ChunkOUT}) {
+        connect(box, &QComboBox::currentIndexChanged, this, [box, byKeys](int index) {
+            if (index >= 0 && byKeys(box))
+                Speech_Module::TalkAgain(box->itemText(index));
+        });
+    }
+    for (PortList* list : {cbi, Cbo, cbk}) {
+        connect(list, &QTreeWidget::currentItemChanged, this, [list, byKeys](QTreeWidgetItem* item) {
+            if (item && byKeys(list))
+                Speech_Module::TalkAgain(SpokenFocus::RowWords(*list));
+        });
+    }
+    connect(MCEnable, &QCheckBox::toggled, this, [this, byKeys](bool on) {
+        if (byKeys(MCEnable))
+            Speech_Module::TalkAgain(MCEnable->text() + SpokenFocus::CheckedWords(on));
+    });
+    connect(TabP, &QTabWidget::currentChanged, this, [this](int index) {
+        if (index >= 0 && TabP->tabBar()->hasFocus())
+            Speech_Module::TalkAgain(TabP->tabText(index) + QStringLiteral(" tab"));
+    });
 }
 
 void MIDI_IO::buildController(QWidget* page)

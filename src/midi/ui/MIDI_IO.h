@@ -7,6 +7,9 @@
 #include <QWidget>
 
 #include <array>
+#include <memory>
+
+class SpokenFocus;
 
 class QCheckBox;
 class QComboBox;
@@ -25,6 +28,7 @@ class MIDI_IO : public ViewWindow<QWidget>, public SharedWindow<MIDI_IO> {
     Q_OBJECT
 public:
     MIDI_IO();
+    ~MIDI_IO() override;
 
     // The filter switches' boxes, in the order of their flags (see M_Open).
     enum Filter { Notes, CC, Prg, Sysex, Clock, Update, OutNotes, OutCC, OutSysex, OutClock, OutMidiIn, Filters };
@@ -73,4 +77,10 @@ private:
     void CboChanged();
     void cbkChanged();
     void MCEnableChanged();
+    // Someone working by ear hears each place Tab reaches, each change the
+    // keys make there with its new value, and the connection line as the
+    // check it runs is answered.
+    void speakChanges();
+    void speakConnection(const QString& text);
+    std::unique_ptr<SpokenFocus> spokenPlaces_;
 };

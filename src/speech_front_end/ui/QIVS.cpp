@@ -21,6 +21,8 @@
 #include <QPainter>
 #include <QPalette>
 
+#include <algorithm>
+
 namespace {
 
 constexpr QRgb FrontEndBackground = 0x0D171E;
@@ -345,11 +347,20 @@ bool QIVS::focusNextPrevChild(bool next)
 {
     const QList<QWidget*> order = places();
     const qsizetype at = focusedPlace(order);
+    const auto reachable = [](const QWidget* place) {
+        return !place->isHidden() && place->isEnabled() && place->focusPolicy() != Qt::NoFocus;
+    };
+    // Before a mode is chosen no place is shown: Tab says the window the
+    // keys are in, as it stays there.
+    if (at < 0 && std::none_of(order.begin(), order.end(), reachable)) {
+        Speech_Module::TalkAgain(windowTitle());
+        return true;
+    }
     if (at < 0)
         return ViewWindow<QWidget>::focusNextPrevChild(next);
     for (qsizetype i = next ? at + 1 : at - 1; i >= 0 && i < order.size(); i += next ? 1 : -1) {
         QWidget* place = order[i];
-        if (!place->isHidden() && place->isEnabled() && place->focusPolicy() != Qt::NoFocus) {
+        if (reachable(place)) {
             place->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
             return true;
         }

@@ -102,7 +102,7 @@ TEST(DesktopSeams, ABoxSaysItsTextWhenSpeechIsOn)
         EXPECT_TRUE(SpokenFeedback::waitUntilAllSaid());
         EXPECT_EQ(voice.said.join(" | ").toStdString(),
                   on ? "Delete Program: 1027? | Cancel | Cancel | Are you sure you want to exit? | No | No | "
-                       "Cannot insert more zones! | OK"
+                       "Cannot insert more zones! | OK | OK"
                      : "")
             << (on ? "speech on" : "speech off");
     }
@@ -135,11 +135,11 @@ TEST(DesktopSeams, AfterABoxTheWindowTheUserWasInSaysWhereTheKeysAre)
         Box box;
         const char* heard;
     } rows[] = {
-        {"a message over a range field", Kind::FieldWindow, Box::Message, "Wrong Range! | OK | To 1100"},
+        {"a message over a range field", Kind::FieldWindow, Box::Message, "Wrong Range! | OK | OK | To 1100"},
         {"a question over the front end", Kind::OwnWords, Box::Question,
          "Delete Program: 1027? | Cancel | Cancel | Channel 2"},
         {"a message over the front end before any place is shown", Kind::NoOwnWordsYet, Box::Message,
-         "Wrong Range! | OK | NQ4 for QIV"},
+         "Wrong Range! | OK | OK | NQ4 for QIV"},
         {"a file dialog cancelled over a window without a focus", Kind::Untitled, Box::FileDialogCancelled,
          "Save RT9 Program Arrangement As... | File name: Organ | Program Loader"},
     };
@@ -208,7 +208,7 @@ class OpenerWords : public QWidget, public SpokenOpening {};
 
 // Each window the user comes to says its name: as it opens in front and as
 // it comes to the front again, the main window among them. A window of its
-// own words says nothing (its focus says where the keys are); one whose
+// own words says where its keys are, in those words; one whose
 // opener said what it is says nothing the first time, and its name when it
 // comes back; one that a modal window took the first activation from says
 // its name once that window has gone; the window a box gave the keys back
@@ -245,7 +245,7 @@ TEST(DesktopSeams, AWindowTheUserComesToSaysItsName)
     // Round again, as Alt+Tab goes.
     EXPECT_EQ(cameTo(main), "RT9 Editor");
     EXPECT_EQ(cameTo(common), "Program Common");
-    EXPECT_EQ(cameTo(frontEnd), "");
+    EXPECT_EQ(cameTo(frontEnd), "Channel 2");
     EXPECT_EQ(cameTo(receive), "");
     EXPECT_EQ(cameTo(main), "RT9 Editor");
     EXPECT_EQ(cameTo(receive), "Receive") << "back to the front";
@@ -274,11 +274,94 @@ TEST(DesktopSeams, AWindowTheUserComesToSaysItsName)
     EXPECT_EQ(cameTo(main), "RT9 Editor");
     whenModalHeard([](QWidget& box) { QTest::keyClick(&box, Qt::Key_Return); });
     Dialogs::message(QStringLiteral("Wrong Range!"));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return speech.voice.said.size() >= 3; }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return speech.voice.said.size() >= 4; }));
     EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &main; }));
     QTest::qWait(0);
     SpokenFeedback::speakPending();
-    EXPECT_EQ(speech.voice.said.join(" | ").toStdString(), "Wrong Range! | OK | RT9 Editor");
+    EXPECT_EQ(speech.voice.said.join(" | ").toStdString(), "Wrong Range! | OK | OK | RT9 Editor");
+    Dialogs::setBackend(nullptr);
+    Speech::setVoice(nullptr);
+    PopUpMenu::setPresenter(nullptr);
+}
+
+// The window system hands the activation to several windows in a row before
+// it settles (Alt+Tab gives it back to the window being left as the keys are
+// let go; a start flips between the main window and the speaking front end):
+// only the window active once it has settled is named, once, and what the
+// focus of a window passed through said as it came goes unheard. The front
+// end before a mode is chosen has no place to name: it says its name.
+TEST(DesktopSeams, OnlyTheWindowActiveOnceTheActivationSettlesIsNamed)
+{
+    DesktopSeams::install();
+    SpokenFeedback speech;
+    QWidget main;
+    main.setWindowTitle(QStringLiteral("RT9 Editor"));
+    OwnPlaceWindow frontEnd;
+    frontEnd.setWindowTitle(QStringLiteral("NQ4 for QIV"));
+    for (QWidget* window : {static_cast<QWidget*>(&main), static_cast<QWidget*>(&frontEnd)}) {
+        window->setFocusPolicy(Qt::StrongFocus);
+        window->show();
+    }
+    // Each window's focus says something as it comes, as the front end's
+    // column says its row.
+    struct FocusWords : QObject {
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (event->type() == QEvent::FocusIn && watched->isWidgetType())
+                Speech_Module::Talk(static_cast<QWidget*>(watched)->windowTitle() + QStringLiteral(" focus"));
+            return false;
+        }
+    } focusWords;
+    main.installEventFilter(&focusWords);
+    // Comes to the windows in turn, the last one staying; what is heard once
+    // it has settled.
+    const auto flips = [&](std::initializer_list<QWidget*> windows) {
+        for (QWidget* window : windows) {
+            window->activateWindow();
+            QApplication::setActiveWindow(window);
+            QCoreApplication::processEvents();
+        }
+        EXPECT_TRUE(Speech_Module::Settling()) << "named before the activation settled";
+        EXPECT_TRUE(QTest::qWaitFor([] { return SpokenFeedback::allSaid(); }));
+        const std::string said = speech.voice.said.join(QStringLiteral(" | ")).toStdString();
+        speech.voice.said.clear();
+        return said;
+    };
+    EXPECT_EQ(flips({&main, &frontEnd, &main, &frontEnd}), "NQ4 for QIV") << "a start";
+    frontEnd.place = QStringLiteral("Select Channel");
+    EXPECT_EQ(flips({&frontEnd, &main}), "RT9 Editor | RT9 Editor focus") << "Alt+Tab to the main window";
+    EXPECT_EQ(flips({&main, &frontEnd}), "Select Channel") << "Alt+Tab back to the front end";
+    // A key pressed before the activation settles is answered after the name.
+    main.activateWindow();
+    QApplication::setActiveWindow(&main);
+    QCoreApplication::processEvents();
+    QTest::keyClick(&main, Qt::Key_Down);
+    EXPECT_EQ(speech.voice.said.value(0).toStdString(), "RT9 Editor") << "named as the key came";
+    Dialogs::setBackend(nullptr);
+    Speech::setVoice(nullptr);
+    PopUpMenu::setPresenter(nullptr);
+}
+
+// A question is heard whole as it opens: what was still being said, and the
+// words waiting behind it (the keyboard asked about one number after
+// another), are cut off, so that no key answers a question not yet heard.
+TEST(DesktopSeams, AQuestionCutsOffWhatWasStillBeingSaid)
+{
+    DesktopSeams::install();
+    SpokenFeedback speech;
+    Speech_Module::SpeakNow(QStringLiteral("Asking the keyboard what Program 1025 holds"));
+    Speech_Module::SpeakNow(QStringLiteral("Asking the keyboard what Program 1026 holds"));
+    speech.voice.cut.clear();
+    const QString question = QStringLiteral("This stores in the keyboard 2 Programs (1025, 1026).\nStore them?");
+    QStringList cutAsItOpened;
+    whenModalHeard([&](QWidget& box) {
+        cutAsItOpened = speech.voice.cut;
+        QTest::keyClick(&box, Qt::Key_Return);
+    });
+    EXPECT_EQ(Dialogs::ask(question, Dialogs::Buttons::YesNo), Dialogs::No);
+    EXPECT_EQ(cutAsItOpened.join(" | ").toStdString(),
+              "Asking the keyboard what Program 1025 holds | Asking the keyboard what Program 1026 holds");
+    EXPECT_EQ(speech.voice.said.mid(2).join(" | ").toStdString(), question.toStdString() + " | No | No");
     Dialogs::setBackend(nullptr);
     Speech::setVoice(nullptr);
     PopUpMenu::setPresenter(nullptr);

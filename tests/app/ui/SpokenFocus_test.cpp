@@ -103,7 +103,7 @@ TEST(SpokenPlace, BoxesListsAndPictureButtonsSayWhatNamesThemAndWhatTheyHold)
         {"an empty box without a label", emptyBox, ""},
         {"a named list on an item", files, "Files Pad.tprg"},
         {"a named list on no item", unchosen, "Sidebar"},
-        {"a labelled table on a cell", table, "Program object dependencies: 1030"},
+        {"a labelled table on a cell: its row whole", table, "Program object dependencies: PROG_ 1030"},
         {"a labelled text pane", pane, "1030   Warm Pad is used in Setups: 0040  Duo:  Zone 1"},
     };
     for (const auto& row : rows) {

@@ -122,7 +122,7 @@ TEST(WriteDialogParts, WhileWriteWaitsForTheKeyboardNoOtherControlTakesItsFocus)
         const char* focusAfter;
     } rows[] = {
         {"a store on its way", false, false, "", "WriteB"},
-        {"a store on its way, Tab pressed meanwhile", false, true, "Destination: 1026", "EFT"},
+        {"a store on its way, Tab pressed meanwhile", false, true, "Destination: 1026 Name 1026 Cat", "EFT"},
         {"the edit buffer's name awaited", true, false, "", "WriteB"},
     };
     for (const auto& row : rows) {

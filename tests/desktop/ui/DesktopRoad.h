@@ -263,6 +263,17 @@ protected:
         return QString::fromUtf8(tool.readAllStandardOutput()).trimmed();
     }
     void key(const char* name) { xdotool({"key", QString::fromLatin1(name)}); }
+    // Alt+Tab as a person presses it: Alt held a good while before Tab and
+    // let go after it, which the window manager answers by handing the
+    // activation to more than one window before it settles.
+    void switchWindow()
+    {
+        xdotool({"keydown", "alt"});
+        QThread::msleep(150);
+        xdotool({"key", "Tab"});
+        QThread::msleep(100);
+        xdotool({"keyup", "alt"});
+    }
     QString focusedWindow() { return xdotool({"getwindowfocus", "getwindowname"}); }
     QString focusedWindowId() { return xdotool({"getwindowfocus"}); }
     // What the X server wrote, and whether it runs and answers.

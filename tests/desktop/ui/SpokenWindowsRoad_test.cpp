@@ -20,8 +20,13 @@ protected:
         const qsizetype from = afterSilence();
         if (from < 0)
             return false;
-        for (const char* name : keys)
-            key(name);
+        for (const char* name : keys) {
+            // Alt+Tab is pressed as a person presses it, Alt held first.
+            if (qstrcmp(name, "alt+Tab") == 0)
+                switchWindow();
+            else
+                key(name);
+        }
         return waitUntil([&] { return heardSamples(from) > Rate / 4; });
     }
     // Whether the keys come to the window of this title (or, where
@@ -139,25 +144,25 @@ TEST_F(SpokenWindowsRoad, AWrongRangeAnsweredIsFollowedByWhereTheKeysAre)
 }
 
 // The README's road to the writes, on a desktop with a window manager: from
-// the front end, Alt+Tab to the main window, which is heard as it comes to
-// the front; Ctrl+F5 opens the program's editor, heard as it opens; Alt+Tab
-// back to the main window is heard again, and Ctrl+F6 opens the multi editor,
-// heard too. A box the keyboard's silence brings meanwhile is answered.
+// the front end, Alt+Tab (Alt held as a person holds it) to the main window,
+// which is heard as it comes to the front; Ctrl+F5 opens the program's
+// editor, heard as it opens; Alt+Tab back to the main window is heard again,
+// and Ctrl+F6 opens the multi editor, heard too. A box the keyboard's silence brings meanwhile is answered.
 TEST_F(SpokenWindowsRoad, TheMainWindowAndTheEditorsItsShortcutsOpenAreHeardAsTheyComeToTheFront)
 {
     ASSERT_NO_FATAL_FAILURE(startWindowManager());
     ASSERT_NO_FATAL_FAILURE(startEditor());
     ASSERT_NO_FATAL_FAILURE(speechOn());
-    const auto toMainWindow = [&] {
-        EXPECT_TRUE(heardAfter({"alt+Tab"})) << "the main window said nothing as it came to the front";
+    const auto toMainWindow = [&](const char* from) {
+        EXPECT_TRUE(heardAfter({"alt+Tab"})) << "the main window said nothing as it came to the front from " << from;
         keysGoTo(QStringLiteral("RT9 Editor"));
     };
-    toMainWindow();
+    toMainWindow("the front end");
     const QString main = focusedWindowId();
     EXPECT_TRUE(heardAfter({"ctrl+F5"})) << "the program's editor said nothing as it opened";
     ASSERT_TRUE(waitUntil([&] { return focusedWindowId() != main; })) << "no editor opened";
     const QString programEditor = focusedWindow();
-    toMainWindow();
+    toMainWindow("the program's editor");
     EXPECT_TRUE(heardAfter({"ctrl+F6"})) << "the multi editor said nothing as it opened";
     // The editor fetches what it shows, which no keyboard answers here: a
     // box may say so; answered, the keys are back in the multi editor.

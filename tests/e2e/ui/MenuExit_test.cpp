@@ -256,6 +256,9 @@ protected:
     }
     ~MenuExit() override
     {
+        // Gone whole: no later test meets the desktop's watch of the
+        // windows' activation.
+        DesktopSeams::uninstall();
         Dialogs::setBackend(&dialogs);
         Speech::setVoice(&voice);
         PopUpMenu::setPresenter(nullptr);

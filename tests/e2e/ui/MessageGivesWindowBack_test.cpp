@@ -41,6 +41,9 @@ class MessageGivesWindowBack : public EmulatedKeyboard {
 protected:
     ~MessageGivesWindowBack() override
     {
+        // Gone whole: no later test meets the desktop's watch of the
+        // windows' activation.
+        DesktopSeams::uninstall();
         Dialogs::setBackend(&dialogs);
         Speech::setVoice(&voice);
         PopUpMenu::setPresenter(nullptr);

@@ -240,7 +240,7 @@ TEST_F(MultiWriteRoad, WritePressedByKeysSaysNoOtherPlaceOnceTheCheckPanelHasGon
     EXPECT_EQ(focusedAfterPanels.join(QStringLiteral(", ")).toStdString(), "WriteB, WriteB")
         << "after the check and after the read-back";
     EXPECT_EQ(speech.voice.said.join(QStringLiteral(" | ")).toStdString(),
-              "Asking the keyboard what 1040 holds | Stored multi 1040");
+              "Asking the keyboard what Multi 1040 holds | Stored multi 1040");
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(QLatin1Char('|')).toStdString();
 }
 

@@ -20,6 +20,7 @@
 #include "app/Declaration_Module_Objects.h"
 #include "app/ui/App.h"
 #include "app/ui/DesktopSeams.h"
+#include "platform/Speech.h"
 #include "app/ui/Intr.h"
 #include "app/ui/RT9Application.h"
 #include "device/ui/M_BAR_PN_Panel.h"
@@ -126,7 +127,11 @@ protected:
     ~QuitDuringFetch() override
     {
         SpoolProgress::uninstall();
+        // Gone whole: no later test meets the desktop's watch of the
+        // windows' activation.
+        DesktopSeams::uninstall();
         Dialogs::setBackend(&dialogs);
+        Speech::setVoice(&voice);
         endProcess();
     }
 

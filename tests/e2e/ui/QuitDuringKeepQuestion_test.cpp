@@ -9,6 +9,7 @@
 
 #include "app/ui/App.h"
 #include "app/ui/DesktopSeams.h"
+#include "platform/Speech.h"
 #include "device/DumpOpcodes.h"
 #include "device/ProtocolNumbers.h"
 #include "library/Copy_Module.h"
@@ -44,7 +45,14 @@ const QString KeepQuestion = QStringLiteral(
 class QuitDuringKeepQuestion : public StoredNumberRoad {
 protected:
     QuitDuringKeepQuestion() { DesktopSeams::install(); }
-    ~QuitDuringKeepQuestion() override { Dialogs::setBackend(&dialogs); }
+    ~QuitDuringKeepQuestion() override
+    {
+        // Gone whole: no later test meets the desktop's watch of the
+        // windows' activation.
+        DesktopSeams::uninstall();
+        Dialogs::setBackend(&dialogs);
+        Speech::setVoice(&voice);
+    }
 };
 
 // Channel 2 plays 1039 with Out Gain turned and not written; channel 1

@@ -193,11 +193,11 @@ TEST_F(SpeakingFrontEndStart, AKeyboardOnlyUserFindsAProgramAndChangesALayerLeve
     EXPECT_EQ(QApplication::focusWidget(), nullptr) << "nothing inside it has the focus before F5";
     // The keyboard answers the identity request over the saved ports, and
     // tells the program its channels play, whose edit buffer the main window
-    // names and says ("1Init 1") before any key is pressed.
+    // names and says ("1 Init 1") before any key is pressed.
     if (!passes(
             [&] {
                 return MIDI_Module::ON_START_Sequence == 404 && CommandModule::Loaded_PN
-                    && voice.said.contains(QStringLiteral("1Init 1"));
+                    && voice.said.contains(QStringLiteral("1 Init 1"));
             },
             "the keyboard's start-up answers"))
         return;

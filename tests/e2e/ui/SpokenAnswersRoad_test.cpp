@@ -179,7 +179,7 @@ TEST_F(SpokenAnswersRoad, ARefusedRemovalLeavesTheUserOnTheirZone)
     ASSERT_TRUE(waitFor([&] { return QivClass::ZoneSummaries > summaries; })) << "no zone summary";
     const qsizetype before = emulator.received.size();
     press(Qt::Key_Return);
-    EXPECT_EQ(dialogs.messages, QStringList{"Zone 4 cannot be removed!"});
+    EXPECT_EQ(dialogs.messages, QStringList{"Zone 4 cannot be removed! A multi keeps at least 4 zones."});
     ASSERT_TRUE(waitFor([] { return QIVmenu::existing() == nullptr; }));
     EXPECT_TRUE(waitFor([&] { return QApplication::activeWindow() == &window; })) << "the front end is behind";
     settle();

@@ -20,14 +20,20 @@
 #include "emulator/MultiImage.h"
 #include "emulator/Wire.h"
 #include "emulator/ui/ModalRuns.h"
+#include "support/FileBytes.h"
 
 #include "app/Declaration_Module.h"
 #include "app/Speech_Module.h"
 #include "app/ui/DesktopSeams.h"
+#include "app/ui/SpokenFocus.h"
 #include "device/ui/M_REC.h"
 #include "device/ui/M_TRN.h"
 #include "device/ui/SpoolProgress.h"
 #include "device/FIFOClass.h"
+#include "files/TaggedText.h"
+#include "library/ArrangementChoosers.h"
+#include "library/ui/SelectLoadALLDialog.h"
+#include "controls/ui/Button_Class.h"
 #include "device/SpoolClass.h"
 #include "main/Program_Banks_Module_Edited.h"
 #include "main/Win_Manage_Module.h"
@@ -101,6 +107,10 @@ protected:
         DesktopSeams::install();
         Speech::setVoice(&speech.voice);
         return qScopeGuard([this] {
+            // Gone whole, so that no later test meets the desktop's watch
+            // of the windows' activation.
+            DesktopSeams::uninstall();
+            Speech::setVoice(&speech.voice);
             Dialogs::setBackend(&dialogs);
             PopUpMenu::setPresenter(nullptr);
         });
@@ -434,7 +444,7 @@ TEST_F(SpokenFrontEndRoad, AWrongRangeBoxAnsweredSaysWhereTheKeysAreInTheReceive
             QTest::keyClick(receive.data(), Qt::Key_Escape);
     });
     MenuBarAppQIV::shared().Item(QStringLiteral("ReceiveProgramBank"))->trigger();
-    EXPECT_EQ(said, (QStringList{"Wrong Range!", "OK", "To 1100"}));
+    EXPECT_EQ(said, (QStringList{"Wrong Range!", "OK", "OK", "To 1100"}));
     EXPECT_TRUE(waitFor([&] { return receive.isNull() || !receive->isVisible(); })) << "Escape left it open";
     EXPECT_TRUE(emulator.received.isEmpty()) << "the keyboard was asked for a range refused";
 }
@@ -588,7 +598,8 @@ TEST_F(SpokenFrontEndRoad, TheSpokenZoneMenuRemovesAZoneAndALostMultiDeleteIsTol
     EXPECT_EQ(Declaration_Module::CUR_SetNo, 1030);
     EXPECT_EQ(window.StatV->text(), QStringLiteral(" :  Setup Mode :  Edit Setup :  Zone 2  :  Edit Zone"));
     // The zone rows carry the names of the zones' programs the editor knows.
-    EXPECT_EQ(said, (QStringList{"Select Setup", "Edit Setup", "1030  Road Split", "Setup Common", "Setup FX",
+    EXPECT_EQ(said, (QStringList{"Select Setup", "Multi 1030 Road Split", "Edit Setup", "1030  Road Split",
+                                 "Setup Common", "Setup FX",
                                  "Setup EQ and Compressor", "Zone 1 Organ", "Zone 2", "Edit Zone"}));
     EXPECT_EQ(ShownMenusItems(), (QStringList{"Setup Menu", "Zone Menu"}));
     // The zone shown comes a moment later, as a user reaches for the menu.
@@ -950,3 +961,135 @@ TEST_F(SpokenFrontEndRoad, ANumberTypedInTheSearchIsSaidOnceTheTypingRests)
         EXPECT_EQ(programChanges(emulator.received, from), row.played);
     }
 }
+
+// From the front end, File > Load Data File, the file's name typed, Return,
+// and "Send to original locations" pressed by keys, on a keyboard whose
+// programs 1025 to 1028 the editor never read and which holds others at 1026
+// and 1027: the keyboard is asked about each number once, the kind named,
+// and then the question naming what it holds there is heard whole, with the
+// button the keys are on, before a key can answer it; the answer is heard,
+// then where the keys are, once, and nothing is stored.
+TEST_F(SpokenFrontEndRoad, TheQuestionBeforeADataFileIsSentIsHeardWholeBeforeItsAnswer)
+{
+    ASSERT_NO_FATAL_FAILURE(startEditor());
+    SpoolProgress::install();
+    const auto uninstall = qScopeGuard([] { SpoolProgress::uninstall(); });
+    NQ4Class& store = *Declaration_Module::NQ4OBJ;
+    QByteArray bank = "Prog*Bank>";
+    for (int number = 1025; number <= 1028; ++number) {
+        store.CleanToWrite(ProgramType, number);
+        store.MarkUnread(ProgramType, number);
+        emulator.objects().remove(ProgramType, number);
+        bank += TaggedText::Record("Prog*Dat*>", "<Prog*Dat*", number,
+                                   "Prog_Dat*>" + programImage("File " + QByteArray::number(number), 660, number)
+                                       + "<Prog_Dat*");
+    }
+    const QByteArray six = programImage("Kbd Tune Six", 640, 6), seven = programImage("Kbd Tune Seven", 640, 7);
+    emulator.objects().put(ProgramType, 1026, six);
+    emulator.objects().put(ProgramType, 1027, seven);
+    const QString file = folders.appDir() + QStringLiteral("programs.vrt9");
+    ASSERT_TRUE(FileBytes::write(file, bank + "<Prog*Bank"));
+    const auto restore = desktopBoxes();
+    ASSERT_NE(openFrontEnd(), nullptr);
+
+    QString shown;
+    QStringList beforeTheAnswer;
+    // The file's name typed and Return; the load mode's button reached and
+    // Return; the question, once it has the keys and was heard, answered by
+    // Return.
+    whenModalShown([&](QWidget& window) {
+        auto* name = window.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (!name) {
+            ADD_FAILURE() << "no file dialog came first, but " << window.metaObject()->className();
+            QMetaObject::invokeMethod(&window, "reject");
+            return;
+        }
+        name->setText(file);
+        QTest::keyClick(name, Qt::Key_Return);
+        whenModalShown(
+            [&](QWidget& chooser) {
+                auto& mode = static_cast<SelectLoadALL::Dialog&>(chooser);
+                mode.PushB[std::size_t(SelectLoad::SendOriginal)]->setFocus(Qt::TabFocusReason);
+                QTest::keyClick(mode.PushB[std::size_t(SelectLoad::SendOriginal)], Qt::Key_Return);
+                whenModalShown(
+                    [&](QWidget& box) {
+                        shown = static_cast<QMessageBox&>(box).text();
+                        beforeTheAnswer = heard();
+                        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                    },
+                    [] {
+                        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                        return box && QApplication::activeWindow() == box && SpokenFeedback::allSaid();
+                    });
+            },
+            [] { return qobject_cast<SelectLoadALL::Dialog*>(QApplication::activeModalWidget()) != nullptr; });
+    });
+    MenuBarAppQIV::shared().Item(QStringLiteral("FileLoadNQ4"))->trigger();
+    ASSERT_TRUE(waitFor([&] { return !shown.isEmpty() && QApplication::activeModalWidget() == nullptr; }))
+        << "no question came";
+    EXPECT_TRUE(shown.contains(QLatin1String("Program 1026 \"Kbd Tune Six\""))) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(QLatin1String("Program 1027 \"Kbd Tune Seven\""))) << shown.toStdString();
+    const qsizetype asking = beforeTheAnswer.indexOf(QStringLiteral("Asking the keyboard what Program 1025 holds"));
+    ASSERT_GE(asking, 0) << beforeTheAnswer.join(" | ").toStdString();
+    EXPECT_EQ(beforeTheAnswer.mid(asking).join(" | ").toStdString(),
+              "Asking the keyboard what Program 1025 holds | Asking the keyboard what Program 1026 holds | Asking the "
+              "keyboard what Program 1027 holds | Asking the keyboard what Program 1028 holds | "
+                  + shown.toStdString() + " | No");
+    EXPECT_TRUE(waitFor([&] { return speech.voice.said.size() >= 2; }));
+    QTest::qWait(300);
+    EXPECT_EQ(heard().join(" | ").toStdString(), "No | NQ4 for QIV");
+    EXPECT_EQ(emulator.objects().get(ProgramType, 1026), six) << "nothing stored";
+    EXPECT_EQ(emulator.objects().get(ProgramType, 1027), seven) << "nothing stored";
+    EXPECT_FALSE(emulator.objects().hasUser(ProgramType, 1025));
+}
+
+namespace {
+
+// Escape out of each write dialog the front end's Menus open, in the mode
+// that offers it: the dialog is heard as it opens, and once it has gone
+// where the keys are is said, once, and nothing of the dialog left; nothing
+// is stored.
+TEST_F(SpokenFrontEndRoad, EscapeOutOfAWriteDialogSaysWhereTheKeysAreOnce)
+{
+    ASSERT_NO_FATAL_FAILURE(startEditor());
+    Declaration_Module::NQ4OBJ->ProgramsToWrite()[1030].DATA = programImage("Road Pad", 60, 3);
+    const auto restore = desktopBoxes();
+    QIVS* window = openOnMulti(MultiImage::blank(true, "Road Two", 2));
+    ASSERT_NE(window, nullptr);
+    const int saves = emulator.objects().savesStored();
+    const struct {
+        Qt::Key mode;
+        const char* item;
+    } writes[] = {{Qt::Key_F5, "MenusWriteProgram"}, {Qt::Key_F6, "MenusWriteSetup"}};
+    for (const auto& write : writes) {
+        SCOPED_TRACE(write.item);
+        QApplication::setActiveWindow(window);
+        QTest::keyClick(window, write.mode);
+        settle();
+        QTest::qWait(300);
+        ASSERT_FALSE(heard().isEmpty());
+        QString opened;
+        QStringList heardThere;
+        whenModalShown(
+            [&](QWidget& dialog) {
+                opened = dialog.windowTitle();
+                heardThere = heard();
+                press(Qt::Key_Escape);
+            },
+            [] {
+                QWidget* dialog = QApplication::activeModalWidget();
+                return dialog && QApplication::activeWindow() == dialog && QApplication::focusWidget()
+                    && dialog->isAncestorOf(QApplication::focusWidget()) && SpokenFeedback::allSaid();
+            });
+        MenuBarAppQIV::shared().Item(QLatin1String(write.item))->trigger();
+        ASSERT_TRUE(waitFor([] { return QApplication::activeModalWidget() == nullptr; }));
+        EXPECT_EQ(heardThere.value(0), opened) << "the write dialog opened unheard";
+        EXPECT_TRUE(waitFor([&] { return !speech.voice.said.isEmpty(); })) << "Escape said nothing";
+        QTest::qWait(300);
+        EXPECT_EQ(heard(), QStringList{SpokenFocus::WindowPlace(*window)});
+        EXPECT_EQ(QApplication::activeWindow(), window);
+    }
+    EXPECT_EQ(emulator.objects().savesStored(), saves) << "nothing stored";
+}
+
+} // namespace

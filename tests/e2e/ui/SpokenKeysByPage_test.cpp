@@ -108,8 +108,8 @@ TEST_F(SpokenKeysByPage, EveryKeyIsAnsweredByTheWordsOfWhereItLands)
         // Program mode also says the program the keyboard reports on the
         // current channel, by the name its edit buffer holds (the emulator's
         // "Init 1", not the factory set's "Organ" the editor lists under 1).
-        {"program mode, F5 again", Qt::Key_F5, {}, nullptr, {{Qt::Key_F5}}, "Select Channel + 1Init 1"},
-        {"multi mode, F6 again", Qt::Key_F6, {}, nullptr, {{Qt::Key_F6}}, "Select Setup"},
+        {"program mode, F5 again", Qt::Key_F5, {}, nullptr, {{Qt::Key_F5}}, "Select Channel + 1 Init 1"},
+        {"multi mode, F6 again", Qt::Key_F6, {}, nullptr, {{Qt::Key_F6}}, "Select Setup + Multi 1 Multi 1"},
         {"master table, F7 again", Qt::Key_F7, {}, nullptr, {{Qt::Key_F7}}, "Tune 0 ct"},
         {"MIDI, F8 again", Qt::Key_F8, {}, nullptr, {{Qt::Key_F8}}, "MIDI Receive"},
         // Past the last zone and the last layer each row says so.
@@ -211,7 +211,7 @@ TEST_F(SpokenKeysByPage, AKeyAnsweredInTwoTextsIsHeardWholeAndTheNextKeyCutsIn)
     } rows[] = {
         // The first row, then the program the keyboard reports on the
         // channel, named by what its edit buffer holds.
-        {"F5 from the multi mode", Qt::Key_F6, {}, nullptr, nullptr, {Qt::Key_F5}, {"Select Channel", "1Init 1"},
+        {"F5 from the multi mode", Qt::Key_F6, {}, nullptr, nullptr, {Qt::Key_F5}, {"Select Channel", "1 Init 1"},
          {Qt::Key_Down}},
         // The new zone at once, its own value (90, where zone 1 holds 100) once
         // the keyboard has sent the zone.

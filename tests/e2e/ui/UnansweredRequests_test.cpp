@@ -10,6 +10,7 @@
 //     been made (the only question is the one before the store, which the
 //     keyboard did not answer either: write there all the same?).
 #include "e2e/ui/EmulatedKeyboard.h"
+#include "support/SpokenFeedback.h"
 
 #include "emulator/MultiImage.h"
 #include "emulator/Wire.h"
@@ -153,6 +154,7 @@ TEST_F(UnansweredRequests, AWriteToAKeyboardGoneAwayAsksNothingAndSaysTheStoreGo
     // nothing, and the user writes all the same.
     dialogs.answers = {Dialogs::Yes};
     // What the fetch's panel shows, and what is said, as it opens.
+    SpokenFeedback speech;
     QStringList panelSaid, panelHeard;
     const auto panelRun = [&](QObject* window) {
         if (auto* panel = qobject_cast<M_BAR_PN::Panel*>(window)) {
@@ -162,7 +164,7 @@ TEST_F(UnansweredRequests, AWriteToAKeyboardGoneAwayAsksNothingAndSaysTheStoreGo
                 QCoreApplication::processEvents();
             if (up) {
                 panelSaid << panel->Stat->text();
-                panelHeard << Speech_Module::SpeakText;
+                panelHeard << speech.voice.said.value(speech.voice.said.size() - 1);
             }
         }
         emulator_testing::runUntilClosed(window);
@@ -174,8 +176,8 @@ TEST_F(UnansweredRequests, AWriteToAKeyboardGoneAwayAsksNothingAndSaysTheStoreGo
     dialogs.onModal = nullptr;
 
     EXPECT_EQ(panelSaid, (QStringList{"Asking what 1060 holds", "No answer: asking what 1060 holds"}));
-    EXPECT_EQ(panelHeard, (QStringList{"Asking the keyboard what 1060 holds",
-                                       "No answer to the store: asking the keyboard what 1060 holds"}));
+    EXPECT_EQ(panelHeard, (QStringList{"Asking the keyboard what Program 1060 holds",
+                                       "No answer to the store: asking the keyboard what Program 1060 holds"}));
     EXPECT_EQ(dialogs.asked,
               QStringList{"The keyboard did not say what it holds under Program 1060. Write there all the same?"})
         << "nothing asked about the read after the store";

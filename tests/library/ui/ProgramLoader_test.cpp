@@ -611,8 +611,8 @@ TEST_F(ProgramLoaderTest, TheOptionsPopUpOpensUnderItsButtonAndNumbersTheObjects
 
 namespace program_loader_test {
 
-// The first place Tab reaches is the list, said by its heading; Tab goes on
-// from it to the function buttons.
+// The first place Tab reaches is the list, said by its heading and the row
+// the keys come to; Tab goes on from it to the function buttons.
 TEST_F(ProgramLoaderTest, TabSaysTheListByItsHeadingAndGoesOnToTheButtons)
 {
     SpokenFeedback speech;
@@ -627,7 +627,7 @@ TEST_F(ProgramLoaderTest, TabSaysTheListByItsHeadingAndGoesOnToTheButtons)
         SpokenFeedback::speakPending();
         said << speech.voice.said.join(QStringLiteral(" + "));
     }
-    EXPECT_EQ(said, (QStringList{"Program object dependencies:", "Import", "Load"}));
+    EXPECT_EQ(said, (QStringList{"Program object dependencies: INSRT 7000 - Hall Insert USER, checked", "Import", "Load"}));
 }
 
 } // namespace program_loader_test

@@ -619,8 +619,8 @@ TEST_F(SetupLoaderTest, TheListsColumnsAnswerClicksByWhereTheArrangementCameFrom
 namespace setup_loader_test {
 
 // By keys and ear, as the Program Loader: each place Tab reaches says
-// itself (the list by its heading, then the function buttons), and Escape
-// closes the window.
+// itself (the list by its heading and the row the keys come to, then the
+// function buttons), and Escape closes the window.
 TEST_F(SetupLoaderTest, TabSaysEachPlaceAndEscapeClosesTheWindow)
 {
     SpokenFeedback speech;
@@ -635,10 +635,45 @@ TEST_F(SetupLoaderTest, TabSaysEachPlaceAndEscapeClosesTheWindow)
         SpokenFeedback::speakPending();
         said << speech.voice.said.join(QStringLiteral(" + "));
     }
-    EXPECT_EQ(said, (QStringList{"Object dependencies:", "Import", "Load", "Save", "Send"}));
+    EXPECT_EQ(said, (QStringList{"Object dependencies: PROG_1 1030 Split Piano USER, checked", "Import", "Load", "Save", "Send"}));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     settle();
     EXPECT_EQ(SetupLoader::existing(), nullptr) << "Escape left the window open";
+}
+
+// The object table by keys and ear: each row the arrows reach is said whole,
+// with its send tick, and Space changes the tick of the row the keys are on,
+// which is said with its new state and sets the object's send flag.
+TEST_F(SetupLoaderTest, TheObjectTableSaysEachRowTheArrowsReachAndSpaceChangesItsTick)
+{
+    SpokenFeedback speech;
+    SetupLoader::ShowMeX(1100);
+    SetupLoader& w = window();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    QTableView* view = w.SetPrgC->DepList;
+    view->setFocus(Qt::TabFocusReason);
+    view->setCurrentIndex(view->model()->index(0, DependencyList::Kind));
+    const auto keyed = [&](Qt::Key key) {
+        speech.voice.said.clear();
+        QTest::keyClick(view, key);
+        SpokenFeedback::speakPending();
+        return speech.voice.said.join(QStringLiteral(" + ")).toStdString();
+    };
+    QStringList rows;
+    for (int step = 0; step < 4; ++step)
+        rows << QString::fromStdString(keyed(Qt::Key_Down));
+    EXPECT_EQ(rows.join(QStringLiteral(" | ")).toStdString(),
+              "INSRT 7000 - Hall Insert USER, checked | Lr INS 1 7001 - Layer Drive USER, checked | Lr ALG 1 2000 - "
+              "Layer 1 Alg USER, checked | PROG_2 0012 ROM, checked");
+    EXPECT_EQ(keyed(Qt::Key_Space), "PROG_2 0012 ROM, not checked");
+    EXPECT_FALSE(list().At(4).send);
+    EXPECT_EQ(keyed(Qt::Key_Space), "PROG_2 0012 ROM, checked");
+    EXPECT_TRUE(list().At(4).send);
+    // Up back to the first row, which says itself as the others do.
+    for (int step = 0; step < 3; ++step)
+        keyed(Qt::Key_Up);
+    EXPECT_EQ(keyed(Qt::Key_Up), "PROG_1 1030 Split Piano USER, checked");
 }
 
 } // namespace setup_loader_test

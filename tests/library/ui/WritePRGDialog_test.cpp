@@ -324,6 +324,40 @@ TEST_F(WritePRGDialog, TheArrangementKindsRecordOnWriteAndNothingOnCancel)
     }
 }
 
+// The number chosen is said with the name and what the list shows beside
+// it: digits typed into the field (a number the list does not hold by its
+// digits alone), and the list's rows as the arrows reach them, a number the
+// editor never read with "(not read)" as shown.
+TEST_F(WritePRGDialog, ATypedNumberAndTheRowsTheArrowsReachAreSaidWithTheirNames)
+{
+    store(1100, "Warm Pad", 3);
+    Declaration_Module::NQ4OBJ->ProgramsToWrite()[1101].DATA = programImage("Old Tune", 1, 0);
+    Declaration_Module::NQ4OBJ->MarkUnread(138, 1101);
+    SpokenFeedback speech;
+    QStringList heard;
+    EXPECT_TRUE(open(1100, WritePRG::EditedKind, "Warm Pad", 3, [&](Window& d) {
+        const auto said = [&](const std::function<void()>& keys) {
+            speech.voice.said.clear();
+            keys();
+            QCoreApplication::processEvents();
+            SpokenFeedback::speakPending();
+            heard << speech.voice.said.join(QStringLiteral(" + "));
+        };
+        d.EFT->setFocus(Qt::OtherFocusReason);
+        said([&] {
+            d.EFT->clear();
+            QTest::keyClicks(d.EFT, QStringLiteral("1101"));
+        });
+        said([&] { QTest::keyClick(d.EFT, Qt::Key_Backspace); });
+        said([&] { QTest::keyClick(d.EFT, Qt::Key_1); });
+        d.BankList->setFocus(Qt::OtherFocusReason);
+        said([&] { QTest::keyClick(d.BankList, Qt::Key_Up); });
+        said([&] { QTest::keyClick(d.BankList, Qt::Key_Down); });
+    }));
+    EXPECT_EQ(heard.join(QStringLiteral(" | ")).toStdString(),
+              "1101 Old Tune (not read) | 110 | 1101 Old Tune (not read) | 1100 Warm Pad Organ | 1101 Old Tune (not read)");
+}
+
 // Someone working by ear Tabs round the dialog from the number field: every
 // place Tab reaches says what it is and what it holds, the category menu by
 // its caption; the usage pane's list and Refresh are reached only once Usage
@@ -355,10 +389,12 @@ TEST_F(WritePRGDialog, EveryPlaceTabReachesSaysItself)
         heard << QString::fromStdString(round());
     }));
     EXPECT_EQ(heard.value(0).toStdString(),
-              "1100 | Name: Warm Pad | Cancel | Write | Category: Organ | Usage | Destination: 1100");
+              "1100 Warm Pad Organ | Name: Warm Pad | Cancel | Write | Category: Organ | Usage | "
+              "Destination: 1100 Warm Pad Organ");
     EXPECT_EQ(heard.value(1).toStdString(),
-              "1100 | Name: Warm Pad | Cancel | Write | Category: Organ | Usage | 1100   Warm Pad is used in Setups: "
-              "0040  Duo:  Zone 1 | Refresh | Destination: 1100");
+              "1100 Warm Pad Organ | Name: Warm Pad | Cancel | Write | Category: Organ | Usage | 1100   Warm Pad is used "
+              "in Setups: "
+              "0040  Duo:  Zone 1 | Refresh | Destination: 1100 Warm Pad Organ");
 }
 
 } // namespace

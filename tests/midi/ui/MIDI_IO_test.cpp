@@ -1,4 +1,5 @@
 #include "support/ShellFixture.h"
+#include "support/SpokenFeedback.h"
 
 #include "app/Declaration_Module.h"
 #include "app/MacModule.h"
@@ -20,9 +21,12 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTreeWidget>
+
+#include <functional>
 
 namespace {
 
@@ -485,6 +489,72 @@ TEST_F(SetupWindow, TheInterfaceSearchKeepsTheLastInputAndTheFirstOutputAndRests
     EXPECT_EQ(MIDI_Module::MIDI_OUT_NUMBER, 1);
     EXPECT_EQ(midi.openOutputName(), "Zaltrove Tarvo SE");
     EXPECT_EQ(midi.sent(), QList<QByteArray>({Identity, request}));
+}
+
+// MIDI Setup by ear: each place Tab reaches says itself with what it holds
+// (a port list its chosen row whole, the slider and the boxes their
+// captions and values, the page tab), each change the keys make there says
+// its new value, and the connection line is said as the check is answered,
+// not as it starts; a change of the connection's state is said wherever the
+// keys are, once.
+TEST_F(SetupWindow, EveryPlaceChangeAndConnectionIsHeard)
+{
+    list({"In A", "In B"}, {"Out X", "Out Y"});
+    MIDI_Module::MIDI_IN_NUMBER = 1;
+    MIDI_Module::MIDI_OUT_NUMBER = 0;
+    MIDI_Module::MIDI_KBD_NUMBER = -1;
+    Declaration_Module::MIDIVolume = 100;
+    Key_Piano_Module::MIDI_CH = 3;
+    ShortCut_Module::Editor(1, 0, 0);
+    MIDI_IO& window = *MIDI_IO::existing();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    SpokenFeedback speech;
+    const auto keyed = [&](QWidget* at, Qt::Key key, Qt::KeyboardModifiers with = {}) {
+        speech.voice.said.clear();
+        QTest::keyClick(at, key, with);
+        SpokenFeedback::speakPending();
+        return speech.voice.said.join(QStringLiteral(" + ")).toStdString();
+    };
+    window.cbi->setFocus(Qt::OtherFocusReason);
+    QStringList reached;
+    for (int tab = 0; tab < 8; ++tab)
+        reached << QString::fromStdString(keyed(QApplication::focusWidget(), Qt::Key_Tab));
+    for (const char* place : {"MIDI OUT PORT 1 Out X", "Piano Note Velocity: 100", "MIDI Channel: Channel 4", "Done",
+                              "MIDI PORT CONNECTIONS tab", "MIDI IN PORT 2 In B"})
+        EXPECT_TRUE(reached.contains(QLatin1String(place))) << place << " not in " << reached.join(" | ").toStdString();
+
+    window.SliderVol->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(keyed(window.SliderVol, Qt::Key_Left), "99");
+    EXPECT_EQ(Declaration_Module::MIDIVolume, 99);
+    window.cbi->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(keyed(window.cbi, Qt::Key_Up), "1 In A");
+    EXPECT_EQ(MIDI_Module::MIDI_IN_NUMBER, 0);
+    window.MIDIBox->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(keyed(window.MIDIBox, Qt::Key_Down), "Channel 5");
+    window.TabP->tabBar()->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(keyed(window.TabP->tabBar(), Qt::Key_Right), "MIDI IN CONTROLLER tab");
+
+    // The connection's state as the main window's line tells it: said as it
+    // changes, not when the same state is told again, nor twice in the
+    // window's own words.
+    const QString answer = QStringLiteral(" Zaltrove RT9 OS Software version: 1.20");
+    const auto checked = [&](const std::function<void()>& outcome) {
+        speech.voice.said.clear();
+        MIDI_Module::POLL();
+        outcome();
+        SpokenFeedback::speakPending();
+        return speech.voice.said.join(QStringLiteral(" | ")).toStdString();
+    };
+    const auto answered = [&] {
+        MIDI_Module::SetConnectionStatus(answer);
+        PortWatch::Answered(answer);
+    };
+    EXPECT_EQ(checked(answered), "Connected: Zaltrove RT9 OS Software version: 1.20");
+    // The check asked again (the window coming to the front) and answered
+    // alike: the window says which keyboard answered.
+    EXPECT_EQ(checked(answered), "Zaltrove RT9 OS Software version: 1.20");
+    EXPECT_EQ(checked(PortWatch::AnswerWaitEnded),
+              "No keyboard answers: choose its ports in MIDI > MIDI Setup (MIDI IN PORT and MIDI OUT PORT)");
 }
 
 } // namespace

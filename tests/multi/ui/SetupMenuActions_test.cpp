@@ -232,7 +232,7 @@ TEST_F(SetupMenuActions, TheSpeakingFrontEndAddsAndRemovesZones)
     multi().OBJ_Set_Multi_Data(multiImage("Split", zones(4)));
     backend.clearSent();
     Setup_Menu_Module::HandlerPopUpEdit(1, Setup_Menu_Module::EditRemove);
-    EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("Zone 2 cannot be removed!")});
+    EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("Zone 2 cannot be removed! A multi keeps at least 4 zones.")});
     EXPECT_TRUE(backend.sent().isEmpty());
 }
 

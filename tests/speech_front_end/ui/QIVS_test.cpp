@@ -359,4 +359,50 @@ TEST_F(FrontEndWindow, RendersToAPicture)
         program.reset();
 }
 
+// Before a mode is chosen no list is shown: Tab says the window the keys
+// are in rather than nothing. Alt and the arrows across the window's own menu
+// bar say each menu as it opens and each item the arrows reach, with whether
+// a switch is on.
+TEST_F(FrontEndWindow, TabBeforeAModeAndTheMenuBarByKeysAreHeard)
+{
+    QIVS& window = open();
+    SpokenFeedback speech;
+    window.setFocus();
+    QTest::keyClick(&window, Qt::Key_Tab);
+    SpokenFeedback::speakPending();
+    EXPECT_EQ(speech.voice.said, QStringList{"NQ4 for QIV"});
+
+    MenuBarAppQIV& bar = MenuBarAppQIV::shared();
+    speech.voice.said.clear();
+    bar.setActiveAction(bar.Item(QStringLiteral("FileMenu")));
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; })) << "File did not open";
+    SpokenFeedback::speakPending();
+    const auto step = [&](QWidget* at, Qt::Key key) {
+        speech.voice.said.clear();
+        QTest::keyClick(at, key);
+        SpokenFeedback::speakPending();
+        return speech.voice.said.join(QStringLiteral(" + ")).toStdString();
+    };
+    EXPECT_EQ(speech.voice.said.value(0).toStdString(), "File menu");
+    EXPECT_EQ(step(QApplication::activePopupWidget(), Qt::Key_Down), "Save All Data As...");
+    EXPECT_EQ(step(QApplication::activePopupWidget(), Qt::Key_Down), "Load Data File");
+    // Right to the next menu, Mode, on its first item.
+    const std::string mode = step(QApplication::activePopupWidget(), Qt::Key_Right);
+    EXPECT_TRUE(mode.starts_with("Mode menu")) << mode;
+    // Options holds the value-chooser switches, one of them on.
+    bar.setActiveAction(bar.Item(QStringLiteral("OptionsMenu")));
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return QApplication::activePopupWidget() && QApplication::activePopupWidget() == bar.Item("OptionsMenu")->menu();
+    }));
+    QStringList items;
+    for (int i = 0; i < 4; ++i)
+        items << QString::fromStdString(step(QApplication::activePopupWidget(), Qt::Key_Down));
+    EXPECT_EQ(items.join(u'|').toStdString(),
+              "Speech ON/OFF|To change parameter values use List Box, checked|To change parameter values use "
+              "Autocomplete combo, not checked|Speech ON/OFF");
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+    if (QApplication::activePopupWidget())
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+}
+
 } // namespace

@@ -496,7 +496,7 @@ TEST_F(SpokenMenu, EveryMenuRunsTheMainEditorsHandlerForItsEntry)
          true},
         {QIVmenu::ZoneMenu, 1, "Remove Zone 2",
          [this] {
-             EXPECT_EQ(dialogs.messages, QStringList{"Zone 2 cannot be removed!"});
+             EXPECT_EQ(dialogs.messages, QStringList{"Zone 2 cannot be removed! A multi keeps at least 4 zones."});
              EXPECT_TRUE(Win_Manage_Module::SetupHasChanged);
          }},
         {QIVmenu::ZoneMenu, 2, "Paste Zone From",
