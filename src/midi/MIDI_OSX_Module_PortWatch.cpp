@@ -84,6 +84,17 @@ bool listedNow(const MidiBackend& midi, Kind kind, const QString& name)
     return (kind == Output ? midi.destinationNames() : midi.sourceNames()).contains(name);
 }
 
+// A change of the connection's state is heard as it happens, wherever the
+// keys are: someone working by ear would otherwise go on sending to a
+// keyboard whose ports have gone.
+void showConnection(const QString& text)
+{
+    const bool changed = text != PortWatch::MainStatusText;
+    PortWatch::ShowOnMainStatus(text);
+    if (changed)
+        Speech_Module::SpeakNow(text);
+}
+
 QString named(const char* lead, const QStringList& ports)
 {
     return QLatin1String(lead) + ports.join(QStringLiteral(", "));
@@ -95,14 +106,8 @@ namespace PortWatch {
 
 void ShowOnMainStatus(const QString& text)
 {
-    // A change of the connection's state is heard as it happens, wherever
-    // the keys are: someone working by ear would otherwise go on sending to
-    // a keyboard whose ports have gone.
-    const bool changed = text != MainStatusText;
     MainStatusText = text;
     MainStatus.run(&StatusHooks::Show, text);
-    if (changed)
-        Speech_Module::SpeakNow(text);
 }
 
 QString PortsGone(const QStringList& ports)
@@ -122,7 +127,7 @@ void Asked() { MidiSetupTimers::instance().AnswerWait.start(); }
 void Answered(const QString& status)
 {
     MidiSetupTimers::instance().AnswerWait.stop();
-    ShowOnMainStatus(ConnectedText(status));
+    showConnection(ConnectedText(status));
 }
 
 QString ConnectedText(const QString& status)
@@ -136,7 +141,7 @@ void AnswerWaitEnded()
     const MidiBackend* midi = watchedClient();
     if (!midi) {
         MIDI_Module::SetConnectionStatus(QLatin1String(NoServiceSetup));
-        ShowOnMainStatus(QLatin1String(NoService));
+        showConnection(QLatin1String(NoService));
         return;
     }
     if (PortsGone()) {
@@ -147,11 +152,11 @@ void AnswerWaitEnded()
                 absent << name;
         }
         MIDI_Module::SetConnectionStatus(QLatin1String(PortsAbsentSetup));
-        ShowOnMainStatus(PortsAbsent(absent));
+        showConnection(PortsAbsent(absent));
         return;
     }
     MIDI_Module::SetConnectionStatus(QLatin1String(NoAnswerSetup));
-    ShowOnMainStatus(QLatin1String(NoAnswer));
+    showConnection(QLatin1String(NoAnswer));
 }
 
 void Remember()
@@ -202,9 +207,9 @@ void Watch()
         MIDI_Module::SetConnectionStatus(QLatin1String(MIDI_Module::NotConnected));
     }
     if (!gone.isEmpty())
-        ShowOnMainStatus(PortsGone(gone));
+        showConnection(PortsGone(gone));
     if (!back.isEmpty())
-        ShowOnMainStatus(PortsBack(back));
+        showConnection(PortsBack(back));
     // The keyboard's answer then says which keyboard it is. Its other port
     // may have gone and come back between two looks: it is opened again
     // too, so that the check reaches the keyboard.

@@ -965,8 +965,8 @@ TEST_F(SpokenFrontEndRoad, ANumberTypedInTheSearchIsSaidOnceTheTypingRests)
 // From the front end, File > Load Data File, the file's name typed, Return,
 // and "Send to original locations" pressed by keys, on a keyboard whose
 // programs 1025 to 1028 the editor never read and which holds others at 1026
-// and 1027: the keyboard is asked about each number once, the kind named,
-// and then the question naming what it holds there is heard whole, with the
+// and 1027: the keyboard is asked about each number once, the asking said
+// once for them all, and then the question naming what it holds there is heard whole, with the
 // button the keys are on, before a key can answer it; the answer is heard,
 // then where the keys are, once, and nothing is stored.
 TEST_F(SpokenFrontEndRoad, TheQuestionBeforeADataFileIsSentIsHeardWholeBeforeItsAnswer)
@@ -1029,12 +1029,18 @@ TEST_F(SpokenFrontEndRoad, TheQuestionBeforeADataFileIsSentIsHeardWholeBeforeIts
         << "no question came";
     EXPECT_TRUE(shown.contains(QLatin1String("Program 1026 \"Kbd Tune Six\""))) << shown.toStdString();
     EXPECT_TRUE(shown.contains(QLatin1String("Program 1027 \"Kbd Tune Seven\""))) << shown.toStdString();
-    const qsizetype asking = beforeTheAnswer.indexOf(QStringLiteral("Asking the keyboard what Program 1025 holds"));
+    // The asking of several numbers is said once for all of them, so that
+    // the question is not queued behind a sentence per number.
+    const qsizetype asking = beforeTheAnswer.indexOf(QStringLiteral("Asking the keyboard what 4 numbers hold"));
     ASSERT_GE(asking, 0) << beforeTheAnswer.join(" | ").toStdString();
     EXPECT_EQ(beforeTheAnswer.mid(asking).join(" | ").toStdString(),
-              "Asking the keyboard what Program 1025 holds | Asking the keyboard what Program 1026 holds | Asking the "
-              "keyboard what Program 1027 holds | Asking the keyboard what Program 1028 holds | "
-                  + shown.toStdString() + " | No");
+              "Asking the keyboard what 4 numbers hold | " + shown.toStdString() + " | No");
+    QList<int> opened;
+    for (const QByteArray& m : emulator.received) {
+        if (m.size() == 13 && uchar(m[5]) == 0x5A && m[6] == 0x20 && (m[8] | m[9] << 7) == ProgramType)
+            opened.append(m[10] | m[11] << 7);
+    }
+    EXPECT_EQ(opened, (QList<int>{1025, 1026, 1027, 1028})) << "each number asked once";
     EXPECT_TRUE(waitFor([&] { return speech.voice.said.size() >= 2; }));
     QTest::qWait(300);
     EXPECT_EQ(heard().join(" | ").toStdString(), "No | NQ4 for QIV");
