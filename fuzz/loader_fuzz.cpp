@@ -21,6 +21,7 @@
 // was chosen (one message, nothing taken).
 #include "app/Declaration_Module.h"
 #include "device/BulkStore.h"
+#include "device/StoreGate.h"
 #include "device/IOClass.h"
 #include "device/SpoolClass.h"
 #include "device/Write_Module.h"
@@ -181,6 +182,10 @@ void goOn(NQ4Class& store)
         const std::vector<BulkStore::Target> plan = BulkStore::Plan([&store] { Write_Module::Spool_USER_ALL(store); });
         (void)BulkStore::Question(plan, std::vector<BulkStore::Occupant>(plan.size()));
         (void)BulkStore::StoredText(plan);
+        // The user's Yes to the question covers every number it named.
+        StoreGate::Clearance cleared;
+        for (const BulkStore::Target& target : plan)
+            cleared.Cover(target.type, target.number);
         Write_Module::Spool_USER_ALL(store);
         checkPlan(plan);
         break;
