@@ -52,11 +52,15 @@
 #include "speech_front_end/ui/QIVmenu.h"
 #include "support/SpokenFeedback.h"
 #include "support/WhenModalShown.h"
+#include "app/WriteDestination.h"
 
 #include <QAction>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QTreeWidget>
+#include <QDialog>
+#include <QTimer>
 #include <QMessageBox>
 #include <QScopeGuard>
 #include <QWindow>
@@ -98,6 +102,14 @@ protected:
         EXPECT_TRUE(waitFor([] { return QIVmenu::existing() == nullptr; }));
         emulator.lostAcknowledgements.clear();
         emulator.objects().faults = {};
+    }
+
+    // The modal window up has the keys and has said what it says as it opens.
+    static bool dialogHasTheKeysAndSpoke()
+    {
+        QWidget* dialog = QApplication::activeModalWidget();
+        return dialog && QApplication::activeWindow() == dialog && QApplication::focusWidget()
+            && dialog->isAncestorOf(QApplication::focusWidget()) && SpokenFeedback::allSaid();
     }
 
     // The desktop's own boxes and the test's voice, from now until the
@@ -1076,11 +1088,7 @@ TEST_F(SpokenFrontEndRoad, EscapeOutOfAWriteDialogSaysWhereTheKeysAreOnce)
                 heardThere = heard();
                 press(Qt::Key_Escape);
             },
-            [] {
-                QWidget* dialog = QApplication::activeModalWidget();
-                return dialog && QApplication::activeWindow() == dialog && QApplication::focusWidget()
-                    && dialog->isAncestorOf(QApplication::focusWidget()) && SpokenFeedback::allSaid();
-            });
+            dialogHasTheKeysAndSpoke);
         MenuBarAppQIV::shared().Item(QLatin1String(write.item))->trigger();
         ASSERT_TRUE(waitFor([] { return QApplication::activeModalWidget() == nullptr; }));
         EXPECT_EQ(heardThere.value(0), opened) << "the write dialog opened unheard";
@@ -1090,6 +1098,98 @@ TEST_F(SpokenFrontEndRoad, EscapeOutOfAWriteDialogSaysWhereTheKeysAreOnce)
         EXPECT_EQ(QApplication::activeWindow(), window);
     }
     EXPECT_EQ(emulator.objects().savesStored(), saves) << "nothing stored";
+}
+
+} // namespace
+
+namespace {
+
+// F5, then Menus > "Save Program to the NQ4" and Return, by keys and ear: the
+// dialog says the number it proposes with the name shown beside it as it
+// opens; once the keyboard has stored the program, that it did is said,
+// then, once, where the keys are in the front end, and nothing of the
+// dialog that has closed.
+TEST_F(SpokenFrontEndRoad, AProgramWriteSaysItsOutcomeThenWhereTheKeysAreOnce)
+{
+    // Channel 1 edits a whole one-layer program, which the keyboard sends
+    // back whole once stored.
+    rt9emu::KeyboardState& k = emulator.keyboard();
+    k.block({ProgramDumpType, 0, 0, ProgramCommonPart, 0}).name = QByteArray("Emu Grand").leftJustified(20, '\0');
+    keyboardCommon(0)[35] = 1;
+    keyboardLayer(0, 0) = QByteArray(318, '\x01');
+    k.setLayerCount(0, 0, 1);
+    ASSERT_NO_FATAL_FAILURE(startEditor());
+    // The panels that ask the keyboard what it holds, as the editor runs them.
+    SpoolProgress::install();
+    const auto uninstall = qScopeGuard([] { SpoolProgress::uninstall(); });
+    // The editor read the first user numbers empty, as the keyboard holds
+    // them: the write asks nothing before it goes.
+    for (int number = WriteDestination::FirstUser; number <= 1032; ++number) {
+        Declaration_Module::NQ4OBJ->ProgramsToWrite()[number].DATA.clear();
+        Declaration_Module::NQ4OBJ->MarkRead(ProgramType, number);
+    }
+    const auto restore = desktopBoxes();
+    QIVS* window = openOnMulti(MultiImage::blank(true, "Road Two", 2));
+    ASSERT_NE(window, nullptr);
+    QApplication::setActiveWindow(window);
+    QTest::keyClick(window, Qt::Key_F5);
+    settle();
+    QTest::qWait(300);
+    heard();
+    QString opened;
+    int proposed = 0;
+    QString proposedRow;
+    QStringList heardThere;
+    whenModalShown(
+        [&](QWidget& dialog) {
+            opened = dialog.windowTitle();
+            heardThere = heard();
+            const auto* list = dialog.findChild<QTreeWidget*>(QStringLiteral("BankList"));
+            if (list && list->currentItem()) {
+                proposed = WriteDestination::FirstUser + list->indexOfTopLevelItem(list->currentItem());
+                proposedRow = SpokenFocus::WindowPlace(dialog);
+            }
+            press(Qt::Key_Return);
+        },
+        dialogHasTheKeysAndSpoke);
+    // A write that never ends fails here rather than holding the suite.
+    QString stuckIn;
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [&] {
+        while (QWidget* modal = QApplication::activeModalWidget()) {
+            stuckIn += QString::fromLatin1(modal->metaObject()->className()) + " " + modal->windowTitle() + "; ";
+            if (auto* dialog = qobject_cast<QDialog*>(modal))
+                dialog->done(QDialog::Rejected);
+            else
+                modal->close();
+            QCoreApplication::processEvents();
+        }
+    });
+    watchdog.start(20000);
+    MenuBarAppQIV::shared().Item(QLatin1String("MenusWriteProgram"))->trigger();
+    watchdog.stop();
+    ASSERT_TRUE(stuckIn.isEmpty()) << "the write never ended in " << stuckIn.toStdString()
+                                   << " having said " << speech.voice.said.join(" | ").toStdString();
+    ASSERT_TRUE(waitFor([] { return QApplication::activeModalWidget() == nullptr; })) << "the dialog stayed";
+    ASSERT_GE(proposed, WriteDestination::FirstUser) << "no number proposed";
+    EXPECT_EQ(heardThere.value(0), opened) << "the write dialog opened unheard";
+    // The number proposed, with what the list shows beside it.
+    EXPECT_EQ(heardThere, (QStringList{opened, proposedRow}));
+    EXPECT_TRUE(proposedRow.contains(QString::number(proposed) + QLatin1Char(' '))) << proposedRow.toStdString();
+    EXPECT_TRUE(waitFor([&] { return emulator.keyboard().isUserObject(2, proposed); })) << "nothing stored";
+    EXPECT_TRUE(waitFor([&] { return speech.voice.said.size() >= 3; }));
+    settle();
+    QTest::qWait(300);
+    // The keyboard is asked first what the number holds, as before every
+    // write to a number the editor has not seen hold it.
+    EXPECT_EQ(heard().join(" | ").toStdString(),
+              (QStringList{QStringLiteral("Asking the keyboard what Program %1 holds").arg(proposed),
+                           WriteDestination::StoredText(QStringLiteral("program"), proposed),
+                           SpokenFocus::WindowPlace(*window)})
+                  .join(" | ")
+                  .toStdString());
+    EXPECT_EQ(QApplication::activeWindow(), window);
 }
 
 } // namespace
