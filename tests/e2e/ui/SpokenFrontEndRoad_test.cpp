@@ -61,6 +61,8 @@
 #include <QTreeWidget>
 #include <QDialog>
 #include <QTimer>
+
+#include <functional>
 #include <QMessageBox>
 #include <QScopeGuard>
 #include <QWindow>
@@ -102,6 +104,43 @@ protected:
         EXPECT_TRUE(waitFor([] { return QIVmenu::existing() == nullptr; }));
         emulator.lostAcknowledgements.clear();
         emulator.objects().faults = {};
+    }
+
+    // Runs `open`, which runs modal windows; those still up after `ms` are
+    // closed and named in what it returns, so that a road that never ends
+    // fails instead of holding the suite.
+    static QString stuckIn(const std::function<void()>& open, int ms)
+    {
+        QString stuck;
+        QTimer watchdog;
+        watchdog.setSingleShot(true);
+        QObject::connect(&watchdog, &QTimer::timeout, [&] {
+            while (QWidget* modal = QApplication::activeModalWidget()) {
+                stuck += QString::fromLatin1(modal->metaObject()->className()) + " " + modal->windowTitle() + "; ";
+                if (auto* dialog = qobject_cast<QDialog*>(modal))
+                    dialog->done(QDialog::Rejected);
+                else
+                    modal->close();
+                QCoreApplication::processEvents();
+            }
+        });
+        watchdog.start(ms);
+        open();
+        return stuck;
+    }
+
+    // The editor's bank as received from the keyboard: 1025 to 1032 read,
+    // and three of them, 1025, 1026 and 1028, holding programs.
+    static void holdThreeToSend()
+    {
+        for (int number = 1025; number <= 1032; ++number) {
+            Declaration_Module::NQ4OBJ->ProgramsToWrite()[number].DATA.clear();
+            Declaration_Module::NQ4OBJ->MarkRead(ProgramType, number);
+        }
+        for (int number : {1025, 1026, 1028}) {
+            Declaration_Module::NQ4OBJ->ProgramsToWrite()[number].DATA = programImage("Road Send", 200, number);
+            Declaration_Module::NQ4OBJ->MarkRead(138, number);
+        }
     }
 
     // The modal window up has the keys and has said what it says as it opens.
@@ -472,17 +511,9 @@ TEST_F(SpokenFrontEndRoad, TheTransmitWindowSaysItsRangeItsStartAndWhatWasSent)
     ASSERT_NO_FATAL_FAILURE(startEditor());
     SpoolProgress::install();
     const auto uninstall = qScopeGuard([] { SpoolProgress::uninstall(); });
-    // The editor's bank as received from the keyboard: Start asks the
-    // keyboard about each of its few numbers all the same, and its
-    // question is answered Yes.
-    for (int number = 1025; number <= 1032; ++number) {
-        Declaration_Module::NQ4OBJ->ProgramsToWrite()[number].DATA.clear();
-        Declaration_Module::NQ4OBJ->MarkRead(ProgramType, number);
-    }
-    for (int number : {1025, 1026, 1028}) {
-        Declaration_Module::NQ4OBJ->ProgramsToWrite()[number].DATA = programImage("Road Send", 200, number);
-        Declaration_Module::NQ4OBJ->MarkRead(138, number);
-    }
+    // Start asks the keyboard about each of the bank's few numbers all the
+    // same, and its question is answered Yes.
+    holdThreeToSend();
     dialogs.answers = {Dialogs::Yes};
     ASSERT_NE(openFrontEnd(), nullptr);
 
@@ -1152,24 +1183,9 @@ TEST_F(SpokenFrontEndRoad, AProgramWriteSaysItsOutcomeThenWhereTheKeysAreOnce)
             press(Qt::Key_Return);
         },
         dialogHasTheKeysAndSpoke);
-    // A write that never ends fails here rather than holding the suite.
-    QString stuckIn;
-    QTimer watchdog;
-    watchdog.setSingleShot(true);
-    QObject::connect(&watchdog, &QTimer::timeout, [&] {
-        while (QWidget* modal = QApplication::activeModalWidget()) {
-            stuckIn += QString::fromLatin1(modal->metaObject()->className()) + " " + modal->windowTitle() + "; ";
-            if (auto* dialog = qobject_cast<QDialog*>(modal))
-                dialog->done(QDialog::Rejected);
-            else
-                modal->close();
-            QCoreApplication::processEvents();
-        }
-    });
-    watchdog.start(20000);
-    MenuBarAppQIV::shared().Item(QLatin1String("MenusWriteProgram"))->trigger();
-    watchdog.stop();
-    ASSERT_TRUE(stuckIn.isEmpty()) << "the write never ended in " << stuckIn.toStdString()
+    const QString stuck
+        = stuckIn([] { MenuBarAppQIV::shared().Item(QLatin1String("MenusWriteProgram"))->trigger(); }, 20000);
+    ASSERT_TRUE(stuck.isEmpty()) << "the write never ended in " << stuck.toStdString()
                                    << " having said " << speech.voice.said.join(" | ").toStdString();
     ASSERT_TRUE(waitFor([] { return QApplication::activeModalWidget() == nullptr; })) << "the dialog stayed";
     ASSERT_GE(proposed, WriteDestination::FirstUser) << "no number proposed";
@@ -1190,6 +1206,61 @@ TEST_F(SpokenFrontEndRoad, AProgramWriteSaysItsOutcomeThenWhereTheKeysAreOnce)
                   .join(" | ")
                   .toStdString());
     EXPECT_EQ(QApplication::activeWindow(), window);
+}
+
+} // namespace
+
+namespace {
+
+// The front end's MIDI > Transmit Data > Programs in the desktop's own
+// windows and boxes: once the question before the send is answered Yes and
+// the keyboard has taken what was sent, the sending's end is said, then,
+// once, where the keys are in the front end.
+TEST_F(SpokenFrontEndRoad, TheEndOfATransmitIsSaidThenWhereTheKeysAreOnce)
+{
+    ASSERT_NO_FATAL_FAILURE(startEditor());
+    SpoolProgress::install();
+    const auto uninstall = qScopeGuard([] { SpoolProgress::uninstall(); });
+    holdThreeToSend();
+    const auto restore = desktopBoxes();
+    QIVS* window = openFrontEnd();
+    ASSERT_NE(window, nullptr);
+    whenModalShown(
+        [&](QWidget& shown) {
+            auto* transmit = qobject_cast<M_TRN*>(&shown);
+            if (!transmit)
+                return;
+            transmit->E_From->setText(QStringLiteral("1025"));
+            transmit->E_To->setText(QStringLiteral("1030"));
+            transmit->StartCom->setFocus(Qt::ActiveWindowFocusReason);
+            // The question before the send: Tab from its No to Yes, Return.
+            whenModalHeard([](QWidget& question) {
+                if (!qobject_cast<QMessageBox*>(&question))
+                    return;
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                SpokenFeedback::speakPending();
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            });
+            heard();
+            press(Qt::Key_Space);
+        },
+        [] { return qobject_cast<M_TRN*>(QApplication::activeModalWidget()) != nullptr && SpokenFeedback::allSaid(); });
+    const QString stuck
+        = stuckIn([] { MenuBarAppQIV::shared().Item(QLatin1String("TransmitDataProgramBanks"))->trigger(); }, 30000);
+    ASSERT_TRUE(stuck.isEmpty()) << "the transmit never ended in " << stuck.toStdString() << " having said "
+                                   << speech.voice.said.join(" | ").toStdString();
+    ASSERT_TRUE(waitFor([] { return QApplication::activeModalWidget() == nullptr; }));
+    settle();
+    QTest::qWait(300);
+    const QStringList said = heard();
+    const qsizetype sent = said.indexOf(QStringLiteral("Sent Programs 1025 to 1030: 3 objects"));
+    ASSERT_GE(sent, 0) << said.join(" | ").toStdString();
+    EXPECT_EQ(said.mid(sent).join(" | ").toStdString(),
+              "Sent Programs 1025 to 1030: 3 objects | " + SpokenFocus::WindowPlace(*window).toStdString())
+        << said.join(" | ").toStdString();
+    EXPECT_EQ(QApplication::activeWindow(), window);
+    for (int number : {1025, 1026, 1028})
+        EXPECT_EQ(emulator.objects().get(ProgramType, number), Declaration_Module::NQ4OBJ->Program[number].DATA);
 }
 
 } // namespace
