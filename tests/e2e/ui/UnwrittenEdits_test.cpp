@@ -169,14 +169,14 @@ TEST_F(UnwrittenEdits, AProgramChangeThatDropsEditsNeverWrittenSaysSo)
     ASSERT_NO_FATAL_FAILURE(clickRow(1030));
     ASSERT_EQ(programChangesTo(0, 1030), 1);
     EXPECT_EQ(statusLine(), dropped);
-    EXPECT_EQ(voice.said, (QStringList{dropped, QStringLiteral("1030Test Prog 1030")}));
+    EXPECT_EQ(voice.said, (QStringList{dropped, QStringLiteral("1030 Test Prog 1030")}));
     EXPECT_EQ(programDisplay()[0].toStdString(), "1030   Test Prog 1030");
     EXPECT_EQ(channelButton(0), "01:  1030   Test Prog 1030");
     EXPECT_EQ(mixerNames(), QStringLiteral("Test Prog 1030"));
 
     voice.said.clear();
     ASSERT_NO_FATAL_FAILURE(clickRow(1029));
-    EXPECT_EQ(voice.said, QStringList{QStringLiteral("1029Test Prog 1029")}) << "nothing was left unwritten";
+    EXPECT_EQ(voice.said, QStringList{QStringLiteral("1029 Test Prog 1029")}) << "nothing was left unwritten";
     EXPECT_EQ(programDisplay()[0].toStdString(), "1029   Test Prog 1029");
     EXPECT_EQ(keyboardCommon(0)[55], char(0)) << "the keyboard plays 1029 as stored";
 

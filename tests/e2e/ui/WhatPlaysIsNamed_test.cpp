@@ -416,7 +416,7 @@ TEST_F(WhatPlaysIsNamed, WhatChannel1PlaysIsNamedFromTheKeyboardOnceItIsConnecte
     EXPECT_EQ(programDisplay()[0].toStdString(), "1   Test Prog 0001 *");
     EXPECT_EQ(programDisplay()[1].toStdString(), "PIANO");
     EXPECT_EQ(programDisplay()[3].toStdString(), "Layers: 2");
-    EXPECT_TRUE(voice.said.contains(QStringLiteral("1Test Prog 0001"))) << voice.said.join(u'|').toStdString();
+    EXPECT_TRUE(voice.said.contains(QStringLiteral("1 Test Prog 0001"))) << voice.said.join(u'|').toStdString();
     EXPECT_FALSE(voice.said.contains(QStringLiteral("1Organ"))) << "the factory set's name is never said";
     click(browser().ButCHN);
     settle();
@@ -452,8 +452,8 @@ TEST_F(WhatPlaysIsNamed, ANumberNotReadIsNamedByWhatTheKeyboardThenPlays)
         const char* shown;
         const char* said;
         int asked;
-    } cases[] = {{"read", true, "1034   Test Prog 1034", "1034Test Prog 1034", 0},
-                 {"never read", false, "1034   Kbd 1034 *", "1034Kbd 1034", 1}};
+    } cases[] = {{"read", true, "1034   Test Prog 1034", "1034 Test Prog 1034", 0},
+                 {"never read", false, "1034   Kbd 1034 *", "1034 Kbd 1034", 1}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.number);
         Speech_Module::SpeechON = true;
