@@ -180,11 +180,15 @@ void playWritten(int number, const StoredChange::Kept& kept, bool readBack)
 
 } // namespace
 
+// The channel is given the number written without a word: "Stored program N"
+// has just named it, and the window the keys go back to says where they are
+// once the dialog has closed. The number said again between the two, before
+// the keyboard has sent its name, tells someone working by ear nothing.
 void Stored(int number, const StoredChange::Kept& kept)
 {
     // The channel's edits are what the keyboard stored.
     EditBuffers::Stored(Declaration_Module::CUR_CHANNEL);
-    Master_Module::COM_ChangeProgram(Declaration_Module::CUR_CHANNEL, number);
+    Master_Module::COM_ChangeProgram(Declaration_Module::CUR_CHANNEL, number, false);
     playWritten(number, kept, StoreSettle::ReadBackStored(TransferType::Program, number));
 }
 
@@ -192,7 +196,7 @@ void Held(int number, const StoredChange::Kept& kept)
 {
     // The keyboard was found holding it by a fetch that filed it.
     EditBuffers::Stored(Declaration_Module::CUR_CHANNEL);
-    Master_Module::COM_ChangeProgram(Declaration_Module::CUR_CHANNEL, number);
+    Master_Module::COM_ChangeProgram(Declaration_Module::CUR_CHANNEL, number, false);
     playWritten(number, kept, true);
 }
 

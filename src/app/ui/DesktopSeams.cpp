@@ -235,12 +235,18 @@ private:
     // says its place as a spoken menu hands the keys back).
     void sayTitle(QWidget& window)
     {
-        if (!named_.contains(&window))
+        const bool first = !named_.contains(&window);
+        if (first)
             named_.append(&window);
-        if (dynamic_cast<const SpokenPlaceOwner*>(&window))
+        if (dynamic_cast<const SpokenPlaceOwner*>(&window)) {
             Speech_Module::SpeakNow(SpokenFocus::WindowPlace(window));
-        else
-            Speech_Module::SpeakNowAgain(window.windowTitle());
+            return;
+        }
+        Speech_Module::SpeakNowAgain(window.windowTitle());
+        if (!first || !dynamic_cast<const SpokenFirstPlace*>(&window))
+            return;
+        if (const QWidget* keys = window.focusWidget(); keys && keys != &window)
+            Speech_Module::SpeakNow(SpokenFocus::SpokenPlace(*keys));
     }
 
     // Once the code that asked the box has gone on with the answer (it may

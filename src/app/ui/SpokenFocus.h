@@ -26,6 +26,14 @@ protected:
     ~SpokenOpening() = default;
 };
 
+// A window that says, after its name as it first becomes active once shown,
+// the place its keys start on (a write dialog the number it proposes, with
+// the name beside it): what Return would act on is heard before Return.
+class SpokenFirstPlace {
+protected:
+    ~SpokenFirstPlace() = default;
+};
+
 // While it lives, a button or field of the window that a key moves the focus
 // onto (Tab, Shift+Tab, a button's shortcut) says what it is, so that someone
 // working by ear knows what Space or typing now acts on. The focus a window

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ui/SpokenFocus.h"
 #include "device/StoreSettle.h"
 
 #include <QDialog>
@@ -88,8 +89,9 @@ struct Actions {
 };
 
 // The destination's controls, named as the dialogs name them; a dialog
-// holds them as its own by deriving from it.
-struct Destination {
+// holds them as its own by deriving from it, and says the number proposed
+// as it opens.
+struct Destination : SpokenFirstPlace {
     QLabel* DestCap = nullptr;
     QLabel* DestID = nullptr;
     QLineEdit* EFT = nullptr;

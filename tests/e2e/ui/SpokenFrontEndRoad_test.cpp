@@ -52,11 +52,17 @@
 #include "speech_front_end/ui/QIVmenu.h"
 #include "support/SpokenFeedback.h"
 #include "support/WhenModalShown.h"
+#include "app/WriteDestination.h"
 
 #include <QAction>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QTreeWidget>
+#include <QDialog>
+#include <QTimer>
+
+#include <functional>
 #include <QMessageBox>
 #include <QScopeGuard>
 #include <QWindow>
@@ -98,6 +104,51 @@ protected:
         EXPECT_TRUE(waitFor([] { return QIVmenu::existing() == nullptr; }));
         emulator.lostAcknowledgements.clear();
         emulator.objects().faults = {};
+    }
+
+    // Runs `open`, which runs modal windows; those still up after `ms` are
+    // closed and named in what it returns, so that a road that never ends
+    // fails instead of holding the suite.
+    static QString stuckIn(const std::function<void()>& open, int ms)
+    {
+        QString stuck;
+        QTimer watchdog;
+        watchdog.setSingleShot(true);
+        QObject::connect(&watchdog, &QTimer::timeout, [&] {
+            while (QWidget* modal = QApplication::activeModalWidget()) {
+                stuck += QString::fromLatin1(modal->metaObject()->className()) + " " + modal->windowTitle() + "; ";
+                if (auto* dialog = qobject_cast<QDialog*>(modal))
+                    dialog->done(QDialog::Rejected);
+                else
+                    modal->close();
+                QCoreApplication::processEvents();
+            }
+        });
+        watchdog.start(ms);
+        open();
+        return stuck;
+    }
+
+    // The editor's bank as received from the keyboard: 1025 to 1032 read,
+    // and three of them, 1025, 1026 and 1028, holding programs.
+    static void holdThreeToSend()
+    {
+        for (int number = 1025; number <= 1032; ++number) {
+            Declaration_Module::NQ4OBJ->ProgramsToWrite()[number].DATA.clear();
+            Declaration_Module::NQ4OBJ->MarkRead(ProgramType, number);
+        }
+        for (int number : {1025, 1026, 1028}) {
+            Declaration_Module::NQ4OBJ->ProgramsToWrite()[number].DATA = programImage("Road Send", 200, number);
+            Declaration_Module::NQ4OBJ->MarkRead(138, number);
+        }
+    }
+
+    // The modal window up has the keys and has said what it says as it opens.
+    static bool dialogHasTheKeysAndSpoke()
+    {
+        QWidget* dialog = QApplication::activeModalWidget();
+        return dialog && QApplication::activeWindow() == dialog && QApplication::focusWidget()
+            && dialog->isAncestorOf(QApplication::focusWidget()) && SpokenFeedback::allSaid();
     }
 
     // The desktop's own boxes and the test's voice, from now until the
@@ -460,17 +511,9 @@ TEST_F(SpokenFrontEndRoad, TheTransmitWindowSaysItsRangeItsStartAndWhatWasSent)
     ASSERT_NO_FATAL_FAILURE(startEditor());
     SpoolProgress::install();
     const auto uninstall = qScopeGuard([] { SpoolProgress::uninstall(); });
-    // The editor's bank as received from the keyboard: Start asks the
-    // keyboard about each of its few numbers all the same, and its
-    // question is answered Yes.
-    for (int number = 1025; number <= 1032; ++number) {
-        Declaration_Module::NQ4OBJ->ProgramsToWrite()[number].DATA.clear();
-        Declaration_Module::NQ4OBJ->MarkRead(ProgramType, number);
-    }
-    for (int number : {1025, 1026, 1028}) {
-        Declaration_Module::NQ4OBJ->ProgramsToWrite()[number].DATA = programImage("Road Send", 200, number);
-        Declaration_Module::NQ4OBJ->MarkRead(138, number);
-    }
+    // Start asks the keyboard about each of the bank's few numbers all the
+    // same, and its question is answered Yes.
+    holdThreeToSend();
     dialogs.answers = {Dialogs::Yes};
     ASSERT_NE(openFrontEnd(), nullptr);
 
@@ -1082,11 +1125,7 @@ TEST_F(SpokenFrontEndRoad, EscapeOutOfAWriteDialogSaysWhereTheKeysAreOnce)
                 heardThere = heard();
                 press(Qt::Key_Escape);
             },
-            [] {
-                QWidget* dialog = QApplication::activeModalWidget();
-                return dialog && QApplication::activeWindow() == dialog && QApplication::focusWidget()
-                    && dialog->isAncestorOf(QApplication::focusWidget()) && SpokenFeedback::allSaid();
-            });
+            dialogHasTheKeysAndSpoke);
         MenuBarAppQIV::shared().Item(QLatin1String(write.item))->trigger();
         ASSERT_TRUE(waitFor([] { return QApplication::activeModalWidget() == nullptr; }));
         EXPECT_EQ(heardThere.value(0), opened) << "the write dialog opened unheard";
@@ -1096,6 +1135,138 @@ TEST_F(SpokenFrontEndRoad, EscapeOutOfAWriteDialogSaysWhereTheKeysAreOnce)
         EXPECT_EQ(QApplication::activeWindow(), window);
     }
     EXPECT_EQ(emulator.objects().savesStored(), saves) << "nothing stored";
+}
+
+} // namespace
+
+namespace {
+
+// F5, then Menus > "Save Program to the NQ4" and Return, by keys and ear: the
+// dialog says the number it proposes with the name shown beside it as it
+// opens; once the keyboard has stored the program, that it did is said,
+// then, once, where the keys are in the front end, and nothing of the
+// dialog that has closed.
+TEST_F(SpokenFrontEndRoad, AProgramWriteSaysItsOutcomeThenWhereTheKeysAreOnce)
+{
+    // Channel 1 edits a whole one-layer program, which the keyboard sends
+    // back whole once stored.
+    rt9emu::KeyboardState& k = emulator.keyboard();
+    k.block({ProgramDumpType, 0, 0, ProgramCommonPart, 0}).name = QByteArray("Emu Grand").leftJustified(20, '\0');
+    keyboardCommon(0)[35] = 1;
+    keyboardLayer(0, 0) = QByteArray(318, '\x01');
+    k.setLayerCount(0, 0, 1);
+    ASSERT_NO_FATAL_FAILURE(startEditor());
+    // The panels that ask the keyboard what it holds, as the editor runs them.
+    SpoolProgress::install();
+    const auto uninstall = qScopeGuard([] { SpoolProgress::uninstall(); });
+    // The editor read the first user numbers empty, as the keyboard holds
+    // them: the write asks nothing before it goes.
+    for (int number = WriteDestination::FirstUser; number <= 1032; ++number) {
+        Declaration_Module::NQ4OBJ->ProgramsToWrite()[number].DATA.clear();
+        Declaration_Module::NQ4OBJ->MarkRead(ProgramType, number);
+    }
+    const auto restore = desktopBoxes();
+    QIVS* window = openOnMulti(MultiImage::blank(true, "Road Two", 2));
+    ASSERT_NE(window, nullptr);
+    QApplication::setActiveWindow(window);
+    QTest::keyClick(window, Qt::Key_F5);
+    settle();
+    QTest::qWait(300);
+    heard();
+    QString opened;
+    int proposed = 0;
+    QString proposedRow;
+    QStringList heardThere;
+    whenModalShown(
+        [&](QWidget& dialog) {
+            opened = dialog.windowTitle();
+            heardThere = heard();
+            const auto* list = dialog.findChild<QTreeWidget*>(QStringLiteral("BankList"));
+            if (list && list->currentItem()) {
+                proposed = WriteDestination::FirstUser + list->indexOfTopLevelItem(list->currentItem());
+                proposedRow = SpokenFocus::WindowPlace(dialog);
+            }
+            press(Qt::Key_Return);
+        },
+        dialogHasTheKeysAndSpoke);
+    const QString stuck
+        = stuckIn([] { MenuBarAppQIV::shared().Item(QLatin1String("MenusWriteProgram"))->trigger(); }, 20000);
+    ASSERT_TRUE(stuck.isEmpty()) << "the write never ended in " << stuck.toStdString()
+                                   << " having said " << speech.voice.said.join(" | ").toStdString();
+    ASSERT_TRUE(waitFor([] { return QApplication::activeModalWidget() == nullptr; })) << "the dialog stayed";
+    ASSERT_GE(proposed, WriteDestination::FirstUser) << "no number proposed";
+    EXPECT_EQ(heardThere.value(0), opened) << "the write dialog opened unheard";
+    // The number proposed, with what the list shows beside it.
+    EXPECT_EQ(heardThere, (QStringList{opened, proposedRow}));
+    EXPECT_TRUE(proposedRow.contains(QString::number(proposed) + QLatin1Char(' '))) << proposedRow.toStdString();
+    EXPECT_TRUE(waitFor([&] { return emulator.keyboard().isUserObject(2, proposed); })) << "nothing stored";
+    EXPECT_TRUE(waitFor([&] { return speech.voice.said.size() >= 3; }));
+    settle();
+    QTest::qWait(300);
+    // The keyboard is asked first what the number holds, as before every
+    // write to a number the editor has not seen hold it.
+    EXPECT_EQ(heard().join(" | ").toStdString(),
+              (QStringList{QStringLiteral("Asking the keyboard what Program %1 holds").arg(proposed),
+                           WriteDestination::StoredText(QStringLiteral("program"), proposed),
+                           SpokenFocus::WindowPlace(*window)})
+                  .join(" | ")
+                  .toStdString());
+    EXPECT_EQ(QApplication::activeWindow(), window);
+}
+
+} // namespace
+
+namespace {
+
+// The front end's MIDI > Transmit Data > Programs in the desktop's own
+// windows and boxes: once the question before the send is answered Yes and
+// the keyboard has taken what was sent, the sending's end is said, then,
+// once, where the keys are in the front end.
+TEST_F(SpokenFrontEndRoad, TheEndOfATransmitIsSaidThenWhereTheKeysAreOnce)
+{
+    ASSERT_NO_FATAL_FAILURE(startEditor());
+    SpoolProgress::install();
+    const auto uninstall = qScopeGuard([] { SpoolProgress::uninstall(); });
+    holdThreeToSend();
+    const auto restore = desktopBoxes();
+    QIVS* window = openFrontEnd();
+    ASSERT_NE(window, nullptr);
+    whenModalShown(
+        [&](QWidget& shown) {
+            auto* transmit = qobject_cast<M_TRN*>(&shown);
+            if (!transmit)
+                return;
+            transmit->E_From->setText(QStringLiteral("1025"));
+            transmit->E_To->setText(QStringLiteral("1030"));
+            transmit->StartCom->setFocus(Qt::ActiveWindowFocusReason);
+            // The question before the send: Tab from its No to Yes, Return.
+            whenModalHeard([](QWidget& question) {
+                if (!qobject_cast<QMessageBox*>(&question))
+                    return;
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                SpokenFeedback::speakPending();
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            });
+            heard();
+            press(Qt::Key_Space);
+        },
+        [] { return qobject_cast<M_TRN*>(QApplication::activeModalWidget()) != nullptr && SpokenFeedback::allSaid(); });
+    const QString stuck
+        = stuckIn([] { MenuBarAppQIV::shared().Item(QLatin1String("TransmitDataProgramBanks"))->trigger(); }, 30000);
+    ASSERT_TRUE(stuck.isEmpty()) << "the transmit never ended in " << stuck.toStdString() << " having said "
+                                   << speech.voice.said.join(" | ").toStdString();
+    ASSERT_TRUE(waitFor([] { return QApplication::activeModalWidget() == nullptr; }));
+    settle();
+    QTest::qWait(300);
+    const QStringList said = heard();
+    const qsizetype sent = said.indexOf(QStringLiteral("Sent Programs 1025 to 1030: 3 objects"));
+    ASSERT_GE(sent, 0) << said.join(" | ").toStdString();
+    EXPECT_EQ(said.mid(sent).join(" | ").toStdString(),
+              "Sent Programs 1025 to 1030: 3 objects | " + SpokenFocus::WindowPlace(*window).toStdString())
+        << said.join(" | ").toStdString();
+    EXPECT_EQ(QApplication::activeWindow(), window);
+    for (int number : {1025, 1026, 1028})
+        EXPECT_EQ(emulator.objects().get(ProgramType, number), Declaration_Module::NQ4OBJ->Program[number].DATA);
 }
 
 } // namespace
