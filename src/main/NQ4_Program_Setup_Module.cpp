@@ -440,12 +440,9 @@ void Tell_Edits_Dropped(int channel, int number)
     QString told = QStringLiteral("The edits of Program %1 were not written").arg(number);
     if (channel != Declaration_Module::CUR_CHANNEL)
         told += QStringLiteral(" on channel %1").arg(channel + 1);
-    // The status line says a text new to it as it shows it; the same drop
-    // told again is heard again all the same, once.
-    const bool shownAlready = PortWatch::MainStatusText == told;
+    // Heard each time it is told, the same drop told again included.
     PortWatch::ShowOnMainStatus(told);
-    if (shownAlready)
-        Speech_Module::SpeakNowAgain(told);
+    Speech_Module::SpeakNowAgain(told);
 }
 
 } // namespace NQ4_Program_Setup_Module
