@@ -63,6 +63,8 @@ int objectTypeOfDump(int dumpType)
     }
 }
 
+// Read from the fields alone, not through IOClass::ParseMessage: a message
+// that a strict reading would reject as malformed must not slip past.
 std::optional<Target> objectTarget(const QByteArray& m)
 {
     const int type = uchar(m[TypeLowAt]) | uchar(m[TypeLowAt + 1]) << 7;

@@ -26,25 +26,16 @@ constexpr char NotKept[] = "every number counts as not read at the next start";
 Ranges keptRanges(const NQ4Class::ReadMarks& marks, int count)
 {
     Ranges ranges;
-    int from = 0; // with whole, the first number not yet passed
     for (const int number : marks.listed) {
         if (number < 0)
             continue;
         if (number >= count)
             break;
-        if (!marks.whole) {
-            if (!ranges.empty() && ranges.back().second + 1 == number)
-                ranges.back().second = number;
-            else
-                ranges.emplace_back(number, number);
-        } else {
-            if (number > from)
-                ranges.emplace_back(from, number - 1);
-            from = number + 1;
-        }
+        if (!ranges.empty() && ranges.back().second + 1 == number)
+            ranges.back().second = number;
+        else
+            ranges.emplace_back(number, number);
     }
-    if (marks.whole && from < count)
-        ranges.emplace_back(from, count - 1);
     return ranges;
 }
 

@@ -228,7 +228,7 @@ public:
     // that).
     void MarkRead(int type, int number);
     // Every number of a kind at once, as its entries hold them now: a test's
-    // bank, or a record line that covers the whole kind.
+    // bank.
     void MarkRead(int type);
     // The keyboard said it holds nothing under the number, while the copy
     // keeps the object it had there (a check before a write keeps the user's
@@ -245,12 +245,10 @@ public:
         none_.erase(type);
     }
     bool Read(int type, int number) const;
-    // A kind's read numbers: those listed, or with whole set every number
-    // but those listed.
+    // A kind's read numbers.
     struct ReadMarks {
-        bool whole = false;
         std::set<int> listed;
-        bool Has(int number) const { return whole != (listed.count(number) != 0); }
+        bool Has(int number) const { return listed.count(number) != 0; }
         bool operator==(const ReadMarks&) const = default;
     };
     // The numbers of a kind read now (Read), listed.
