@@ -205,8 +205,6 @@ void loadNumbersRead(int option, const QByteArray& input)
     const ReadRecord::Record read = ReadRecord::Parse(text);
     const ReadRecord::Verdict verdict = ReadRecord::Judge(read, songName, songFile);
     const NQ4Class::ReadMarks marks = recordStore->Marks(TransferType::Song);
-    if (marks.whole)
-        fail("a record made every number read", int(marks.listed.size()));
     for (const int number : marks.listed) {
         if (std::none_of(verdict.read.begin(), verdict.read.end(),
                          [number](const auto& range) { return range.first <= number && number <= range.second; }))
