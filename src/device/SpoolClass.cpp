@@ -69,18 +69,20 @@ void SpoolClass::heldAfterAll(int type, int number)
 
 void SpoolClass::followStored()
 {
-    if (ended.isEmpty())
-        return;
-    QList<StoredChange::Changed> changed;
-    for (const Ended& object : std::exchange(ended, {})) {
-        changed.append(object.ifTaken);
-        // Given back: the store holds what it held before, which its views
-        // show as they show what a reception brings; the edited multi keeps
-        // what it holds, as the keyboard's edit multi does.
-        if (!object.taken)
-            changed.last() = {object.ifTaken.type, object.ifTaken.number, StoredChange::Change::Received, {}};
+    if (!ended.isEmpty()) {
+        QList<StoredChange::Changed> changed;
+        for (const Ended& object : std::exchange(ended, {})) {
+            changed.append(object.ifTaken);
+            // Given back: the store holds what it held before, which its
+            // views show as they show what a reception brings; the edited
+            // multi keeps what it holds, as the keyboard's edit multi does.
+            if (!object.taken)
+                changed.last() = {object.ifTaken.type, object.ifTaken.number, StoredChange::Change::Received, {}};
+        }
+        StoredChange::Many(changed);
     }
-    StoredChange::Many(changed);
+    if (const std::function<void(bool)> over = std::exchange(over_, {}))
+        over(completed);
 }
 
 void SpoolClass::Start(int startMode)

@@ -111,6 +111,11 @@ public:
     // written, with what the user chose to keep (StoredChange::Ask, asked
     // before anything was queued), renamed, or shown alone.
     void Follow(int type, int number, StoredChange::Change change, const StoredChange::Kept& kept = {});
+    // What the command that filled the queue tells once the run is over:
+    // after the run's report, and after its stored objects have ended at
+    // their road; given whether the keyboard holds all it was sent. Once,
+    // also for a queue that never starts.
+    void WhenOver(std::function<void(bool completed)> over) { over_ = std::move(over); }
 
     // Start modes: the transmit dialog, the small progress panel, the
     // transmit dialog without its range fields.
@@ -270,6 +275,7 @@ private:
     // The run is over: its stored objects end at the road.
     void followStored();
     StoreGate::Clearance clearance_;
+    std::function<void(bool)> over_;
     // The first entry the store gate keeps back, from `from` on; -1 for none.
     // The clearances that cover its entries are taken for the run.
     int keptBack(int from);

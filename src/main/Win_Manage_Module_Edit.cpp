@@ -7,6 +7,8 @@
 #include "app/Declaration_Module.h"
 #include "app/Declaration_Module_Objects.h"
 #include "app/MacModule.h"
+#include "app/Speech_Module.h"
+#include "app/WriteDestination.h"
 #include "controls/Global_Module.h"
 #include "controls/QvSVirPRGCont.h"
 #include "device/DumpReq_Module.h"
@@ -101,6 +103,45 @@ StoreGate::Clearance pasteAllowed(int kind, int number, const StoredObject* targ
     return cleared;
 }
 
+// Someone working by ear hears that the paste took, once the keyboard has
+// stored it, and then where the keys are: a question answered Yes on the way
+// (Dialogs::PlaceAfterOutcome) left the place to be said after these words.
+void tellPasted(SpoolClass& queue, int kind, int number)
+{
+    queue.WhenOver([kind, number](bool stored) {
+        if (stored && !Dialogs::systemQuitting())
+            Speech_Module::SpeakNow(WriteDestination::StoredText(kindWord(kind).toLower(), number));
+        Dialogs::placeAfterOutcome();
+    });
+}
+
+// The paste's questions are asked while this lives. Whatever they are
+// answered, where the keys are is said once, after the paste's end: its
+// outcome's words once the keyboard has taken it, or as it ends without
+// filling its queue.
+class PasteQuestions {
+public:
+    PasteQuestions() { asking_.emplace(Dialogs::PlaceAfterOutcome::Answers::Any); }
+    ~PasteQuestions()
+    {
+        asking_.reset();
+        if (!queued_)
+            Dialogs::placeAfterOutcome();
+    }
+    PasteQuestions(const PasteQuestions&) = delete;
+    PasteQuestions& operator=(const PasteQuestions&) = delete;
+    // The queue takes it from here: the questions are over.
+    void Queued()
+    {
+        asking_.reset();
+        queued_ = true;
+    }
+
+private:
+    std::optional<Dialogs::PlaceAfterOutcome> asking_;
+    bool queued_ = false;
+};
+
 void pasteProgram(int number)
 {
     const QByteArray& entry = Copy_Module::Copy_Program[0];
@@ -114,6 +155,7 @@ void pasteProgram(int number)
     if (!pasted.OK())
         return;
     const ObjProgramClass* target = store->Program.find(number);
+    PasteQuestions questions;
     const StoreGate::Clearance cleared = pasteAllowed(KindProgram, number, target);
     if (!cleared || !target)
         return;
@@ -130,6 +172,8 @@ void pasteProgram(int number)
     const auto queue = std::make_shared<SpoolClass>();
     queue->Follow(TransferType::Program, number, StoredChange::Change::Written, *kept);
     queue->Hold(cleared);
+    tellPasted(*queue, KindProgram, number);
+    questions.Queued();
     Write_Module::SendSpool = queue;
     pasted.Send_ROM(number, false);
 }
@@ -147,6 +191,7 @@ void pasteMulti(int number)
     if (!pasted.OK())
         return;
     const ObjMultiClass* target = store->Multi.find(number);
+    PasteQuestions questions;
     const StoreGate::Clearance cleared = pasteAllowed(KindMulti, number, target);
     if (!cleared || !target)
         return;
@@ -158,6 +203,8 @@ void pasteMulti(int number)
     const auto queue = std::make_shared<SpoolClass>();
     queue->Follow(TransferType::Multi, number, StoredChange::Change::Written, *kept);
     queue->Hold(cleared);
+    tellPasted(*queue, KindMulti, number);
+    questions.Queued();
     Write_Module::SendSpool = queue;
     pasted.Spool_Object(number, false);
     KMAINView::ShowInBankList(KMAINView::BankList::Multis);

@@ -36,8 +36,9 @@ bool g_holding = false;
 // Pop-up menus up now (Dialogs::MenuUp).
 int g_menusUp = 0;
 bool g_systemQuit = false;
-// PlaceAfterOutcome objects alive.
+// PlaceAfterOutcome objects alive, and those among them owed by any answer.
 int g_placesHeld = 0;
+int g_placesHeldForAny = 0;
 
 struct Held {
     QString text;
@@ -107,9 +108,22 @@ void beginSystemQuit()
 
 bool systemQuitting() { return g_systemQuit; }
 
-PlaceAfterOutcome::PlaceAfterOutcome() { ++g_placesHeld; }
-PlaceAfterOutcome::~PlaceAfterOutcome() { --g_placesHeld; }
-bool PlaceAfterOutcome::Held() { return g_placesHeld > 0; }
+PlaceAfterOutcome::PlaceAfterOutcome(Answers answers) : answers_(answers)
+{
+    ++g_placesHeld;
+    if (answers_ == Answers::Any)
+        ++g_placesHeldForAny;
+}
+PlaceAfterOutcome::~PlaceAfterOutcome()
+{
+    --g_placesHeld;
+    if (answers_ == Answers::Any)
+        --g_placesHeldForAny;
+}
+bool PlaceAfterOutcome::Owes(int answer)
+{
+    return g_placesHeldForAny > 0 || (answer == Yes && g_placesHeld > 0);
+}
 
 void placeAfterOutcome() { g_backend->placeAfterOutcome(); }
 

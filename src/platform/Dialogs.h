@@ -77,15 +77,23 @@ public:
 // question whose Yes sets off an outcome told later (a delete, told once the
 // keyboard has taken it) is asked while one of these lives: answered Yes, the
 // place is owed and said after the outcome's words (placeAfterOutcome), or by
-// the next box; any other answer says it at once.
+// the next box; any other answer says it at once. A command that goes on
+// whatever its questions are answered (Answers::Any: whether a channel keeps
+// its edits) owes the place after every answer, and says it (by
+// placeAfterOutcome) also where it ends without an outcome.
 class PlaceAfterOutcome {
 public:
-    PlaceAfterOutcome();
+    enum class Answers { Yes, Any };
+    explicit PlaceAfterOutcome(Answers answers = Answers::Yes);
     ~PlaceAfterOutcome();
     PlaceAfterOutcome(const PlaceAfterOutcome&) = delete;
     PlaceAfterOutcome& operator=(const PlaceAfterOutcome&) = delete;
-    // Whether one lives now: the back end asks as a question is answered.
-    static bool Held();
+    // Whether a question given this answer leaves the place owed: the back
+    // end asks as a question is answered.
+    static bool Owes(int answer);
+
+private:
+    Answers answers_;
 };
 // The outcome a question answered Yes set off has been told.
 void placeAfterOutcome();

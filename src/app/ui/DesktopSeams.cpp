@@ -457,7 +457,7 @@ int question(const QString& text, Dialogs::Buttons buttons, Dialogs::Answer defa
     // Someone working by ear hears what the keys now wait for.
     Speech_Module::SpeakNowAlone(text);
     const int answer = askOver(g_userWindows->windowToStandOver(), text, buttons, defaultButton, withdrawal);
-    const bool owed = answer == Dialogs::Yes && Dialogs::PlaceAfterOutcome::Held();
+    const bool owed = Dialogs::PlaceAfterOutcome::Owes(answer);
     g_userWindows->giveBack(owed ? UserWindowTrail::Place::Owed : UserWindowTrail::Place::Said);
     return answer;
 }

@@ -29,9 +29,11 @@
 #include "device/ui/M_REC.h"
 #include "device/ui/M_TRN.h"
 #include "device/ui/SpoolProgress.h"
+#include "device/EditBuffers.h"
 #include "device/FIFOClass.h"
 #include "files/TaggedText.h"
 #include "library/ArrangementChoosers.h"
+#include "library/Copy_Module.h"
 #include "library/ui/SelectLoadALLDialog.h"
 #include "controls/ui/Button_Class.h"
 #include "device/SpoolClass.h"
@@ -43,6 +45,7 @@
 #include "platform/Speech.h"
 #include "multi/NewMLTModule.h"
 #include "multi/ZoneArrayCont.h"
+#include "program/ProgComm_Module.h"
 #include "speech_front_end/QivClass.h"
 #include "speech_front_end/ui/MenuBarAppQIV.h"
 #include "speech_front_end/ui/QIVS.h"
@@ -1267,6 +1270,95 @@ TEST_F(SpokenFrontEndRoad, TheEndOfATransmitIsSaidThenWhereTheKeysAreOnce)
     EXPECT_EQ(QApplication::activeWindow(), window);
     for (int number : {1025, 1026, 1028})
         EXPECT_EQ(emulator.objects().get(ProgramType, number), Declaration_Module::NQ4OBJ->Program[number].DATA);
+}
+
+} // namespace
+
+namespace {
+
+// The spoken program menu's Paste/Write in the desktop's own boxes, over a
+// program the editor read: answered Yes, once the keyboard has stored the
+// copied program, that it did is said, then, once, where the keys are in the
+// front end, also where the channel that plays the number was asked whether
+// it keeps its edits and answered No; answered No, only where the keys are,
+// and nothing is sent.
+TEST_F(SpokenFrontEndRoad, APasteSaysItsOutcomeThenWhereTheKeysAreOnce)
+{
+    ASSERT_NO_FATAL_FAILURE(startEditor());
+    SpoolProgress::install();
+    const auto uninstall = qScopeGuard([] { SpoolProgress::uninstall(); });
+    Win_Manage_Module::NQ4_Mode = Win_Manage_Module::ProgramMode;
+    Declaration_Module::CUR_CHANNEL = 2;
+    Declaration_Module::CUR_Prg[2] = 1030;
+    // The clipboard holds stored program 1029, "Warm Pad".
+    Declaration_Module::NQ4OBJ->ProgramsToWrite()[1029].DATA = programImage("Warm Pad", 90, 5);
+    Declaration_Module::NQ4OBJ->MarkRead(138, 1029);
+    Copy_Module::Copy_Program_Fun(0, 1029, true);
+    const QByteArray copied = Declaration_Module::NQ4OBJ->Program[1029].DATA;
+    const auto restore = desktopBoxes();
+    QIVS* window = openFrontEnd();
+    ASSERT_NE(window, nullptr);
+    const QList<Qt::Key> yes{Qt::Key_Backtab, Qt::Key_Return};
+    const QList<Qt::Key> no{Qt::Key_Return};
+    const struct {
+        const char* answers;
+        bool edited;
+        QList<QList<Qt::Key>> keys; // for each question
+        bool stored;
+    } rows[] = {
+        {"No", false, {no}, false},
+        {"Yes", false, {yes}, true},
+        {"Yes, then No to keeping the edits", true, {yes, no}, true},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.answers);
+        ASSERT_TRUE(emulator.keyboard().store({2, 1030, 0, 0, 0}, QByteArray("Road Pad").leftJustified(18, '\0')));
+        Declaration_Module::NQ4OBJ->ProgramsToWrite()[1030].DATA = programImage("Road Pad", 60, 3);
+        Declaration_Module::NQ4OBJ->MarkRead(138, 1030);
+        if (row.edited) {
+            constexpr int OutGain = 55;
+            ProgComm_Module::COM_Parameter(2, OutGain, 3);
+            ASSERT_TRUE(EditBuffers::Edited(2));
+        }
+        emulator.received.clear();
+        ASSERT_EQ(walkMenu("MenusProgramMenu", 2).value(1).trimmed(), QStringLiteral("Paste/Write: Warm Pad"));
+        QStringList asked;
+        std::function<void(int)> answer = [&](int question) {
+            whenModalHeard([&, question](QWidget&) {
+                asked << heard().value(0);
+                for (Qt::Key key : row.keys[question])
+                    press(key);
+                if (question + 1 < row.keys.size())
+                    answer(question + 1);
+            });
+        };
+        answer(0);
+        const QString stuck = stuckIn([&] { press(Qt::Key_Return); }, 20000);
+        ASSERT_TRUE(stuck.isEmpty()) << "the paste never ended in " << stuck.toStdString() << " having said "
+                                       << speech.voice.said.join(" | ").toStdString();
+        ASSERT_EQ(asked.size(), row.keys.size()) << asked.join(" | ").toStdString();
+        EXPECT_EQ(asked.value(0), Win_Manage_Module::PasteQuestion(138, 1030, QStringLiteral("Road Pad")));
+        EXPECT_TRUE(waitFor([] { return QIVmenu::existing() == nullptr; })) << "the menu closes after its entry ran";
+        if (row.stored)
+            EXPECT_TRUE(waitFor([&] { return emulator.objects().get(ProgramType, 1030) == copied; })) << "not stored";
+        const QStringList after
+            = row.stored ? QStringList{WriteDestination::StoredText(QStringLiteral("program"), 1030),
+                                       SpokenFocus::WindowPlace(*window)}
+                         : QStringList{SpokenFocus::WindowPlace(*window)};
+        EXPECT_TRUE(waitFor([&] { return speech.voice.said.size() >= after.size(); }));
+        settle();
+        QTest::qWait(300);
+        // The last answer the keys gave, then the outcome, then the place,
+        // once.
+        const QStringList said = heard();
+        const QString lastAnswer = row.keys.last() == yes ? QStringLiteral("Yes") : QStringLiteral("No");
+        EXPECT_EQ(said.mid(said.lastIndexOf(lastAnswer) + 1).join(" | ").toStdString(), after.join(" | ").toStdString())
+            << said.join(" | ").toStdString();
+        EXPECT_EQ(QApplication::activeWindow(), window);
+        EXPECT_EQ(emulator.objects().get(ProgramType, 1030) == copied, row.stored);
+        EXPECT_EQ(Declaration_Module::NQ4OBJ->Program[1030].DATA == copied, row.stored);
+        EXPECT_FALSE(EditBuffers::Edited(2));
+    }
 }
 
 } // namespace
