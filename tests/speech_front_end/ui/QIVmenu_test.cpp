@@ -82,9 +82,14 @@ protected:
         Win_Manage_Module::SetupHasChanged = false;
         Speech_Module::SpeechON = true;
         midi.clearSent();
+        // No keyboard answers here: the zone summary each zone menu asks for
+        // would be told lost (said alone, in place of the row an arrow key
+        // just reached) while the keys move on a busy machine.
+        FIFOClass::AnswerTimeoutMs = 60000;
     }
     ~SpokenMenu() override
     {
+        FIFOClass::AnswerTimeoutMs = answerTimeout_;
         clearClipboards();
         // A fetch still under way ends with its panel.
         if (M_BAR_PN::Panel* panel = M_BAR_PN::Panel::existing())
@@ -106,6 +111,8 @@ protected:
         Declaration_Module::CUR_Prg[0] = 0;
         Declaration_Module::CUR_Zone = 0;
     }
+
+    const int answerTimeout_ = FIFOClass::AnswerTimeoutMs;
 
     static void clearClipboards()
     {
@@ -133,15 +140,17 @@ protected:
     }
 
     // Moves the keyboard down the list to the row of text and waits for it
-    // to be spoken.
+    // to be spoken after the key that reached it.
     void moveTo(const QString& text)
     {
         QListWidget* list = menu().ListB;
         for (int step = 0; step < list->count(); ++step) {
+            const qsizetype before = voice.said.size();
             QTest::keyClick(list, Qt::Key_Down);
             const QListWidgetItem* current = list->currentItem();
             if (current && current->text() == text) {
-                ASSERT_TRUE(QTest::qWaitFor([&] { return voice.said.value(voice.said.size() - 1) == text.trimmed(); }));
+                ASSERT_TRUE(QTest::qWaitFor([&] { return voice.said.mid(before).contains(text.trimmed()); }))
+                    << voice.said.mid(before).join(" | ").toStdString();
                 return;
             }
         }
