@@ -42,6 +42,8 @@
 #include <string>
 #include <vector>
 
+#include "support/JackBackend.h"
+
 #include "RoundTrips.h"
 #include "RunningDialogs.h"
 #include "UiBenchMain.h"
@@ -65,9 +67,10 @@ struct JackRoad {
     // Empty when the road stands; otherwise why not.
     std::string open()
     {
-        backend = std::make_unique<RtMidiBackend>(RtMidiBackend::Service::Jack);
-        if (!backend->isAvailable())
-            return "No JACK server (" + backend->failure().toStdString() + "): start jackd -d dummy -r 48000 -p 256";
+        std::string whyNot;
+        backend = OpenJackBackend(whyNot);
+        if (!backend)
+            return whyNot;
         const QString programs = QStringLiteral("%1-%2").arg(First).arg(First + Numbers - 1);
         if (!keyboard.start(StartMs, {QStringLiteral("--programs"), programs}))
             return "The emulator program did not start";

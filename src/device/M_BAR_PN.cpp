@@ -169,6 +169,15 @@ QString StatusFor(int code, const QString& current)
 
 namespace {
 
+// Nothing of how the last fetch ended stands for the next one.
+void forgetLastOutcome()
+{
+    LastEnded = false;
+    LastNotFound = false;
+    LastNotReadReason.clear();
+    LastNotReadName.clear();
+}
+
 // A request in the panel's properties, as the panel is to run it: its caller
 // telling the user how the fetch ended or not (CallerTells), asking the user
 // nothing or not (Settling), with the panel's own caption (the mode's text
@@ -182,10 +191,7 @@ void record(int code, int second, int a, int b, int number, bool callerTells, bo
     FunctionX = code;
     Last = Reception{code, second, a, b, number};
     ++Requests;
-    LastEnded = false;
-    LastNotFound = false;
-    LastNotReadReason.clear();
-    LastNotReadName.clear();
+    forgetLastOutcome();
     CallerTells = callerTells;
     Settling = settling;
     Caption = caption.isEmpty() ? StatusFor(code, QString()) : caption;
@@ -236,10 +242,7 @@ void ShowRecR(int code, int second, int a, int b, int number)
     // cannot come. Nothing is fetched, and nothing of an earlier fetch
     // stands for this one.
     if (AskedByUser(code) && PortWatch::RefuseRead()) {
-        LastEnded = false;
-        LastNotFound = false;
-        LastNotReadReason.clear();
-        LastNotReadName.clear();
+        forgetLastOutcome();
         return;
     }
     request(code, second, a, b, number, false);

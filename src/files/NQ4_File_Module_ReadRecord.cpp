@@ -39,6 +39,9 @@ Ranges keptRanges(const NQ4Class::ReadMarks& marks, int count)
     return ranges;
 }
 
+// The record's bytes for its text: a record of no line where none is left.
+QByteArray recordBytes(const QByteArray& text) { return text.isEmpty() ? ReadRecord::Render({}) : text; }
+
 // The line saying which numbers of a file of these bytes are read.
 Line lineOf(const NQ4Class::ReadMarks& marks, int count, const QByteArray& digest)
 {
@@ -209,7 +212,7 @@ void KeepRecordTrue(NQ4Class& store, const RecordFound& found)
     if (found.record.state != ReadRecord::Record::State::Whole)
         return;
     const QByteArray text = ReadRecordText(store, found.record, [](int) { return true; }, {});
-    const QByteArray record = text.isEmpty() ? ReadRecord::Render({}) : text;
+    const QByteArray record = recordBytes(text);
     if (record == found.text)
         return;
     QString why;
@@ -249,8 +252,8 @@ QByteArray ReadRecordText(NQ4Class& store, const ReadRecord::Record& kept, const
             // The file is about to hold other bytes: lines for both, so that
             // whichever the disk holds when a save ends half-way has its own.
             const Line after = lineOf(now, count, write->digest);
-            if (facts && !keptRanges(facts->read, count).empty()) {
-                const Line before = lineOf(facts->read, count, fileDigest(store, file));
+            if (Ranges read = facts ? keptRanges(facts->read, count) : Ranges(); !read.empty()) {
+                const Line before{fileDigest(store, file), std::move(read)};
                 if (before.digest != after.digest)
                     add(name, before);
             }
@@ -263,8 +266,9 @@ QByteArray ReadRecordText(NQ4Class& store, const ReadRecord::Record& kept, const
         // was last written is not what the file holds, and keeps the
         // numbers read when it was.
         const NQ4Class::ReadMarks& marks = now == facts->read || asFile(file.type) ? now : facts->read;
-        if (!keptRanges(marks, count).empty())
-            add(name, lineOf(marks, count, fileDigest(store, file)));
+        // The digest may read the file: not for a file of no number read.
+        if (Ranges read = keptRanges(marks, count); !read.empty())
+            add(name, {fileDigest(store, file), std::move(read)});
     }
     return lines.empty() ? QByteArray() : ReadRecord::Render(lines);
 }
@@ -296,7 +300,7 @@ void SaveBanks(NQ4Class& store, std::vector<BankWrite> writes, const std::functi
     QString why;
     const ReadRecord::Record onDisk = recordOnDisk(read, there, &why);
     const QByteArray text = ReadRecordText(store, onDisk, asFile, writes);
-    const QByteArray record = text.isEmpty() ? ReadRecord::Render({}) : text;
+    const QByteArray record = recordBytes(text);
     // Whether the record on the disk says of every file, as the banks are
     // written, what text says.
     bool holds = true;
@@ -363,7 +367,7 @@ void SaveBanks(NQ4Class& store, std::vector<BankWrite> writes, const std::functi
         store, onDisk,
         [&](int type) { return std::find(written.begin(), written.end(), type) != written.end() || !changed(type); },
         {});
-    const QByteArray nowRecord = now.isEmpty() ? ReadRecord::Render({}) : now;
+    const QByteArray nowRecord = recordBytes(now);
     const bool recordThere = !text.isEmpty() || onDisk.state != ReadRecord::Record::State::Missing;
     // Where this one cannot be written, the one written first stays, whose
     // extra lines count only for bytes no longer there: the next start

@@ -61,16 +61,12 @@ QStringList captionsOf(const QString& first, int main, int sub, bool organ, int 
     return captions;
 }
 
-// Whether the channel plays something else than the store's program under
-// its number: a copy of its own (EditBuffers::OwnCopy), or the program with
-// edits never written (EditBuffers::Edited). Its views then mark it.
-bool marked(int channel) { return EditBuffers::OwnCopy(channel) || EditBuffers::Edited(channel); }
 
 // The channel's edited program, where its views name that rather than the
 // store's program (marked); null where they name the store's.
 const NQ4ProgClass* ownCopy(int channel)
 {
-    if (!marked(channel))
+    if (!Marked(channel))
         return nullptr;
     const NQ4ProgClass* edited = Program_Banks_Module::EditedProgram(channel);
     return edited && edited->HoldsName() ? edited : nullptr;
@@ -92,7 +88,7 @@ Display displayOf(int channel, int program)
     const ObjProgramClass* stored = storedProgram(program);
     Display shown{ProgramCaptions(program), stored ? stored->CatM() : 0, stored ? stored->CatS() : 0,
                   stored ? stored->DisplayName() : QString()};
-    if (marked(channel))
+    if (Marked(channel))
         shown.captions[0] = BANKNOPROGNO(program) + ChannelProgramName(channel, program);
     return shown;
 }
@@ -100,7 +96,7 @@ Display displayOf(int channel, int program)
 // The program part of the caption of channel's button.
 QString channelPlays(int channel, int number)
 {
-    if (!marked(channel))
+    if (!Marked(channel))
         return ChannelProgramCaption(number);
     const NQ4ProgClass* copy = ownCopy(channel);
     const ObjProgramClass* stored = storedProgram(number);
@@ -199,12 +195,14 @@ QString ChannelProgramCaption(int number)
     return caption;
 }
 
+bool Marked(int channel) { return EditBuffers::OwnCopy(channel) || EditBuffers::Edited(channel); }
+
 QString ChannelProgramName(int channel, int number)
 {
     if (const NQ4ProgClass* copy = ownCopy(channel))
         return QString::fromLatin1(copy->ProgramName()) + OwnCopyMark;
     const ObjProgramClass* stored = storedProgram(number);
-    return (stored ? stored->DisplayName() : QString()) + (marked(channel) ? OwnCopyMark : QString());
+    return (stored ? stored->DisplayName() : QString()) + (Marked(channel) ? OwnCopyMark : QString());
 }
 
 QString ChannelButtonCaption(int channel, int number)

@@ -46,6 +46,11 @@ QString ChannelProgramCaption(int number);
 // the stored name.
 QString ChannelButtonCaption(int channel, int number);
 
+// Whether the channel plays something else than the store's program under
+// its number: a copy of its own (EditBuffers::OwnCopy), or the program with
+// edits never written (EditBuffers::Edited). Its views then mark it.
+bool Marked(int channel);
+
 // The name a channel's views give the program it plays under number: the
 // stored program's, or, where the channel plays a copy of its own or holds
 // edits never written, its edited program's followed by OwnCopyMark.

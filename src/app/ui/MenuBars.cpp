@@ -2,12 +2,12 @@
 
 #include "app/Speech_Module.h"
 #include "app/ui/App.h"
+#include "app/ui/SpokenFocus.h"
 #include "main/Win_Manage_Module.h"
 
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
-#include <QRegularExpression>
 
 #include <span>
 
@@ -148,12 +148,9 @@ QMenuBar* build(bool rt9, const std::function<void(const QString&)>& run)
 // also where it repeats the words just said: the key is answered.
 QString spokenItem(const QAction& action)
 {
-    QString text = action.text();
-    text.remove(QRegularExpression(QStringLiteral("&(?!&)")));
-    text.replace(QLatin1String("&&"), QLatin1String("&"));
-    text = text.simplified();
+    QString text = SpokenFocus::WithoutShortcutMark(action.text()).simplified();
     if (action.isCheckable())
-        text += action.isChecked() ? QStringLiteral(", checked") : QStringLiteral(", not checked");
+        text += SpokenFocus::CheckedWords(action.isChecked());
     if (!action.isEnabled())
         text += QStringLiteral(", unavailable");
     return text;

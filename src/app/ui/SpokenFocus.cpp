@@ -15,10 +15,7 @@
 #include <QTableView>
 #include <QTreeWidget>
 
-namespace {
-
-// "&Yes" reads "Yes", "R&&B" reads "R&B".
-QString withoutShortcutMark(const QString& text)
+QString SpokenFocus::WithoutShortcutMark(const QString& text)
 {
     QString plain;
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -32,6 +29,8 @@ QString withoutShortcutMark(const QString& text)
     return plain;
 }
 
+namespace {
+
 // The text of the label that names the place (its buddy), without the
 // shortcut mark; empty where none does.
 QString labelOf(const QWidget& place)
@@ -39,7 +38,7 @@ QString labelOf(const QWidget& place)
     const QList<QLabel*> labels = place.window()->findChildren<QLabel*>();
     for (const QLabel* label : labels) {
         if (label->buddy() == &place)
-            return withoutShortcutMark(label->text());
+            return SpokenFocus::WithoutShortcutMark(label->text());
     }
     return QString();
 }
@@ -64,7 +63,7 @@ QString SpokenFocus::SpokenPlace(const QWidget& place)
     if (const auto* button = qobject_cast<const QAbstractButton*>(&place)) {
         // A button that shows a picture alone is read by its name, or by the
         // tip a pointer over it shows.
-        QString text = withoutShortcutMark(button->text());
+        QString text = WithoutShortcutMark(button->text());
         if (text.isEmpty())
             text = place.accessibleName().isEmpty() ? place.toolTip() : place.accessibleName();
         // A switch says whether it is on: Space changes it.
@@ -73,7 +72,7 @@ QString SpokenFocus::SpokenPlace(const QWidget& place)
     if (const auto* slider = qobject_cast<const QAbstractSlider*>(&place))
         return namedHolding(labelOf(place), QString::number(slider->value()));
     if (const auto* tabs = qobject_cast<const QTabBar*>(&place))
-        return tabs->currentIndex() < 0 ? QString() : withoutShortcutMark(tabs->tabText(tabs->currentIndex())) + QStringLiteral(" tab");
+        return tabs->currentIndex() < 0 ? QString() : WithoutShortcutMark(tabs->tabText(tabs->currentIndex())) + QStringLiteral(" tab");
     if (const auto* field = qobject_cast<const QLineEdit*>(&place)) {
         // What the field's text stands for, where the window says it
         // (a destination number's name): "Destination: 1029 Test Prog".

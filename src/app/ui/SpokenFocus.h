@@ -59,6 +59,8 @@ public:
     // (while it has a place to name), else what the place holding its focus
     // says, else the window's title.
     static QString WindowPlace(const QWidget& window);
+    // A control's text as it is said: "&Yes" reads "Yes", "R&&B" reads "R&B".
+    static QString WithoutShortcutMark(const QString& text);
     // ", checked" or ", not checked", said after a switch's name.
     static QString CheckedWords(bool checked);
     // The row a list is on, its cells apart ("2 EMU Out:to editor").

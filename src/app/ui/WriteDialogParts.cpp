@@ -84,22 +84,12 @@ void LimitTyping(QLineEdit& field, int limit) { NameTyping::TakeKeyboardName(fie
 
 namespace {
 
-// A destination row's cells apart ("1029 Test Prog 1029 (not read)"), and
-// the same but for its number: the name and what the list shows beside it.
-QString rowWords(const QTreeWidgetItem& row)
+// What the list shows beside the number of the row it is on: the name and
+// its mark ("Test Prog 1029 (not read)").
+QString besideTheNumber(const QTreeWidget& list)
 {
-    QStringList cells;
-    for (int column = 0; column < row.columnCount(); ++column) {
-        if (const QString cell = row.text(column).trimmed(); !cell.isEmpty())
-            cells << cell;
-    }
-    return cells.join(QLatin1Char(' '));
-}
-
-QString besideTheNumber(const QTreeWidgetItem& row)
-{
-    const QString words = rowWords(row);
-    const QString number = row.text(0).trimmed();
+    const QString words = SpokenFocus::RowWords(list);
+    const QString number = list.currentItem()->text(0).trimmed();
     return words.startsWith(number) ? words.mid(number.size()).trimmed() : words;
 }
 
@@ -120,12 +110,12 @@ void speakRows(Destination& d)
     QTreeWidget* list = d.BankList;
     const auto describe = [field, list] {
         const QTreeWidgetItem* row = chosenFor(*list, field->text());
-        field->setAccessibleDescription(row ? besideTheNumber(*row) : QString());
+        field->setAccessibleDescription(row ? besideTheNumber(*list) : QString());
     };
     QObject::connect(list, &QTreeWidget::currentItemChanged, field, [list, describe](QTreeWidgetItem* row) {
         describe();
         if (row && list->hasFocus())
-            Speech_Module::TalkAgain(rowWords(*row));
+            Speech_Module::TalkAgain(SpokenFocus::RowWords(*list));
     });
     QObject::connect(field, &QLineEdit::textChanged, field, describe);
     // Typed digits choose a row once the dialog has taken them; by then the
@@ -137,7 +127,7 @@ void speakRows(Destination& d)
                 if (const QWidget* keys = field->window()->focusWidget(); keys && keys != field)
                     return;
                 const QTreeWidgetItem* row = chosenFor(*list, field->text());
-                Speech_Module::TalkAgain(row ? rowWords(*row) : field->text());
+                Speech_Module::TalkAgain(row ? SpokenFocus::RowWords(*list) : field->text());
             },
             Qt::QueuedConnection);
     });

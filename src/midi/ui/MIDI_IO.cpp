@@ -239,13 +239,13 @@ void MIDI_IO::speakChanges()
                 Speech_Module::TalkAgain(SpokenFocus::RowWords(*list));
         });
     }
-    connect(MCEnable, &QCheckBox::toggled, this, [this, byKeys](bool on) {
+    connect(MCEnable, &QCheckBox::toggled, this, [this, byKeys] {
         if (byKeys(MCEnable))
-            Speech_Module::TalkAgain(MCEnable->text() + SpokenFocus::CheckedWords(on));
+            Speech_Module::TalkAgain(SpokenFocus::SpokenPlace(*MCEnable));
     });
     connect(TabP, &QTabWidget::currentChanged, this, [this](int index) {
         if (index >= 0 && TabP->tabBar()->hasFocus())
-            Speech_Module::TalkAgain(TabP->tabText(index) + QStringLiteral(" tab"));
+            Speech_Module::TalkAgain(SpokenFocus::SpokenPlace(*TabP->tabBar()));
     });
 }
 

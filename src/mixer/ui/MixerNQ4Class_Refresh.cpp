@@ -3,7 +3,6 @@
 #include "app/Declaration_Module.h"
 #include "app/Declaration_Module_Objects.h"
 #include "controls/ui/PBarClass.h"
-#include "device/EditBuffers.h"
 #include "main/NQ4_Program_Setup_Module.h"
 #include "main/Program_Banks_Module.h"
 #include "main/Program_Banks_Module_Edited.h"
@@ -39,8 +38,7 @@ void MixerNQ4Class::UpChannel(int channel)
     const int number = Declaration_Module::CUR_Prg[c];
     // A channel that plays a copy of its own or edits never written is
     // named, and marked, as its button in the main window names it.
-    const bool marked = EditBuffers::OwnCopy(channel) || EditBuffers::Edited(channel);
-    ChanBut[c]->SetCaptions(number, marked ? NQ4_Program_Setup_Module::ChannelProgramName(channel, number)
+    ChanBut[c]->SetCaptions(number, NQ4_Program_Setup_Module::Marked(channel) ? NQ4_Program_Setup_Module::ChannelProgramName(channel, number)
                                            : QString::fromLatin1(program->ProgramName()));
     MixCat[c]->SetCatCap(mainCategory(program->ProgramCatM));
     MixComp& strip = *ChnV[c];
